@@ -1,0 +1,28 @@
+# qm_glob_library(<name> <STATIC|SHARED> <dir>...)
+# A library made of every .cpp in the given folders. While a folder is still empty the
+# target exists as an interface library, so targets that link it configure anyway.
+function(qm_glob_library name kind)
+  set(_sources)
+  foreach(_dir ${ARGN})
+    file(GLOB _found CONFIGURE_DEPENDS ${_dir}/*.cpp)
+    list(APPEND _sources ${_found})
+  endforeach()
+  if(_sources)
+    add_library(${name} ${kind} ${_sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY QM_REAL_LIBRARIES ${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# Links or forwards usage requirements, whichever fits the library's current form.
+function(qm_link name)
+  get_target_property(_type ${name} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  endif()
+endfunction()
