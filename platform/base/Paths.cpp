@@ -1,0 +1,104 @@
+#include "platform/base/Paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAppFolder = "quillmate";
+
+// The test root, when QUILLMATE_ROOT names one.
+const char* Root() {
+  const char* root = std::getenv("QUILLMATE_ROOT");
+  return root && *root ? root : nullptr;
+}
+
+fs::path Home() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+    return found->pw_dir;
+  }
+  return "/";
+}
+
+// An XDG variable counts only when it holds an absolute path.
+fs::path XdgOr(const char* variable, const fs::path& fallback) {
+  const char* value = std::getenv(variable);
+  if (value && *value == '/') return value;
+  return fallback;
+}
+
+// Reads `key` from user-dirs.dirs: lines like XDG_DOCUMENTS_DIR="$HOME/Documents",
+// where the value is either absolute or starts with $HOME.
+fs::path UserDir(const std::string& key, const char* fallbackName) {
+  const fs::path home = Home();
+  std::ifstream in(ConfigHome() / "user-dirs.dirs");
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    if (line.compare(first, key.size() + 1, key + "=") != 0) continue;
+    std::string value = line.substr(first + key.size() + 1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+    value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) {
+      const std::string rest = value.substr(5);
+      if (!rest.empty() && rest.front() != '/') continue;
+      return rest.size() <= 1 ? home : home / rest.substr(1);
+    }
+    if (!value.empty() && value.front() == '/') return value;
+  }
+  return home / fallbackName;
+}
+
+}  // namespace
+
+fs::path ConfigHome() {
+  if (const char* root = Root()) return fs::path(root) / "config";
+  return XdgOr("XDG_CONFIG_HOME", Home() / ".config");
+}
+
+fs::path DataHome() {
+  if (const char* root = Root()) return fs::path(root) / "data";
+  return XdgOr("XDG_DATA_HOME", Home() / ".local" / "share");
+}
+
+fs::path StateHome() {
+  if (const char* root = Root()) return fs::path(root) / "state";
+  return XdgOr("XDG_STATE_HOME", Home() / ".local" / "state");
+}
+
+fs::path DocumentsFolder() {
+  if (const char* root = Root()) return fs::path(root) / "Documents";
+  return UserDir("XDG_DOCUMENTS_DIR", "Documents");
+}
+
+fs::path DesktopFolder() {
+  if (const char* root = Root()) return fs::path(root) / "Desktop";
+  return UserDir("XDG_DESKTOP_DIR", "Desktop");
+}
+
+fs::path AppConfigFolder() { return ConfigHome() / kAppFolder; }
+fs::path AppDataFolder() { return DataHome() / kAppFolder; }
+fs::path AppStateFolder() { return StateHome() / kAppFolder; }
+
+fs::path MachineHivePath() {
+  const fs::path relative = fs::path("etc") / kAppFolder / "system.reg";
+  if (const char* root = Root()) return fs::path(root) / relative;
+  return fs::path("/") / relative;
+}
+
+}  // namespace qm
