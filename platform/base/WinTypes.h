@@ -53,6 +53,7 @@ inline constexpr DWORD DiskFull = 112;
 inline constexpr DWORD InsufficientBuffer = 122;
 inline constexpr DWORD InvalidName = 123;
 inline constexpr DWORD DirNotEmpty = 145;
+inline constexpr DWORD NotLocked = 158;
 inline constexpr DWORD AlreadyExists = 183;
 inline constexpr DWORD FilenameExcedRange = 206;
 inline constexpr DWORD Timeout = 1460;
