@@ -65,19 +65,19 @@ struct DialogTemplate {
   DWORD exStyle;
   const char16_t* fontName;
   WORD pointSize;
-  std::span<const DialogControl> controls;
+  std::span<const DialogControl> controls = {};
 };
 
 // Initial strings of one combo box (or list box) of a dialog.
 struct DialogInitEntry {
   UINT controlId;
-  std::span<const char16_t* const> strings;
+  std::span<const char16_t* const> strings = {};
 };
 
 // Dialog initialisation data; `id` is the dialog's id.
 struct DialogInit {
   UINT id;
-  std::span<const DialogInitEntry> entries;
+  std::span<const DialogInitEntry> entries = {};
 };
 
 // A menu item; a popup (MF_POPUP) holds its items in `children`, a separator has MF_SEPARATOR.
@@ -93,7 +93,7 @@ struct MenuItem {
 
 struct Menu {
   UINT id;
-  std::span<const MenuItem> items;
+  std::span<const MenuItem> items = {};
 };
 
 struct Accelerator {
@@ -104,13 +104,13 @@ struct Accelerator {
 
 struct AcceleratorTable {
   UINT id;
-  std::span<const Accelerator> entries;
+  std::span<const Accelerator> entries = {};
 };
 
 // An icon, bitmap or cursor as PNG bytes (embedded with qm_embed_files).
 struct Image {
   UINT id;
-  std::span<const unsigned char> png;
+  std::span<const unsigned char> png = {};
   WORD hotspotX = 0;  // cursors only
   WORD hotspotY = 0;
 };
@@ -124,21 +124,21 @@ struct VersionInfo {
   UINT id;
   std::array<WORD, 4> fileVersion;
   std::array<WORD, 4> productVersion;
-  std::span<const VersionString> strings;
+  std::span<const VersionString> strings = {};
 };
 
 // All tables of one language of a module.
 struct LanguageTables {
   LANGID language = 0;
-  std::span<const StringEntry> strings;
-  std::span<const DialogTemplate> dialogs;
-  std::span<const DialogInit> dialogInits;
-  std::span<const Menu> menus;
-  std::span<const AcceleratorTable> accelerators;
-  std::span<const Image> icons;
-  std::span<const Image> bitmaps;
-  std::span<const Image> cursors;
-  std::span<const VersionInfo> versions;
+  std::span<const StringEntry> strings = {};
+  std::span<const DialogTemplate> dialogs = {};
+  std::span<const DialogInit> dialogInits = {};
+  std::span<const Menu> menus = {};
+  std::span<const AcceleratorTable> accelerators = {};
+  std::span<const Image> icons = {};
+  std::span<const Image> bitmaps = {};
+  std::span<const Image> cursors = {};
+  std::span<const VersionInfo> versions = {};
 };
 
 // What a bundle's entry function returns. The version and the size of LanguageTables
@@ -147,7 +147,7 @@ inline constexpr std::uint32_t kBundleAbiVersion = 1;
 struct BundleTables {
   std::uint32_t abiVersion;
   std::uint32_t tablesSize;
-  std::span<const LanguageTables> languages;
+  std::span<const LanguageTables> languages = {};
 };
 inline constexpr const char* kBundleEntryName = "QmResourceBundleTables";
 
