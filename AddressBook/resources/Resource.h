@@ -1,0 +1,27 @@
+// Resource ids of the main program.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+// Strings.
+inline constexpr UINT IDS_SUBJECT_LINE = 131;
+inline constexpr UINT IDS_MESSAGE_BODY = 132;
+inline constexpr UINT IDS_APP_TITLE = 57344;
+inline constexpr UINT IDS_ID = 61215;
+inline constexpr UINT IDS_FAX_NUMBER = 61219;
+inline constexpr UINT IDS_EMAIL_ADDRESS = 61220;
+inline constexpr UINT IDS_SERVER_NAME = 61222;
+inline constexpr UINT IDS_SHARE_NAME = 61223;
+inline constexpr UINT IDS_PATH = 61224;
+inline constexpr UINT IDS_LOGIN_NAME = 61225;
+inline constexpr UINT IDS_MEMBER_COUNT = 61246;
+inline constexpr UINT IDS_SERVERTYPE_SMB = 61265;
+inline constexpr UINT IDS_SERVERTYPE_FTP = 61266;
+inline constexpr UINT IDS_INVALID_CHARS = 61282;
+inline constexpr UINT IDS_RULE_PRINTABLE = 61283;
+inline constexpr UINT IDS_RULE_EMAIL = 61284;
+inline constexpr UINT IDS_RULE_SERVER_NAME = 61285;
+inline constexpr UINT IDS_LOGIN_PASSWORD = 61319;
+inline constexpr UINT IDS_RULE_FAX_NUMBER = 61341;
+inline constexpr UINT IDS_ID_RANGE = 61342;
+inline constexpr UINT IDS_INVALID_VALUE = 61343;
