@@ -20,16 +20,16 @@ class ScriptedUiServices : public UiServices {
   // message in text, secretKind, attempt. For progress: caption and text of the request,
   // and each SetText of the job as a ProgressText entry.
   struct Shown {
-    Kind kind;
-    std::u16string text;
-    std::u16string caption;
+    Kind kind = Kind::Message;
+    std::u16string text = {};
+    std::u16string caption = {};
     UINT style = 0;
     int answer = 0;
     SecretKind secretKind = SecretKind::Password;
     int attempt = 0;
     std::size_t maxLength = 0;
-    FileChoice fileChoice;
-    std::string dialog;
+    FileChoice fileChoice = {};
+    std::string dialog = {};
   };
 
   // Queues the answer of the next message box (also of questions asked by progress jobs).

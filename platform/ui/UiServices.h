@@ -45,17 +45,17 @@ int CancelAnswer(UINT style);
 // One entry of a file dialog's type list, e.g. {u"CSV files (*.csv)", u"*.csv"};
 // several patterns are separated by ';'.
 struct FileFilter {
-  std::u16string description;
-  std::u16string pattern;
+  std::u16string description = {};
+  std::u16string pattern = {};
 };
 
 struct FileChoice {
   bool save = false;
-  std::u16string title;
-  std::vector<FileFilter> filters;
-  std::size_t filterIndex = 0;          // initially selected filter
-  std::filesystem::path defaultFolder;  // empty: the toolkit's choice
-  std::u16string defaultName;
+  std::u16string title = {};
+  std::vector<FileFilter> filters = {};
+  std::size_t filterIndex = 0;               // initially selected filter
+  std::filesystem::path defaultFolder = {};  // empty: the toolkit's choice
+  std::u16string defaultName = {};
   bool overwritePrompt = true;  // save: ask before replacing an existing file
   bool mustExist = true;        // open: only existing files
 };
@@ -66,8 +66,8 @@ enum class SecretKind { Password, Passcode };
 // an earlier entry was wrong.
 struct SecretRequest {
   SecretKind kind = SecretKind::Password;
-  std::u16string caption;
-  std::u16string message;
+  std::u16string caption = {};
+  std::u16string message = {};
   std::size_t maxLength = 0;  // 0: no limit
   int attempt = 1;
 };
@@ -75,10 +75,10 @@ struct SecretRequest {
 // Work shown with a progress window. `dialog` names a progress window a module has
 // registered with the wx services (empty: the built-in one).
 struct ProgressRequest {
-  std::u16string caption;
-  std::u16string text;
+  std::u16string caption = {};
+  std::u16string text = {};
   bool canCancel = true;
-  std::string dialog;
+  std::string dialog = {};
 };
 
 using ProgressJob = std::function<DWORD(ProgressContext&)>;
