@@ -56,7 +56,9 @@ inline constexpr DWORD DirNotEmpty = 145;
 inline constexpr DWORD NotLocked = 158;
 inline constexpr DWORD AlreadyExists = 183;
 inline constexpr DWORD FilenameExcedRange = 206;
+inline constexpr DWORD BadDb = 1009;
 inline constexpr DWORD Timeout = 1460;
+inline constexpr DWORD UnsupportedType = 1630;
 }  // namespace WinError
 
 // Language identifiers: primary language in the low 10 bits, sublanguage above.
