@@ -1,0 +1,96 @@
+#include "ModelTestSupport.h"
+
+#include <chrono>
+
+namespace modeltest {
+
+bool FixedTimeSource::ToLocal(std::int64_t utcSeconds, std::tm& local) const {
+  using namespace std::chrono;
+  const std::int64_t localSeconds = utcSeconds + std::int64_t{m_offsetMinutes} * 60;
+  constexpr std::int64_t kLast = 253402300799;  // 9999-12-31 23:59:59
+  if (localSeconds < 0 || localSeconds > kLast) return false;
+  const sys_seconds tp{seconds{localSeconds}};
+  const auto day = floor<days>(tp);
+  const year_month_day ymd{day};
+  const hh_mm_ss<seconds> hms{tp - day};
+  local = std::tm{};
+  local.tm_year = static_cast<int>(ymd.year()) - 1900;
+  local.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
+  local.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  local.tm_hour = static_cast<int>(hms.hours().count());
+  local.tm_min = static_cast<int>(hms.minutes().count());
+  local.tm_sec = static_cast<int>(hms.seconds().count());
+  local.tm_wday = static_cast<int>(weekday{day}.c_encoding());
+  local.tm_yday = static_cast<int>((day - sys_days{ymd.year() / January / 1}).count());
+  return true;
+}
+
+CAdrMemberAioContact MakeContact(WORD id, std::u16string name, std::u16string fax, std::u16string email) {
+  CAdrMemberAioContact contact;
+  contact.SetId(id);
+  contact.SetName(name);
+  contact.m_faxNumber = std::move(fax);
+  contact.m_emailAddress = std::move(email);
+  return contact;
+}
+
+CAdrMemberAioServer MakeServer(WORD id, std::u16string name, WORD type) {
+  CAdrMemberAioServer server;
+  server.SetId(id);
+  server.SetName(name);
+  server.m_serverType = type;
+  server.m_serverName = u"host" + name;
+  server.m_shareName = u"share";
+  server.m_path = u"scans";
+  server.m_loginName = u"scanner";
+  server.m_password = u"secret";
+  server.m_port = 445;
+  return server;
+}
+
+CAdrMemberPcFax MakePcFax(WORD id, std::u16string name, std::u16string fax) {
+  CAdrMemberPcFax entry;
+  entry.SetId(id);
+  entry.SetName(name);
+  entry.m_faxNumber = std::move(fax);
+  return entry;
+}
+
+namespace {
+template <class Group>
+Group MakeGroup(WORD id, std::u16string name, std::initializer_list<WORD> members) {
+  Group group;
+  group.SetId(id);
+  group.m_name = std::move(name);
+  for (WORD member : members) group.m_memberSet[member] = 1;
+  return group;
+}
+}  // namespace
+
+CAdrGroupAioFax MakeFaxGroup(WORD id, std::u16string name, std::initializer_list<WORD> members) {
+  return MakeGroup<CAdrGroupAioFax>(id, std::move(name), members);
+}
+
+CAdrGroupAioEmail MakeEmailGroup(WORD id, std::u16string name, std::initializer_list<WORD> members) {
+  return MakeGroup<CAdrGroupAioEmail>(id, std::move(name), members);
+}
+
+CAdrGroupPcFax MakePcFaxGroup(WORD id, std::u16string name, std::initializer_list<WORD> members) {
+  return MakeGroup<CAdrGroupPcFax>(id, std::move(name), members);
+}
+
+CAdrShareData MakeShare(std::u16string shareName, WORD linkedServerId) {
+  CAdrShareData share;
+  share.m_shareRequested = 1;
+  share.m_createUser = 1;
+  share.m_server = u"THISPC";
+  share.m_shareName = std::move(shareName);
+  share.m_folder = u"/home/user/Scans";
+  share.m_path = u"scans";
+  share.m_loginName = u"scanner";
+  share.m_password = u"secret";
+  share.m_linkedServerId = linkedServerId;
+  return share;
+}
+
+}  // namespace modeltest
