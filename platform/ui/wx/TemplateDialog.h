@@ -48,6 +48,7 @@ class CTemplateDialog : public wxDialog {
 
   UINT templateId_ = 0;
   bool built_ = false;
+  bool initialised_ = false;
 };
 
 }  // namespace qm::ui

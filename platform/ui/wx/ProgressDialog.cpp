@@ -1,0 +1,71 @@
+#include "platform/ui/wx/ProgressDialog.h"
+
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/ui/wx/WxText.h"
+
+namespace qm::ui {
+
+namespace {
+// The gauge works in fixed steps so that any DWORD range fits its int range.
+constexpr int kGaugeSteps = 1000;
+}  // namespace
+
+ProgressDialog::ProgressDialog(wxWindow* parent, const ProgressRequest& request)
+    : wxDialog(parent, wxID_ANY, ToWx(request.caption), wxDefaultPosition, wxDefaultSize, wxCAPTION) {
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  text_ = new wxStaticText(this, wxID_ANY, ToWx(request.text), wxDefaultPosition, wxDefaultSize,
+                           wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+  text_->SetMinSize(wxSize(ConvertDialogToPixels(wxSize(200, 8)).x, -1));
+  gauge_ = new wxGauge(this, wxID_ANY, kGaugeSteps);
+  cancel_ = new wxButton(this, wxID_CANCEL, _("Cancel"));
+  sizer->Add(text_, 0, wxEXPAND | wxALL, 10);
+  sizer->Add(gauge_, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+  sizer->Add(cancel_, 0, wxALIGN_RIGHT | wxALL, 10);
+  SetSizerAndFit(sizer);
+  CentreOnParent();
+  EnableCancel(request.canCancel);
+  Bind(wxEVT_BUTTON, &ProgressDialog::OnCancel, this, wxID_CANCEL);
+  Bind(wxEVT_CLOSE_WINDOW, &ProgressDialog::OnClose, this);
+}
+
+void ProgressDialog::SetRange(DWORD lower, DWORD upper) {
+  lower_ = lower;
+  upper_ = upper;
+}
+
+void ProgressDialog::SetPos(DWORD pos) {
+  if (upper_ <= lower_) {
+    gauge_->SetValue(0);
+    return;
+  }
+  const DWORD clamped = std::clamp(pos, lower_, upper_);
+  const auto steps = static_cast<std::uint64_t>(clamped - lower_) * kGaugeSteps / (upper_ - lower_);
+  gauge_->SetValue(static_cast<int>(steps));
+}
+
+void ProgressDialog::SetText(const std::u16string& text) { text_->SetLabelText(ToWx(text)); }
+
+void ProgressDialog::EnableCancel(bool enable) {
+  cancelEnabled_ = enable;
+  cancel_->Enable(enable);
+}
+
+void ProgressDialog::OnCancel(wxCommandEvent&) {
+  if (!cancelEnabled_) return;
+  cancel_->Disable();  // one request is enough; the job decides when to stop
+  RequestCancel();
+}
+
+void ProgressDialog::OnClose(wxCloseEvent& event) {
+  if (event.CanVeto()) event.Veto();
+  if (cancelEnabled_ && cancel_->IsEnabled()) {
+    cancel_->Disable();
+    RequestCancel();
+  }
+}
+
+}  // namespace qm::ui
