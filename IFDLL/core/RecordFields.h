@@ -1,0 +1,37 @@
+// Access to the fields of packed records. Text and member fields often stand at odd
+// offsets, so they are never read through a char16_t or WORD pointer or reference: these
+// helpers reach them through byte copies. Name a field by member pointer:
+// GetFieldText(contact, &CAbifContactData::szName).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Tolvexa.h"
+#include "platform/base/WinTypes.h"
+
+// Byte-copy cores of the templates below; `units` is the field's size in UTF-16 units.
+std::u16string ReadTextField(const void* field, std::size_t units);
+bool WriteTextField(void* field, std::size_t units, std::u16string_view text);
+// Ordinal comparison of two text fields by code unit up to the first NUL or the field's
+// end; a string sorts after each of its prefixes. Returns <0, 0 or >0.
+int CompareTextFields(const void* a, const void* b, std::size_t units);
+
+// The text of a field up to its NUL, or the whole field when it has none.
+template <typename Rec, std::size_t N>
+std::u16string GetFieldText(const Rec& record, ABIF_WCHAR (Rec::*field)[N]) {
+  return ReadTextField(record.*field, N);
+}
+
+// Stores text cut to N - 1 units, NUL-terminated, the rest of the field cleared.
+// Returns false when the text was cut.
+template <typename Rec, std::size_t N>
+bool SetFieldText(Rec& record, ABIF_WCHAR (Rec::*field)[N], std::u16string_view text) {
+  return WriteTextField(record.*field, N, text);
+}
+
+template <typename Rec, std::size_t N>
+int CompareFieldText(const Rec& a, const Rec& b, ABIF_WCHAR (Rec::*field)[N]) {
+  return CompareTextFields(a.*field, b.*field, N);
+}
