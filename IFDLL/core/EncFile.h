@@ -1,0 +1,73 @@
+// A file whose contents live on disk enciphered as one container: the plain payload
+// length (32-bit little-endian), a plain signature naming the kind of file, then Blowfish
+// ECB with big-endian halves over a check block, the payload and zero padding.
+//
+// With container mode on, reads, writes, seeks and truncation work on the plain payload
+// in memory, loaded and deciphered at the first access; flush and close encipher it and
+// replace the real file as a whole. With container mode off it is a plain file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "IFDLL/core/Blowfish.h"
+#include "IFDLL/core/File.h"
+
+class CEncFile : public virtual CFile {
+ public:
+  // Size of the plain length field at the start of a container.
+  static constexpr std::size_t kLengthFieldSize = 4;
+
+  CEncFile() = default;
+  // Does not save: the owner flushes or closes first. Key and payload are wiped.
+  ~CEncFile() override;
+
+  // Set-up before Open.
+  void SetContainerMode(bool on) { m_containerMode = on; }
+  bool GetContainerMode() const { return m_containerMode; }
+  void SetSignature(std::span<const BYTE> signature);
+  void SetCheckBlock(std::span<const BYTE> checkBlock);
+
+  // Loads and deciphers the real file into the payload, once. Throws CFileException with
+  // 0x20000008 for a file of another kind, a damaged or cut-off container, and
+  // 0x20000003 when the check block does not decipher (wrong key).
+  virtual void Load();
+  // Enciphers the payload and replaces the real file, when changed. An empty payload
+  // writes nothing. Throws 0x20000001 when encipherment fails.
+  virtual void Save();
+  // Keys the cipher (big-endian halves). An empty key throws 0x20000001.
+  virtual void SetKey(std::span<const BYTE> key);
+  virtual DWORD GetPaddedLength(DWORD n) const;
+  virtual DWORD Encrypt(const BYTE* input, BYTE* output, DWORD n);
+  virtual void Decrypt(const BYTE* input, BYTE* output, DWORD n);
+
+  // Container mode: Open marks the payload not loaded; Close and Flush save first;
+  // Abort drops the payload unsaved; position, seek, read, write and truncation work on
+  // the payload. GetLength, LockRange and UnlockRange always reach the real file.
+  void Open(const std::filesystem::path& path, UINT openFlags) override;
+  void Close() override;
+  void Abort() override;
+  void Flush() override;
+  std::uint64_t GetPosition() const override;
+  std::uint64_t Seek(std::int64_t offset, UINT from) override;
+  UINT Read(void* buffer, UINT count) override;
+  void Write(const void* buffer, UINT count) override;
+  // Truncating to 0 drops the old payload unseen, so a file of another kind or key can
+  // be overwritten; any other length loads first.
+  void SetLength(std::uint64_t newLength) override;
+
+ private:
+  void DropPayload();
+
+  std::vector<BYTE> m_content;
+  std::uint64_t m_contentPosition = 0;
+  bool m_containerMode = false;
+  bool m_clean = true;
+  bool m_loaded = false;
+  std::vector<BYTE> m_key;
+  std::vector<BYTE> m_signature;
+  std::vector<BYTE> m_checkBlock;
+  std::unique_ptr<CBlowfish> m_cipher;
+};

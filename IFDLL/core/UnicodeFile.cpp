@@ -1,0 +1,228 @@
+#include "IFDLL/core/UnicodeFile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::size_t kMaxHeaderUnits = 256;
+constexpr WORD kSpace = 0x0020;
+
+std::size_t Utf8Size(char16_t unit) {
+  if (unit < 0x80) return 1;
+  if (unit < 0x800) return 2;
+  return 3;
+}
+
+bool IsControlUnit(char16_t unit) {
+  return unit == CUnicodeFile::kDataEnd || unit == CUnicodeFile::kFieldEnd || unit == CUnicodeFile::kRecordEnd;
+}
+
+std::u16string_view UpToNul(std::u16string_view text) { return text.substr(0, text.find(u'\0')); }
+
+}  // namespace
+
+std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t budget) {
+  std::size_t kept = 0;
+  for (char16_t unit : text) {
+    const std::size_t size = Utf8Size(unit);
+    if (size > budget) break;
+    budget -= size;
+    ++kept;
+  }
+  return std::u16string(text.substr(0, kept));
+}
+
+bool CUnicodeFile::ReadUnit(WORD& unit) {
+  BYTE bytes[2];
+  if (Read(bytes, sizeof bytes) != sizeof bytes) return false;
+  unit = static_cast<WORD>(bytes[0] | bytes[1] << 8);
+  return true;
+}
+
+WORD CUnicodeFile::ReadStreamWord() {
+  WORD unit = 0;
+  return ReadUnit(unit) ? unit : 0;
+}
+
+DWORD CUnicodeFile::ReadHeader() {
+  SeekToBegin();
+  std::u16string kept;
+  WORD unit = 0;
+  for (;;) {
+    if (!ReadUnit(unit)) return ABIF_ERR_FORMAT;
+    if (unit == kRecordEnd) break;
+    if (kept.size() == kMaxHeaderUnits) return ABIF_ERR_FORMAT;
+    kept.push_back(static_cast<char16_t>(unit));
+  }
+  return kept == kHeaderText ? ABIF_OK : ABIF_ERR_FORMAT;
+}
+
+void CUnicodeFile::WriteHeader() {
+  SetLength(0);
+  SeekToBegin();
+  std::vector<WORD> units(kHeaderText.begin(), kHeaderText.end());
+  units.push_back(kRecordEnd);
+  WriteUnits(units);
+}
+
+DWORD CUnicodeFile::ReadData(CAbifData& store) {
+  store.RemoveAll();
+  SeekToBegin();
+  DWORD status = ReadHeader();
+  while (status == ABIF_OK) {
+    const WORD type = ReadStreamWord();
+    if (type == kDataEnd) break;
+    status = ReadRecord(type, store);
+  }
+  store.Sort();
+  return status;
+}
+
+DWORD CUnicodeFile::WriteData(const CAbifData& store) {
+  const bool sorted = store.m_arrMyFax.m_bSorted && store.m_arrMyFaxGroup.m_bSorted && store.m_arrFaxGroup.m_bSorted &&
+                      store.m_arrEMailGroup.m_bSorted && store.m_arrContact.m_bSorted &&
+                      store.m_arrServerAddress.m_bSorted && store.m_arrEMailSubject.m_bSorted &&
+                      store.m_arrEMailBody.m_bSorted;
+  CAbifData sortedCopy;
+  if (!sorted) {
+    // Lists longer than their default limits are cut there, as appending enforces them.
+    sortedCopy.m_arrMyFax.Append(store.m_arrMyFax);
+    sortedCopy.m_arrMyFaxGroup.Append(store.m_arrMyFaxGroup);
+    sortedCopy.m_arrFaxGroup.Append(store.m_arrFaxGroup);
+    sortedCopy.m_arrEMailGroup.Append(store.m_arrEMailGroup);
+    sortedCopy.m_arrContact.Append(store.m_arrContact);
+    sortedCopy.m_arrServerAddress.Append(store.m_arrServerAddress);
+    sortedCopy.m_arrEMailSubject.Append(store.m_arrEMailSubject);
+    sortedCopy.m_arrEMailBody.Append(store.m_arrEMailBody);
+    sortedCopy.Sort();
+  }
+  LockRange(0, kWriteLockLength);
+  SetLength(0);
+  WriteHeader();
+  WriteRecords(sorted ? store : sortedCopy);
+  Flush();
+  UnlockRange(0, kWriteLockLength);
+  return ABIF_OK;
+}
+
+DWORD CUnicodeFile::ReadFieldEnd() {
+  WORD unit = 0;
+  return ReadUnit(unit) && unit == kFieldEnd ? ABIF_OK : ABIF_ERR_FORMAT;
+}
+
+DWORD CUnicodeFile::ReadWordField(WORD& value) {
+  if (!ReadUnit(value)) return ABIF_ERR_FORMAT;
+  return ReadFieldEnd();
+}
+
+DWORD CUnicodeFile::ReadByteField(BYTE& value) {
+  WORD unit = 0;
+  if (!ReadUnit(unit)) return ABIF_ERR_FORMAT;
+  value = static_cast<BYTE>(unit);
+  return ReadFieldEnd();
+}
+
+DWORD CUnicodeFile::ReadTimeField(std::int64_t& value) {
+  BYTE bytes[8];
+  if (Read(bytes, sizeof bytes) != sizeof bytes) return ABIF_ERR_FORMAT;
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = bits << 8 | bytes[i];
+  value = static_cast<std::int64_t>(bits);
+  return ReadFieldEnd();
+}
+
+DWORD CUnicodeFile::ReadTextField(std::u16string& text, std::size_t maxUnits) {
+  return ReadText(text, maxUnits, nullptr);
+}
+
+DWORD CUnicodeFile::ReadTextField(std::u16string& text, std::size_t maxUnits, std::size_t utf8Budget) {
+  return ReadText(text, maxUnits, &utf8Budget);
+}
+
+DWORD CUnicodeFile::ReadText(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget) {
+  text.clear();
+  std::size_t size = 0;
+  while (text.size() < maxUnits) {
+    WORD unit = 0;
+    if (!ReadUnit(unit)) return ABIF_ERR_FORMAT;
+    if (unit == kFieldEnd) return ABIF_OK;
+    // Past an exceeded budget the unit just read is dropped and the field must end.
+    if (utf8Budget && size > *utf8Budget) break;
+    text.push_back(static_cast<char16_t>(unit));
+    size += Utf8Size(static_cast<char16_t>(unit));
+  }
+  return ReadFieldEnd();
+}
+
+bool CUnicodeFile::ReadTolerantWordField(WORD& value) {
+  WORD unit = 0;
+  return ReadUnit(value) && ReadUnit(unit) && unit == kFieldEnd;
+}
+
+DWORD CUnicodeFile::ReadMemberField(std::vector<WORD>& members, WORD count, std::size_t capacity) {
+  members.clear();
+  if (count > capacity) return ABIF_ERR_FORMAT;
+  for (WORD i = 0; i < count; ++i) {
+    WORD member = 0;
+    if (!ReadUnit(member)) return ABIF_ERR_FORMAT;
+    members.push_back(member);
+  }
+  return ReadFieldEnd();
+}
+
+DWORD CUnicodeFile::ReadRecordEnd() { return ReadStreamWord() == kRecordEnd ? ABIF_OK : ABIF_ERR_FORMAT; }
+
+void CUnicodeFile::WriteUnits(std::span<const WORD> units) {
+  std::vector<BYTE> bytes;
+  bytes.reserve(units.size() * 2);
+  for (WORD unit : units) {
+    bytes.push_back(static_cast<BYTE>(unit));
+    bytes.push_back(static_cast<BYTE>(unit >> 8));
+  }
+  Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+void CUnicodeFile::WriteTypeWord(WORD type) {
+  const WORD unit[] = {type};
+  WriteUnits(unit);
+}
+
+void CUnicodeFile::WriteWordField(WORD value) {
+  const WORD units[] = {value, kFieldEnd};
+  WriteUnits(units);
+}
+
+void CUnicodeFile::WriteByteField(BYTE value) { WriteWordField(value); }
+
+void CUnicodeFile::WriteTimeField(std::int64_t value) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  std::array<WORD, 5> units{};
+  for (int i = 0; i < 4; ++i) units[i] = static_cast<WORD>(bits >> (16 * i));
+  units[4] = kFieldEnd;
+  WriteUnits(units);
+}
+
+void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits) {
+  text = UpToNul(text);
+  std::vector<WORD> units(text.begin(), text.begin() + std::min(maxUnits, text.size()));
+  std::replace_if(
+      units.begin(), units.end(), [](WORD unit) { return IsControlUnit(unit); }, kSpace);
+  units.push_back(kFieldEnd);
+  WriteUnits(units);
+}
+
+void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits, std::size_t utf8Budget) {
+  WriteTextField(TruncateUtf8(UpToNul(text), utf8Budget), maxUnits);
+}
+
+void CUnicodeFile::WriteMemberField(std::span<const WORD> members) {
+  std::vector<WORD> units(members.begin(), members.end());
+  units.push_back(kFieldEnd);
+  WriteUnits(units);
+}
+
+void CUnicodeFile::WriteRecordEnd() {
+  const WORD unit[] = {kRecordEnd};
+  WriteUnits(unit);
+}

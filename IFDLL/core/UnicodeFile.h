@@ -1,0 +1,92 @@
+// The record stream inside PC-Fax book and backup files: 16-bit little-endian units,
+// the header "HEADER_2000" and 0x0004, then records (a type word, fields each followed by
+// 0x0003, then 0x0004) up to the end of the content or a type word 0.
+//
+// ReadData and WriteData run the stream's skeleton; a file kind supplies its record types
+// through ReadRecord and WriteRecords, built from the field readers and writers here.
+// All reads and writes go through the file's operations, so in a file that is also a
+// CEncFile they reach the container's plain payload.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "IFDLL/core/AbifData.h"
+#include "IFDLL/core/File.h"
+
+class CUnicodeFile : public virtual CFile {
+ public:
+  static constexpr WORD kFieldEnd = 0x0003;
+  static constexpr WORD kRecordEnd = 0x0004;  // also ends the header
+  static constexpr WORD kDataEnd = 0x0000;    // in the place of a record type
+  static constexpr std::u16string_view kHeaderText = u"HEADER_2000";
+  // The byte range a writer locks while it rewrites the stream.
+  static constexpr std::uint64_t kWriteLockLength = 0xFFFFFFFF;
+
+  // Empties the store, checks the header, reads records until the data ends and sorts
+  // the store (also after an error). Returns 0, ABIF_ERR_FORMAT or ABIF_ERR_LIMIT; the
+  // records read before an error stay. File failures throw CFileException.
+  virtual DWORD ReadData(CAbifData& store);
+  // Writes the store sorted (through a sorted copy with the default limits when a list is
+  // unsorted), with the whole file locked, and flushes. Returns 0; failures throw.
+  virtual DWORD WriteData(const CAbifData& store);
+  // Seeks to the start and checks the header: 0 or ABIF_ERR_FORMAT.
+  virtual DWORD ReadHeader();
+  // Truncates the content to 0 and writes the header.
+  virtual void WriteHeader();
+
+  // Reads 2 bytes; 0 when fewer were left.
+  WORD ReadStreamWord();
+  // The longest start of `text` whose UTF-8 size, counted unit by unit (surrogate halves
+  // 3 bytes each), is at most `budget` bytes; stops at the first unit that does not fit.
+  static std::u16string TruncateUtf8(std::u16string_view text, std::size_t budget);
+
+ protected:
+  // The file kind's record reader for `type` (after its type word): 0 to go on, else the
+  // status that ends the read (ABIF_ERR_FORMAT for a type this kind does not hold).
+  virtual DWORD ReadRecord(WORD type, CAbifData& store) = 0;
+  // Writes every record of the (sorted) store in the kind's order of kinds.
+  virtual void WriteRecords(const CAbifData& store) = 0;
+
+  // Field readers: 0, or ABIF_ERR_FORMAT when the data ends inside the field or its
+  // field end is missing.
+  DWORD ReadWordField(WORD& value);
+  DWORD ReadByteField(BYTE& value);
+  DWORD ReadTimeField(std::int64_t& value);
+  // Keeps at most `maxUnits` units; more units before the field end are malformed.
+  DWORD ReadTextField(std::u16string& text, std::size_t maxUnits);
+  // As above with a UTF-8 budget: once the kept units exceed it, one more unit is dropped
+  // and the field end must follow.
+  DWORD ReadTextField(std::u16string& text, std::size_t maxUnits, std::size_t utf8Budget);
+  // The tolerant word field: false when the data ends inside it or no field end follows,
+  // and the caller then drops the record without error.
+  bool ReadTolerantWordField(WORD& value);
+  // `count` member numbers in one field; a count above `capacity` is malformed.
+  DWORD ReadMemberField(std::vector<WORD>& members, WORD count, std::size_t capacity);
+  // The record end 0x0004 after the last field.
+  DWORD ReadRecordEnd();
+
+  // Field writers: each field is followed by its field end.
+  void WriteTypeWord(WORD type);
+  void WriteWordField(WORD value);
+  void WriteByteField(BYTE value);
+  void WriteTimeField(std::int64_t value);
+  // The text up to its first NUL, at most `maxUnits` units. The stream's control units
+  // (0x0000, 0x0003, 0x0004) are written as spaces, so every text reads back.
+  void WriteTextField(std::u16string_view text, std::size_t maxUnits);
+  // As above, cut by TruncateUtf8 to `utf8Budget` bytes first.
+  void WriteTextField(std::u16string_view text, std::size_t maxUnits, std::size_t utf8Budget);
+  void WriteMemberField(std::span<const WORD> members);
+  void WriteRecordEnd();
+
+ private:
+  // Reads one unit; false when fewer than 2 bytes were left.
+  bool ReadUnit(WORD& unit);
+  DWORD ReadFieldEnd();
+  DWORD ReadText(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget);
+  void WriteUnits(std::span<const WORD> units);
+};

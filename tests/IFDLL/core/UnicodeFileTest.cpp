@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "IFDLL/core/EncFile.h"
+#include "IFDLL/core/FileException.h"
+#include "IFDLL/core/RecordFields.h"
+#include "IFDLL/core/UnicodeFile.h"
+#include "Tolvexa.h"
+#include "platform/base/FileHandle.h"
+#include "platform/base/TempRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Units = std::vector<WORD>;
+
+constexpr WORD kEntryType = 1;
+constexpr WORD kGroupType = 2;
+constexpr std::size_t kGroupCapacity = 30;
+
+// A small file kind for the tests: entries (number, name with its short form, the
+// tolerant word, fax number, a byte, a time) and groups (number, name, tolerant word,
+// member count, members), in a container.
+class CTestStreamFile : public CUnicodeFile, public CEncFile {
+ public:
+  CTestStreamFile() {
+    static const BYTE kSignature[] = {0x54, 0x45, 0x53, 0x54, 0x2D, 0x53, 0x54, 0x52};
+    static const BYTE kCheck[] = {0x43, 0x48, 0x45, 0x43, 0x4B, 0x2D, 0x30, 0x31};
+    static const BYTE kKey[] = {0x6B, 0x65, 0x79};
+    SetContainerMode(true);
+    SetSignature(kSignature);
+    SetCheckBlock(kCheck);
+    SetKey(kKey);
+  }
+
+ protected:
+  DWORD ReadRecord(WORD type, CAbifData& store) override {
+    if (type == kEntryType) return ReadEntry(store);
+    if (type == kGroupType) return ReadGroup(store);
+    return ABIF_ERR_FORMAT;
+  }
+
+  void WriteRecords(const CAbifData& store) override {
+    for (INT i = 0; i < store.m_arrMyFax.GetSize(); ++i) {
+      const CAbifMyFaxData& entry = store.m_arrMyFax.GetAt(i);
+      const std::u16string name = GetFieldText(entry, &CAbifMyFaxData::szName);
+      WriteTypeWord(kEntryType);
+      WriteWordField(entry.wNo);
+      WriteTextField(name, 64, 64);
+      WriteTextField(name, 20, 20);
+      WriteWordField(0);
+      WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szFaxNo), 50);
+      WriteByteField(entry.byCommMode);
+      WriteTimeField(entry.tUpdated);
+      WriteRecordEnd();
+    }
+    for (INT i = 0; i < store.m_arrMyFaxGroup.GetSize(); ++i) {
+      const CAbifMyFaxGroupData& group = store.m_arrMyFaxGroup.GetAt(i);
+      WORD members[kGroupCapacity];
+      std::memcpy(members, reinterpret_cast<const BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers),
+                  sizeof members);
+      WriteTypeWord(kGroupType);
+      WriteWordField(group.wNo);
+      WriteTextField(GetFieldText(group, &CAbifMyFaxGroupData::szName), 64, 64);
+      WriteWordField(0);
+      WriteWordField(group.wMemberCount);
+      WriteMemberField(std::span<const WORD>(members, group.wMemberCount));
+      WriteRecordEnd();
+    }
+  }
+
+ private:
+  DWORD ReadEntry(CAbifData& store) {
+    CAbifMyFaxData entry{};
+    std::u16string text;
+    WORD word = 0;
+    DWORD status = ReadWordField(word);
+    entry.wNo = word;
+    if (status == ABIF_OK) status = ReadTextField(text, 64, 64);
+    SetFieldText(entry, &CAbifMyFaxData::szName, text);
+    if (status == ABIF_OK) status = ReadTextField(text, 20, 20);
+    if (status != ABIF_OK) return status;
+    if (!ReadTolerantWordField(word)) return ABIF_OK;
+    status = ReadTextField(text, 50);
+    SetFieldText(entry, &CAbifMyFaxData::szFaxNo, text);
+    BYTE mode = 0;
+    if (status == ABIF_OK) status = ReadByteField(mode);
+    entry.byCommMode = mode;
+    std::int64_t time = 0;
+    if (status == ABIF_OK) status = ReadTimeField(time);
+    entry.tUpdated = time;
+    if (status == ABIF_OK) status = ReadRecordEnd();
+    return status == ABIF_OK ? store.m_arrMyFax.Add(entry) : status;
+  }
+
+  DWORD ReadGroup(CAbifData& store) {
+    CAbifMyFaxGroupData group{};
+    std::u16string text;
+    WORD word = 0;
+    DWORD status = ReadWordField(word);
+    group.wNo = word;
+    if (status == ABIF_OK) status = ReadTextField(text, 64, 64);
+    SetFieldText(group, &CAbifMyFaxGroupData::szName, text);
+    if (status != ABIF_OK) return status;
+    if (!ReadTolerantWordField(word)) return ABIF_OK;
+    WORD count = 0;
+    status = ReadWordField(count);
+    std::vector<WORD> members;
+    if (status == ABIF_OK) status = ReadMemberField(members, count, kGroupCapacity);
+    if (status == ABIF_OK) status = ReadRecordEnd();
+    if (status != ABIF_OK) return status;
+    group.wMemberCount = count;
+    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
+                members.size() * sizeof(WORD));
+    return store.m_arrMyFaxGroup.Add(group);
+  }
+};
+
+constexpr UINT kWriteFlags = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
+constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
+
+CAbifMyFaxData Entry(WORD number, std::u16string_view name, std::u16string_view fax = u"0123", BYTE mode = 0,
+                     std::int64_t time = 0) {
+  CAbifMyFaxData entry{};
+  entry.wNo = number;
+  SetFieldText(entry, &CAbifMyFaxData::szName, name);
+  SetFieldText(entry, &CAbifMyFaxData::szFaxNo, fax);
+  entry.byCommMode = mode;
+  entry.tUpdated = time;
+  return entry;
+}
+
+CAbifMyFaxGroupData Group(WORD number, std::u16string_view name, const std::vector<WORD>& members) {
+  CAbifMyFaxGroupData group{};
+  group.wNo = number;
+  SetFieldText(group, &CAbifMyFaxGroupData::szName, name);
+  group.wMemberCount = static_cast<WORD>(members.size());
+  std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
+              members.size() * sizeof(WORD));
+  return group;
+}
+
+// Stream units for building content by hand.
+Units Text(std::u16string_view text) { return Units(text.begin(), text.end()); }
+Units operator+(Units a, const Units& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+const Units kHeader = Text(u"HEADER_2000") + Units{4};
+const Units kEnd = {3};
+
+Units WithoutLast(Units units) {
+  units.pop_back();
+  return units;
+}
+
+// A complete entry record in stream units.
+Units EntryUnits(WORD number, std::u16string_view name) {
+  return Units{kEntryType, number, 3} + Text(name) + kEnd + Text(name.substr(0, 6)) + kEnd + Units{0, 3} +
+         Text(u"555") + kEnd + Units{1, 3} + Units{0x10, 0, 0, 0, 3} + Units{4};
+}
+
+class UnicodeFileTest : public ::testing::Test {
+ protected:
+  // Writes `units` as the plain content of the test container.
+  void WriteContent(const Units& units) {
+    std::vector<BYTE> bytes;
+    for (WORD unit : units) {
+      bytes.push_back(static_cast<BYTE>(unit));
+      bytes.push_back(static_cast<BYTE>(unit >> 8));
+    }
+    WriteContentBytes(bytes);
+  }
+  void WriteContentBytes(const std::vector<BYTE>& bytes) {
+    CTestStreamFile file;
+    file.Open(m_path, kWriteFlags);
+    file.SetLength(0);
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+  }
+  Units ReadContent() {
+    CTestStreamFile file;
+    file.Open(m_path, kReadFlags);
+    std::vector<BYTE> bytes(1 << 20);
+    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    file.Close();
+    Units units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+      units.push_back(static_cast<WORD>(bytes[i] | bytes[i + 1] << 8));
+    return units;
+  }
+  DWORD Read(CAbifData& store) {
+    CTestStreamFile file;
+    file.Open(m_path, kReadFlags);
+    const DWORD status = file.ReadData(store);
+    file.Close();
+    return status;
+  }
+  DWORD Write(const CAbifData& store) {
+    CTestStreamFile file;
+    file.Open(m_path, kWriteFlags);
+    const DWORD status = file.WriteData(store);
+    file.Close();
+    return status;
+  }
+
+  qm::test::TempRoot m_root;
+  fs::path m_path = m_root.path() / "stream.bin";
+};
+
+TEST_F(UnicodeFileTest, RoundTripSortsAndKeepsEveryField) {
+  CAbifData store;
+  store.m_arrMyFax.Add(Entry(7, u"Seventh", u"+49 30 1234", 2, -5));
+  store.m_arrMyFax.Add(Entry(3, u"Third", u"03", 255, 0x123456789ABCDEF0));
+  store.m_arrMyFax.Add(Entry(4, u"Fourth \x0104 \u20AC", u"", 4, 3));
+  store.m_arrMyFaxGroup.Add(Group(2, u"Group", {7, 3, 4}));
+  store.m_arrMyFaxGroup.Add(Group(1, u"Empty", {}));
+  ASSERT_EQ(Write(store), ABIF_OK);
+  EXPECT_FALSE(store.m_arrMyFax.m_bSorted);  // the caller's store is left as it was
+  EXPECT_EQ(store.m_arrMyFax.GetAt(0).wNo, 7);
+
+  CAbifData read;
+  ASSERT_EQ(Read(read), ABIF_OK);
+  CAbifData expected;
+  expected.Copy(store);
+  expected.Sort();
+  EXPECT_TRUE(read.IsEqual(expected, ABIF_KIND_PCFAX));
+  ASSERT_EQ(read.m_arrMyFax.GetSize(), 3);
+  EXPECT_EQ(read.m_arrMyFax.GetAt(0).wNo, 3);
+  EXPECT_EQ(read.m_arrMyFax.GetAt(0).tUpdated, 0x123456789ABCDEF0);
+  EXPECT_EQ(read.m_arrMyFax.GetAt(0).byCommMode, 255);
+  EXPECT_EQ(read.m_arrMyFax.GetAt(2).tUpdated, -5);
+  EXPECT_EQ(GetFieldText(read.m_arrMyFax.GetAt(1), &CAbifMyFaxData::szName), u"Fourth \x0104 \u20AC");
+  EXPECT_EQ(read.m_arrMyFaxGroup.GetAt(1).wMemberCount, 3);
+}
+
+TEST_F(UnicodeFileTest, StreamLayoutOfOneRecord) {
+  CAbifData store;
+  store.m_arrMyFax.Add(Entry(3, u"Ab", u"9", 1, 0x10));
+  ASSERT_EQ(Write(store), ABIF_OK);
+  const Units record =
+      Units{kEntryType, 3, 3, 'A', 'b', 3, 'A', 'b', 3, 0, 3, '9', 3, 1, 3} + Units{0x10, 0, 0, 0, 3, 4};
+  EXPECT_EQ(ReadContent(), kHeader + record);
+}
+
+TEST_F(UnicodeFileTest, NamesAreCutByUnitsAndUtf8Bytes) {
+  const std::u16string ascii64(64, u'a');
+  const std::u16string cjk30(30, u'\u4E2D');  // 3 UTF-8 bytes each
+  CAbifData store;
+  store.m_arrMyFax.Add(Entry(1, ascii64));
+  store.m_arrMyFax.Add(Entry(2, cjk30));
+  ASSERT_EQ(Write(store), ABIF_OK);
+
+  const Units content = ReadContent();
+  const Units first = Units{kEntryType, 1, 3} + Text(ascii64) + kEnd + Text(ascii64.substr(0, 20)) + kEnd;
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), content.begin() + kHeader.size()));
+  const Units second = Units{kEntryType, 2, 3} + Text(cjk30.substr(0, 21)) + kEnd + Text(cjk30.substr(0, 6)) + kEnd;
+  EXPECT_NE(std::search(content.begin(), content.end(), second.begin(), second.end()), content.end());
+
+  CAbifData read;
+  ASSERT_EQ(Read(read), ABIF_OK);
+  EXPECT_EQ(GetFieldText(read.m_arrMyFax.GetAt(0), &CAbifMyFaxData::szName), ascii64);
+  EXPECT_EQ(GetFieldText(read.m_arrMyFax.GetAt(1), &CAbifMyFaxData::szName), cjk30.substr(0, 21));
+}
+
+TEST_F(UnicodeFileTest, TruncateUtf8) {
+  struct Case {
+    std::u16string text;
+    std::size_t budget;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {u"abc", 3, u"abc"},
+      {u"abc", 2, u"ab"},
+      {u"\u00E9\u00E9", 3, u"\u00E9"},  // 2 bytes each
+      {u"\u4E2D"
+       u"a",
+       2, u""},                                          // a character that does not fit ends the text
+      {u"a\U0001F600b", 7, u"a\U0001F600"},              // each surrogate half counts 3 bytes
+      {u"a\U0001F600b", 6, std::u16string(u"a\xD83D")},  // ... and may be cut between the halves
+      {u"", 5, u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CUnicodeFile::TruncateUtf8(c.text, c.budget), c.expected);
+}
+
+TEST_F(UnicodeFileTest, ControlUnitsInTextAreWrittenAsSpaces) {
+  CAbifData store;
+  store.m_arrMyFax.Add(Entry(1,
+                             u"a\x03"
+                             u"b\x04"
+                             u"c",
+                             u"1\x03"
+                             u"2"));
+  ASSERT_EQ(Write(store), ABIF_OK);
+  CAbifData read;
+  ASSERT_EQ(Read(read), ABIF_OK);
+  ASSERT_EQ(read.m_arrMyFax.GetSize(), 1);
+  EXPECT_EQ(GetFieldText(read.m_arrMyFax.GetAt(0), &CAbifMyFaxData::szName), u"a b c");
+  EXPECT_EQ(GetFieldText(read.m_arrMyFax.GetAt(0), &CAbifMyFaxData::szFaxNo), u"1 2");
+}
+
+struct StreamCase {
+  const char* what;
+  Units content;
+  DWORD status;
+  std::vector<WORD> entries;  // numbers of the entries read, in store order
+};
+
+class UnicodeFileStreamTest : public UnicodeFileTest, public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(UnicodeFileStreamTest, ReadsHandMadeStreams) {
+  WriteContent(GetParam().content);
+  CAbifData store;
+  store.m_arrContact.Add(CAbifContactData{});  // emptied by the read
+  EXPECT_EQ(Read(store), GetParam().status);
+  EXPECT_EQ(store.m_arrContact.GetSize(), 0);
+  std::vector<WORD> numbers;
+  for (INT i = 0; i < store.m_arrMyFax.GetSize(); ++i) numbers.push_back(store.m_arrMyFax.GetAt(i).wNo);
+  EXPECT_EQ(numbers, GetParam().entries);
+  EXPECT_TRUE(store.m_arrMyFax.m_bSorted);
+}
+
+const std::u16string k64(64, u'x');
+const std::u16string k65(65, u'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, UnicodeFileStreamTest,
+    ::testing::Values(
+        StreamCase{"header only", kHeader, ABIF_OK, {}},
+        StreamCase{
+            "zero type word ends the data", kHeader + EntryUnits(2, u"B") + Units{0} + Units{99, 1, 2}, ABIF_OK, {2}},
+        StreamCase{"entries sorted", kHeader + EntryUnits(9, u"I") + EntryUnits(2, u"B"), ABIF_OK, {2, 9}},
+        StreamCase{"word fields take 3 and 4", kHeader + EntryUnits(3, u"C") + EntryUnits(4, u"D"), ABIF_OK, {3, 4}},
+        StreamCase{"wrong header text", Text(u"HEADER_2001") + Units{4}, ABIF_ERR_FORMAT, {}},
+        StreamCase{"header without its end", Text(u"HEADER_2000"), ABIF_ERR_FORMAT, {}},
+        StreamCase{"header longer than 256 units", Text(std::u16string(257, u'H')) + Units{4}, ABIF_ERR_FORMAT, {}},
+        StreamCase{
+            "unknown type after a record", kHeader + EntryUnits(5, u"E") + Units{9, 1, 3, 4}, ABIF_ERR_FORMAT, {5}},
+        StreamCase{
+            "data ends inside a record", kHeader + EntryUnits(5, u"E") + Units{kEntryType, 6, 3}, ABIF_ERR_FORMAT, {5}},
+        StreamCase{"missing record end", kHeader + WithoutLast(EntryUnits(5, u"E")) + Units{5}, ABIF_ERR_FORMAT, {}},
+        StreamCase{"missing field end after a word", kHeader + Units{kEntryType, 6, 6}, ABIF_ERR_FORMAT, {}},
+        StreamCase{"64 units at the budget", kHeader + EntryUnits(1, k64), ABIF_OK, {1}},
+        StreamCase{"65 units", kHeader + EntryUnits(1, k65), ABIF_ERR_FORMAT, {}},
+        StreamCase{
+            "tolerant word cut off at the end",
+            kHeader + EntryUnits(1, u"A") + Units{kEntryType, 2, 3} + Text(u"B") + kEnd + Text(u"B") + kEnd + Units{0},
+            ABIF_OK,
+            {1}},
+        StreamCase{"tolerant word without its field end drops the record",
+                   kHeader + Units{kEntryType, 2, 3} + Text(u"B") + kEnd + Text(u"B") + kEnd + Units{0, 7} +
+                       EntryUnits(8, u"H"),
+                   ABIF_OK,
+                   {8}},
+        StreamCase{
+            "group with 31 members",
+            kHeader + Units{kGroupType, 1, 3} + Text(u"G") + kEnd + Units{0, 3, 31, 3} + Units(31, 1) + kEnd + Units{4},
+            ABIF_ERR_FORMAT,
+            {}},
+        StreamCase{"empty content", Units{}, ABIF_ERR_FORMAT, {}}),
+    [](const ::testing::TestParamInfo<StreamCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+TEST_F(UnicodeFileTest, TextPastAnExceededBudgetLosesOneUnit) {
+  const std::u16string cjk23(23, u'\u4E2D');
+  WriteContent(kHeader + EntryUnits(1, cjk23));
+  CAbifData store;
+  EXPECT_EQ(Read(store), ABIF_OK);
+  ASSERT_EQ(store.m_arrMyFax.GetSize(), 1);
+  EXPECT_EQ(GetFieldText(store.m_arrMyFax.GetAt(0), &CAbifMyFaxData::szName), cjk23.substr(0, 22));
+}
+
+TEST_F(UnicodeFileTest, FullListEndsTheRead) {
+  WriteContent(kHeader + EntryUnits(1, u"A") + EntryUnits(2, u"B") + EntryUnits(3, u"C"));
+  CAbifData store;
+  store.m_arrMyFax.SetLimit(2);
+  EXPECT_EQ(Read(store), ABIF_ERR_LIMIT);
+  EXPECT_EQ(store.m_arrMyFax.GetSize(), 2);
+}
+
+TEST_F(UnicodeFileTest, UnsortedListsAreWrittenUpToTheirDefaultLimit) {
+  CAbifData unsorted;
+  unsorted.m_arrMyFax.SetLimit(-1);
+  for (int i = 501; i >= 1; --i) unsorted.m_arrMyFax.Add(Entry(static_cast<WORD>(i), u"N"));
+  ASSERT_EQ(Write(unsorted), ABIF_OK);
+  CAbifData read;
+  read.m_arrMyFax.SetLimit(-1);
+  ASSERT_EQ(Read(read), ABIF_OK);
+  EXPECT_EQ(read.m_arrMyFax.GetSize(), 500);
+
+  CAbifData sorted;
+  sorted.m_arrMyFax.SetLimit(-1);
+  for (int i = 1; i <= 501; ++i) sorted.m_arrMyFax.Add(Entry(static_cast<WORD>(i), u"N"));
+  sorted.Sort();
+  ASSERT_EQ(Write(sorted), ABIF_OK);
+  ASSERT_EQ(Read(read), ABIF_OK);
+  EXPECT_EQ(read.m_arrMyFax.GetSize(), 501);
+}
+
+TEST_F(UnicodeFileTest, WriteReleasesItsLockAndKeepsOthersFromWriting) {
+  CTestStreamFile file;
+  file.Open(m_path, kWriteFlags);
+  CAbifData store;
+  store.m_arrMyFax.Add(Entry(1, u"A"));
+  ASSERT_EQ(file.WriteData(store), ABIF_OK);
+
+  qm::FileHandle other;
+  EXPECT_EQ(other.Open(m_path, qm::FileHandle::Access::ReadWrite, qm::FileHandle::Share::DenyNone,
+                       qm::FileHandle::Disposition::OpenExisting),
+            WinError::SharingViolation);
+  ASSERT_EQ(other.Open(m_path, qm::FileHandle::Access::Read, qm::FileHandle::Share::DenyNone,
+                       qm::FileHandle::Disposition::OpenExisting),
+            WinError::Success);
+  EXPECT_EQ(other.LockRange(0, CUnicodeFile::kWriteLockLength), WinError::Success);
+  // While another handle locks the file, a write is refused with the lock violation.
+  try {
+    file.WriteData(store);
+    ADD_FAILURE() << "wrote through another handle's lock";
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_lOsError, WinError::LockViolation);
+  }
+  file.Abort();
+}
+
+TEST_F(UnicodeFileTest, ReadOfAnotherKindThrowsFormatError) {
+  {
+    CEncFile other;
+    static const BYTE kSignature[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    static const BYTE kKey[] = {9};
+    other.SetContainerMode(true);
+    other.SetSignature(kSignature);
+    other.SetCheckBlock(kSignature);
+    other.SetKey(kKey);
+    other.Open(m_path, kWriteFlags);
+    other.Write(kSignature, sizeof kSignature);
+    other.Close();
+  }
+  CTestStreamFile file;
+  file.Open(m_path, kReadFlags);
+  CAbifData store;
+  try {
+    file.ReadData(store);
+    ADD_FAILURE() << "read a file of another kind";
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_lOsError, ABIF_ERR_FORMAT);
+    EXPECT_EQ(e.m_cause, CFileException::genericException);
+    EXPECT_TRUE(e.m_strFileName.empty());
+  }
+  file.Abort();
+}
+
+}  // namespace
