@@ -13,10 +13,10 @@ CTemplateDialog::CTemplateDialog(wxWindow* parent, const res::DialogTemplate& tm
 }
 
 void CTemplateDialog::Init(wxWindow* parent, const res::DialogTemplate* tmpl, const res::DialogInit* init) {
-  const long style = tmpl ? DialogTemplate::DialogStyleToWx(tmpl->style) : wxDEFAULT_DIALOG_STYLE;
+  const long style = tmpl ? DialogBuilder::DialogStyleToWx(tmpl->style) : wxDEFAULT_DIALOG_STYLE;
   Create(parent, wxID_ANY, tmpl ? ToWx(tmpl->caption) : wxString(), wxDefaultPosition, wxDefaultSize, style);
   if (tmpl) {
-    DialogTemplate::Build(*this, *tmpl, init);
+    DialogBuilder::Build(*this, *tmpl, init);
     templateId_ = tmpl->id;
     built_ = true;
   }
@@ -62,7 +62,7 @@ void CTemplateDialog::EndDialog(int result) {
 }
 
 wxWindow* CTemplateDialog::GetDlgItem(UINT id) const {
-  const wxWindowID wxId = DialogTemplate::ToWxId(id);
+  const wxWindowID wxId = DialogBuilder::ToWxId(id);
   if (wxId == wxID_ANY) return nullptr;
   for (wxWindow* child : GetChildren()) {
     if (child->GetId() == wxId) return child;

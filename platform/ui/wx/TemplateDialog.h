@@ -8,7 +8,7 @@
 
 #include "platform/res/Resources.h"
 #include "platform/ui/UiServices.h"
-#include "platform/ui/wx/DialogTemplate.h"
+#include "platform/ui/wx/DialogBuilder.h"
 
 namespace qm::ui {
 

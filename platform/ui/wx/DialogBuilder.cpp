@@ -1,4 +1,4 @@
-#include "platform/ui/wx/DialogTemplate.h"
+#include "platform/ui/wx/DialogBuilder.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -223,7 +223,7 @@ bool IsRadioButton(const DialogControl& control) {
 
 }  // namespace
 
-wxWindowID DialogTemplate::ToWxId(UINT id) {
+wxWindowID DialogBuilder::ToWxId(UINT id) {
   switch (id) {
     case IDOK:
       return wxID_OK;
@@ -237,7 +237,7 @@ wxWindowID DialogTemplate::ToWxId(UINT id) {
   }
 }
 
-UINT DialogTemplate::FromWxId(wxWindowID id) {
+UINT DialogBuilder::FromWxId(wxWindowID id) {
   switch (id) {
     case wxID_OK:
       return IDOK;
@@ -248,12 +248,12 @@ UINT DialogTemplate::FromWxId(wxWindowID id) {
   }
 }
 
-wxRect DialogTemplate::ControlRect(wxWindow& parent, const DialogControl& control) {
+wxRect DialogBuilder::ControlRect(wxWindow& parent, const DialogControl& control) {
   return wxRect(parent.ConvertDialogToPixels(wxPoint(control.x, control.y)),
                 parent.ConvertDialogToPixels(wxSize(control.cx, control.cy)));
 }
 
-long DialogTemplate::DialogStyleToWx(DWORD style) {
+long DialogBuilder::DialogStyleToWx(DWORD style) {
   long flags = 0;
   if (style & WS_CAPTION) flags |= wxCAPTION;
   if (style & WS_SYSMENU) flags |= wxSYSTEM_MENU | wxCLOSE_BOX;
@@ -264,7 +264,7 @@ long DialogTemplate::DialogStyleToWx(DWORD style) {
   return flags;
 }
 
-wxWindow* DialogTemplate::CreateControl(wxWindow& parent, const DialogControl& control, bool startsRadioGroup) {
+wxWindow* DialogBuilder::CreateControl(wxWindow& parent, const DialogControl& control, bool startsRadioGroup) {
   const wxRect rect = ControlRect(parent, control);
   const wxWindowID id = ToWxId(control.id);
   const wxString text = ToWx(control.text);
@@ -304,7 +304,7 @@ wxWindow* DialogTemplate::CreateControl(wxWindow& parent, const DialogControl& c
   return window;
 }
 
-void DialogTemplate::ApplyInit(wxWindow& parent, const DialogInit& init) {
+void DialogBuilder::ApplyInit(wxWindow& parent, const DialogInit& init) {
   for (const DialogInitEntry& entry : init.entries) {
     auto* container = dynamic_cast<wxItemContainer*>(parent.FindWindow(ToWxId(entry.controlId)));
     if (!container) continue;
@@ -312,7 +312,7 @@ void DialogTemplate::ApplyInit(wxWindow& parent, const DialogInit& init) {
   }
 }
 
-void DialogTemplate::BuildControls(wxWindow& parent, const res::DialogTemplate& tmpl, const DialogInit* init) {
+void DialogBuilder::BuildControls(wxWindow& parent, const res::DialogTemplate& tmpl, const DialogInit* init) {
   parent.SetClientSize(parent.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
   bool previousWasRadio = false;
   for (const DialogControl& control : tmpl.controls) {
@@ -324,7 +324,7 @@ void DialogTemplate::BuildControls(wxWindow& parent, const res::DialogTemplate& 
   if (init) ApplyInit(parent, *init);
 }
 
-void DialogTemplate::Build(wxDialog& dialog, const res::DialogTemplate& tmpl, const DialogInit* init) {
+void DialogBuilder::Build(wxDialog& dialog, const res::DialogTemplate& tmpl, const DialogInit* init) {
   dialog.SetTitle(ToWx(tmpl.caption));
   BuildControls(dialog, tmpl, init);
 }

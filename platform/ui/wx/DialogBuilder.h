@@ -20,7 +20,7 @@
 
 namespace qm::ui {
 
-class DialogTemplate {
+class DialogBuilder {
  public:
   // The wx id of a template control id, and back.
   static wxWindowID ToWxId(UINT id);
