@@ -17,7 +17,7 @@ std::vector<CAbifContactData> Contacts(int count, int firstNo = 1) {
 
 std::vector<WORD> ContactNumbers(const CAbifData& data) {
   std::vector<WORD> numbers;
-  for (INT i = 0; i < data.m_arrContact.GetSize(); ++i) numbers.push_back(data.m_arrContact.GetAt(i).wNo);
+  for (INT i = 0; i < data.m_arrContact.GetSize(); ++i) numbers.push_back(WORD{data.m_arrContact.GetAt(i).wNo});
   return numbers;
 }
 
@@ -116,7 +116,7 @@ TEST(AbifData, CopyAppliesTheDestinationsLimits) {
   target.AddFaxGroup(1, &old);
   EXPECT_EQ(target.Copy(source), ABIF_ERR_LIMIT);
   EXPECT_EQ(target.m_arrContact.GetSize(), 120);
-  EXPECT_EQ(target.m_arrContact.GetAt(119).wNo, 120);
+  EXPECT_EQ(WORD{target.m_arrContact.GetAt(119).wNo}, 120);
   EXPECT_EQ(target.m_arrContact.m_nLimit, 120);
   EXPECT_EQ(target.m_arrEMailSubject.GetSize(), 1);
   EXPECT_EQ(target.m_arrFaxGroup.GetSize(), 0) << "Copy replaces the contents";
@@ -185,7 +185,7 @@ TEST(AbifData, IsEqualIgnoresListOrderAndMemberSlotOrder) {
   // Neither store was reordered or marked sorted.
   EXPECT_EQ(ContactNumbers(b), (std::vector<WORD>{3, 1, 2}));
   EXPECT_FALSE(b.m_arrContact.m_bSorted);
-  EXPECT_EQ(b.m_arrFaxGroup.GetAt(1).wMembers[0], 3);
+  EXPECT_EQ(WORD{b.m_arrFaxGroup.GetAt(1).wMembers[0]}, 3);
 
   // A sorted store compares as it stands.
   a.Sort();

@@ -11,7 +11,7 @@ namespace {
 template <typename T>
 std::vector<WORD> Numbers(const CArray2<T>& list) {
   std::vector<WORD> numbers;
-  for (INT i = 0; i < list.GetSize(); ++i) numbers.push_back(list.GetAt(i).wNo);
+  for (INT i = 0; i < list.GetSize(); ++i) numbers.push_back(WORD{list.GetAt(i).wNo});
   return numbers;
 }
 
@@ -78,10 +78,10 @@ TEST(Array2, AppendFillsUpToTheLimit) {
     EXPECT_EQ(bool(list.m_bSorted), c.count == c.present);
     // The appended records follow in source order.
     if (c.count > c.present) {
-      EXPECT_EQ(list.GetAt(c.present).wNo, 1000);
+      EXPECT_EQ(WORD{list.GetAt(c.present).wNo}, 1000);
     }
     if (c.count > c.present + 1) {
-      EXPECT_EQ(list.GetAt(c.present + 1).wNo, 1001);
+      EXPECT_EQ(WORD{list.GetAt(c.present + 1).wNo}, 1001);
     }
   }
 }
@@ -156,9 +156,9 @@ TEST(Array2, AppendRenumberedKeepsGroupMembers) {
   added.Add(test::MyFaxGroup(40, u"H", {40, 7}));
   EXPECT_EQ(groups.AppendRenumbered(added), ABIF_OK);
   ASSERT_EQ(groups.GetSize(), 2);
-  EXPECT_EQ(groups.GetAt(1).wNo, 2);
-  EXPECT_EQ(groups.GetAt(1).wMembers[0], 40);
-  EXPECT_EQ(groups.GetAt(1).wMembers[1], 7);
+  EXPECT_EQ(WORD{groups.GetAt(1).wNo}, 2);
+  EXPECT_EQ(WORD{groups.GetAt(1).wMembers[0]}, 40);
+  EXPECT_EQ(WORD{groups.GetAt(1).wMembers[1]}, 7);
 }
 
 TEST(Array2, AppendRenumberedStopsAtTheLimit) {
@@ -194,7 +194,7 @@ TEST(Array2, AppendRenumberedNeverInventsANumber) {
   added.Add(test::EMailGroup(2, u"B"));
   EXPECT_EQ(groups.AppendRenumbered(added), ABIF_ERR_LIMIT);
   ASSERT_EQ(groups.GetSize(), 65535);
-  EXPECT_EQ(groups.GetAt(65534).wNo, 65535);
+  EXPECT_EQ(WORD{groups.GetAt(65534).wNo}, 65535);
   EXPECT_EQ(GetFieldText(groups.GetAt(65534), &CAbifEMailGroupData::szName), u"A");
 
   EXPECT_EQ(groups.AppendRenumbered(added), ABIF_ERR_LIMIT);
@@ -219,9 +219,9 @@ TEST(Array2, SortOrdersRecordsAndGroupMembers) {
   groups.Sort();
   EXPECT_TRUE(groups.m_bSorted);
   EXPECT_EQ(Numbers(groups), (std::vector<WORD>{1, 2, 3}));
-  EXPECT_EQ(groups.GetAt(0).wMembers[0], 3);
-  EXPECT_EQ(groups.GetAt(0).wMembers[2], 5);
-  EXPECT_EQ(groups.GetAt(2).wMembers[0], 1);
+  EXPECT_EQ(WORD{groups.GetAt(0).wMembers[0]}, 3);
+  EXPECT_EQ(WORD{groups.GetAt(0).wMembers[2]}, 5);
+  EXPECT_EQ(WORD{groups.GetAt(2).wMembers[0]}, 1);
 }
 
 TEST(Array2, SortHandlesLargeListsWithEqualKeys) {

@@ -111,7 +111,7 @@ TEST(DataExports, RecordsReadBackInTheOrderOfAdding) {
   for (int32_t i = 0; i < 3; ++i) {
     CAbifMyFaxData back{};
     ASSERT_EQ(ABIFData_GetAt_MyFax(h.data, i, &back), ABIF_OK);
-    numbers.push_back(back.wNo);
+    numbers.push_back(WORD{back.wNo});
   }
   EXPECT_EQ(numbers, (std::vector<WORD>{5, 2, 9}));
 }

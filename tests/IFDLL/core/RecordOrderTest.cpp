@@ -324,16 +324,16 @@ TEST(RecordOrder, SortMembersSortsTheUsedSlotsOnly) {
   CAbifFaxGroupData group = test::FaxGroup(1, u"G", {9, 3, 5});
   group.wMembers[3] = 1;  // unused slot
   SortMembers(group);
-  EXPECT_EQ(group.wMembers[0], 3);
-  EXPECT_EQ(group.wMembers[1], 5);
-  EXPECT_EQ(group.wMembers[2], 9);
-  EXPECT_EQ(group.wMembers[3], 1);
+  EXPECT_EQ(WORD{group.wMembers[0]}, 3);
+  EXPECT_EQ(WORD{group.wMembers[1]}, 5);
+  EXPECT_EQ(WORD{group.wMembers[2]}, 9);
+  EXPECT_EQ(WORD{group.wMembers[3]}, 1);
 
   CAbifEMailGroupData tooMany = test::EMailGroup(1, u"G");
   tooMany.wMemberCount = 50;
   for (int i = 0; i < 10; ++i) tooMany.wMembers[i] = static_cast<WORD>(10 - i);
   SortMembers(tooMany);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(tooMany.wMembers[i], i + 1);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(WORD{tooMany.wMembers[i]}, i + 1);
 }
 
 }  // namespace

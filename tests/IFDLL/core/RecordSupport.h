@@ -1,4 +1,6 @@
-// Helpers of the library tests for building packed records.
+// Helpers of the library tests for building packed records. Checks copy a packed number
+// field into a value first (WORD{record.wNo}): gtest takes its arguments by reference, and a
+// reference to a field at an odd address is misaligned.
 #pragma once
 
 #include <cstddef>
