@@ -51,21 +51,22 @@ void ProgressDialog::SetText(const std::u16string& text) { text_->SetLabelText(T
 
 void ProgressDialog::EnableCancel(bool enable) {
   cancelEnabled_ = enable;
-  cancel_->Enable(enable);
+  cancel_->Enable(enable && !cancelRequested_);
 }
 
-void ProgressDialog::OnCancel(wxCommandEvent&) {
-  if (!cancelEnabled_) return;
-  cancel_->Disable();  // one request is enough; the job decides when to stop
-  RequestCancel();
-}
+void ProgressDialog::OnCancel(wxCommandEvent&) { RequestCancelOnce(); }
 
 void ProgressDialog::OnClose(wxCloseEvent& event) {
+  // The window closes when the job returns; closing it by hand asks the job to stop.
   if (event.CanVeto()) event.Veto();
-  if (cancelEnabled_ && cancel_->IsEnabled()) {
-    cancel_->Disable();
-    RequestCancel();
-  }
+  RequestCancelOnce();
+}
+
+void ProgressDialog::RequestCancelOnce() {
+  if (!cancelEnabled_ || cancelRequested_) return;
+  cancelRequested_ = true;  // one request is enough; the job decides when to stop
+  cancel_->Disable();
+  RequestCancel();
 }
 
 }  // namespace qm::ui

@@ -28,6 +28,7 @@ class ProgressDialog : public wxDialog, public ProgressView {
  private:
   void OnCancel(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
+  void RequestCancelOnce();
 
   wxStaticText* text_;
   wxGauge* gauge_;
@@ -35,6 +36,7 @@ class ProgressDialog : public wxDialog, public ProgressView {
   DWORD lower_ = 0;
   DWORD upper_ = 100;
   bool cancelEnabled_ = true;
+  bool cancelRequested_ = false;
 };
 
 }  // namespace qm::ui

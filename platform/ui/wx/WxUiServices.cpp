@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -189,7 +190,13 @@ std::optional<std::filesystem::path> WxUiServices::ShowFileDialog(const FileChoi
                       ToWx(choice.defaultName), FilterWildcard(choice.filters), style);
   if (choice.filterIndex < choice.filters.size()) dialog.SetFilterIndex(static_cast<int>(choice.filterIndex));
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  const wxScopedCharBuffer path = dialog.GetPath().utf8_str();
+  wxString chosen = dialog.GetPath();
+  // The GTK chooser may report only folder and name (e.g. when the path was set, not picked).
+  if (chosen.empty() && !dialog.GetFilename().empty()) {
+    chosen = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+  }
+  if (chosen.empty()) return std::nullopt;
+  const wxScopedCharBuffer path = chosen.utf8_str();
   return std::filesystem::path(std::string(path.data(), path.length()));
 }
 
