@@ -114,8 +114,10 @@ class CTestStreamFile : public CUnicodeFile, public CEncFile {
     if (status == ABIF_OK) status = ReadRecordEnd();
     if (status != ABIF_OK) return status;
     group.wMemberCount = count;
-    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
-                members.size() * sizeof(WORD));
+    if (!members.empty())
+      if (!members.empty())
+        std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
+                    members.size() * sizeof(WORD));
     return store.m_arrMyFaxGroup.Add(group);
   }
 };
@@ -139,9 +141,16 @@ CAbifMyFaxGroupData Group(WORD number, std::u16string_view name, const std::vect
   group.wNo = number;
   SetFieldText(group, &CAbifMyFaxGroupData::szName, name);
   group.wMemberCount = static_cast<WORD>(members.size());
-  std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
-              members.size() * sizeof(WORD));
+  if (!members.empty())
+    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
+                members.size() * sizeof(WORD));
   return group;
+}
+
+// A packed field by value: gtest binds references, which packed fields must not get.
+template <typename T>
+T Value(T value) {
+  return value;
 }
 
 // Stream units for building content by hand.
@@ -221,7 +230,7 @@ TEST_F(UnicodeFileTest, RoundTripSortsAndKeepsEveryField) {
   store.m_arrMyFaxGroup.Add(Group(1, u"Empty", {}));
   ASSERT_EQ(Write(store), ABIF_OK);
   EXPECT_FALSE(store.m_arrMyFax.m_bSorted);  // the caller's store is left as it was
-  EXPECT_EQ(store.m_arrMyFax.GetAt(0).wNo, 7);
+  EXPECT_EQ(Value(store.m_arrMyFax.GetAt(0).wNo), 7);
 
   CAbifData read;
   ASSERT_EQ(Read(read), ABIF_OK);
@@ -230,12 +239,12 @@ TEST_F(UnicodeFileTest, RoundTripSortsAndKeepsEveryField) {
   expected.Sort();
   EXPECT_TRUE(read.IsEqual(expected, ABIF_KIND_PCFAX));
   ASSERT_EQ(read.m_arrMyFax.GetSize(), 3);
-  EXPECT_EQ(read.m_arrMyFax.GetAt(0).wNo, 3);
-  EXPECT_EQ(read.m_arrMyFax.GetAt(0).tUpdated, 0x123456789ABCDEF0);
+  EXPECT_EQ(Value(read.m_arrMyFax.GetAt(0).wNo), 3);
+  EXPECT_EQ(Value(read.m_arrMyFax.GetAt(0).tUpdated), 0x123456789ABCDEF0);
   EXPECT_EQ(read.m_arrMyFax.GetAt(0).byCommMode, 255);
-  EXPECT_EQ(read.m_arrMyFax.GetAt(2).tUpdated, -5);
+  EXPECT_EQ(Value(read.m_arrMyFax.GetAt(2).tUpdated), -5);
   EXPECT_EQ(GetFieldText(read.m_arrMyFax.GetAt(1), &CAbifMyFaxData::szName), u"Fourth \x0104 \u20AC");
-  EXPECT_EQ(read.m_arrMyFaxGroup.GetAt(1).wMemberCount, 3);
+  EXPECT_EQ(Value(read.m_arrMyFaxGroup.GetAt(1).wMemberCount), 3);
 }
 
 TEST_F(UnicodeFileTest, StreamLayoutOfOneRecord) {
