@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,8 @@ struct StreamCase {
   DWORD status;
   std::vector<WORD> entries;  // numbers of the entries read, in store order
 };
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.what; }
 
 class UnicodeFileStreamTest : public UnicodeFileTest, public ::testing::WithParamInterface<StreamCase> {};
 
