@@ -1,0 +1,290 @@
+#include "IFDLL/device/AioNetAccess.h"
+
+#include <arpa/inet.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <utility>
+
+#include "IFDLL/device/DeviceSleep.h"
+#include "soapAioCmdBinProxy.h"
+
+namespace {
+
+constexpr std::size_t kMaxUrl = 260;
+constexpr std::size_t kMaxHostName = 253;
+constexpr std::size_t kMaxLabel = 63;
+constexpr DWORD kSessionFullWaitMs = 1000;
+constexpr char kSessionFull[] = "Session Full";
+char kContentType[] = "application/octet-stream";
+
+std::mutex g_instanceMutex;
+aioNetAccess* g_instance = nullptr;
+
+void DebugOutput(const char* text) { std::fputs(text, stderr); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// 1 to 5 digits, 1 to 65535.
+bool IsPort(std::string_view text) {
+  if (text.empty() || text.size() > 5) return false;
+  unsigned value = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value >= 1 && value <= 65535;
+}
+
+// Dotted quad, each part 0-255 without leading zeros.
+bool IsIPv4(std::string_view text) {
+  int parts = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = text.find('.', start);
+    const std::string_view part =
+        text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
+    unsigned value = 0;
+    for (char c : part) {
+      if (!IsDigit(c)) return false;
+      value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 255) return false;
+    ++parts;
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return parts == 4;
+}
+
+// Labels of letters, digits and hyphens (no hyphen at either end); a name made only of
+// digits and dots must be an IPv4 address instead.
+bool IsHostName(std::string_view text) {
+  if (text.empty() || text.size() > kMaxHostName) return false;
+  bool onlyDigitsAndDots = true;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = text.find('.', start);
+    const std::string_view label =
+        text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    if (label.empty() || label.size() > kMaxLabel || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label) {
+      if (!IsAlnum(c) && c != '-') return false;
+      if (!IsDigit(c)) onlyDigitsAndDots = false;
+    }
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return !onlyDigitsAndDots;
+}
+
+bool IsBracketedIPv6(std::string_view text) {
+  if (text.size() < 4 || text.front() != '[' || text.back() != ']') return false;
+  const std::string literal(text.substr(1, text.size() - 2));
+  in6_addr address{};
+  return inet_pton(AF_INET6, literal.c_str(), &address) == 1;
+}
+
+// Printable ASCII only; anything else cannot be part of a valid address.
+std::optional<std::string> ToAscii(std::u16string_view text) {
+  std::string ascii;
+  ascii.reserve(text.size());
+  for (char16_t c : text) {
+    if (c <= 0x20 || c >= 0x7F) return std::nullopt;
+    ascii.push_back(static_cast<char>(c));
+  }
+  return ascii;
+}
+
+bool IsConnectionError(int error) {
+  return error == SOAP_EOF || (error >= SOAP_NO_DATA && error <= SOAP_HTTP_METHOD) || error == SOAP_TCP_ERROR ||
+         error == SOAP_HTTP_ERROR || (error >= 100 && error <= 599);
+}
+
+bool IsFault(int error) { return error == SOAP_CLI_FAULT || error == SOAP_SVR_FAULT || error == SOAP_FAULT; }
+
+}  // namespace
+
+bool IsValidMachineAddress(std::u16string_view address) {
+  const std::optional<std::string> ascii = ToAscii(address);
+  if (!ascii) return false;
+  std::string_view host = *ascii;
+  if (!host.empty() && host.front() == '[') {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos) return false;
+    const std::string_view rest = host.substr(close + 1);
+    if (!rest.empty() && (rest.front() != ':' || !IsPort(rest.substr(1)))) return false;
+    return IsBracketedIPv6(host.substr(0, close + 1));
+  }
+  if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+    if (!IsPort(host.substr(colon + 1))) return false;
+    host = host.substr(0, colon);
+  }
+  return IsIPv4(host) || IsHostName(host);
+}
+
+aioNetAccess::aioNetAccess() = default;
+
+aioNetAccess::~aioNetAccess() = default;
+
+void aioNetAccess::DropReply() {
+  m_reply.clear();
+  m_reply.shrink_to_fit();
+  m_replySize = 0;
+  m_readPosition = 0;
+}
+
+DWORD aioNetAccess::SetEndPoint(std::u16string_view address) {
+  DropReply();
+  m_endpoint.clear();
+  m_client.reset();
+  if (!IsValidMachineAddress(address)) return AIO_E_NOTREADY;
+  // Checked addresses are ASCII, so the ANSI form is the same text.
+  std::string url = "http://" + *ToAscii(address) + "/";
+  if (url.size() > kMaxUrl) return AIO_E_NOTREADY;
+  url.pop_back();
+  url += kAioServicePath;
+  m_endpoint = std::move(url);
+  return 0;
+}
+
+DWORD aioNetAccess::Call(const BYTE* data, DWORD count) {
+  DropReply();
+  if (data == nullptr) return AIO_E_POINTER;
+  if (count > static_cast<DWORD>(INT_MAX)) return AIO_E_NETFAULT;
+  if (!m_client) {
+    if (m_endpoint.empty()) return AIO_E_NOTREADY;
+    // MTOM on both directions: without it the toolkit would fall back to DIME.
+    m_client = std::make_unique<AioCmdBinProxy>(m_endpoint.c_str(), SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
+    m_client->connect_timeout = 10;
+    m_client->send_timeout = 30;
+    m_client->recv_timeout = 30;
+  }
+  for (int retries = 0;; ++retries) {
+    bool sessionFull = false;
+    const DWORD result = CallOnce(data, count, sessionFull);
+    if (!sessionFull || retries == kAioSessionFullRetries) return result;
+    DeviceSleep(kSessionFullWaitMs);
+  }
+}
+
+DWORD aioNetAccess::CallOnce(const BYTE* data, DWORD count, bool& sessionFull) {
+  sessionFull = false;
+  DWORD result = 0;
+  try {
+    ns1__DataType block;
+    block.xop__Include.__ptr = const_cast<BYTE*>(data);
+    block.xop__Include.__size = static_cast<int>(count);
+    block.xop__Include.id = nullptr;
+    block.xop__Include.type = kContentType;
+    block.xop__Include.options = nullptr;
+    block.xmime4__contentType = kContentType;
+    _ns1__AioCmdBin request;
+    request.Data = &block;
+    _ns1__AioCmdBinResponse response;
+
+    const int error = m_client->AioCmdBin(m_endpoint.c_str(), nullptr, &request, &response);
+    if (error == SOAP_OK) {
+      const ns1__DataType* reply = response.Data;
+      if (reply != nullptr && reply->xop__Include.__ptr != nullptr && reply->xop__Include.__size > 0 &&
+          reply->xop__Include.type != nullptr &&
+          strcasecmp(reply->xop__Include.type, std::string(kAioContentType).c_str()) == 0) {
+        const auto size = static_cast<DWORD>(reply->xop__Include.__size);
+        m_reply.assign(reply->xop__Include.__ptr, reply->xop__Include.__ptr + size);
+        m_replySize = size;
+      } else {
+        result = AIO_E_BADREPLY;
+      }
+    } else if (IsFault(error)) {
+      const char* reason = m_client->soap_fault_string();
+      sessionFull = reason != nullptr && strcasecmp(reason, kSessionFull) == 0;
+      result = AIO_E_NETFAULT;
+    } else if (IsConnectionError(error)) {
+      result = AIO_E_NOTREADY;
+    } else if (error == SOAP_EOM) {
+      DebugOutput("AIO-SOAP: Bad alloc\n");
+      result = AIO_E_OUTOFMEMORY;
+    } else {
+      result = AIO_E_NETFAULT;
+    }
+  } catch (const std::bad_alloc&) {
+    DebugOutput("AIO-SOAP: Bad alloc\n");
+    DropReply();
+    result = AIO_E_OUTOFMEMORY;
+  }
+  // Release what the toolkit built for this call; the connection stays open.
+  m_client->destroy();
+  return result;
+}
+
+DWORD aioNetAccess::Read(BYTE* destination, DWORD* count) {
+  if (count == nullptr) return AIO_E_POINTER;
+  if (destination == nullptr) {
+    *count = 0;
+    return AIO_E_POINTER;
+  }
+  if (m_readPosition >= m_replySize) {
+    *count = 0;
+    return AIO_E_HANDLEEOF;
+  }
+  const DWORD take = std::min(*count, m_replySize - m_readPosition);
+  std::copy_n(m_reply.data() + m_readPosition, take, destination);
+  m_readPosition += take;
+  *count = take;
+  return 0;
+}
+
+DWORD aioNetAccess_Open(std::u16string_view address) {
+  std::lock_guard lock(g_instanceMutex);
+  try {
+    if (g_instance != nullptr) return 0;
+    g_instance = new aioNetAccess();
+    return g_instance->SetEndPoint(address);
+  } catch (const std::bad_alloc&) {
+    return AIO_E_OUTOFMEMORY;
+  } catch (...) {
+    return AIO_E_UNEXPECTED;
+  }
+}
+
+DWORD aioNetAccess_Close() {
+  std::lock_guard lock(g_instanceMutex);
+  try {
+    delete std::exchange(g_instance, nullptr);
+    return 0;
+  } catch (...) {
+    return AIO_E_UNEXPECTED;
+  }
+}
+
+DWORD aioNetAccess_Write(const BYTE* data, DWORD count) {
+  std::lock_guard lock(g_instanceMutex);
+  try {
+    if (g_instance == nullptr) return AIO_E_NOINTERFACE;
+    return g_instance->Call(data, count);
+  } catch (const std::bad_alloc&) {
+    return AIO_E_OUTOFMEMORY;
+  } catch (...) {
+    return AIO_E_UNEXPECTED;
+  }
+}
+
+DWORD aioNetAccess_Read(BYTE* destination, DWORD* count) {
+  std::lock_guard lock(g_instanceMutex);
+  try {
+    if (g_instance == nullptr) {
+      if (count != nullptr) *count = 0;
+      return AIO_E_NOINTERFACE;
+    }
+    return g_instance->Read(destination, count);
+  } catch (...) {
+    return AIO_E_UNEXPECTED;
+  }
+}
