@@ -1,0 +1,161 @@
+#include "tools/machine-sim/Machine.h"
+
+#include <utility>
+
+namespace sim {
+
+namespace {
+
+const char* ChannelName(Channel channel) { return channel == Channel::Soap ? "soap" : "usb"; }
+
+// Another key of the same length: what a machine keyed differently would use.
+Bytes OtherKey(const Bytes& key) {
+  Bytes other = key;
+  for (std::uint8_t& byte : other) byte ^= 0xFF;
+  return other;
+}
+
+Bytes ExtendedStatus(const Fault& fault) {
+  Bytes ext(fault.extLength.value_or(kExtStatusSize), 0);
+  if (ext.size() > 4) ext[4] = fault.extClass;
+  if (ext.size() > 5) ext[5] = fault.extDetail1;
+  if (ext.size() > 6) ext[6] = fault.extDetail2;
+  return ext;
+}
+
+}  // namespace
+
+Machine::Machine(MachineBook book, PayloadCipher cipher, ReplyFormat format, RequestLog& log)
+    : m_book(std::move(book)), m_cipher(std::move(cipher)), m_format(format), m_log(log) {}
+
+TransferReply Machine::HandleTransfer(Channel channel, const std::uint8_t* header, const Bytes& payload) {
+  std::lock_guard lock(m_mutex);
+  const std::uint8_t command = header[1];
+  const std::uint8_t flags = header[3];
+  const std::uint32_t length = Be32(header + 4);
+  nlohmann::json log = {{"channel", ChannelName(channel)},
+                        {"header", {{"command", command}, {"flags", flags}, {"length", length}}},
+                        {"payloadBytes", payload.size()}};
+
+  const bool wellFormed = header[0] == 0 && (command == kCommandTransfer || command == kCommandSend) &&
+                          header[2] == 0 && flags <= 1 && length == payload.size();
+  std::optional<Bytes> message;
+  if (wellFormed) message = flags != 0 ? m_cipher.Open(payload) : UnframePlain(payload);
+  DecodedRequest request;
+  if (message) {
+    request = DecodeRequest(*message);
+  } else {
+    request.error = wellFormed ? "payload cannot be deciphered" : "bad transfer header";
+  }
+  log["command"] = request.command;
+  log["request"] = RequestToJson(request);
+
+  const std::optional<Fault> fault = m_faults.TakeForTransfer(channel, request.command);
+  TransferReply reply = Answer(header, request, flags != 0, fault, log);
+  m_log.Write(std::move(log));
+  return reply;
+}
+
+TransferReply Machine::Answer(const std::uint8_t* header, const DecodedRequest& request, bool encrypted,
+                              const std::optional<Fault>& fault, nlohmann::json& log) {
+  TransferReply reply;
+  reply.header[1] = header[1];
+  if (fault) {
+    log["fault"] = fault->spec;
+    switch (fault->kind) {
+      case Fault::Kind::Status:
+        reply.header[2] = static_cast<std::uint8_t>(fault->value);
+        reply.header[3] = fault->flags;
+        if (fault->value == kStatusExtended) reply.payload = ExtendedStatus(*fault);
+        SetBe32(reply.header.data() + 4, static_cast<std::uint32_t>(reply.payload.size()));
+        log["reply"] = {{"status", reply.header[2]}, {"length", reply.payload.size()}};
+        return reply;
+      case Fault::Kind::SessionFull:
+      case Fault::Kind::SoapFault:
+        reply.kind = TransferReply::Kind::SoapFault;
+        reply.faultReason = fault->text;
+        return reply;
+      case Fault::Kind::Http:
+        reply.kind = TransferReply::Kind::Http;
+        reply.httpStatus = static_cast<int>(fault->value);
+        return reply;
+      case Fault::Kind::Drop:
+        reply.kind = TransferReply::Kind::Drop;
+        return reply;
+      case Fault::Kind::EmptyAttachment:
+        reply.kind = TransferReply::Kind::EmptyAttachment;
+        return reply;
+      case Fault::Kind::Raw:
+        reply.kind = TransferReply::Kind::Raw;
+        reply.raw = fault->raw;
+        return reply;
+      case Fault::Kind::Mime:
+        reply.mimeType = fault->text.value_or("");
+        break;
+      default:
+        break;
+    }
+  }
+
+  const ExecuteResult result = ExecuteRequest(m_book, request, m_format);
+  log["passcodeAccepted"] = result.passcodeAccepted;
+  reply.header[2] = result.status;
+  if (result.status == kStatusOk && header[1] == kCommandTransfer) {
+    Bytes message = result.reply;
+    if (fault && fault->kind == Fault::Kind::BadChecksum && message.size() >= 14) {
+      message[3] = 1;
+      SetBe32(message.data() + 10, MessageChecksum(message) + 1);
+    }
+    if (!encrypted) {
+      reply.payload = FramePlain(message);
+    } else if (fault && fault->kind == Fault::Kind::WrongKey) {
+      reply.payload = PayloadCipher(OtherKey(m_cipher.Key())).Seal(message);
+    } else {
+      reply.payload = m_cipher.Seal(message);
+    }
+  }
+  SetBe32(reply.header.data() + 4, static_cast<std::uint32_t>(reply.payload.size()));
+  log["reply"] = {{"status", reply.header[2]}, {"length", reply.payload.size()}};
+  return reply;
+}
+
+std::uint32_t Machine::HandleStiOperation(const std::string& op, const std::string& detail) {
+  std::lock_guard lock(m_mutex);
+  nlohmann::json log = {{"channel", "usb"}, {"op", op}};
+  if (!detail.empty()) log["name"] = detail;
+  std::uint32_t result = 0;
+  if (const std::optional<Fault> fault = m_faults.TakeForSti(op)) {
+    log["fault"] = fault->spec;
+    result = fault->value;
+  }
+  log["result"] = result;
+  m_log.Write(std::move(log));
+  return result;
+}
+
+std::uint32_t Machine::DeviceStatus() {
+  std::lock_guard lock(m_mutex);
+  return m_book.deviceStatus;
+}
+
+void Machine::SetDeviceStatus(std::uint32_t status) {
+  std::lock_guard lock(m_mutex);
+  m_book.deviceStatus = status;
+}
+
+void Machine::ReplaceBook(MachineBook book) {
+  std::lock_guard lock(m_mutex);
+  m_book = std::move(book);
+}
+
+nlohmann::json Machine::BookJson() {
+  std::lock_guard lock(m_mutex);
+  return BookToJson(m_book);
+}
+
+void Machine::Save(const std::filesystem::path& path) {
+  std::lock_guard lock(m_mutex);
+  SaveBook(m_book, path);
+}
+
+}  // namespace sim

@@ -1,0 +1,27 @@
+#include "tools/machine-sim/RequestLog.h"
+
+#include "tools/machine-sim/MachineBook.h"
+
+namespace sim {
+
+RequestLog::~RequestLog() {
+  if (m_file != nullptr) std::fclose(m_file);
+}
+
+bool RequestLog::Open(const std::filesystem::path& path) {
+  std::lock_guard lock(m_mutex);
+  if (m_file != nullptr) std::fclose(m_file);
+  m_file = std::fopen(path.c_str(), "ae");
+  return m_file != nullptr;
+}
+
+void RequestLog::Write(nlohmann::json entry) {
+  std::lock_guard lock(m_mutex);
+  if (m_file == nullptr) return;
+  entry["seq"] = ++m_sequence;
+  const std::string line = DumpJson(entry) + "\n";
+  std::fwrite(line.data(), 1, line.size(), m_file);
+  std::fflush(m_file);
+}
+
+}  // namespace sim
