@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <thread>
 
@@ -25,6 +26,7 @@ class WxEnvironment : public ::testing::Environment {
     ASSERT_TRUE(wxEntryStart(argc, argv)) << "wx could not start; is there a display? Run under xvfb-run.";
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxSetAssertHandler(ReportAssert);
+    delete wxLog::SetActiveTarget(new wxLogStderr);  // log messages must not open windows
     started_ = true;
   }
   void TearDown() override {
