@@ -260,5 +260,59 @@ TEST_F(DialogBuilderTest, ModalDialogRunsHooksAndReturnsWindowsIds) {
   EXPECT_EQ(dialog.DoModal(), static_cast<int>(IDC_SECURE));
 }
 
+// Members moved to and from the controls by DoDataExchange, as a system dialog does.
+class SettingsDialog : public CTemplateDialog {
+ public:
+  explicit SettingsDialog(const ResourceModule& module) : CTemplateDialog(nullptr, module, IDD_SAMPLE, 1033) {}
+
+  std::u16string name = u"Carl";
+  bool secure = true;
+  int kind = 2;
+  int mode = 1;
+  bool refuse = false;
+  int exchanges = 0;
+
+ protected:
+  bool DoDataExchange(bool save) override {
+    ++exchanges;
+    DdxText(save, IDC_NAME, name);
+    DdxCheck(save, IDC_SECURE, secure);
+    DdxListIndex(save, IDC_KIND, kind);
+    DdxRadio(save, IDC_FAX, mode);
+    return !(save && refuse);
+  }
+};
+
+TEST_F(DialogBuilderTest, DataExchangeFillsControlsAndReadsThemBackOnOk) {
+  SettingsDialog dialog(module_);
+  dialog.CallAfter([&] {
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_NAME), u"Carl");
+    EXPECT_TRUE(dialog.FindControl<wxCheckBox>(IDC_SECURE)->GetValue());
+    EXPECT_EQ(dialog.FindControl<wxComboBox>(IDC_KIND)->GetSelection(), 2);
+    EXPECT_TRUE(dialog.FindControl<wxRadioButton>(IDC_MAIL)->GetValue());
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_KIND), u"Both");
+
+    dialog.SetDlgItemText(IDC_NAME, u"D\u00f6rte");
+    dialog.FindControl<wxCheckBox>(IDC_SECURE)->SetValue(false);
+    dialog.FindControl<wxComboBox>(IDC_KIND)->SetSelection(0);
+    dialog.FindControl<wxRadioButton>(IDC_FAX)->SetValue(true);
+    dialog.refuse = true;
+    Click(dialog.GetDlgItem(IDOK));  // refused by DoDataExchange: stays open
+    EXPECT_TRUE(dialog.IsModal());
+    dialog.refuse = false;
+    Click(dialog.GetDlgItem(IDOK));
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.name, u"D\u00f6rte");
+  EXPECT_FALSE(dialog.secure);
+  EXPECT_EQ(dialog.kind, 0);
+  EXPECT_EQ(dialog.mode, 0);
+  EXPECT_EQ(dialog.exchanges, 3);  // fill once, two saves
+
+  EXPECT_EQ(dialog.GetDlgItemText(4242), u"");
+  dialog.SetDlgItemText(IDC_MODE, u"Delivery");
+  EXPECT_EQ(dialog.GetDlgItemText(IDC_MODE), u"Delivery");
+}
+
 }  // namespace
 }  // namespace qm::ui

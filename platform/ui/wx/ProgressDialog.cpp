@@ -2,9 +2,6 @@
 
 #include <wx/sizer.h>
 
-#include <algorithm>
-#include <cstdint>
-
 #include "platform/ui/wx/WxText.h"
 
 namespace qm::ui {
@@ -37,15 +34,7 @@ void ProgressDialog::SetRange(DWORD lower, DWORD upper) {
   upper_ = upper;
 }
 
-void ProgressDialog::SetPos(DWORD pos) {
-  if (upper_ <= lower_) {
-    gauge_->SetValue(0);
-    return;
-  }
-  const DWORD clamped = std::clamp(pos, lower_, upper_);
-  const auto steps = static_cast<std::uint64_t>(clamped - lower_) * kGaugeSteps / (upper_ - lower_);
-  gauge_->SetValue(static_cast<int>(steps));
-}
+void ProgressDialog::SetPos(DWORD pos) { gauge_->SetValue(GaugeValue(lower_, upper_, pos, kGaugeSteps)); }
 
 void ProgressDialog::SetText(const std::u16string& text) { text_->SetLabelText(ToWx(text)); }
 

@@ -28,6 +28,14 @@ class ProgressView {
   // Escape or closing) instead of ending the dialog itself.
   void SetCancelHandler(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
 
+  // The value of a gauge of `steps` steps for `pos` in [lower, upper], so any DWORD range
+  // fits the gauge's int range; 0 for an empty range.
+  static int GaugeValue(DWORD lower, DWORD upper, DWORD pos, int steps) {
+    if (upper <= lower) return 0;
+    const DWORD clamped = pos < lower ? lower : (pos > upper ? upper : pos);
+    return static_cast<int>(static_cast<unsigned long long>(clamped - lower) * steps / (upper - lower));
+  }
+
  protected:
   void RequestCancel() {
     if (cancelHandler_) cancelHandler_();

@@ -1,5 +1,10 @@
 #include "platform/ui/wx/TemplateDialog.h"
 
+#include <wx/checkbox.h>
+#include <wx/ctrlsub.h>
+#include <wx/radiobut.h>
+#include <wx/textentry.h>
+
 #include "platform/ui/wx/WxText.h"
 
 namespace qm::ui {
@@ -25,6 +30,7 @@ void CTemplateDialog::Init(wxWindow* parent, const res::DialogTemplate* tmpl, co
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     if (!initialised_) {
       initialised_ = true;
+      UpdateData(false);
       OnInitDialog();
     }
     event.Skip();  // lets validators fill the controls
@@ -71,7 +77,63 @@ wxWindow* CTemplateDialog::GetDlgItem(UINT id) const {
 }
 
 void CTemplateDialog::OnOK() {
-  if (Validate() && TransferDataFromWindow()) EndDialog(IDOK);
+  if (UpdateData(true) && Validate() && TransferDataFromWindow()) EndDialog(IDOK);
+}
+
+bool CTemplateDialog::UpdateData(bool save) { return DoDataExchange(save); }
+
+std::u16string CTemplateDialog::GetDlgItemText(UINT id) const {
+  wxWindow* window = GetDlgItem(id);
+  if (!window) return {};
+  if (auto* entry = dynamic_cast<wxTextEntry*>(window)) return FromWx(entry->GetValue());
+  return FromWx(window->GetLabel());
+}
+
+void CTemplateDialog::SetDlgItemText(UINT id, std::u16string_view text) {
+  wxWindow* window = GetDlgItem(id);
+  if (!window) return;
+  if (auto* entry = dynamic_cast<wxTextEntry*>(window)) {
+    entry->ChangeValue(ToWx(text));  // as on Windows, setting text by code is not an edit by the user
+  } else {
+    window->SetLabel(ToWx(text));
+  }
+}
+
+void CTemplateDialog::DdxText(bool save, UINT id, std::u16string& value) {
+  if (!GetDlgItem(id)) return;
+  if (save)
+    value = GetDlgItemText(id);
+  else
+    SetDlgItemText(id, value);
+}
+
+void CTemplateDialog::DdxCheck(bool save, UINT id, bool& value) {
+  auto* check = FindControl<wxCheckBox>(id);
+  if (!check) return;
+  if (save)
+    value = check->GetValue();
+  else
+    check->SetValue(value);
+}
+
+void CTemplateDialog::DdxListIndex(bool save, UINT id, int& value) {
+  auto* list = dynamic_cast<wxItemContainer*>(GetDlgItem(id));
+  if (!list) return;
+  if (save)
+    value = list->GetSelection();
+  else
+    list->SetSelection(value >= 0 && static_cast<unsigned>(value) < list->GetCount() ? value : wxNOT_FOUND);
+}
+
+void CTemplateDialog::DdxRadio(bool save, UINT firstId, int& value) {
+  int index = 0;
+  if (save) value = -1;
+  for (auto* radio = FindControl<wxRadioButton>(firstId); radio;
+       radio = FindControl<wxRadioButton>(firstId + ++index)) {
+    if (index > 0 && radio->HasFlag(wxRB_GROUP)) break;  // the next group begins
+    if (save && radio->GetValue()) value = index;
+    if (!save) radio->SetValue(index == value);
+  }
 }
 
 }  // namespace qm::ui

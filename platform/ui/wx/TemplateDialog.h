@@ -1,10 +1,13 @@
 // Base of dialogs built from a dialog template. Subclasses keep the system's dialog
-// names and hooks: OnInitDialog runs once before the dialog first shows, OnOK and
-// OnCancel run for the IDOK/IDCANCEL buttons (and Enter/Escape/closing), and
-// DoModal returns the Windows id the dialog ended with (IDOK, IDCANCEL...).
+// names and hooks: before the dialog first shows, UpdateData(false) fills the controls
+// through DoDataExchange and OnInitDialog runs; OnOK and OnCancel run for the
+// IDOK/IDCANCEL buttons (and Enter/Escape/closing); DoModal returns the Windows id the
+// dialog ended with (IDOK, IDCANCEL...).
 #pragma once
 
 #include <wx/dialog.h>
+
+#include <string>
 
 #include "platform/res/Resources.h"
 #include "platform/ui/UiServices.h"
@@ -35,13 +38,32 @@ class CTemplateDialog : public wxDialog {
     return dynamic_cast<T*>(GetDlgItem(id));
   }
 
+  // Text of an edit, combo box or any labelled control; empty when there is no such control.
+  std::u16string GetDlgItemText(UINT id) const;
+  void SetDlgItemText(UINT id, std::u16string_view text);
+
+  // Moves data between members and controls through DoDataExchange (save = controls to
+  // members). Returns false when DoDataExchange refused the data.
+  bool UpdateData(bool save = true);
+
  protected:
-  // Runs once, before the dialog first shows; controls exist already.
+  // Runs once, before the dialog first shows; controls exist and hold the members' data.
   virtual bool OnInitDialog() { return true; }
-  // Default: transfers data from validators and ends with IDOK.
+  // Moves each member to its control (save false) or back (save true); false refuses the data.
+  virtual bool DoDataExchange(bool /*save*/) { return true; }
+  // Default: UpdateData(true), then the wx validators, then ends with IDOK.
   virtual void OnOK();
   // Default: ends with IDCANCEL.
   virtual void OnCancel() { EndDialog(IDCANCEL); }
+
+  // Exchange helpers for DoDataExchange, one per kind of control; each does nothing when
+  // the control is missing or of another kind.
+  void DdxText(bool save, UINT id, std::u16string& value);
+  void DdxCheck(bool save, UINT id, bool& value);
+  // Index of the selected item of a combo or list box; -1 for none.
+  void DdxListIndex(bool save, UINT id, int& value);
+  // Index of the checked button of the radio group starting at `firstId` (ids consecutive); -1 for none.
+  void DdxRadio(bool save, UINT firstId, int& value);
 
  private:
   void Init(wxWindow* parent, const res::DialogTemplate* tmpl, const res::DialogInit* init);
