@@ -44,8 +44,9 @@ TEST(WxResourcesTest, MenuBarFollowsTheTable) {
   wxMenuItem* open = bar->FindItem(ToWxCommandId(ID_FILE_OPEN));
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->GetItemLabelText(), "Open...");
-  ASSERT_NE(open->GetAccel(), nullptr);
-  EXPECT_EQ(open->GetAccel()->GetKeyCode(), 'O');
+  std::unique_ptr<wxAcceleratorEntry> accel(open->GetAccel());  // a new entry, the caller's to delete
+  ASSERT_NE(accel, nullptr);
+  EXPECT_EQ(accel->GetKeyCode(), 'O');
   EXPECT_TRUE(bar->IsEnabled(ToWxCommandId(ID_FILE_OPEN)));
   EXPECT_FALSE(bar->IsEnabled(ToWxCommandId(ID_FILE_SAVE)));
 

@@ -6,6 +6,10 @@
 
 #include <thread>
 
+// Font and type caches that GTK keeps for the life of the process show up as leaks in
+// sanitizer builds; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libglib-2.0.so\n"; }
+
 namespace qm::ui::test {
 
 namespace {
