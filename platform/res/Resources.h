@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/base/WinTypes.h"
 #include "platform/res/WindowStyles.h"
