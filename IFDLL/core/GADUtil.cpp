@@ -1,0 +1,227 @@
+#include "IFDLL/core/GADUtil.h"
+
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string>
+#include <unordered_set>
+
+#include "IFDLL/core/DumpLog.h"
+#include "IFDLL/core/FileException.h"
+#include "IFDLL/core/GADFile.h"
+#include "IFDLL/core/L10N.h"
+#include "IFDLL/core/RecordFields.h"
+#include "IFDLL/resources/Resource.h"
+
+namespace {
+
+constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
+constexpr UINT kWriteFlags = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
+
+constexpr std::u16string_view kReadLog = u"CGADUtil::Read: (%d, 0x%x, %s)\n";
+constexpr std::u16string_view kWriteLog = u"CGADUtil::Write: (%d, 0x%x, %s)\n";
+constexpr std::u16string_view kUpdateLog = u"CGADUtil::Update: (%d, 0x%x, %s)\n";
+constexpr std::u16string_view kAddLog = u"CGADUtil::Add: (%d, 0x%x, %s)\n";
+
+// Locks handed out by Lock and not yet unlocked; only these are ever dereferenced.
+struct LiveLocks {
+  std::mutex mutex;
+  std::unordered_set<const void*> locks;
+};
+
+LiveLocks& Locks() {
+  static LiveLocks* live = new LiveLocks;  // never destroyed: a lock freed at exit still finds it
+  return *live;
+}
+
+// An empty store with the lists' limits of `store`, so reading into it and moving it over
+// gives what reading into `store` itself would.
+CAbifData EmptyLike(const CAbifData& store) {
+  CAbifData empty;
+  empty.m_arrMyFax.m_nLimit = store.m_arrMyFax.m_nLimit;
+  empty.m_arrMyFaxGroup.m_nLimit = store.m_arrMyFaxGroup.m_nLimit;
+  empty.m_arrFaxGroup.m_nLimit = store.m_arrFaxGroup.m_nLimit;
+  empty.m_arrEMailGroup.m_nLimit = store.m_arrEMailGroup.m_nLimit;
+  empty.m_arrContact.m_nLimit = store.m_arrContact.m_nLimit;
+  empty.m_arrServerAddress.m_nLimit = store.m_arrServerAddress.m_nLimit;
+  empty.m_arrEMailSubject.m_nLimit = store.m_arrEMailSubject.m_nLimit;
+  empty.m_arrEMailBody.m_nLimit = store.m_arrEMailBody.m_nLimit;
+  return empty;
+}
+
+// Reads the whole stream; the store takes the result only when the read succeeded.
+DWORD ReadInto(CGADFile& file, CAbifData& store) {
+  CAbifData read = EmptyLike(store);
+  const DWORD status = file.ReadData(read);
+  if (status == ABIF_OK) store = std::move(read);
+  return status;
+}
+
+// "The file will be overwritten. Are you sure?" in the calling thread's language.
+bool ConfirmOverwrite() { return L10NMessageBox(IDS_CONFIRM_OVERWRITE, qm::ui::MB_OKCANCEL) == qm::ui::IDOK; }
+
+// The name as the file stores it, so an entry added twice is recognised even when its
+// name is longer than the file keeps.
+std::u16string StoredName(const CAbifMyFaxData& entry) {
+  return CUnicodeFile::TruncateUtf8(GetFieldText(entry, &CAbifMyFaxData::szName), 64);
+}
+
+bool HasDuplicateEntry(const CAbifData& added, const CAbifData& present) {
+  for (INT i = 0; i < added.m_arrMyFax.GetSize(); ++i) {
+    const CAbifMyFaxData& entry = added.m_arrMyFax.GetAt(i);
+    const std::u16string name = StoredName(entry);
+    for (INT j = 0; j < present.m_arrMyFax.GetSize(); ++j) {
+      const CAbifMyFaxData& other = present.m_arrMyFax.GetAt(j);
+      if (CompareFieldText(entry, other, &CAbifMyFaxData::szFaxNo) == 0 &&
+          GetFieldText(other, &CAbifMyFaxData::szName) == name) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Appends every list under new numbers; the first failing list in this order gives the status.
+DWORD AppendAll(CAbifData& target, const CAbifData& added) {
+  DWORD status = ABIF_OK;
+  auto append = [&status](auto& list, const auto& from) {
+    const DWORD result = list.AppendRenumbered(from);
+    if (status == ABIF_OK) status = result;
+  };
+  append(target.m_arrEMailBody, added.m_arrEMailBody);
+  append(target.m_arrEMailSubject, added.m_arrEMailSubject);
+  append(target.m_arrServerAddress, added.m_arrServerAddress);
+  append(target.m_arrContact, added.m_arrContact);
+  append(target.m_arrEMailGroup, added.m_arrEMailGroup);
+  append(target.m_arrFaxGroup, added.m_arrFaxGroup);
+  append(target.m_arrMyFaxGroup, added.m_arrMyFaxGroup);
+  append(target.m_arrMyFax, added.m_arrMyFax);
+  return status;
+}
+
+}  // namespace
+
+CGADUtil::CGADUtil() : CGADUtil(GetDumpLog()) {}
+
+CGADUtil::CGADUtil(CDumpLog& log) : m_log(log) {}
+
+// Runs one content operation and closes the file. A failure abandons the file without
+// saving what the operation had built, logs a GAD line (file errors only) and gives the
+// exception's code.
+template <typename Operation>
+DWORD CGADUtil::Run(std::u16string_view logFormat, CGADFile& file, Operation operation) {
+  try {
+    const DWORD status = operation();
+    file.Close();
+    return status;
+  } catch (const CFileException& e) {
+    m_log.Error(CDumpLog::kCategoryPcFaxBook, logFormat, e.m_cause, e.m_lOsError, e.m_strFileName);
+    file.Abort();
+    return e.m_lOsError;
+  } catch (const std::bad_alloc&) {
+    file.Abort();
+    return ABIF_ERR_MEMORY;
+  }
+}
+
+DWORD CGADUtil::Read(const std::filesystem::path& path, CAbifData& store) {
+  CGADFile file;
+  return Run(kReadLog, file, [&] {
+    file.SetUpContainer();
+    file.Open(path, kReadFlags);
+    return ReadInto(file, store);
+  });
+}
+
+DWORD CGADUtil::Write(const std::filesystem::path& path, const CAbifData& store) {
+  CGADFile file;
+  return Run(kWriteLog, file, [&] {
+    file.SetUpContainer();
+    file.Open(path, kWriteFlags);
+    return file.WriteData(store);
+  });
+}
+
+DWORD CGADUtil::Update(const std::filesystem::path& path, const CAbifData& expected, const CAbifData& newData,
+                       CAbifData& output, DWORD flags) {
+  CGADFile file;
+  return Run(kUpdateLog, file, [&]() -> DWORD {
+    file.SetUpContainer();
+    file.Open(path, kWriteFlags);
+    CAbifData present;
+    const DWORD readStatus = file.ReadData(present);
+    if (readStatus == ABIF_OK && !present.IsEqual(expected, ABIF_KIND_PCFAX)) {
+      // Someone else changed the book since the expected state was read.
+      if (flags & ABIF_FLAG_CONFIRM_OVERWRITE) {
+        if (!ConfirmOverwrite()) return ABIF_ERR_CANCELED;
+      } else if (flags & ABIF_FLAG_REFUSE_OVERWRITE) {
+        return ABIF_ERR_CANCELED;
+      }
+    }
+    const DWORD writeStatus = file.WriteData(newData);
+    if (readStatus != ABIF_OK) return readStatus;
+    const DWORD readBackStatus = ReadInto(file, output);
+    return writeStatus != ABIF_OK ? writeStatus : readBackStatus;
+  });
+}
+
+DWORD CGADUtil::Add(const std::filesystem::path& path, const CAbifData& store) {
+  CGADFile file;
+  return Run(kAddLog, file, [&]() -> DWORD {
+    file.SetUpContainer();
+    file.Open(path, kWriteFlags);
+    CAbifData present;
+    const DWORD readStatus = file.ReadData(present);
+    if (readStatus != ABIF_OK) {
+      // A new or empty file takes the store as it is; a damaged book is kept for the user
+      // rather than replaced by the added records alone.
+      if (!file.IsContentEmpty()) return readStatus;
+      return file.WriteData(store);
+    }
+    if (HasDuplicateEntry(store, present)) return ABIF_ERR_DUPLICATE;
+    const DWORD appendStatus = AppendAll(present, store);
+    const DWORD writeStatus = file.WriteData(present);
+    return writeStatus != ABIF_OK ? writeStatus : appendStatus;
+  });
+}
+
+CGADFile* CGADUtil::Lock(const std::filesystem::path& path) {
+  try {
+    auto file = std::make_unique<CGADFile>();
+    try {
+      file->Open(path, kWriteFlags);
+    } catch (const CFileException&) {
+      file->Abort();
+      return nullptr;
+    }
+    LiveLocks& live = Locks();
+    std::lock_guard guard(live.mutex);
+    live.locks.insert(file.get());
+    return file.release();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void CGADUtil::Unlock(const void* lock) {
+  if (!lock) return;
+  {
+    LiveLocks& live = Locks();
+    std::lock_guard guard(live.mutex);
+    if (live.locks.erase(lock) == 0) return;
+  }
+  // Only pointers made by Lock get here, so the cast is sound.
+  std::unique_ptr<CGADFile> file(static_cast<CGADFile*>(const_cast<void*>(lock)));
+  try {
+    file->Close();
+  } catch (const CFileException&) {
+    file->Abort();
+  }
+}
+
+bool CGADUtil::IsLock(const void* lock) {
+  if (!lock) return false;
+  LiveLocks& live = Locks();
+  std::lock_guard guard(live.mutex);
+  return live.locks.count(lock) != 0;
+}
