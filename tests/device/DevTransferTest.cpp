@@ -256,7 +256,7 @@ TEST_F(DevTransferTest, TransferEncryptedFillsTheDescriptorAndDeliversTheReply) 
   EXPECT_EQ(machine.seen.status, 0);
   EXPECT_EQ(machine.seen.flags, 1);
   EXPECT_EQ(Hex(Bytes(machine.seen.length, machine.seen.length + 4)), "00000018");
-  EXPECT_EQ(machine.seen.mode, DEVMODE_SEND_RECEIVE);
+  EXPECT_EQ(DWORD{machine.seen.mode}, DEVMODE_SEND_RECEIVE);
   EXPECT_EQ(GetBE32(machine.seen.capacity), 32u);  // (24 + 11) & ~7
   EXPECT_EQ(Bytes(machine.seen.extStatus, machine.seen.extStatus + 32), Bytes(32, 0));
   Bytes framed = Framed(request);
@@ -347,8 +347,8 @@ TEST_F(DevTransferTest, SendEncryptedHasNoReplyBuffer) {
   ASSERT_EQ(DevSendEncrypted(machine.Carrier(), request.data(), 72), ABIF_OK);
   EXPECT_EQ(machine.seen.command, DEVCMD_SEND);
   EXPECT_EQ(machine.seen.flags, 1);
-  EXPECT_EQ(machine.seen.mode, DEVMODE_SEND);
-  EXPECT_EQ(machine.seen.reply, nullptr);
+  EXPECT_EQ(DWORD{machine.seen.mode}, DEVMODE_SEND);
+  EXPECT_EQ(static_cast<BYTE*>(machine.seen.reply), nullptr);
   EXPECT_EQ(GetBE32(machine.seen.capacity), 0u);
   EXPECT_EQ(GetBE32(machine.seen.length), 80u);
   Bytes framed = Framed(request);
@@ -377,7 +377,7 @@ TEST_F(DevTransferTest, PlainTransferFramesRequestAndReply) {
   ASSERT_EQ(DevTransferPlain(machine.Carrier(), request.data(), 3, reply.data(), 20), ABIF_OK);
   EXPECT_EQ(machine.seen.flags, 0);
   EXPECT_EQ(machine.seen.command, DEVCMD_TRANSFER);
-  EXPECT_EQ(machine.seen.mode, DEVMODE_SEND_RECEIVE);
+  EXPECT_EQ(DWORD{machine.seen.mode}, DEVMODE_SEND_RECEIVE);
   EXPECT_EQ(machine.request, Framed(request));
   EXPECT_EQ(GetBE32(machine.seen.capacity), 24u);
   // The receive buffer starts as BE32 capacity and the caller's current reply bytes.
@@ -430,7 +430,7 @@ TEST_F(DevTransferTest, PlainSendFramesTheRequest) {
   ASSERT_EQ(DevSendPlain(machine.Carrier(), request.data(), 5), ABIF_OK);
   EXPECT_EQ(machine.seen.command, DEVCMD_SEND);
   EXPECT_EQ(machine.seen.flags, 0);
-  EXPECT_EQ(machine.seen.mode, DEVMODE_SEND);
+  EXPECT_EQ(DWORD{machine.seen.mode}, DEVMODE_SEND);
   EXPECT_EQ(machine.request, Framed(request));
 }
 
