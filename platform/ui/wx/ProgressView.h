@@ -1,6 +1,7 @@
 // A window that shows the progress of a job run by WxUiServices::RunWithProgress. A
 // module supplies its own (a template dialog implementing this interface) through
-// WxUiServices::RegisterProgressDialog; ProgressDialog is the built-in one.
+// WxUiServices::RegisterProgressDialog (CTemplateProgressDialog builds one from a template);
+// ProgressDialog is the built-in one.
 // All calls come on the UI thread.
 #pragma once
 
