@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "IFDLL/core/AnsiCodePage.h"
 #include "IFDLL/device/DevTransfer.h"
 #include "Tolvexa.h"
 #include "platform/base/Text.h"
@@ -10,8 +11,7 @@ namespace {
 
 // The device name in the ANSI code page; characters it cannot hold become '?'.
 std::string ToAnsi(std::u16string_view name) {
-  constexpr UINT kAnsiCodePage = 1252;
-  return qm::Utf16ToCodePage(name, kAnsiCodePage).value_or(std::string());
+  return qm::Utf16ToCodePage(name, GetAnsiCodePage()).value_or(std::string());
 }
 
 }  // namespace

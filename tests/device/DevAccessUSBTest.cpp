@@ -163,6 +163,13 @@ TEST_F(UsbTest, MachineStatusesAreMappedWithoutResending) {
   usb.Close();
 }
 
+TEST_F(UsbTest, DeviceNameTravelsInTheAnsiCodePage) {
+  CDevAccessUSB usb;
+  ASSERT_EQ(usb.Open(u"QX210 \u4E2D (USB)"), 0u);
+  usb.Close();
+  EXPECT_EQ(sim_.Requests().front()["name"], "QX210 ? (USB)");
+}
+
 TEST_F(UsbTest, OpenFailsWhenNoMachineListens) {
   qm::test::ScopedEnv nowhere("QUILLMATE_STI_SOCKET", (sim_.Folder() / "absent.sock").c_str());
   CDevAccessUSB usb;
