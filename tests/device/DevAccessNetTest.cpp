@@ -283,6 +283,19 @@ TEST_F(NetTest, OversizedReplyFillsTheBufferBeforeFailing) {
   EXPECT_EQ(reply, Bytes(32, 0xBB));
 }
 
+TEST(NetIPv6Test, BracketedLiteralWithPortReachesTheMachine) {
+  qm::test::TempRoot root;
+  MachineSim sim(MachineSim::Options{.usb = false, .extraArgs = {"--host", "::1"}});
+  if (!sim.Running()) GTEST_SKIP() << "no IPv6 loopback here";
+  const std::string address = "[::1]:" + std::to_string(sim.Port());
+  CDevAccessNet net;
+  ASSERT_EQ(net.Open(std::u16string(address.begin(), address.end())), 0u);
+  const Bytes request = LockStateRequest();
+  Bytes reply(24, 0);
+  EXPECT_EQ(net.TransferEncrypted(request.data(), 20, reply.data(), 24), ABIF_OK);
+  net.Close();
+}
+
 TEST(NetNoMachineTest, StatusIsReadyWithoutAsking) {
   CDevAccessNet net;
   EXPECT_EQ(net.GetStatus(), 0x21000001u);
