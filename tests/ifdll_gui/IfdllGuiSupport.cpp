@@ -1,5 +1,7 @@
-// Starts wx once for the test program (a display is needed: run under xvfb-run) and
-// turns wx assertions into test failures.
+// Starts wx once for the test program (a display is needed: run under xvfb-run), turns
+// wx assertions into test failures, and holds the helpers of IfdllGuiSupport.h.
+#include "IfdllGuiSupport.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -34,3 +36,13 @@ class WxEnvironment : public ::testing::Environment {
 [[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
 }  // namespace
+
+void WhenModal(wxDialog& dialog, std::function<void()> action) {
+  dialog.CallAfter([&dialog, action = std::move(action)]() mutable {
+    if (dialog.IsModal()) {
+      action();
+    } else {
+      WhenModal(dialog, std::move(action));
+    }
+  });
+}

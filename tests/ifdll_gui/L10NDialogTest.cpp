@@ -7,6 +7,7 @@
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/L10NDialog.h"
+#include "IfdllGuiSupport.h"
 #include "Tolvexa.h"
 
 namespace {
@@ -58,14 +59,14 @@ TEST_F(L10NDialogTest, TemplateComesInTheThreadsLanguage) {
 TEST_F(L10NDialogTest, ModalDialogReturnsTheButtonsId) {
   Abif_Initialize(1033);
   CL10NDialog dialog(IDD_PASSWORD);
-  dialog.CallAfter([&dialog] {
+  WhenModal(dialog, [&dialog] {
     wxWindow* ok = dialog.GetDlgItem(IDOK);
     wxCommandEvent event(wxEVT_BUTTON, ok->GetId());
     event.SetEventObject(ok);
     ok->GetEventHandler()->ProcessEvent(event);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  dialog.CallAfter([&dialog] { dialog.Close(); });
+  WhenModal(dialog, [&dialog] { dialog.Close(); });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
@@ -93,7 +94,7 @@ TEST_F(L10NDialogTest, InMemoryTemplateIsUsedAsItIs) {
   CL10NDialog dialog(kOwnTemplate);
   EXPECT_EQ(dialog.GetTitle(), "Own");
   ASSERT_NE(dialog.FindControl<wxButton>(IDOK), nullptr);
-  dialog.CallAfter([&dialog] { dialog.EndDialog(IDOK); });
+  WhenModal(dialog, [&dialog] { dialog.EndDialog(IDOK); });
   EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 

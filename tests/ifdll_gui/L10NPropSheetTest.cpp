@@ -9,6 +9,7 @@
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/L10NPropSheet.h"
+#include "IfdllGuiSupport.h"
 #include "Tolvexa.h"
 
 namespace {
@@ -95,9 +96,9 @@ TEST_F(L10NPropSheetTest, ModalSheetReturnsOkOrCancel) {
   Abif_Initialize(1033);
   CL10NPropSheet sheet(u"Settings");
   sheet.AddPage(std::make_unique<CL10NPropPage>(IDD_KIND_PAGE, m_module));
-  sheet.CallAfter([&sheet] { sheet.EndModal(wxID_OK); });
+  WhenModal(sheet, [&sheet] { sheet.EndModal(wxID_OK); });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
-  sheet.CallAfter([&sheet] { sheet.EndModal(wxID_CANCEL); });
+  WhenModal(sheet, [&sheet] { sheet.EndModal(wxID_CANCEL); });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
   EXPECT_EQ(sheet.GetBookCtrl()->GetPageCount(), 1u);
 }
