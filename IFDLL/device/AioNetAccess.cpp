@@ -194,8 +194,7 @@ DWORD aioNetAccess::CallOnce(const BYTE* data, DWORD count, bool& sessionFull) {
     if (error == SOAP_OK) {
       const ns1__DataType* reply = response.Data;
       if (reply != nullptr && reply->xop__Include.__ptr != nullptr && reply->xop__Include.__size > 0 &&
-          reply->xop__Include.type != nullptr &&
-          strcasecmp(reply->xop__Include.type, std::string(kAioContentType).c_str()) == 0) {
+          reply->xop__Include.type != nullptr && strcasecmp(reply->xop__Include.type, kContentType) == 0) {
         const auto size = static_cast<DWORD>(reply->xop__Include.__size);
         m_reply.assign(reply->xop__Include.__ptr, reply->xop__Include.__ptr + size);
         m_replySize = size;

@@ -25,8 +25,6 @@ inline constexpr DWORD AIO_E_UNEXPECTED = 0x8000FFFFu;
 
 // Service path of the machine's HTTP server.
 inline constexpr std::string_view kAioServicePath = "/aio-svc/abook";
-// MIME type of the attachments in both directions.
-inline constexpr std::string_view kAioContentType = "application/octet-stream";
 // "Session Full" faults are retried this often, each after 1000 ms.
 inline constexpr int kAioSessionFullRetries = 10;
 

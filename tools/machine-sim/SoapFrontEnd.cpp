@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -109,7 +110,10 @@ void SoapFrontEnd::Start() {
 
 void SoapFrontEnd::AcceptLoop() {
   while (true) {
-    if (!soap_valid_socket(m_master->accept())) continue;
+    if (!soap_valid_socket(m_master->accept())) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
     AioCmdBinService* connection = m_master->copy();
     m_master->socket = SOAP_INVALID_SOCKET;
     std::thread([connection] {

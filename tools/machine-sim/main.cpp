@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Paths.h"
@@ -174,15 +175,22 @@ int main(int argc, char** argv) {
   if (options.sti) std::cout << "sti-socket " << stiPath << "\n";
   std::cout << "ready" << std::endl;
 
+  // A signal ends the simulator whether or not the control channel is in use.
+  auto finish = [&] {
+    if (options.sti) ::unlink(stiPath.c_str());
+    std::fflush(stdout);
+    // Connection threads may still be serving; end without unwinding them.
+    std::_Exit(0);
+  };
+  std::thread signalWaiter([&] {
+    int signal = 0;
+    sigwait(&signals, &signal);
+    finish();
+  });
   if (options.control) {
     sim::ControlChannel control(machine, options.saveTo.empty() ? options.book : options.saveTo);
     control.Run();
-  } else {
-    int signal = 0;
-    sigwait(&signals, &signal);
+    finish();
   }
-  if (options.sti) ::unlink(stiPath.c_str());
-  std::fflush(stdout);
-  // Connection threads may still be serving; end without unwinding them.
-  std::_Exit(0);
+  signalWaiter.join();
 }
