@@ -1,0 +1,249 @@
+#include "IFDLL/core/GBKFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "IFDLL/core/LibrarySettings.h"
+#include "IFDLL/core/RecordFields.h"
+#include "platform/base/Protect.h"
+#include "platform/base/Text.h"
+
+namespace {
+
+// Text bounds of the backup stream, in UTF-16 units and UTF-8 bytes.
+constexpr std::size_t kNameUnits = 64;
+constexpr std::size_t kNameBytes = 64;
+constexpr std::size_t kIndexKeyUnits = 20;
+constexpr std::size_t kIndexKeyBytes = 20;
+constexpr std::size_t kFaxNoUnits = 50;
+constexpr std::size_t kMailAddressUnits = 64;
+constexpr std::size_t kServerNameUnits = 64;
+constexpr std::size_t kLoginNameUnits = 97;
+constexpr std::size_t kServerPasswordUnits = 32;
+constexpr std::size_t kPathUnits = 96;
+constexpr std::size_t kShareNameUnits = 32;
+constexpr std::size_t kSubjectUnits = 50;
+constexpr std::size_t kBodyUnits = 200;
+
+template <typename G>
+constexpr std::size_t kMemberCapacity = sizeof(G::wMembers) / sizeof(WORD);
+
+// Group members are copied byte-wise: the array stands at an odd offset.
+template <typename G>
+std::vector<WORD> MembersOf(const G& group) {
+  const std::size_t count = std::min<std::size_t>(WORD{group.wMemberCount}, kMemberCapacity<G>);
+  std::vector<WORD> members(count);
+  if (count) std::memcpy(members.data(), reinterpret_cast<const BYTE*>(&group) + offsetof(G, wMembers), count * 2);
+  return members;
+}
+
+template <typename G>
+void SetMembersOf(G& group, const std::vector<WORD>& members) {
+  group.wMemberCount = static_cast<WORD>(members.size());
+  if (!members.empty()) {
+    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(G, wMembers), members.data(), members.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::vector<BYTE> GetBackupKey() {
+  std::vector<BYTE> key = GetLibraryKey(kBackupKeyName, kDefaultBackupKey);
+  if (key.size() != kBackupKeyLength) key.assign(std::begin(kDefaultBackupKey), std::end(kDefaultBackupKey));
+  return key;
+}
+
+std::array<BYTE, kBackupKeyLength> CGBKFile::MakeKey(std::u16string_view password, UINT ansiCodePage,
+                                                     std::span<const BYTE, kBackupKeyLength> backupKey) {
+  password = password.substr(0, std::min(password.find(u'\0'), kMaxPasswordLength));
+  std::string ansi = qm::Utf16ToCodePage(password, ansiCodePage).value_or(std::string());
+  std::array<BYTE, kBackupKeyLength> key{};
+  const std::size_t fromPassword = std::min(ansi.size(), kBackupKeyLength);
+  std::memcpy(key.data(), ansi.data(), fromPassword);
+  std::memcpy(key.data() + fromPassword, backupKey.data(), kBackupKeyLength - fromPassword);
+  qm::WipeBytes(ansi.data(), ansi.size());
+  return key;
+}
+
+void CGBKFile::SetPassword(std::u16string_view password, UINT ansiCodePage,
+                           std::span<const BYTE, kBackupKeyLength> backupKey) {
+  SetContainerMode(true);
+  SetSignature(kSignature);
+  SetCheckBlock(kCheckBlock);
+  std::array<BYTE, kBackupKeyLength> key = MakeKey(password, ansiCodePage, backupKey);
+  SetKey(key);
+  qm::WipeBytes(key.data(), key.size());
+}
+
+DWORD CGBKFile::ReadRecord(WORD type, CAbifData& store) {
+  switch (type) {
+    case kTypeContact:
+      return ReadContact(store);
+    case kTypeFaxGroup:
+      return ReadGroup(store.m_arrFaxGroup);
+    case kTypeEMailGroup:
+      return ReadGroup(store.m_arrEMailGroup);
+    case kTypeServerAddress:
+      return ReadServerAddress(store);
+    case kTypeEMailSubject:
+      return ReadEMailSubject(store);
+    case kTypeEMailBody:
+      return ReadEMailBody(store);
+    default:
+      return ABIF_ERR_FORMAT;
+  }
+}
+
+DWORD CGBKFile::ReadContact(CAbifData& store) {
+  CAbifContactData contact{};
+  std::u16string text;
+  WORD word = 0;
+  DWORD status = ReadWordField(word);
+  contact.wNo = word;
+  if (status == ABIF_OK) status = ReadTextField(text, kNameUnits, kNameBytes);
+  SetFieldText(contact, &CAbifContactData::szName, text);
+  if (status == ABIF_OK) status = ReadTextField(text, kIndexKeyUnits, kIndexKeyBytes);
+  SetFieldText(contact, &CAbifContactData::szIndexKey, text);
+  if (status != ABIF_OK) return status;
+  if (!ReadTolerantWordField(word)) return ABIF_OK;  // the record is dropped
+  contact.byFavorite = static_cast<BYTE>(word);
+  status = ReadTextField(text, kFaxNoUnits);
+  SetFieldText(contact, &CAbifContactData::szFaxNo, text);
+  if (status == ABIF_OK) status = ReadTextField(text, kMailAddressUnits);
+  SetFieldText(contact, &CAbifContactData::szMailAddress, text);
+  if (status == ABIF_OK) status = ReadRecordEnd();
+  return status == ABIF_OK ? store.m_arrContact.Add(contact) : status;
+}
+
+template <typename G>
+DWORD CGBKFile::ReadGroup(CArray2<G>& list) {
+  G group{};
+  std::u16string text;
+  WORD word = 0;
+  DWORD status = ReadWordField(word);
+  group.wNo = word;
+  if (status == ABIF_OK) status = ReadTextField(text, kNameUnits, kNameBytes);
+  SetFieldText(group, &G::szName, text);
+  if (status == ABIF_OK) status = ReadTextField(text, kIndexKeyUnits, kIndexKeyBytes);
+  SetFieldText(group, &G::szIndexKey, text);
+  if (status != ABIF_OK) return status;
+  if (!ReadTolerantWordField(word)) return ABIF_OK;  // the record is dropped
+  group.byFavorite = static_cast<BYTE>(word);
+  WORD count = 0;
+  status = ReadWordField(count);
+  std::vector<WORD> members;
+  if (status == ABIF_OK) status = ReadMemberField(members, count, kMemberCapacity<G>);
+  if (status == ABIF_OK) status = ReadRecordEnd();
+  if (status != ABIF_OK) return status;
+  SetMembersOf(group, members);
+  return list.Add(group);
+}
+
+DWORD CGBKFile::ReadServerAddress(CAbifData& store) {
+  CAbifServerAddressData server{};
+  std::u16string text;
+  WORD word = 0;
+  BYTE byte = 0;
+  DWORD status = ReadWordField(word);
+  server.wNo = word;
+  if (status == ABIF_OK) status = ReadByteField(byte);
+  server.byServerType = byte;
+  if (status == ABIF_OK) status = ReadTextField(text, kNameUnits, kNameBytes);
+  SetFieldText(server, &CAbifServerAddressData::szName, text);
+  if (status == ABIF_OK) status = ReadTextField(text, kServerNameUnits);
+  SetFieldText(server, &CAbifServerAddressData::szServerName, text);
+  word = 0;
+  if (status == ABIF_OK) status = ReadWordField(word);
+  server.wPort = word;
+  if (status == ABIF_OK) status = ReadTextField(text, kLoginNameUnits);
+  SetFieldText(server, &CAbifServerAddressData::szLoginName, text);
+  if (status == ABIF_OK) status = ReadTextField(text, kServerPasswordUnits);
+  SetFieldText(server, &CAbifServerAddressData::szPassword, text);
+  qm::WipeBytes(text.data(), text.size() * sizeof(char16_t));
+  if (status == ABIF_OK) status = ReadTextField(text, kPathUnits);
+  SetFieldText(server, &CAbifServerAddressData::szPath, text);
+  if (status == ABIF_OK) status = ReadTextField(text, kShareNameUnits);
+  SetFieldText(server, &CAbifServerAddressData::szShareName, text);
+  if (status == ABIF_OK) status = ReadRecordEnd();
+  return status == ABIF_OK ? store.m_arrServerAddress.Add(server) : status;
+}
+
+DWORD CGBKFile::ReadEMailSubject(CAbifData& store) {
+  CAbifEMailSubjectData subject{};
+  std::u16string text;
+  DWORD status = ReadTextField(text, kSubjectUnits);
+  SetFieldText(subject, &CAbifEMailSubjectData::szSubject, text);
+  if (status == ABIF_OK) status = ReadRecordEnd();
+  return status == ABIF_OK ? store.m_arrEMailSubject.Add(subject) : status;
+}
+
+DWORD CGBKFile::ReadEMailBody(CAbifData& store) {
+  CAbifEMailBodyData body{};
+  std::u16string text;
+  DWORD status = ReadTextField(text, kBodyUnits);
+  SetFieldText(body, &CAbifEMailBodyData::szBody, text);
+  if (status == ABIF_OK) status = ReadRecordEnd();
+  return status == ABIF_OK ? store.m_arrEMailBody.Add(body) : status;
+}
+
+void CGBKFile::WriteRecords(const CAbifData& store) {
+  for (INT i = 0; i < store.m_arrContact.GetSize(); ++i) WriteContact(store.m_arrContact.GetAt(i));
+  for (INT i = 0; i < store.m_arrFaxGroup.GetSize(); ++i) WriteGroup(kTypeFaxGroup, store.m_arrFaxGroup.GetAt(i));
+  for (INT i = 0; i < store.m_arrEMailGroup.GetSize(); ++i) {
+    WriteGroup(kTypeEMailGroup, store.m_arrEMailGroup.GetAt(i));
+  }
+  for (INT i = 0; i < store.m_arrServerAddress.GetSize(); ++i) WriteServerAddress(store.m_arrServerAddress.GetAt(i));
+  for (INT i = 0; i < store.m_arrEMailSubject.GetSize(); ++i) {
+    WriteTypeWord(kTypeEMailSubject);
+    WriteTextField(GetFieldText(store.m_arrEMailSubject.GetAt(i), &CAbifEMailSubjectData::szSubject), kSubjectUnits);
+    WriteRecordEnd();
+  }
+  for (INT i = 0; i < store.m_arrEMailBody.GetSize(); ++i) {
+    WriteTypeWord(kTypeEMailBody);
+    WriteTextField(GetFieldText(store.m_arrEMailBody.GetAt(i), &CAbifEMailBodyData::szBody), kBodyUnits);
+    WriteRecordEnd();
+  }
+}
+
+void CGBKFile::WriteContact(const CAbifContactData& contact) {
+  WriteTypeWord(kTypeContact);
+  WriteWordField(contact.wNo);
+  WriteTextField(GetFieldText(contact, &CAbifContactData::szName), kNameUnits, kNameBytes);
+  WriteTextField(GetFieldText(contact, &CAbifContactData::szIndexKey), kIndexKeyUnits, kIndexKeyBytes);
+  WriteWordField(contact.byFavorite);
+  WriteTextField(GetFieldText(contact, &CAbifContactData::szFaxNo), kFaxNoUnits);
+  WriteTextField(GetFieldText(contact, &CAbifContactData::szMailAddress), kMailAddressUnits);
+  WriteRecordEnd();
+}
+
+// A member count above the record's capacity is written as the capacity, so the
+// writer never reads past the record and the file always reads back.
+template <typename G>
+void CGBKFile::WriteGroup(WORD type, const G& group) {
+  const std::vector<WORD> members = MembersOf(group);
+  WriteTypeWord(type);
+  WriteWordField(group.wNo);
+  WriteTextField(GetFieldText(group, &G::szName), kNameUnits, kNameBytes);
+  WriteTextField(GetFieldText(group, &G::szIndexKey), kIndexKeyUnits, kIndexKeyBytes);
+  WriteWordField(group.byFavorite);
+  WriteWordField(static_cast<WORD>(members.size()));
+  WriteMemberField(members);
+  WriteRecordEnd();
+}
+
+void CGBKFile::WriteServerAddress(const CAbifServerAddressData& server) {
+  WriteTypeWord(kTypeServerAddress);
+  WriteWordField(server.wNo);
+  WriteByteField(server.byServerType);
+  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szName), kNameUnits, kNameBytes);
+  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szServerName), kServerNameUnits);
+  WriteWordField(server.wPort);
+  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szLoginName), kLoginNameUnits);
+  std::u16string password = GetFieldText(server, &CAbifServerAddressData::szPassword);
+  WriteTextField(password, kServerPasswordUnits);
+  qm::WipeBytes(password.data(), password.size() * sizeof(char16_t));
+  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szPath), kPathUnits);
+  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szShareName), kShareNameUnits);
+  WriteRecordEnd();
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "IFDLL/core/AbifData.h"
+#include "IFDLL/core/GBKTestSupport.h"
+#include "Tolvexa.h"
+#include "platform/base/TempRoot.h"
+#include "platform/base/Text.h"
+#include "platform/ui/ScriptedUiServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupExportsTest : public ::testing::Test {
+ protected:
+  qm::test::TempRoot m_root;
+  std::u16string m_path = qm::Utf8ToUtf16((m_root.path() / "machine.qbk").string());
+  qm::ui::ScriptedUiServices m_ui;
+  qm::ui::ScopedServices m_scoped{m_ui};
+};
+
+TEST_F(BackupExportsTest, HandlesAndArgumentsAreCheckedFirst) {
+  char16_t password[17] = {};
+  CAbifData foreign;
+  EXPECT_EQ(Abif_Backup(m_path.c_str(), nullptr, 0x17, password), ABIF_ERR_HANDLE);
+  EXPECT_EQ(Abif_Backup(m_path.c_str(), &foreign, 0x17, password), ABIF_ERR_HANDLE);
+  EXPECT_EQ(Abif_Restore(m_path.c_str(), nullptr, 0x17, password), ABIF_ERR_HANDLE);
+  EXPECT_EQ(Abif_Restore(m_path.c_str(), &foreign, 0x17, password), ABIF_ERR_HANDLE);
+
+  CAbifData* handle = ABIFData_Create();
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(Abif_Backup(nullptr, handle, 0, password), ABIF_ERR_PARAM);
+  EXPECT_EQ(Abif_Backup(m_path.c_str(), handle, 0, nullptr), ABIF_ERR_PARAM);
+  EXPECT_EQ(Abif_Restore(nullptr, handle, 0, password), ABIF_ERR_PARAM);
+  EXPECT_EQ(Abif_Restore(m_path.c_str(), handle, 0, nullptr), ABIF_ERR_PARAM);
+  EXPECT_TRUE(m_ui.ShownItems().empty());
+  EXPECT_FALSE(fs::exists(m_root.path() / "machine.qbk"));
+  ABIFData_Delete(handle);
+}
+
+TEST_F(BackupExportsTest, BackupAndRestoreThroughTheExports) {
+  CAbifData* book = ABIFData_Create();
+  CAbifData* restored = ABIFData_Create();
+  ASSERT_NE(book, nullptr);
+  ASSERT_NE(restored, nullptr);
+  gbktest::FillFullMachineBook(*book);
+
+  // As the main program does: an empty buffer and flags 0x17, so the user is asked.
+  m_ui.PushSecret(u"s3cret");
+  char16_t password[17] = {};
+  ASSERT_EQ(Abif_Backup(m_path.c_str(), book, 0x17, password), ABIF_OK);
+  EXPECT_EQ(std::u16string(password), u"s3cret");
+
+  m_ui.PushSecret(u"s3cret");
+  char16_t typed[17] = {};
+  ASSERT_EQ(Abif_Restore(m_path.c_str(), restored, 0x17, typed), ABIF_OK);
+  EXPECT_EQ(std::u16string(typed), u"s3cret");
+  EXPECT_TRUE(restored->IsEqual(*book, gbktest::kMachineKinds));
+  EXPECT_EQ(m_ui.ShownOf(qm::ui::ScriptedUiServices::Kind::Secret).size(), 2u);
+
+  ABIFData_Delete(book);
+  ABIFData_Delete(restored);
+}
+
+}  // namespace
