@@ -29,13 +29,13 @@ WORD Value(WORD value) { return value; }
 
 std::vector<WORD> Numbers(const CAbifData& store) {
   std::vector<WORD> numbers;
-  for (INT i = 0; i < store.m_arrMyFax.GetSize(); ++i) numbers.push_back(store.m_arrMyFax.GetAt(i).wNo);
+  for (INT i = 0; i < store.m_arrMyFax.GetSize(); ++i) numbers.push_back(WORD{store.m_arrMyFax.GetAt(i).wNo});
   return numbers;
 }
 
 std::vector<WORD> GroupNumbers(const CAbifData& store) {
   std::vector<WORD> numbers;
-  for (INT i = 0; i < store.m_arrMyFaxGroup.GetSize(); ++i) numbers.push_back(store.m_arrMyFaxGroup.GetAt(i).wNo);
+  for (INT i = 0; i < store.m_arrMyFaxGroup.GetSize(); ++i) numbers.push_back(WORD{store.m_arrMyFaxGroup.GetAt(i).wNo});
   return numbers;
 }
 
