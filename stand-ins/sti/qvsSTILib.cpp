@@ -86,8 +86,11 @@ std::uint32_t Open(const char* name) {
   if (name == nullptr) return kInvalidParameter;
   Disconnect();
   if (!Connect()) return kNotReady;
-  std::vector<std::uint8_t> request{static_cast<std::uint8_t>(STI_OPEN)};
-  request.insert(request.end(), name, name + std::strlen(name));
+  // Sized up front: GCC 12 misreads a range insert after one element as out of bounds.
+  const std::size_t length = std::strlen(name);
+  std::vector<std::uint8_t> request(1 + length);
+  request[0] = static_cast<std::uint8_t>(STI_OPEN);
+  std::memcpy(request.data() + 1, name, length);
   std::vector<std::uint8_t> body;
   const std::uint32_t result = Exchange(request, body);
   if (result != 0) Disconnect();
