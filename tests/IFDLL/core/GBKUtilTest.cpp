@@ -292,6 +292,32 @@ TEST_F(GBKUtilTest, BackupReplacesAFileOfAnotherPasswordAsAWhole) {
   EXPECT_TRUE(restored.IsEqual(small, kMachineKinds));
 }
 
+// The file is replaced as a whole: a backup that fails leaves the earlier one readable.
+TEST_F(GBKUtilTest, FailedBackupLeavesTheEarlierFileWhole) {
+  BackUpWith(u"first");
+  std::vector<BYTE> before;
+  {
+    std::ifstream in(m_path, std::ios::binary);
+    before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  CFile other;
+  other.Open(m_path, CFile::modeRead | CFile::shareDenyNone);
+  other.LockRange(0, 1);
+  CAbifData small;
+  const CAbifContactData contact = test::Contact(1, u"Only");
+  ASSERT_EQ(small.AddContact(1, &contact), ABIF_OK);
+  Buffer second(u"second");
+  EXPECT_EQ(Util().Backup(m_path, small, kMainProgramFlags, second.units), 33u);
+  other.Close();
+
+  std::ifstream in(m_path, std::ios::binary);
+  EXPECT_EQ(std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+  CAbifData restored;
+  Buffer first(u"first");
+  ASSERT_EQ(Util().Restore(m_path, restored, kMainProgramFlags, first.units), ABIF_OK);
+  EXPECT_TRUE(restored.IsEqual(m_book, kMachineKinds));
+}
+
 // Two passwords that agree in their first 16 ANSI bytes open each other's files.
 TEST_F(GBKUtilTest, OnlyTheFirstSixteenAnsiBytesCount) {
   BackUpWith(u"0123456789abcdefXYZ");
