@@ -4,6 +4,7 @@
 #include "platform/base/WinTypes.h"
 
 // Strings.
+inline constexpr UINT IDS_SHARE_DELETE_QUESTION = 112;
 inline constexpr UINT IDS_SUBJECT_LINE = 131;
 inline constexpr UINT IDS_MESSAGE_BODY = 132;
 inline constexpr UINT IDS_APP_TITLE = 57344;
@@ -15,12 +16,16 @@ inline constexpr UINT IDS_SHARE_NAME = 61223;
 inline constexpr UINT IDS_PATH = 61224;
 inline constexpr UINT IDS_LOGIN_NAME = 61225;
 inline constexpr UINT IDS_MEMBER_COUNT = 61246;
+inline constexpr UINT IDS_DEFAULT_BOOK_NAME = 61248;
+inline constexpr UINT IDS_PCFAX_BOOK_EXTENSION = 61249;
 inline constexpr UINT IDS_SERVERTYPE_SMB = 61265;
 inline constexpr UINT IDS_SERVERTYPE_FTP = 61266;
 inline constexpr UINT IDS_INVALID_CHARS = 61282;
 inline constexpr UINT IDS_RULE_PRINTABLE = 61283;
 inline constexpr UINT IDS_RULE_EMAIL = 61284;
 inline constexpr UINT IDS_RULE_SERVER_NAME = 61285;
+inline constexpr UINT IDS_BACKUP_FILTER = 61312;
+inline constexpr UINT IDS_BACKUP_EXTENSION = 61313;
 inline constexpr UINT IDS_LOGIN_PASSWORD = 61319;
 inline constexpr UINT IDS_RULE_FAX_NUMBER = 61341;
 inline constexpr UINT IDS_ID_RANGE = 61342;
