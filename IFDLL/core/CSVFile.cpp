@@ -3,6 +3,7 @@
 #include <new>
 
 #include "IFDLL/core/AnsiCodePage.h"
+#include "IFDLL/core/FileException.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -59,10 +60,19 @@ void CCSVFile::DropReadAhead() {
   m_readAheadPos = 0;
 }
 
+// A failed read is reported with the generic cause, keeping the system's code and the
+// file name, as a text stream reports it.
 bool CCSVFile::FillReadAhead() {
   m_readAhead.resize(kReadAheadSize);
   m_readAheadPos = 0;
-  const UINT got = CFile::Read(m_readAhead.data(), static_cast<UINT>(m_readAhead.size()));
+  UINT got = 0;
+  try {
+    got = CFile::Read(m_readAhead.data(), static_cast<UINT>(m_readAhead.size()));
+  } catch (CFileException& e) {
+    m_readAhead.clear();
+    e.m_cause = CFileException::genericException;
+    throw;
+  }
   m_readAhead.resize(got);
   return got != 0;
 }

@@ -246,8 +246,8 @@ TEST_F(CSVFileTest, ReadStringKeepsLoneCarriageReturns) {
   EXPECT_FALSE(file.ReadString(line));
 }
 
-// A range that another handle locks cannot be read: the read throws with the lock
-// violation code (33) and the file name.
+// A range that another handle locks cannot be read: the read throws with the generic
+// cause, the lock violation code (33) and the file name.
 TEST_F(CSVFileTest, ReadErrorThrowsFileException) {
   WriteBytes(File(), "a,b\r\n");
   CFile locker;
@@ -261,6 +261,7 @@ TEST_F(CSVFileTest, ReadErrorThrowsFileException) {
     file.ReadRecord(fields);
     FAIL() << "no exception";
   } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_cause, CFileException::genericException);
     EXPECT_EQ(e.m_lOsError, 33u);
     EXPECT_EQ(e.m_strFileName, qm::Utf8ToUtf16(File().string()));
   }
