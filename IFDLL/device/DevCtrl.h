@@ -76,6 +76,11 @@ class CDevCtrl {
  private:
   DWORD Exchange(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity);
   DWORD SendOnly(const BYTE* request, DWORD requestLength);
+  template <typename Build, typename Parse>
+  DWORD RunWithReply(const char16_t* start, const char16_t* end, DWORD requestLength, DWORD replyCapacity, Build build,
+                     Parse parse);
+  template <typename Build>
+  DWORD RunSendOnly(const char16_t* start, const char16_t* end, DWORD requestLength, Build build);
 
   CDumpLog& m_log;
   TransportFactory m_factory;
