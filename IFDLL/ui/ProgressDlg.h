@@ -1,0 +1,55 @@
+// The progress window of the machine operations (template 101): status line, bar,
+// percentage, estimated time left and Cancel. It shows a CProgressRun's reports, which
+// UiServices carries to the UI thread; Cancel is enabled only after 500 ms and only
+// until the run enters its write phase. After Cancel the window reads "Canceling..."
+// and stays until the worker stops.
+#pragma once
+
+#include <wx/timer.h>
+
+#include <chrono>
+
+#include "IFDLL/ui/L10NDialog.h"
+#include "platform/ui/wx/ProgressView.h"
+
+class CProgressDlg : public CL10NDialog, public qm::ui::ProgressView {
+ public:
+  static constexpr int kTextTimerMs = 1000;
+  static constexpr int kCancelDelayMs = 500;
+
+  explicit CProgressDlg(wxWindow* parent = nullptr);
+  ~CProgressDlg() override;
+
+  // Makes the installed wx services (if any) show device operations in this window.
+  static void RegisterWithServices();
+
+  wxDialog& Dialog() override { return *this; }
+  // Starts the step count: the clock of the time-left estimate starts here.
+  void SetRange(DWORD lower, DWORD upper) override;
+  void SetPos(DWORD pos) override;
+  void SetText(const std::u16string& text) override;
+  void EnableCancel(bool enable) override;
+
+  bool IsCancelRequested() const { return m_bCancelRequested; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override {}  // Enter never closes the window
+  void OnCancel() override;
+
+ private:
+  void OnTimer(wxTimerEvent& event);
+  void UpdateProgressText();
+  void ApplyCancelState();
+  DWORD ElapsedMs() const;
+
+  wxTimer m_textTimer;
+  wxTimer m_cancelTimer;
+  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+  DWORD m_dwFirstStep = 0;
+  DWORD m_dwTotalSteps = 100;
+  DWORD m_dwCurrentStep = 0;
+  bool m_bCancelWanted = true;
+  bool m_bCancelDelayOver = false;
+  bool m_bCancelRequested = false;
+};
