@@ -1,6 +1,7 @@
 #include "IFDLL/device/DevCodec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ namespace {
 // Text field widths and limits of the wire entries, in bytes.
 constexpr std::size_t kNameWidth = 66, kIndexKeyWidth = 22, kMailWidth = 66, kFaxWidth = 53, kFaxLimit = 51;
 constexpr std::size_t kHostWidth = 66, kLoginWidth = 98, kPasswordWidth = 34, kPathWidth = 98, kShareWidth = 34;
+
+// The longest request: its enciphered framing must still be counted in 32 bits. Data that
+// a builder refuses is given the length of a header and two sections.
+constexpr std::uint64_t kMaxRequestLength = 0x7FFFFFF0;
+constexpr DWORD kRefusedLength = kDevMsgHeaderSize + 2 * kDevSectionSize;
 
 // ---- Texts ----
 
@@ -269,8 +275,10 @@ BYTE* PutDeleteSection(BYTE* p, BYTE kind, const CArray2<T>& list, WORD capacity
   return p;
 }
 
-DWORD GroupRequestLength(INT groups, WORD capacity, INT contacts) {
-  return static_cast<DWORD>(26 + 2 * capacity + groups * (94 + 2 * contacts));
+std::uint64_t GroupRequestLength(INT groups, WORD capacity, INT contacts) {
+  return 26u + 2u * std::uint64_t{capacity} +
+         static_cast<std::uint64_t>(std::max(groups, 0)) *
+             (94u + 2u * static_cast<std::uint64_t>(std::max(contacts, 0)));
 }
 
 // Every group must fit both its record and the member room the request length allows.
@@ -289,9 +297,10 @@ bool GroupsFit(const CAbifData& data, WORD capacity) {
 template <typename G>
 DWORD MakeDeleteWriteGroups(const CAbifData& data, BYTE kind, WORD capacity, WORD passcode, WORD lockKind,
                             std::span<BYTE> out) {
-  if (!GroupsFit<G>(data, capacity)) return ABIF_ERR_LIMIT;
   const CArray2<G>& list = KindOf<G>::List(data);
-  if (!Prepare(out, GroupRequestLength(list.GetSize(), capacity, data.m_arrContact.GetSize()))) return ABIF_ERR_PARAM;
+  const std::uint64_t length = GroupRequestLength(list.GetSize(), capacity, data.m_arrContact.GetSize());
+  if (!GroupsFit<G>(data, capacity) || length > kMaxRequestLength) return ABIF_ERR_LIMIT;
+  if (!Prepare(out, static_cast<std::size_t>(length))) return ABIF_ERR_PARAM;
   PutHeader(out.data(), DEVCLASS_DELETEWRITE, lockKind, passcode);
   BYTE* p = PutDeleteSection(out.data() + kDevMsgHeaderSize, kind, list, capacity);
   PutSection(p, DEVOP_DATA, kind, 0, static_cast<WORD>(list.GetSize()));
@@ -303,31 +312,54 @@ DWORD MakeDeleteWriteGroups(const CAbifData& data, BYTE kind, WORD capacity, WOR
 
 // ---- Buffer sizes ----
 
+namespace {
+
+DWORD Bounded(std::uint64_t length) {
+  return length <= kMaxRequestLength ? static_cast<DWORD>(length) : kRefusedLength;
+}
+
+DWORD WriteLength(INT n, std::size_t entrySize) {
+  if (n > 0xFFFF) return kRefusedLength;
+  return Bounded(kDevMsgHeaderSize + kDevSectionSize + entrySize * static_cast<std::uint64_t>(std::max(n, 0)));
+}
+
+template <typename G>
+DWORD GroupsLength(const CAbifData& data, WORD capacity) {
+  if (!GroupsFit<G>(data, capacity)) return kRefusedLength;
+  return Bounded(GroupRequestLength(KindOf<G>::List(data).GetSize(), capacity, data.m_arrContact.GetSize()));
+}
+
+}  // namespace
+
 DWORD ReadContactReplyCapacity(const _DEVSPEC& spec) { return spec.wContact * 212u + 20; }
 DWORD ReadEMailReplyCapacity(const _DEVSPEC& spec) { return spec.wEMailGroup * (96u + 2u * spec.wContact) + 20; }
 DWORD ReadFaxReplyCapacity(const _DEVSPEC& spec) { return spec.wFaxGroup * (96u + 2u * spec.wContact) + 20; }
 DWORD ReadServerAddressReplyCapacity(const _DEVSPEC& spec) { return spec.wServerAddress * 402u + 20; }
 
 DWORD WriteServerAddressRequestLength(const CAbifData& data) {
-  return static_cast<DWORD>(20 + kDevServerEntrySize * data.m_arrServerAddress.GetSize());
+  return WriteLength(data.m_arrServerAddress.GetSize(), kDevServerEntrySize);
 }
 DWORD WriteEMailSubjectRequestLength(const CAbifData& data) {
-  return static_cast<DWORD>(20 + kDevSubjectEntrySize * data.m_arrEMailSubject.GetSize());
+  return WriteLength(data.m_arrEMailSubject.GetSize(), kDevSubjectEntrySize);
 }
 DWORD WriteEMailBodyRequestLength(const CAbifData& data) {
-  return static_cast<DWORD>(20 + kDevBodyEntrySize * data.m_arrEMailBody.GetSize());
+  return WriteLength(data.m_arrEMailBody.GetSize(), kDevBodyEntrySize);
 }
 DWORD DeleteServerAddressRequestLength(const CAbifData& data, const _DEVSPEC& spec) {
-  return static_cast<DWORD>(20 + 2 * std::max(0, spec.wServerAddress - data.m_arrServerAddress.GetSize()));
+  const INT n = data.m_arrServerAddress.GetSize();
+  if (n > spec.wServerAddress) return kRefusedLength;
+  return static_cast<DWORD>(kDevMsgHeaderSize + kDevSectionSize + 2 * (spec.wServerAddress - n));
 }
 DWORD DeleteWriteContactRequestLength(const CAbifData& data, const _DEVSPEC& spec) {
-  return static_cast<DWORD>(26 + 2 * spec.wContact + 210 * data.m_arrContact.GetSize());
+  const INT n = data.m_arrContact.GetSize();
+  if (n > spec.wContact) return kRefusedLength;
+  return static_cast<DWORD>(26 + 2 * spec.wContact + 210 * n);
 }
 DWORD DeleteWriteEmailRequestLength(const CAbifData& data, const _DEVSPEC& spec) {
-  return GroupRequestLength(data.m_arrEMailGroup.GetSize(), spec.wEMailGroup, data.m_arrContact.GetSize());
+  return GroupsLength<CAbifEMailGroupData>(data, spec.wEMailGroup);
 }
 DWORD DeleteFaxRequestLength(const CAbifData& data, const _DEVSPEC& spec) {
-  return GroupRequestLength(data.m_arrFaxGroup.GetSize(), spec.wFaxGroup, data.m_arrContact.GetSize());
+  return GroupsLength<CAbifFaxGroupData>(data, spec.wFaxGroup);
 }
 
 // ---- Request builders ----
