@@ -1,0 +1,535 @@
+#include "AddressBook/model/AdrInputOutput.h"
+
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+#include <vector>
+
+#include "AddressBook/model/AdrDefs.h"
+#include "AddressBook/model/AppResources.h"
+#include "AddressBook/model/RecordConversion.h"
+#include "AddressBook/resources/Resource.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Protect.h"
+#include "platform/base/Text.h"
+#include "platform/ui/UiServices.h"
+
+namespace {
+
+// Flag words handed to the library.
+constexpr DWORD kFlagsNone = 0;
+constexpr DWORD kFlagsDeviceRead = ABIF_FLAG_PANEL_LOCK;
+constexpr DWORD kFlagsPasscode =
+    ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD | ABIF_FLAG_PROMPT | ABIF_FLAG_PANEL_LOCK | ABIF_FLAG_THREE_TRIES;
+constexpr DWORD kFlagsDeviceUpdate = ABIF_FLAG_CONFIRM_OVERWRITE | ABIF_FLAG_PANEL_LOCK;
+constexpr DWORD kFlagsFileUpdate = ABIF_FLAG_CONFIRM_OVERWRITE;
+constexpr DWORD kFlagsBackup = ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD | ABIF_FLAG_PROMPT | ABIF_FLAG_THREE_TRIES;
+constexpr DWORD kDeviceIfVersion = 2;
+constexpr DWORD kDeviceReadyMask = 0xFF000000u;
+
+// Export kinds of Abif_Export.
+constexpr int32_t kExportPcFax = 1;
+constexpr int32_t kExportContacts = 6;
+
+constexpr WORD kPcFaxKinds = ADRKIND_PCFAX | ADRKIND_PCFAXGROUP;
+constexpr WORD kMachineKinds =
+    ADRKIND_AIOCONTACT | ADRKIND_AIOSERVER | ADRKIND_AIOFAXGROUP | ADRKIND_AIOEMAILGROUP | ADRKIND_SUBCOMM;
+
+constexpr std::u16string_view kBookFolder = u"Tessaril/Ovalyne QX21x w/Quillmate";
+
+struct StatusResult {
+  DWORD status;
+  WORD result;
+};
+constexpr std::array<StatusResult, 6> kResultMap{{
+    {ABIF_ERR_CANCELED, ADRIO_CANCEL},
+    {ABIF_ERR_DEVICE_IN_USE, ADRIO_ERR_BUSY},
+    {ABIF_ERR_BOOK_IN_USE, ADRIO_ERR_INUSE},
+    {ABIF_ERR_CORRUPT, ADRIO_ERR_CORRUPT},
+    {ABIF_ERR_PARTIAL, ADRIO_ERR_DELAYEDFAX},
+    {ABIF_ERR_PASSWORD, ADRIO_ERR_PASSWORD},
+}};
+
+std::filesystem::path ToPath(const std::u16string& path) { return std::filesystem::path(qm::Utf16ToUtf8(path)); }
+std::u16string FromPath(const std::filesystem::path& path) { return qm::Utf8ToUtf16(path.string()); }
+
+bool FileExists(const std::u16string& path) {
+  std::error_code error;
+  return std::filesystem::exists(ToPath(path), error);
+}
+
+// Walks the numbers of one kind in ascending order, converts each record the book
+// holds and adds them all in one library call.
+template <class Record, class Packed, class Get, class Convert, class Add>
+WORD AddKind(CAbifData* handle, const CAdrData* book, WORD kind, Get get, Convert convert, Add add) {
+  if (book == nullptr) return ADRIO_ERR_CONVERT;
+  if (book->GetCount(kind) == 0) return ADRIO_OK;
+  std::vector<Packed> records;
+  records.reserve(book->GetCount(kind));
+  const WORD last = CAdrData::GetIdRange(kind, TRUE);
+  for (WORD id = 1; id <= last; ++id) {
+    try {
+      Record record;
+      const int found = std::invoke(get, book, id, &record);
+      if (found == ADR_ERR_NOTFOUND) continue;
+      if (found != ADR_OK) return ADRIO_ERR_CONVERT;
+      Packed packed{};
+      if (!convert(&record, &packed)) return ADRIO_ERR_CONVERT;
+      records.push_back(packed);
+    } catch (int error) {
+      if (error == ADR_ERR_NOTFOUND) continue;
+      return ADRIO_ERR_CONVERT;
+    }
+  }
+  if (add(handle, static_cast<int32_t>(records.size()), records.data()) != ABIF_OK) return ADRIO_ERR_CONVERT;
+  return ADRIO_OK;
+}
+
+// Reads the handle's records of one kind and stores them one by one; an unreadable
+// record is skipped.
+template <class Record, class Packed, class Count, class GetAt, class Convert, class Store, class Renumber>
+WORD GetKind(CAdrData* book, CAbifData* handle, Count count, GetAt getAt, Convert convert, Store store,
+             Renumber renumber) {
+  if (book == nullptr) return ADRIO_ERR_CONVERT;
+  for (int32_t i = 0; i < count(handle); ++i) {
+    Packed packed{};
+    if (getAt(handle, i, &packed) != ABIF_OK) continue;
+    const WORD result = renumber(packed);
+    if (result != ADRIO_OK) return result;
+    Record record;
+    if (!convert(&packed, &record)) return ADRIO_ERR_CONVERT;
+    try {
+      std::invoke(store, book, &record);
+    } catch (int) {
+      return ADRIO_ERR_CONVERT;
+    }
+  }
+  return ADRIO_OK;
+}
+
+constexpr auto kKeepNumbers = [](const auto&) { return ADRIO_OK; };
+
+// The backup file dialog's type list from the program's filter string
+// ("description|pattern|description|pattern||").
+std::vector<qm::ui::FileFilter> BackupFilters() {
+  const std::u16string text = LoadAppString(IDS_BACKUP_FILTER);
+  std::vector<std::u16string> parts;
+  std::size_t start = 0;
+  for (std::size_t bar = text.find(u'|'); bar != std::u16string::npos; bar = text.find(u'|', start)) {
+    parts.push_back(text.substr(start, bar - start));
+    start = bar + 1;
+  }
+  std::vector<qm::ui::FileFilter> filters;
+  for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2)
+    filters.push_back({parts[i], parts[i + 1]});
+  return filters;
+}
+
+// The backup file the user chooses; empty when cancelled. A name without extension
+// gets the backup extension.
+std::u16string ChooseBackupFile(bool save) {
+  qm::ui::FileChoice choice;
+  choice.save = save;
+  choice.filters = BackupFilters();
+  choice.overwritePrompt = true;
+  choice.mustExist = true;
+  const auto chosen = qm::ui::Services().ChooseFile(choice);
+  if (!chosen || chosen->empty()) return {};
+  std::filesystem::path path = *chosen;
+  if (save && !path.has_extension()) path += "." + qm::Utf16ToUtf8(LoadAppString(IDS_BACKUP_EXTENSION));
+  return FromPath(path);
+}
+
+// A zero-filled text buffer of the bridge's size holding `text` (cut to fit).
+std::vector<ABIF_WCHAR> PathBuffer(const std::u16string& text) {
+  std::vector<ABIF_WCHAR> buffer(CAdrInputOutput::kNameUnits, u'\0');
+  const std::size_t units = std::min(text.size(), buffer.size() - 1);
+  std::copy_n(text.begin(), units, buffer.begin());
+  return buffer;
+}
+
+}  // namespace
+
+CAdrInputOutput::CAdrInputOutput(LANGID language) { Abif_Initialize(language); }
+
+CAdrInputOutput::~CAdrInputOutput() {
+  m_pcFaxHandle.Reset();
+  m_machineHandle.Reset();
+  ForgetPasscode();
+}
+
+void CAdrInputOutput::ForgetPasscode() { qm::WipeBytes(m_passcode, sizeof(m_passcode)); }
+
+WORD CAdrInputOutput::MapResult(WORD fallback, DWORD status) {
+  for (const StatusResult& entry : kResultMap) {
+    if (entry.status == status) return entry.result;
+  }
+  return fallback;
+}
+
+// ---- Kind adders and readers ----
+
+WORD CAdrInputOutput::AddMyFax(CAbifData* handle, const CAdrData* book) {
+  return AddKind<CAdrMemberPcFax, CAbifMyFaxData>(handle, book, ADRKIND_PCFAX, &CAdrData::GetPcFax, PcFaxToMyFax,
+                                                  ABIFData_Add_MyFax);
+}
+
+WORD CAdrInputOutput::AddMyFaxGroup(CAbifData* handle, const CAdrData* book) {
+  return AddKind<CAdrGroupPcFax, CAbifMyFaxGroupData>(handle, book, ADRKIND_PCFAXGROUP, &CAdrData::GetPcFaxGroup,
+                                                      PcFaxGroupToMyFaxGroup, ABIFData_Add_MyFaxGroup);
+}
+
+WORD CAdrInputOutput::AddFaxGroup(CAbifData* handle, const CAdrData* book) {
+  return AddKind<CAdrGroupAioFax, CAbifFaxGroupData>(
+      handle, book, ADRKIND_AIOFAXGROUP, &CAdrData::GetAioFaxGroup,
+      [](const CAdrGroupAioFax* g, CAbifFaxGroupData* p) { return AioGroupToFaxGroup(g, p); }, ABIFData_Add_FaxGroup);
+}
+
+WORD CAdrInputOutput::AddEMailGroup(CAbifData* handle, const CAdrData* book) {
+  return AddKind<CAdrGroupAioEmail, CAbifEMailGroupData>(
+      handle, book, ADRKIND_AIOEMAILGROUP, &CAdrData::GetAioEmailGroup,
+      [](const CAdrGroupAioEmail* g, CAbifEMailGroupData* p) { return AioGroupToFaxGroup(g, p); },
+      ABIFData_Add_EMailGroup);
+}
+
+WORD CAdrInputOutput::AddContact(CAbifData* handle, const CAdrData* book) {
+  return AddKind<CAdrMemberAioContact, CAbifContactData>(handle, book, ADRKIND_AIOCONTACT, &CAdrData::GetAioContact,
+                                                         AioContactToContact, ABIFData_Add_Contact);
+}
+
+WORD CAdrInputOutput::AddServerAddress(CAbifData* handle, const CAdrData* book) {
+  return AddKind<CAdrMemberAioServer, CAbifServerAddressData>(
+      handle, book, ADRKIND_AIOSERVER,
+      [](const CAdrData* b, WORD id, CAdrMemberAioServer* s) { return b->GetAioServer(id, s); },
+      AioServerToServerAddress, ABIFData_Add_ServerAddress);
+}
+
+WORD CAdrInputOutput::AddEMailSubjectBody(CAbifData* handle, const CAdrData* book) {
+  if (book == nullptr) return ADRIO_ERR_CONVERT;
+  try {
+    CAdrSubComm subComm;
+    book->GetSubComm(&subComm);
+    CAbifEMailSubjectData subject{};
+    CAbifEMailBodyData body{};
+    if (!SubCommToSubjectBody(&subComm, &subject, &body)) return ADRIO_ERR_CONVERT;
+    if (ABIFData_Add_EMailSubject(handle, 1, &subject) != ABIF_OK) return ADRIO_ERR_CONVERT;
+    if (ABIFData_Add_EMailBody(handle, 1, &body) != ABIF_OK) return ADRIO_ERR_CONVERT;
+  } catch (int) {
+    return ADRIO_ERR_CONVERT;
+  }
+  return ADRIO_OK;
+}
+
+WORD CAdrInputOutput::GetMyFax(CAdrData* book, CAbifData* handle, BOOL newNumbers) {
+  auto renumber = [book, newNumbers](CAbifMyFaxData& packed) -> WORD {
+    if (!newNumbers) return ADRIO_OK;
+    const int id = book->GetFreeId(ADRFREE_FIRST_GAP, ADRKIND_PCFAX);
+    if (id < 1) return ADRIO_ERR_NOFREEID;
+    packed.wNo = static_cast<uint16_t>(id);
+    packed.tUpdated = static_cast<int64_t>(std::time(nullptr));
+    return ADRIO_OK;
+  };
+  return GetKind<CAdrMemberPcFax, CAbifMyFaxData>(book, handle, ABIFData_GetCount_MyFax, ABIFData_GetAt_MyFax,
+                                                  MyFaxToPcFax, &CAdrData::SetPcFax, renumber);
+}
+
+WORD CAdrInputOutput::GetMyFaxGroup(CAdrData* book, CAbifData* handle) {
+  return GetKind<CAdrGroupPcFax, CAbifMyFaxGroupData>(book, handle, ABIFData_GetCount_MyFaxGroup,
+                                                      ABIFData_GetAt_MyFaxGroup, MyFaxGroupToPcFaxGroup,
+                                                      &CAdrData::SetPcFaxGroup, kKeepNumbers);
+}
+
+WORD CAdrInputOutput::GetFaxGroup(CAdrData* book, CAbifData* handle) {
+  return GetKind<CAdrGroupAioFax, CAbifFaxGroupData>(
+      book, handle, ABIFData_GetCount_FaxGroup, ABIFData_GetAt_FaxGroup,
+      [](const CAbifFaxGroupData* p, CAdrGroupAioFax* g) { return FaxGroupToAioGroup(p, g); },
+      &CAdrData::SetAioFaxGroup, kKeepNumbers);
+}
+
+WORD CAdrInputOutput::GetEMailGroup(CAdrData* book, CAbifData* handle) {
+  return GetKind<CAdrGroupAioEmail, CAbifEMailGroupData>(
+      book, handle, ABIFData_GetCount_EMailGroup, ABIFData_GetAt_EMailGroup,
+      [](const CAbifEMailGroupData* p, CAdrGroupAioEmail* g) { return FaxGroupToAioGroup(p, g); },
+      &CAdrData::SetAioEmailGroup, kKeepNumbers);
+}
+
+WORD CAdrInputOutput::GetContact(CAdrData* book, CAbifData* handle, BOOL newNumbers, int numberMode) {
+  auto renumber = [book, newNumbers, numberMode](CAbifContactData& packed) -> WORD {
+    if (!newNumbers) return ADRIO_OK;
+    const int id = book->GetFreeId(numberMode, ADRKIND_AIOCONTACT);
+    if (id < 1) return ADRIO_ERR_NOFREEID;
+    packed.wNo = static_cast<uint16_t>(id);
+    return ADRIO_OK;
+  };
+  return GetKind<CAdrMemberAioContact, CAbifContactData>(book, handle, ABIFData_GetCount_Contact,
+                                                         ABIFData_GetAt_Contact, ContactToAioContact,
+                                                         &CAdrData::SetAioContact, renumber);
+}
+
+WORD CAdrInputOutput::GetServerAddress(CAdrData* book, CAbifData* handle) {
+  return GetKind<CAdrMemberAioServer, CAbifServerAddressData>(
+      book, handle, ABIFData_GetCount_ServerAddress, ABIFData_GetAt_ServerAddress, ServerAddressToAioServer,
+      [](CAdrData* b, const CAdrMemberAioServer* s) { b->SetAioServer(s, nullptr); }, kKeepNumbers);
+}
+
+WORD CAdrInputOutput::GetEMailSubjectBody(CAdrData* book, CAbifData* handle) {
+  if (book == nullptr) return ADRIO_ERR_CONVERT;
+  CAbifEMailSubjectData subject{};
+  CAbifEMailBodyData body{};
+  if (ABIFData_GetAt_EMailSubject(handle, 0, &subject) != ABIF_OK) return ADRIO_OK;
+  if (ABIFData_GetAt_EMailBody(handle, 0, &body) != ABIF_OK) return ADRIO_OK;
+  CAdrSubComm subComm;
+  if (!SubjectBodyToSubComm(&subject, &body, &subComm)) return ADRIO_ERR_CONVERT;
+  book->SetSubComm(&subComm);
+  return ADRIO_OK;
+}
+
+WORD CAdrInputOutput::MachineBookToAbif(const CAdrData* book, CAbifData* handle) {
+  for (auto add : {AddFaxGroup, AddEMailGroup, AddContact, AddServerAddress, AddEMailSubjectBody}) {
+    const WORD result = add(handle, book);
+    if (result != ADRIO_OK) return result;
+  }
+  return ADRIO_OK;
+}
+
+WORD CAdrInputOutput::MachineBookFromAbif(CAbifData* handle, CAdrData* book) {
+  WORD result = GetFaxGroup(book, handle);
+  if (result == ADRIO_OK) result = GetEMailGroup(book, handle);
+  if (result == ADRIO_OK) result = GetContact(book, handle, FALSE, ADRFREE_FIRST_GAP);
+  if (result == ADRIO_OK) result = GetServerAddress(book, handle);
+  if (result == ADRIO_OK) result = GetEMailSubjectBody(book, handle);
+  return result;
+}
+
+void CAdrInputOutput::ClearMachineKinds(CAdrData* book) {
+  if (book == nullptr) return;
+  for (WORD kind : {ADRKIND_AIOCONTACT, ADRKIND_AIOSERVER, ADRKIND_AIOFAXGROUP, ADRKIND_AIOEMAILGROUP}) {
+    book->RemoveAll(kind);
+  }
+}
+
+WORD CAdrInputOutput::ReplaceMachineParts(CAbifData* handle, CAdrData* book) {
+  CAdrData fresh;
+  CAdrSubComm subComm;
+  book->GetSubComm(&subComm);
+  fresh.SetSubComm(&subComm);  // kept when the handle carries no subject and body
+  const WORD result = MachineBookFromAbif(handle, &fresh);
+  if (result != ADRIO_OK) return result;
+  ClearMachineKinds(book);
+  book->Copy(&fresh, kMachineKinds);
+  return ADRIO_OK;
+}
+
+// ---- PC-Fax book ----
+
+BOOL CAdrInputOutput::GetDefaultPcFaxBookPath(std::u16string& path) {
+  const std::filesystem::path folder = qm::DocumentsFolder() / qm::Utf16ToUtf8(kBookFolder);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);  // an existing folder is fine
+  const std::u16string name = LoadAppString(IDS_DEFAULT_BOOK_NAME) + u"." + LoadAppString(IDS_PCFAX_BOOK_EXTENSION);
+  path = FromPath(folder / qm::Utf16ToUtf8(name));
+  return TRUE;
+}
+
+BOOL CAdrInputOutput::PrepareDefaultPcFaxBook(std::u16string& path) {
+  path.clear();
+  std::u16string defaultPath;
+  GetDefaultPcFaxBookPath(defaultPath);
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return FALSE;
+  const DWORD status = FileExists(defaultPath) ? AbifGADFile_Read(defaultPath.c_str(), handle.Get(), kFlagsNone)
+                                               : AbifGADFile_Write(defaultPath.c_str(), handle.Get(), kFlagsNone);
+  if (status != ABIF_OK) return FALSE;
+  path = defaultPath;
+  return TRUE;
+}
+
+WORD CAdrInputOutput::ReadPcFaxBook(CAdrData* book, const std::u16string& path) {
+  if (book == nullptr) return ADRIO_ERR_PARAM;
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_READ;
+  if (AbifGADFile_Read(path.c_str(), handle.Get(), kFlagsNone) != ABIF_OK) return ADRIO_ERR_READ;
+  CAdrData fresh;
+  WORD result = GetMyFax(&fresh, handle.Get(), FALSE);
+  if (result == ADRIO_OK) result = GetMyFaxGroup(&fresh, handle.Get());
+  if (result != ADRIO_OK) return result;
+  book->RemoveAll(ADRKIND_PCFAX);
+  book->RemoveAll(ADRKIND_PCFAXGROUP);
+  book->Copy(&fresh, kPcFaxKinds);
+  m_pcFaxHandle = std::move(handle);
+  return ADRIO_OK;
+}
+
+WORD CAdrInputOutput::OpenPcFaxBook(std::u16string& path, CAdrData* book, BOOL fallback) {
+  if (path.empty() && !PrepareDefaultPcFaxBook(path)) return ADRIO_OK;
+  const WORD result = ReadPcFaxBook(book, path);
+  if (result == ADRIO_OK) return ADRIO_OK;
+  if (!fallback) return result;
+  std::u16string defaultPath;
+  GetDefaultPcFaxBookPath(defaultPath);
+  if (defaultPath == path) {
+    std::u16string prepared;
+    if (!PrepareDefaultPcFaxBook(prepared)) {
+      path.clear();
+      return ADRIO_OK;
+    }
+  }
+  path = ReadPcFaxBook(book, defaultPath) == ADRIO_OK ? defaultPath : std::u16string();
+  return ADRIO_OK;
+}
+
+WORD CAdrInputOutput::WritePcFaxBook(const CAdrData* book, const std::u16string& path) {
+  if (book == nullptr) return ADRIO_ERR_PARAM;
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_CONVERT;
+  WORD result = AddMyFax(handle.Get(), book);
+  if (result == ADRIO_OK) result = AddMyFaxGroup(handle.Get(), book);
+  if (result != ADRIO_OK) return result;
+  if (AbifGADFile_Write(path.c_str(), handle.Get(), kFlagsNone) != ABIF_OK) return ADRIO_ERR_WRITE;
+  m_pcFaxHandle = std::move(handle);
+  return ADRIO_OK;
+}
+
+WORD CAdrInputOutput::UpdatePcFaxBook(const CAdrData* book, const std::u16string& path) {
+  CAbifHandle fresh = CAbifHandle::Create();
+  CAbifHandle output = CAbifHandle::Create();
+  if (!fresh || !output) return ADRIO_ERR_CONVERT;
+  WORD result = AddMyFax(fresh.Get(), book);
+  if (result == ADRIO_OK) result = AddMyFaxGroup(fresh.Get(), book);
+  if (result != ADRIO_OK) return result;
+  const DWORD status =
+      AbifGADFile_Update(path.c_str(), m_pcFaxHandle.Get(), fresh.Get(), output.Get(), kFlagsFileUpdate);
+  if (status != ABIF_OK) return ADRIO_ERR_WRITE;
+  m_pcFaxHandle = std::move(output);
+  return ADRIO_OK;
+}
+
+// ---- Backup, restore, export ----
+
+WORD CAdrInputOutput::BackupMachineBook(const CAdrData* book) {
+  const std::u16string path = ChooseBackupFile(true);
+  if (path.empty()) return ADRIO_CANCEL;
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_CONVERT;
+  std::vector<ABIF_WCHAR> pathBuffer = PathBuffer(path);
+  std::vector<ABIF_WCHAR> password(kNameUnits, u'\0');
+  const WORD result = MachineBookToAbif(book, handle.Get());
+  if (result != ADRIO_OK) return result;
+  const DWORD status = Abif_Backup(pathBuffer.data(), handle.Get(), kFlagsBackup, password.data());
+  qm::WipeBytes(password.data(), password.size() * sizeof(ABIF_WCHAR));
+  if (status == ABIF_OK) return ADRIO_OK;
+  return status == ABIF_ERR_CANCELED ? ADRIO_CANCEL : ADRIO_ERR_WRITE;
+}
+
+WORD CAdrInputOutput::RestoreMachineBook(CAdrData* book) {
+  if (book == nullptr) return ADRIO_ERR_PARAM;
+  const std::u16string path = ChooseBackupFile(false);
+  if (path.empty()) return ADRIO_CANCEL;
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_READ;
+  std::vector<ABIF_WCHAR> pathBuffer = PathBuffer(path);
+  std::vector<ABIF_WCHAR> password(kNameUnits, u'\0');
+  const DWORD status = Abif_Restore(pathBuffer.data(), handle.Get(), kFlagsBackup, password.data());
+  qm::WipeBytes(password.data(), password.size() * sizeof(ABIF_WCHAR));
+  if (status == ABIF_ERR_CANCELED) return ADRIO_CANCEL;
+  if (status != ABIF_OK) return ADRIO_ERR_READ;
+  return ReplaceMachineParts(handle.Get(), book);
+}
+
+WORD CAdrInputOutput::Export(const CAdrData* book, int source, const std::u16string& path) {
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_EXPORT;
+  int32_t kind = 0;
+  WORD result = ADRIO_OK;
+  if (source == ADREXPORT_PCFAX) {
+    result = AddMyFax(handle.Get(), book);
+    kind = kExportPcFax;
+  } else if (source == ADREXPORT_CONTACT) {
+    result = AddContact(handle.Get(), book);
+    kind = kExportContacts;
+  } else {
+    return ADRIO_ERR_EXPORT;
+  }
+  if (result != ADRIO_OK) return result;
+  return Abif_Export(path.c_str(), kind, handle.Get(), kFlagsNone) == ABIF_OK ? ADRIO_OK : ADRIO_ERR_EXPORT;
+}
+
+// ---- Machine ----
+
+DWORD CAdrInputOutput::SetDestinationDevice(WORD connectionType, const std::u16string& address) {
+  // A passcode entered for one machine is never offered to another.
+  ForgetPasscode();
+  return AbifDevice_SetDestinationDevice(m_deviceName, connectionType, address.c_str(), kDeviceIfVersion);
+}
+
+template <class Operation>
+DWORD CAdrInputOutput::WithPasscode(Operation operation, WORD& result) {
+  result = ADRIO_OK;
+  DWORD status = operation();
+  while (status == ABIF_ERR_PASSWORD) {
+    // The machine refused the kept passcode: offer it no more, so the library asks.
+    ForgetPasscode();
+    const DWORD answer = AbifDevice_CertificationPassword(m_deviceName, kFlagsPasscode, m_passcode);
+    if (answer != ABIF_OK) {
+      result = MapResult(ADRIO_ERR_PASSWORD, answer);
+      return answer;
+    }
+    status = operation();
+  }
+  return status;
+}
+
+WORD CAdrInputOutput::ReadMachineBook(CAdrData* book) {
+  if (book == nullptr) return ADRIO_ERR_PARAM;
+  const DWORD ready = AbifDevice_GetStatus(m_deviceName, kFlagsNone);
+  if ((ready & kDeviceReadyMask) != ABIF_DEVICE_READY) return MapResult(ADRIO_ERR_NOTREADY, ready);
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_READ;
+  WORD passcodeResult = ADRIO_OK;
+  const DWORD status = WithPasscode(
+      [&] { return AbifDevice_ReadData(m_deviceName, handle.Get(), kFlagsDeviceRead, m_passcode); }, passcodeResult);
+  if (passcodeResult != ADRIO_OK) return passcodeResult;
+  if (status != ABIF_OK) return MapResult(ADRIO_ERR_READ, status);
+  const WORD result = ReplaceMachineParts(handle.Get(), book);
+  if (result != ADRIO_OK) return result;
+  m_machineHandle = std::move(handle);
+  return ADRIO_OK;
+}
+
+WORD CAdrInputOutput::UpdateMachineBook(CAdrData* book) {
+  if (book == nullptr) return ADRIO_ERR_PARAM;
+  CAbifHandle fresh = CAbifHandle::Create();
+  if (!fresh) return ADRIO_ERR_CONVERT;
+  const WORD converted = MachineBookToAbif(book, fresh.Get());
+  if (converted != ADRIO_OK) return converted;
+  CAbifHandle output = CAbifHandle::Create();
+  if (!output) return ADRIO_ERR_WRITE;
+  WORD passcodeResult = ADRIO_OK;
+  const DWORD status = WithPasscode(
+      [&] {
+        return AbifDevice_UpdateData(m_deviceName, m_machineHandle.Get(), fresh.Get(), output.Get(), kFlagsDeviceUpdate,
+                                     m_passcode);
+      },
+      passcodeResult);
+  if (passcodeResult != ADRIO_OK) return passcodeResult;
+  if (status != ABIF_OK && status != ABIF_ERR_PARTIAL) return MapResult(ADRIO_ERR_WRITE, status);
+  // The output holds what the machine now stores, whatever the book can make of it.
+  const WORD refreshed = ReplaceMachineParts(output.Get(), book);
+  m_machineHandle = std::move(output);
+  if (refreshed != ADRIO_OK) return refreshed;
+  return MapResult(ADRIO_OK, status);
+}
+
+WORD CAdrInputOutput::DistributeMachineBook(const CAdrData* book, DESTDEVICE* destinations, WORD count) {
+  if (book == nullptr || destinations == nullptr || count == 0) return ADRIO_ERR_PARAM;
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_CONVERT;
+  for (auto add : {AddFaxGroup, AddEMailGroup, AddServerAddress, AddContact, AddEMailSubjectBody}) {
+    const WORD result = add(handle.Get(), book);
+    if (result != ADRIO_OK) return result;
+  }
+  const DWORD status = AbifDevice_WriteData(m_deviceName, handle.Get(), kFlagsDeviceRead, destinations, count);
+  return status == ABIF_OK ? ADRIO_OK : MapResult(ADRIO_ERR_WRITE, status);
+}
