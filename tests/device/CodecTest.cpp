@@ -444,6 +444,21 @@ TEST(CodecRequest, DataBeyondTheMachinesTablesIsRefusedBeforeAnythingIsWritten) 
   }
 }
 
+TEST(CodecRequest, ListsBeyondAMessagesCountGetAHeaderSizedLengthAndAreRefused) {
+  CAbifData data;
+  data.m_arrEMailSubject.SetLimit(-1);
+  const std::vector<CAbifEMailSubjectData> subjects(0x10000);
+  ASSERT_EQ(data.AddEMailSubject(static_cast<INT>(subjects.size()), subjects.data()), ABIF_OK);
+  ASSERT_EQ(WriteEMailSubjectRequestLength(data), 26u);
+  Bytes out(26, 0xEE);
+  EXPECT_EQ(MakeWriteEMailSubjectRequest(data, 0, 0, out), ABIF_ERR_LIMIT);
+  EXPECT_EQ(out, Bytes(26, 0xEE));
+
+  CAbifData contacts;
+  for (WORD no = 1; no <= 3; ++no) contacts.AddContact(1, std::vector{Contact(no, u"c")}.data());
+  EXPECT_EQ(DeleteWriteContactRequestLength(contacts, _DEVSPEC{2, 1, 1, 1, 1, 1}), 26u);
+}
+
 TEST(CodecRequest, EncoderStopsAtTheEndOfItsBuffer) {
   CAbifData data;
   for (WORD no = 1; no <= 2; ++no) data.AddContact(1, std::vector{Contact(no, u"c")}.data());
