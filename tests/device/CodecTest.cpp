@@ -588,8 +588,9 @@ TEST(CodecReply, SectionFollowsTheHeaderLengthCode) {
   ASSERT_EQ(ParseReadContactReply(data, shortForm), ABIF_OK);
   ASSERT_EQ(ParseReadContactReply(data, longForm), ABIF_OK);
   ASSERT_EQ(data.m_arrContact.GetSize(), 2);
-  EXPECT_EQ(data.m_arrContact.GetAt(0).wNo, 7);
-  EXPECT_EQ(data.m_arrContact.GetAt(1).wNo, 8);
+  const WORD first = data.m_arrContact.GetAt(0).wNo, second = data.m_arrContact.GetAt(1).wNo;
+  EXPECT_EQ(first, 7);
+  EXPECT_EQ(second, 8);
   // The short form's bytes read as a long header put the section on the count: op 0.
   Bytes misread = shortForm;
   misread[2] = 1;

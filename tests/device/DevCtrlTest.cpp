@@ -307,7 +307,8 @@ TEST_F(DevCtrlSimTest, ReadSequenceFillsEveryListAndTracesEachStep) {
   }
   ASSERT_EQ(data.m_arrContact.GetSize(), 2);
   const CAbifContactData bea = data.m_arrContact.GetAt(1);
-  EXPECT_EQ(bea.wNo, 7);
+  const WORD beaNo = bea.wNo;
+  EXPECT_EQ(beaNo, 7);
   EXPECT_EQ(GetFieldText(bea, &CAbifContactData::szName), u"Bea \u00e9");
   EXPECT_EQ(GetFieldText(bea, &CAbifContactData::szFaxNo), u"777");
   ASSERT_EQ(data.m_arrEMailGroup.GetSize(), 1);
