@@ -106,3 +106,20 @@ TEST_F(MachineBridgeTest, UnreachableMachineAndUpdateWithoutRead) {
   EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
   EXPECT_FALSE(io.HasMachineHandle());
 }
+
+TEST_F(MachineBridgeTest, MachineBookThatCannotBeConvertedLeavesTheBook) {
+  bridgetest::SimulatedMachine machine(R"({
+    "contacts": [{"no": 2, "name": "Ann", "indexKey": "", "favorite": 0, "email": "", "fax": "1"}],
+    "servers": [{"no": 4, "type": 2, "name": "Odd", "host": "pc", "port": 21, "login": "", "password": "",
+                 "path": "", "share": ""}]})");
+  ASSERT_TRUE(machine.Running());
+  CAdrInputOutput io;
+  io.SetDestinationDevice(kNetwork, machine.Address());
+  CAdrData book;
+  const CAdrMemberAioContact mine = MakeContact(7, u"Mine", u"9", u"");
+  book.SetAioContact(&mine);
+  EXPECT_EQ(io.ReadMachineBook(&book), ADRIO_ERR_CONVERT);
+  EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
+  EXPECT_EQ(book.Exists(2, ADRKIND_AIOCONTACT), ADR_ERR_NOTFOUND);
+  EXPECT_FALSE(io.HasMachineHandle());
+}
