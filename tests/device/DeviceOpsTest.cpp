@@ -151,7 +151,7 @@ TEST_F(DeviceOpsTest, ReadFillsEveryKindWithTwelveSteps) {
   ASSERT_EQ(ABIFData_GetCount_Contact(data_), 2);
   CAbifContactData ann{};
   ASSERT_EQ(ABIFData_GetAt_Contact(data_, 0, &ann), ABIF_OK);
-  EXPECT_EQ(ann.wNo, 1);
+  EXPECT_EQ(WORD{ann.wNo}, 1);
   EXPECT_EQ(GetFieldText(ann, &CAbifContactData::szName), u"Ann");
   EXPECT_EQ(GetFieldText(ann, &CAbifContactData::szMailAddress), u"ann@example.org");
   EXPECT_EQ(GetFieldText(ann, &CAbifContactData::szFaxNo), u"111");
@@ -159,8 +159,8 @@ TEST_F(DeviceOpsTest, ReadFillsEveryKindWithTwelveSteps) {
   ASSERT_EQ(ABIFData_GetCount_FaxGroup(data_), 1);
   CAbifFaxGroupData fax{};
   ABIFData_GetAt_FaxGroup(data_, 0, &fax);
-  EXPECT_EQ(fax.wNo, 2);
-  EXPECT_EQ(fax.wMemberCount, 2);
+  EXPECT_EQ(WORD{fax.wNo}, 2);
+  EXPECT_EQ(WORD{fax.wMemberCount}, 2);
   ASSERT_EQ(ABIFData_GetCount_ServerAddress(data_), 1);
   CAbifServerAddressData server{};
   ABIFData_GetAt_ServerAddress(data_, 0, &server);
