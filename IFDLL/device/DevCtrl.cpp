@@ -1,5 +1,7 @@
 #include "IFDLL/device/DevCtrl.h"
 
+#include <string.h>
+
 #include <new>
 #include <vector>
 
@@ -14,10 +16,17 @@ constexpr int kDev = CDumpLog::kCategoryDevice;
 // The network transport's ready answer: the only status value logged as success.
 constexpr DWORD kNetworkReady = ABIF_DEVICE_READY | 1u;
 
+// A message buffer. Requests carry the passcode and replies and writes the servers'
+// passwords, so the bytes are wiped before the memory goes back.
+struct MessageBuffer {
+  std::vector<BYTE> bytes;
+  ~MessageBuffer() { explicit_bzero(bytes.data(), bytes.size()); }
+};
+
 // A zero-filled buffer, or nothing when memory runs out.
-bool Allocate(std::vector<BYTE>& buffer, DWORD size) {
+bool Allocate(MessageBuffer& buffer, DWORD size) {
   try {
-    buffer.assign(size, 0);
+    buffer.bytes.assign(size, 0);
     return true;
   } catch (const std::bad_alloc&) {
     return false;
@@ -113,13 +122,13 @@ template <typename Build, typename Parse>
 DWORD CDevCtrl::RunWithReply(const char16_t* start, const char16_t* end, DWORD requestLength, DWORD replyCapacity,
                              Build build, Parse parse) {
   m_log.Info(kDev, start);
-  std::vector<BYTE> request;
-  std::vector<BYTE> reply;
+  MessageBuffer request;
+  MessageBuffer reply;
   DWORD result = ABIF_ERR_MEMORY;
   if (Allocate(request, requestLength) && Allocate(reply, replyCapacity)) {
-    result = build(std::span<BYTE>(request));
-    if (result == ABIF_OK) result = Exchange(request.data(), requestLength, reply.data(), replyCapacity);
-    if (result == ABIF_OK) result = parse(std::span<const BYTE>(reply));
+    result = build(std::span<BYTE>(request.bytes));
+    if (result == ABIF_OK) result = Exchange(request.bytes.data(), requestLength, reply.bytes.data(), replyCapacity);
+    if (result == ABIF_OK) result = parse(std::span<const BYTE>(reply.bytes));
   }
   m_log.Result(result == ABIF_OK, kDev, end, result);
   return result;
@@ -129,10 +138,10 @@ DWORD CDevCtrl::RunWithReply(const char16_t* start, const char16_t* end, DWORD r
 template <typename Build>
 DWORD CDevCtrl::RunSendOnly(const char16_t* start, const char16_t* end, DWORD requestLength, Build build) {
   m_log.Info(kDev, start);
-  std::vector<BYTE> request;
+  MessageBuffer request;
   if (!Allocate(request, requestLength)) return ABIF_ERR_MEMORY;
-  DWORD result = build(std::span<BYTE>(request));
-  if (result == ABIF_OK) result = SendOnly(request.data(), requestLength);
+  DWORD result = build(std::span<BYTE>(request.bytes));
+  if (result == ABIF_OK) result = SendOnly(request.bytes.data(), requestLength);
   m_log.Result(result == ABIF_OK, kDev, end, result);
   return result;
 }
