@@ -108,7 +108,7 @@ TEST_F(BridgeTest, AddersPutEachKindInOneCallInNumberOrder) {
   for (int i = 0; i < 3; ++i) {
     CAbifContactData contact{};
     ASSERT_EQ(ABIFData_GetAt_Contact(handle.Get(), i, &contact), ABIF_OK);
-    EXPECT_EQ(contact.wNo, expected[i]);
+    EXPECT_EQ(static_cast<WORD>(contact.wNo), expected[i]);
   }
   // A full list fails the whole kind.
   ABIFData_SetLimit_ServerAddress(handle.Get(), 1);

@@ -28,7 +28,7 @@ TEST(RecordConversion, PcFaxRoundTripAtMaximumLengths) {
   entry.m_modified = 1;
   CAbifMyFaxData packed{};
   ASSERT_TRUE(PcFaxToMyFax(&entry, &packed));
-  EXPECT_EQ(packed.wNo, 500);
+  EXPECT_EQ(static_cast<int>(packed.wNo), 500);
   EXPECT_EQ(packed.byCommMode, 0xFF);
   CAdrMemberPcFax back;
   ASSERT_TRUE(MyFaxToPcFax(&packed, &back));
@@ -80,7 +80,7 @@ TEST(RecordConversion, GroupsRoundTripWithFullMemberArrays) {
   for (WORD id = 1; id <= 120; ++id) fax.AddMember(id);
   CAbifFaxGroupData packedFax{};
   ASSERT_TRUE(AioGroupToFaxGroup(&fax, &packedFax));
-  EXPECT_EQ(packedFax.wMemberCount, 120);
+  EXPECT_EQ(static_cast<int>(packedFax.wMemberCount), 120);
   CAdrGroupAioFax faxBack;
   ASSERT_TRUE(FaxGroupToAioGroup(&packedFax, &faxBack));
   EXPECT_TRUE(IsEqualAioGroup(&faxBack, &fax));
