@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,7 @@
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/device/DestinationDevice.h"
 #include "IFDLL/device/DeviceOperations.h"
+#include "IFDLL/device/StiLib.h"
 #include "Tolvexa.h"
 #include "device/DeviceTestSupport.h"
 #include "platform/base/TempRoot.h"
@@ -588,6 +590,59 @@ TEST_F(DeviceOpsTest, UpdateIntoOneOfItsInputsStillWritesTheChanges) {
   EXPECT_EQ(AbifDevice_UpdateData(deviceName_, data_, changed, changed, 0x28, u""), ABIF_OK);
   EXPECT_EQ(sim_.Book()["contacts"][0]["name"], "Kept");
   EXPECT_EQ(GetFieldText(changed->m_arrContact.GetAt(0), &CAbifContactData::szName), u"Kept");
+}
+
+TEST_F(DeviceOpsTest, CancelAfterTheLastCheckKeepsTheReadsResult) {
+  Load(sim_, kBook);
+  // Cancel comes with step 11 (unlock): no check follows, the read stands.
+  ui_.CancelProgressAfter(12);
+  EXPECT_EQ(Read(data_), ABIF_OK);
+  ui_.CancelProgressAfter(-1);
+  EXPECT_EQ(ABIFData_GetCount_Contact(data_), 2);
+}
+
+// The machine on USB, through the still-image stand-in: Lock is a real step there.
+class DeviceOpsUsbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sim_.Running());
+    const std::filesystem::path target = CStiLib::LibraryPath();
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(QM_STI_STANDIN, target, std::filesystem::copy_options::overwrite_existing);
+    AbifDevice_SetDestinationDevice(nullptr, 0, nullptr, 2);
+    data_ = ABIFData_Create();
+  }
+  void TearDown() override { ABIFData_Delete(data_); }
+
+  qm::test::TempRoot root_;
+  RecordingSleeper sleeper_;
+  MachineSim sim_{MachineSim::Options{.usb = true, .extraArgs = {}}};
+  qm::test::ScopedEnv socket_{"QUILLMATE_STI_SOCKET", sim_.StiSocket().c_str()};
+  ScriptedUiServices ui_;
+  qm::ui::ScopedServices scope_{ui_};
+  char16_t deviceName_[kDeviceNameSize] = {};
+  CAbifData* data_ = nullptr;
+};
+
+TEST_F(DeviceOpsUsbTest, BusyLockEndsAReadAtOnce) {
+  const struct {
+    const char* fault;
+    DWORD expected;
+  } cases[] = {
+      {"sti=0x80210006 cmd=lock", ABIF_ERR_DEVICE_IN_USE},
+      {"sti=0x80070020 cmd=lock", ABIF_ERR_DEVICE_IN_USE},
+      {"sti=0x22000083 cmd=lock", ABIF_ERR_BOOK_IN_USE},
+      {"sti=0x80004005 cmd=lock", 0x80004005u},
+  };
+  ASSERT_EQ(AbifDevice_ReadData(deviceName_, data_, 8, u""), ABIF_OK);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    ASSERT_EQ(sim_.Control(std::string("fault ") + c.fault), "ok");
+    EXPECT_EQ(AbifDevice_ReadData(deviceName_, data_, 8, u""), c.expected);
+    EXPECT_EQ(ui_.LastPos(), 1u);
+  }
+  EXPECT_EQ(std::count(sleeper_.Waits().begin(), sleeper_.Waits().end(), 200u), 0);
+  EXPECT_EQ(AbifDevice_GetStatus(deviceName_, 0), ABIF_DEVICE_READY | 1u);
 }
 
 TEST(DestinationDeviceTest, SetPerThreadWithVersionAndAddressRules) {
