@@ -457,4 +457,29 @@ TEST_F(DevCtrlSimTest, BusyMachineIsAskedAgainThroughTheSleeper) {
   EXPECT_EQ(sleeper_.Waits().size(), 3u);
 }
 
+TEST(DevCtrlReplyForms, ShortHeaderAndUncheckedRepliesReadTheSame) {
+  qm::test::TempRoot root;
+  for (const char* form : {"--short-header", "--no-checksum"}) {
+    SCOPED_TRACE(form);
+    MachineSim sim(MachineSim::Options{false, {form}});
+    ASSERT_TRUE(sim.Running());
+    const fs::path book = sim.Folder() / "book.json";
+    std::ofstream(book) << kBook.dump();
+    ASSERT_EQ(sim.Control("load " + book.string()), "ok");
+    TraceLog trace;
+    CDevCtrl ctrl(trace.Log());
+    WORD lockKind = 0;
+    _DEVSPEC spec{};
+    Open(ctrl, sim.Address(), lockKind, spec, 4321);
+    EXPECT_EQ(lockKind, LOCK_PANEL);
+    CAbifData data;
+    ASSERT_EQ(ctrl.ReadContact(spec, data, 4321, lockKind), ABIF_OK);
+    ASSERT_EQ(ctrl.ReadFax(spec, data, 4321, lockKind), ABIF_OK);
+    ASSERT_EQ(ctrl.ReadEMailBody(spec, data, 4321, lockKind), ABIF_OK);
+    EXPECT_EQ(data.m_arrContact.GetSize(), 2);
+    EXPECT_EQ(data.m_arrFaxGroup.GetSize(), 1);
+    EXPECT_EQ(GetFieldText(data.m_arrEMailBody.GetAt(0), &CAbifEMailBodyData::szBody), u"Attached.");
+  }
+}
+
 }  // namespace
