@@ -138,7 +138,7 @@ std::u16string ChooseBackupFile(bool save) {
   const auto chosen = qm::ui::Services().ChooseFile(choice);
   if (!chosen || chosen->empty()) return {};
   std::filesystem::path path = *chosen;
-  if (save && !path.has_extension()) path += "." + qm::Utf16ToUtf8(LoadAppString(IDS_BACKUP_EXTENSION));
+  if (save && !path.has_extension()) path.replace_extension(qm::Utf16ToUtf8(LoadAppString(IDS_BACKUP_EXTENSION)));
   return FromPath(path);
 }
 
