@@ -1,6 +1,7 @@
 // The exports that talk to the machine: the calling thread's destination, the five
 // machine operations and the interface version.
 #include <limits>
+#include <new>
 
 #include "IFDLL/core/DataHandles.h"
 #include "IFDLL/device/DestinationDevice.h"
@@ -22,6 +23,18 @@ void PrepareDeviceWindows() {
 #endif
 }
 
+// Runs an operation; running out of memory anywhere in it becomes a status, never an
+// exception across the library's boundary.
+template <typename Operation>
+uint32_t Guarded(Operation operation) {
+  try {
+    PrepareDeviceWindows();
+    return operation();
+  } catch (const std::bad_alloc&) {
+    return ABIF_ERR_MEMORY;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -35,27 +48,23 @@ uint32_t AbifDevice_SetDestinationDevice(const ABIF_WCHAR* /*pszReserved*/, uint
 }
 
 uint32_t AbifDevice_GetStatus(ABIF_WCHAR* pszDeviceName, uint32_t dwFlags) {
-  PrepareDeviceWindows();
-  return DeviceGetStatus(pszDeviceName, dwFlags);
+  return Guarded([&] { return DeviceGetStatus(pszDeviceName, dwFlags); });
 }
 
 uint32_t AbifDevice_CertificationPassword(ABIF_WCHAR* pszDeviceName, uint32_t dwFlags, ABIF_WCHAR* pszPasscode) {
-  PrepareDeviceWindows();
-  return DeviceCertificationPassword(pszDeviceName, dwFlags, pszPasscode);
+  return Guarded([&] { return DeviceCertificationPassword(pszDeviceName, dwFlags, pszPasscode); });
 }
 
 uint32_t AbifDevice_ReadData(ABIF_WCHAR* pszDeviceName, CAbifData* hData, uint32_t dwFlags,
                              const ABIF_WCHAR* pszPasscode) {
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
-  PrepareDeviceWindows();
-  return DeviceReadData(pszDeviceName, hData, dwFlags, pszPasscode);
+  return Guarded([&] { return DeviceReadData(pszDeviceName, hData, dwFlags, pszPasscode); });
 }
 
 uint32_t AbifDevice_UpdateData(ABIF_WCHAR* pszDeviceName, CAbifData* hBase, CAbifData* hNew, CAbifData* hOut,
                                uint32_t dwFlags, const ABIF_WCHAR* pszPasscode) {
   if (!IsDataHandle(hBase) || !IsDataHandle(hNew) || !IsDataHandle(hOut)) return ABIF_ERR_HANDLE;
-  PrepareDeviceWindows();
-  return DeviceUpdateData(pszDeviceName, hBase, hNew, hOut, dwFlags, pszPasscode);
+  return Guarded([&] { return DeviceUpdateData(pszDeviceName, hBase, hNew, hOut, dwFlags, pszPasscode); });
 }
 
 // More destinations than the operation can count would leave some unhandled and unmarked.
@@ -63,8 +72,8 @@ uint32_t AbifDevice_WriteData(ABIF_WCHAR* pszDeviceName, CAbifData* hData, uint3
                               uint32_t dwCount) {
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
   if (dwCount > std::numeric_limits<WORD>::max()) return ABIF_ERR_PARAM;
-  PrepareDeviceWindows();
-  return DeviceWriteData(pszDeviceName, hData, dwFlags, pDestinations, static_cast<WORD>(dwCount));
+  return Guarded(
+      [&] { return DeviceWriteData(pszDeviceName, hData, dwFlags, pDestinations, static_cast<WORD>(dwCount)); });
 }
 
 uint32_t AbifDevice_GetIfVersion(uint32_t /*dwReserved1*/, uint32_t /*dwReserved2*/, uint32_t* pdwVersion) {
