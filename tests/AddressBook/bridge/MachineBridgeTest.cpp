@@ -123,3 +123,27 @@ TEST_F(MachineBridgeTest, MachineBookThatCannotBeConvertedLeavesTheBook) {
   EXPECT_EQ(book.Exists(2, ADRKIND_AIOCONTACT), ADR_ERR_NOTFOUND);
   EXPECT_FALSE(io.HasMachineHandle());
 }
+
+TEST_F(MachineBridgeTest, SaveRefusedForDelayedFaxShowsTheMachinesState) {
+  bridgetest::SimulatedMachine machine(R"({
+    "contacts": [{"no": 2, "name": "Ann", "indexKey": "", "favorite": 0, "email": "", "fax": "1"}],
+    "delayedJobs": {"contacts": [2], "faxGroups": []}})");
+  ASSERT_TRUE(machine.Running());
+  CAdrInputOutput io;
+  io.SetDestinationDevice(kNetwork, machine.Address());
+  CAdrData book;
+  ASSERT_EQ(io.ReadMachineBook(&book), ADRIO_OK);
+  const CAdrMemberAioContact renamed = MakeContact(2, u"Renamed", u"1", u"");
+  const CAdrMemberAioContact added = MakeContact(50, u"New", u"777", u"");
+  book.SetAioContact(&renamed);
+  book.SetAioContact(&added);
+  const WORD result = io.UpdateMachineBook(&book);
+  EXPECT_EQ(result, ADRIO_ERR_DELAYEDFAX);
+  // Whatever the machine refused, the book now shows what the machine holds.
+  CAdrInputOutput reader;
+  reader.SetDestinationDevice(kNetwork, machine.Address());
+  CAdrData machineState;
+  ASSERT_EQ(reader.ReadMachineBook(&machineState), ADRIO_OK);
+  EXPECT_TRUE(book.IsEqualAioContact(&machineState));
+  EXPECT_TRUE(io.HasMachineHandle());
+}
