@@ -3,15 +3,13 @@
 // a free loopback port, steered through its control channel.
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/base/WinTypes.h"
+#include "support/MachineSimProcess.h"
 
 namespace devtest {
 
@@ -34,7 +32,7 @@ class RecordingSleeper {
 
 // quillmate-machine-sim in a temporary folder, with its control channel on stdin/stdout,
 // a request log, and optionally its USB socket.
-class MachineSim {
+class MachineSim : public qmtest::MachineSimProcess {
  public:
   struct Options {
     bool usb = false;
@@ -42,33 +40,16 @@ class MachineSim {
   };
   MachineSim() : MachineSim(Options{}) {}
   explicit MachineSim(const Options& options);
-  ~MachineSim();
-  MachineSim(const MachineSim&) = delete;
-  MachineSim& operator=(const MachineSim&) = delete;
 
-  bool Running() const { return m_pid > 0 && m_port > 0; }
-  int Port() const { return m_port; }
-  // "127.0.0.1:<port>" as the library is given it.
-  std::u16string Address() const;
-  const std::filesystem::path& Folder() const { return m_folder; }
   const std::filesystem::path& StiSocket() const { return m_stiSocket; }
 
-  // Sends one control command and returns its answer line.
-  std::string Control(const std::string& command);
   // Every entry of the request log so far.
   std::vector<nlohmann::json> Requests() const;
   // The machine's book as JSON.
   nlohmann::json Book();
 
  private:
-  std::string ReadLine();
-
-  std::filesystem::path m_folder;
   std::filesystem::path m_stiSocket;
-  pid_t m_pid = -1;
-  int m_stdin = -1;
-  std::FILE* m_stdout = nullptr;
-  int m_port = 0;
 };
 
 }  // namespace devtest

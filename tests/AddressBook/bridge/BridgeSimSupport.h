@@ -2,32 +2,16 @@
 // machine tests; it ends when the object closes its control input.
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <string>
+
+#include "support/MachineSimProcess.h"
 
 namespace bridgetest {
 
-class SimulatedMachine {
+class SimulatedMachine : public qmtest::MachineSimProcess {
  public:
   // Starts the simulator with the JSON book `bookJson` (empty: an empty book).
   explicit SimulatedMachine(const std::string& bookJson = {});
-  ~SimulatedMachine();
-  SimulatedMachine(const SimulatedMachine&) = delete;
-  SimulatedMachine& operator=(const SimulatedMachine&) = delete;
-
-  bool Running() const { return m_pid > 0 && m_port > 0; }
-  // "127.0.0.1:<port>".
-  std::u16string Address() const;
-
- private:
-  std::filesystem::path m_folder;
-  pid_t m_pid = -1;
-  int m_stdin = -1;
-  std::FILE* m_stdout = nullptr;
-  int m_port = 0;
 };
 
 }  // namespace bridgetest
