@@ -1,5 +1,5 @@
 // Helpers for tests that open windows: the wx application is started once for the test
-// program (see WxTestSupport.cpp), wx assertions become test failures.
+// program (see tests/support/WxTestApp.cpp), wx assertions become test failures.
 #pragma once
 
 #include <wx/app.h>

@@ -1,5 +1,5 @@
 // Helpers for the library's window tests; the wx application is started once for the
-// program (IfdllGuiSupport.cpp).
+// program (tests/support/WxTestApp.cpp).
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,0 +1,43 @@
+// Starts wx once for a window test program (a display is needed: run under xvfb-run) and
+// turns wx assertions into test failures. Linked as an object so the start-up always runs.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cerrno>
+
+// Font and type caches that GTK keeps for the life of the process show up as leaks in
+// sanitizer builds; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libglib-2.0.so\n"; }
+
+namespace {
+
+void ReportAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+  ADD_FAILURE_AT(file.utf8_str().data(), line)
+      << "wx assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " " << msg.utf8_str().data();
+}
+
+class WxEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char* argv[] = {program_invocation_short_name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    ASSERT_TRUE(wxEntryStart(argc, argv)) << "wx could not start; is there a display? Run under xvfb-run.";
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    wxSetAssertHandler(ReportAssert);
+    delete wxLog::SetActiveTarget(new wxLogStderr);  // log messages must not open windows
+    m_started = true;
+  }
+  void TearDown() override {
+    if (m_started) wxEntryCleanup();
+  }
+
+ private:
+  bool m_started = false;
+};
+
+[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+}  // namespace
