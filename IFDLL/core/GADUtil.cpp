@@ -8,6 +8,7 @@
 
 #include "IFDLL/core/DumpLog.h"
 #include "IFDLL/core/FileException.h"
+#include "IFDLL/core/FileStep.h"
 #include "IFDLL/core/GADFile.h"
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/RecordFields.h"
@@ -105,28 +106,9 @@ CGADUtil::CGADUtil() : CGADUtil(GetDumpLog()) {}
 
 CGADUtil::CGADUtil(CDumpLog& log) : m_log(log) {}
 
-// Runs one content operation and closes the file. A failure abandons the file without
-// saving what the operation had built, logs a GAD line (file errors only) and gives the
-// exception's code.
-template <typename Operation>
-DWORD CGADUtil::Run(std::u16string_view logFormat, CGADFile& file, Operation operation) {
-  try {
-    const DWORD status = operation();
-    file.Close();
-    return status;
-  } catch (const CFileException& e) {
-    m_log.Error(CDumpLog::kCategoryPcFaxBook, logFormat, e.m_cause, e.m_lOsError, e.m_strFileName);
-    file.Abort();
-    return e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    return ABIF_ERR_MEMORY;
-  }
-}
-
 DWORD CGADUtil::Read(const std::filesystem::path& path, CAbifData& store) {
   CGADFile file;
-  return Run(kReadLog, file, [&] {
+  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kReadLog, file, [&] {
     file.SetUpContainer();
     file.Open(path, kReadFlags);
     return ReadInto(file, store);
@@ -135,7 +117,7 @@ DWORD CGADUtil::Read(const std::filesystem::path& path, CAbifData& store) {
 
 DWORD CGADUtil::Write(const std::filesystem::path& path, const CAbifData& store) {
   CGADFile file;
-  return Run(kWriteLog, file, [&] {
+  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kWriteLog, file, [&] {
     file.SetUpContainer();
     file.Open(path, kWriteFlags);
     return file.WriteData(store);
@@ -145,7 +127,7 @@ DWORD CGADUtil::Write(const std::filesystem::path& path, const CAbifData& store)
 DWORD CGADUtil::Update(const std::filesystem::path& path, const CAbifData& expected, const CAbifData& newData,
                        CAbifData& output, DWORD flags) {
   CGADFile file;
-  return Run(kUpdateLog, file, [&]() -> DWORD {
+  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kUpdateLog, file, [&]() -> DWORD {
     file.SetUpContainer();
     file.Open(path, kWriteFlags);
     CAbifData present;
@@ -167,7 +149,7 @@ DWORD CGADUtil::Update(const std::filesystem::path& path, const CAbifData& expec
 
 DWORD CGADUtil::Add(const std::filesystem::path& path, const CAbifData& store) {
   CGADFile file;
-  return Run(kAddLog, file, [&]() -> DWORD {
+  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kAddLog, file, [&]() -> DWORD {
     file.SetUpContainer();
     file.Open(path, kWriteFlags);
     CAbifData present;

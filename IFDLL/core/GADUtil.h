@@ -51,8 +51,5 @@ class CGADUtil {
   static bool IsLock(const void* lock);
 
  private:
-  template <typename Operation>
-  DWORD Run(std::u16string_view logFormat, CGADFile& file, Operation operation);
-
   CDumpLog& m_log;
 };

@@ -1,13 +1,12 @@
 #include "IFDLL/core/GBKUtil.h"
 
 #include <algorithm>
-#include <new>
 #include <optional>
 #include <utility>
 
 #include "IFDLL/core/AnsiCodePage.h"
 #include "IFDLL/core/DumpLog.h"
-#include "IFDLL/core/FileException.h"
+#include "IFDLL/core/FileStep.h"
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/resources/Resource.h"
 #include "platform/base/Protect.h"
@@ -113,41 +112,21 @@ int CGBKUtil::PasswordModeOf(const SecretRequest& request) {
 DWORD CGBKUtil::DoBackup(const std::filesystem::path& path, const CAbifData& store, DWORD /*flags*/,
                          std::u16string_view password) {
   CGBKFile file;
-  try {
+  return RunFileStep(m_log, CDumpLog::kCategoryBackup, u"CGBKUtil::DoBackup: (%d, 0x%x, %s)\n", file, [&] {
     file.SetPassword(password, m_ansiCodePage, m_backupKey);
     file.Open(path, kBackupOpenFlags);
-    const DWORD status = file.WriteData(store);
-    file.Close();
-    return status;
-  } catch (const CFileException& e) {
-    m_log.Error(CDumpLog::kCategoryBackup, u"CGBKUtil::DoBackup: (%d, 0x%x, %s)\n", e.m_cause, e.m_lOsError,
-                e.m_strFileName);
-    file.Abort();
-    return e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    return ABIF_ERR_MEMORY;
-  }
+    return file.WriteData(store);
+  });
 }
 
 DWORD CGBKUtil::DoRestore(const std::filesystem::path& path, CAbifData& store, DWORD /*flags*/,
                           std::u16string_view password) {
   CGBKFile file;
-  try {
+  return RunFileStep(m_log, CDumpLog::kCategoryBackup, u"CGBKUtil::DoRestore: (%d, 0x%x, %s)\n", file, [&] {
     file.SetPassword(password, m_ansiCodePage, m_backupKey);
     file.Open(path, kRestoreOpenFlags);
-    const DWORD status = file.ReadData(store);
-    file.Close();
-    return status;
-  } catch (const CFileException& e) {
-    m_log.Error(CDumpLog::kCategoryBackup, u"CGBKUtil::DoRestore: (%d, 0x%x, %s)\n", e.m_cause, e.m_lOsError,
-                e.m_strFileName);
-    file.Abort();
-    return e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    return ABIF_ERR_MEMORY;
-  }
+    return file.ReadData(store);
+  });
 }
 
 DWORD CGBKUtil::Backup(const std::filesystem::path& path, const CAbifData& store, DWORD flags,
