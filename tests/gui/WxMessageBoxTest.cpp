@@ -9,6 +9,7 @@
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxMessageBox.h"
 #include "platform/ui/wx/WxUiServices.h"
+#include "support/ExpectMessage.h"
 
 namespace qm::ui {
 namespace {
@@ -42,29 +43,8 @@ TEST(MessageBoxStyleTest, WxResultsMapToWindowsIds) {
   EXPECT_EQ(WxResultToId(wxID_NONE), IDCANCEL);
 }
 
-// Answers a message box and remembers what it showed.
-struct SeenMessage {
-  wxString message;
-  wxString caption;
-  long style = 0;
-};
-
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  ExpectMessage(int answer, SeenMessage* seen) : answer_(answer), seen_(seen) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    seen_->message = dialog->GetMessage();
-    seen_->caption = dialog->GetTitle();
-    seen_->style = dialog->GetMessageDialogStyle();
-    return answer_;
-  }
-
- private:
-  int answer_;
-  SeenMessage* seen_;
-};
+using qmtest::ExpectMessage;
+using qmtest::SeenMessage;
 
 TEST(MessageBoxTest, ModalBoxShowsTextAndReturnsTheWindowsId) {
   struct Case {

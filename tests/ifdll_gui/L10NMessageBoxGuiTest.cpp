@@ -6,33 +6,14 @@
 #include "IFDLL/resources/Resource.h"
 #include "Tolvexa.h"
 #include "platform/ui/UiServices.h"
+#include "support/ExpectMessage.h"
 
 namespace {
 
 using namespace qm::ui;
 
-struct SeenMessage {
-  wxString message;
-  wxString caption;
-  long style = 0;
-};
-
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  ExpectMessage(int answer, SeenMessage* seen) : m_answer(answer), m_seen(seen) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    m_seen->message = dialog->GetMessage();
-    m_seen->caption = dialog->GetTitle();
-    m_seen->style = dialog->GetMessageDialogStyle();
-    return m_answer;
-  }
-
- private:
-  int m_answer;
-  SeenMessage* m_seen;
-};
+using qmtest::ExpectMessage;
+using qmtest::SeenMessage;
 
 // Inside a wx application, Abif_Initialize lets the library show its boxes as wx
 // message dialogs, captioned in the thread's language.
