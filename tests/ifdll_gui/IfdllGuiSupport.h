@@ -3,9 +3,48 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/WinTypes.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/wx/TemplateDialog.h"
+#include "platform/ui/wx/WxText.h"
 
 // Runs `action` once `dialog` runs its modal loop. wx may handle queued calls while it
 // shows the window, before the dialog counts as modal, so the call waits for that.
 void WhenModal(wxDialog& dialog, std::function<void()> action);
+
+// Presses a dialog's button as a click would, through the button's own event handler.
+void Click(qm::ui::CTemplateDialog& dialog, UINT id);
+
+// Answers one secret dialog (password or passcode) as a user would: records the prompt
+// it shows, types the text and presses OK, or presses Cancel when there is no text.
+template <class Dialog>
+class AnswerSecret : public wxExpectModalBase<Dialog, AnswerSecret<Dialog>> {
+ public:
+  AnswerSecret(UINT promptId, UINT editId, std::optional<std::u16string> text, std::vector<std::u16string>* prompts)
+      : m_promptId(promptId), m_editId(editId), m_text(std::move(text)), m_prompts(prompts) {}
+
+ protected:
+  int OnInvoked(Dialog* dialog) const override {
+    dialog->InitDialog();
+    m_prompts->push_back(dialog->GetDlgItemText(m_promptId));
+    if (!m_text) return wxID_CANCEL;
+    dialog->template FindControl<wxTextCtrl>(m_editId)->WriteText(qm::ui::ToWx(*m_text));
+    Click(*dialog, qm::ui::IDOK);
+    return wxID_OK;
+  }
+
+ private:
+  UINT m_promptId;
+  UINT m_editId;
+  std::optional<std::u16string> m_text;
+  std::vector<std::u16string>* m_prompts;
+};

@@ -24,14 +24,6 @@ using namespace qm::ui;
 const std::u16string kPanelPrompt = u"Panel Lock Password has been set in the device.\nEnter the password.";
 const std::u16string kScanFaxPrompt = u"Scan/Fax Lock Password has been set in the device.\nEnter the password.";
 
-void Click(CL10NDialog& dialog, UINT id) {
-  wxWindow* button = dialog.GetDlgItem(id);
-  ASSERT_NE(button, nullptr);
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
 class RecordingViewer : public HelpViewer {
  public:
   bool Show(const HelpRequest& request) override {
@@ -47,6 +39,11 @@ class PasscodeDlgTest : public ::testing::Test {
   void TearDown() override { GetLibraryApp().SetHelpFilePath(m_savedHelp); }
   std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
 };
+
+// Answers the passcode dialog, recording its prompt.
+AnswerSecret<CPasscodeDlg> AnswerPasscode(std::optional<std::u16string> text, std::vector<std::u16string>* prompts) {
+  return AnswerSecret<CPasscodeDlg>(IDC_PASSCODE_PROMPT, IDC_PASSCODE, std::move(text), prompts);
+}
 
 TEST_F(PasscodeDlgTest, PromptNamesTheLockAndHelpFollowsTheHelpFile) {
   const struct {
@@ -120,27 +117,6 @@ TEST_F(PasscodeDlgTest, HelpOpensThePasscodeContext) {
   ASSERT_EQ(viewer.requests.size(), 1u);
   EXPECT_EQ(viewer.requests[0].data, 100004u);
 }
-
-// Answers the passcode dialog as a user would, recording its prompt.
-class AnswerPasscode : public wxExpectModalBase<CPasscodeDlg, AnswerPasscode> {
- public:
-  AnswerPasscode(std::optional<std::u16string> text, std::vector<std::u16string>* prompts)
-      : m_text(std::move(text)), m_prompts(prompts) {}
-
- protected:
-  int OnInvoked(CPasscodeDlg* dialog) const override {
-    dialog->InitDialog();
-    m_prompts->push_back(dialog->GetDlgItemText(IDC_PASSCODE_PROMPT));
-    if (!m_text) return wxID_CANCEL;
-    dialog->FindControl<wxTextCtrl>(IDC_PASSCODE)->WriteText(qm::ui::ToWx(*m_text));
-    Click(*dialog, IDOK);
-    return wxID_OK;
-  }
-
- private:
-  std::optional<std::u16string> m_text;
-  std::vector<std::u16string>* m_prompts;
-};
 
 // The certification's passcode prompt shows this dialog inside a wx application.
 TEST_F(PasscodeDlgTest, PasscodePromptOfTheServicesUsesTheDialog) {

@@ -26,14 +26,6 @@ using namespace qm::ui;
 const std::u16string kMayBeSet = u"A password can be set for the file.\nSet a password as needed.";
 const std::u16string kRequired = u"A password has been set for the file.\nEnter the password.";
 
-void Click(CL10NDialog& dialog, UINT id) {
-  wxWindow* button = dialog.GetDlgItem(id);
-  ASSERT_NE(button, nullptr);
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
 std::u16string PromptText(CPasswordDlg& dialog) { return dialog.GetDlgItemText(IDC_PASSWORD_PROMPT); }
 
 class RecordingViewer : public HelpViewer {
@@ -54,6 +46,11 @@ class PasswordDlgTest : public ::testing::Test {
   LANGID m_savedLang = L10NGetLangId();
   std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
 };
+
+// Answers the password dialog, recording its prompt.
+AnswerSecret<CPasswordDlg> AnswerPassword(std::optional<std::u16string> text, std::vector<std::u16string>* prompts) {
+  return AnswerSecret<CPasswordDlg>(IDC_PASSWORD_PROMPT, IDC_PASSWORD, std::move(text), prompts);
+}
 
 TEST_F(PasswordDlgTest, BuiltFromItsTemplateWithThePromptOfItsMode) {
   const struct {
@@ -126,28 +123,6 @@ TEST_F(PasswordDlgTest, HelpOpensTheBackupPasswordContext) {
   EXPECT_EQ(viewer.requests[0].data, 100005u);
   EXPECT_EQ(viewer.requests[0].book, u"/opt/help/Quillmate.chm");
 }
-
-// Answers one password dialog as a user would: types the text and presses OK (or Cancel
-// when there is no text), recording the prompt it showed.
-class AnswerPassword : public wxExpectModalBase<CPasswordDlg, AnswerPassword> {
- public:
-  AnswerPassword(std::optional<std::u16string> text, std::vector<std::u16string>* prompts)
-      : m_text(std::move(text)), m_prompts(prompts) {}
-
- protected:
-  int OnInvoked(CPasswordDlg* dialog) const override {
-    dialog->InitDialog();
-    m_prompts->push_back(dialog->GetDlgItemText(IDC_PASSWORD_PROMPT));
-    if (!m_text) return wxID_CANCEL;
-    dialog->FindControl<wxTextCtrl>(IDC_PASSWORD)->WriteText(qm::ui::ToWx(*m_text));
-    Click(*dialog, IDOK);
-    return wxID_OK;
-  }
-
- private:
-  std::optional<std::u16string> m_text;
-  std::vector<std::u16string>* m_prompts;
-};
 
 // The exports ask with the password dialog inside a wx application.
 TEST_F(PasswordDlgTest, BackupAndRestoreAskWithTheDialog) {

@@ -45,32 +45,6 @@ CAdrData PcFaxBook() {
   return book;
 }
 
-CAdrData MachineBook() {
-  CAdrData book;
-  for (WORD id : {5, 2, 120}) {
-    const CAdrMemberAioContact contact = MakeContact(id, u"Contact", u"0123", u"x@example.com");
-    book.SetAioContact(&contact);
-  }
-  const CAdrMemberAioServer ftp = MakeServer(1, u"ftp", ADRSERVER_FTP);
-  const CAdrMemberAioServer smb = MakeServer(32, u"smb");
-  book.SetAioServer(&ftp);
-  book.SetAioServer(&smb);
-  const CAdrGroupAioFax fax = MakeFaxGroup(6, u"Fax", {2, 5});
-  const CAdrGroupAioEmail mail = MakeEmailGroup(10, u"Mail", {120});
-  book.SetAioFaxGroup(&fax);
-  book.SetAioEmailGroup(&mail);
-  CAdrSubComm subComm;
-  subComm.m_subject = u"Scan";
-  subComm.m_body = u"Line 1\nLine 2";
-  book.SetSubComm(&subComm);
-  return book;
-}
-
-bool SameMachineParts(const CAdrData& a, const CAdrData& b) {
-  return a.IsEqualAioContact(&b) && a.IsEqualAioServer(&b) && a.IsEqualAioFax(&b) && a.IsEqualAioEmail(&b) &&
-         a.IsEqualSubComm(&b);
-}
-
 }  // namespace
 
 TEST(BridgeResults, MapResult) {

@@ -44,4 +44,8 @@ CAdrGroupAioEmail MakeEmailGroup(WORD id, std::u16string name, std::initializer_
 CAdrGroupPcFax MakePcFaxGroup(WORD id, std::u16string name, std::initializer_list<WORD> members);
 CAdrShareData MakeShare(std::u16string shareName, WORD linkedServerId);
 
+// A machine book with every machine part filled, and whether two books hold the same machine parts.
+CAdrData MachineBook();
+bool SameMachineParts(const CAdrData& a, const CAdrData& b);
+
 }  // namespace modeltest
