@@ -16,6 +16,10 @@ const qm::res::ResourceModule& L10NResources() {
       TolvexaKoreanResources(),
       TolvexaThaiResources(),
       TolvexaVietnameseResources(),
+      TolvexaEnglishImportStrings(),
+      TolvexaEnglishImportWizardDialogs(),
+      TolvexaEnglishImportSelectDialogs(),
+      TolvexaEnglishLdapDialogs(),
   };
   static const qm::res::ResourceModule module(languages);
   return module;

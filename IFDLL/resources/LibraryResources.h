@@ -16,3 +16,10 @@ const qm::res::LanguageTables& TolvexaChineseTraditionalResources();
 const qm::res::LanguageTables& TolvexaKoreanResources();
 const qm::res::LanguageTables& TolvexaThaiResources();
 const qm::res::LanguageTables& TolvexaVietnameseResources();
+
+// The import windows' tables, kept apart from the base tables above; English only, the
+// other languages borrow them.
+const qm::res::LanguageTables& TolvexaEnglishImportStrings();
+const qm::res::LanguageTables& TolvexaEnglishImportWizardDialogs();
+const qm::res::LanguageTables& TolvexaEnglishImportSelectDialogs();
+const qm::res::LanguageTables& TolvexaEnglishLdapDialogs();

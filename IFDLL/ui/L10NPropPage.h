@@ -35,6 +35,23 @@ class CL10NPropPage : public wxPanel {
   // Runs once, when the page's window and controls have been made.
   virtual bool OnInitDialog() { return true; }
 
+  // What the page's sheet or wizard tells it, as a property sheet does.
+  // The page is about to show; FALSE refuses it (a wizard then passes on to the next
+  // page in the direction of travel).
+  virtual BOOL OnSetActive() { return TRUE; }
+  // The page is about to be left (another page, OK, Next, Finish); FALSE keeps it.
+  virtual BOOL OnKillActive() { return TRUE; }
+  // The sheet ends with OK; every page that was shown saves what it holds.
+  virtual void OnOK() {}
+  virtual void OnCancel() {}
+  // Wizard buttons: 0 moves on by default, -1 stays on the page.
+  virtual LRESULT OnWizardBack() { return 0; }
+  virtual LRESULT OnWizardNext() { return 0; }
+  // FALSE keeps the wizard open.
+  virtual BOOL OnWizardFinish() { return TRUE; }
+  // The sheet's Help button was pressed while this page is showing.
+  virtual void OnHelp() {}
+
  private:
   UINT m_templateId;
   const qm::res::ResourceModule& m_module;

@@ -1,0 +1,103 @@
+// English texts of the library's import windows.
+#include "IFDLL/resources/ImportResource.h"
+#include "IFDLL/resources/LibraryResources.h"
+#include "IFDLL/resources/Resource.h"
+
+namespace {
+
+using namespace qm::res;
+
+constexpr StringEntry kStrings[] = {
+    {IDS_IMP_ASSIGN, u"Assign"},
+    {IDS_IMP_UNASSIGN, u"Cancel"},
+    {IDS_IMP_PCFAX_NAME, u"Name"},
+    {IDS_IMP_PCFAX_NAME_LABEL, u"N&ame:"},
+    {IDS_IMP_PCFAX_FAX, u"Fax Number"},
+    {IDS_IMP_PCFAX_FAX_LABEL, u"Fa&x Number:"},
+    {IDS_IMP_PCFAX_COMPANY, u"Company Name"},
+    {IDS_IMP_PCFAX_COMPANY_LABEL, u"&Company Name:"},
+    {IDS_IMP_PCFAX_NOTE, u"Note"},
+    {IDS_IMP_PCFAX_NOTE_LABEL, u"N&ote:"},
+    {IDS_IMP_FAXONLY_NAME, u"Name"},
+    {IDS_IMP_FAXONLY_FAX, u"Fax Number"},
+    {IDS_IMP_MAILONLY_NAME, u"Name"},
+    {IDS_IMP_MAILONLY_MAIL, u"Email Address"},
+    {IDS_IMP_FAX_NAME, u"Name"},
+    {IDS_IMP_FAX_NAME_LABEL, u"N&ame:"},
+    {IDS_IMP_FAX_FAX, u"Fax Number"},
+    {IDS_IMP_FAX_FAX_LABEL, u"Fa&x Number:"},
+    {IDS_IMP_SOURCE_LDAP, u"LDAP Server"},
+    {IDS_LDAP_SETUP, u"LDAP Setup"},
+    {IDS_IMP_ITEM_COUNT, u"%d items will be imported."},
+    {IDS_LDAP_CONFIGURE_NOW,
+     u"The LDAP server must be configured in order to import the LDAP Address Book.  Do you want to configure the "
+     u"server now?"},
+    {IDS_ADDR_SELECT, u"Select"},
+    {IDS_ADDR_CAPTION, u"Import to Address Book"},
+    {IDS_ADDR_WELLS, u"Address to Import"},
+    {IDS_IMP_SOURCE_CSV, u"CSV File"},
+    {IDS_IMP_SOURCE_WAB, u"WAB File"},
+    {IDS_IMP_SOURCE_MAPI, u"Use MAPI"},
+    {IDS_IMP_CSV_FILTER, u"CSV File (*.csv)|*.csv|All Files (*.*)|*.*||"},
+    {IDS_IMP_WAB_FILTER, u"WAB File (*.wab)|*.wab|All Files (*.*)|*.*||"},
+    {IDS_IMP_CSV_EXT, u"csv"},
+    {IDS_IMP_WAB_EXT, u"wab"},
+    {IDS_IMP_FILE_NOT_FOUND, u"Unable to find the specified file."},
+    {IDS_IMP_LIMIT, u"The maximum number of items you can import is %d."},
+    {IDS_IMP_LIMIT_DROPPED,
+     u"The maximum number of items you can import is %d. Those items that exceeded the limit have been canceled."},
+    {IDS_IMP_CSV_UNREADABLE, u"Unable to read the CSV file."},
+    {IDS_IMP_FAILED, u"Unable to import."},
+    {IDS_IMP_TITLE_PCFAX, u"Assign Items (PC Fax Address Book)"},
+    {IDS_IMP_TITLE_FAX, u"Assign Items (Fax)"},
+    {IDS_IMP_ASSIGN_FOR, u"Assign for\n\n"},
+    {IDS_IMP_ASSIGN_ITEM, u"%s\n"},
+    {IDS_IMP_CONFIRM_DELETE, u"Are you sure you want to delete the selected data?"},
+    {IDS_FILL_IN, u"Fill in\n\n"},
+    {IDS_LDAP_ATTR_NAME, u"Attribute Name of Name"},
+    {IDS_LDAP_ATTR_FAX, u"Attribute Name of Fax Number"},
+    {IDS_LDAP_ATTR_MAIL, u"Attribute Name of Email Address"},
+    {IDS_LDAP_ATTR_COMPANY, u"Attribute Name of Company Name"},
+    {IDS_LDAP_ATTR_MEMO, u"Attribute Name of Memo"},
+    {IDS_LDAP_INVALID_CHARS, u"Invalid characters in %s."},
+    {IDS_LDAP_ALLOWED_CHARS, u"You can only use alphanumeric(a-z A-Z 0-9) characters and symbols."},
+    {IDS_LDAP_SERVER_NAME, u"Server Name"},
+    {IDS_LDAP_USER_NAME, u"User Name"},
+    {IDS_LDAP_PASSWORD, u"Password"},
+    {IDS_LDAP_CONNECTED, u"Successfully connected to the server."},
+    {IDS_LDAP_SERVER_DOWN,
+     u"Unable to connect to the server.  Check if the Server Name and the Port Number are correct."},
+    {IDS_LDAP_AUTH_FAILED, u"Authentication failed.  Check if the authentication details are correct."},
+    {IDS_LDAP_CONNECT_FAILED, u"Unable to connect to the server."},
+    {IDS_LDAP_BASE_DN, u"Base DN"},
+    {IDS_LDAP_SECONDS_RANGE, u"Specify the Time in seconds within the range of 5 - 120."},
+    {IDS_LDAP_MAX_RESULTS_RANGE,
+     u"Specify the Maximum Number of Search Results that are retrieved from the Server within the range of 1 - 999."},
+    {IDS_LDAP_PORT_RANGE, u"Specify the Port Number as 389, 636, 3268, 3269 or within the range of 5000 - 65535."},
+    {IDS_LDAP_FOUND,
+     u"The following Address Book data are found.\nRecipient %d item(s), Company %d item(s), Memo %d item(s)  "},
+    {IDS_LDAP_NO_ENTRIES, u"No entries match search criteria."},
+    {IDS_LDAP_SKIPPED,
+     u"There were %d entries where recipient data could not be imported.  Recipients that could not be imported are "
+     u"not displayed in the list."},
+    {IDS_LDAP_SEARCH_ERROR, u"A search error has occurred."},
+    {IDS_IMP_CONTACT_NAME_LABEL, u"N&ame:"},
+    {IDS_IMP_CONTACT_INDEX_LABEL, u"In&dex Key"},
+    {IDS_IMP_CONTACT_FAX_LABEL, u"Fa&x Number:"},
+    {IDS_IMP_CONTACT_MAIL_LABEL, u"&Email Address:"},
+    {IDS_IMP_TITLE_CONTACT, u"Assign Items (Contact)"},
+    {IDS_IMP_CONTACT_NAME, u"Name"},
+    {IDS_IMP_CONTACT_INDEX, u"Index Key"},
+    {IDS_IMP_CONTACT_FAX, u"Fax Number"},
+    {IDS_IMP_CONTACT_MAIL, u"Email Address"},
+    {IDS_LDAP_BAD_FILTER, u"The search format is invalid. Enter the correct format."},
+    {IDS_LDAP_DUPLICATE_ATTR, u"Duplicate attribute value. Select a unique attribute value."},
+    {IDS_IMP_CONTACT_FAVORITE, u"Favorite"},
+    {IDS_IMP_CONTACT_FAVORITE_LABEL, u"Fa&vorite"},
+};
+
+constexpr LanguageTables kTables{.language = kLangEnglish, .strings = kStrings};
+
+}  // namespace
+
+const LanguageTables& TolvexaEnglishImportStrings() { return kTables; }
