@@ -1,0 +1,20 @@
+// The two-page sheet in which the user edits the LDAP settings; OK stores them.
+#pragma once
+
+#include <string_view>
+
+#include "IFDLL/import/LdapSettings.h"
+#include "IFDLL/ui/L10NPropSheet.h"
+
+class CLdapSettingSheet : public CL10NPropSheet {
+ public:
+  // Reads the stored settings (defaults when there are none) and adds the server page
+  // and the search page.
+  CLdapSettingSheet(std::u16string_view caption, wxWindow* parent);
+  ~CLdapSettingSheet() override;
+
+  // Runs the sheet; on IDOK writes the settings block. Returns IDOK or IDCANCEL.
+  int DoModal();
+
+  LDAPSETTINGS m_settings;
+};
