@@ -177,7 +177,10 @@ void CAdrHistory::CollapseAfterReload() {
     const CAdrData* b = m_snapshots.GetAt(static_cast<std::size_t>(newer));
     if (pcFax && machine) return a->IsEqualAioFax(b);
     if (pcFax) {
-      return a->IsEqualAioContact(b) && a->IsEqualAioServer(b) && a->IsEqualSubComm(b) &&
+      // Machine groups count too: a snapshot that differs only in a fax or e-mail group
+      // holds an edit of its own, and dropping it would take that edit out of undo.
+      return a->IsEqualAioContact(b) && a->IsEqualAioServer(b) && a->IsEqualSubComm(b) && a->IsEqualAioFax(b) &&
+             a->IsEqualAioEmail(b) &&
              CTblMap::IsEqual(m_shareTables.GetAt(static_cast<std::size_t>(older)),
                               m_shareTables.GetAt(static_cast<std::size_t>(newer)));
     }

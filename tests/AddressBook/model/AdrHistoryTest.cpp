@@ -517,6 +517,41 @@ TEST(AdrHistory, CollapseAfterReloadPerMask) {
   }
 }
 
+// A machine group edited before the PC-Fax book is saved stays one undo step of its own.
+TEST(AdrHistory, PcFaxReloadKeepsAGroupOnlyEdit) {
+  CAdrHistory history;
+  CAdrData seed;
+  const CAdrMemberAioContact c = MakeContact(1, u"a", u"1", u"a@example.com");
+  const CAdrMemberPcFax p = MakePcFax(1, u"p0");
+  seed.SetAioContact(&c);
+  seed.SetPcFax(&p);
+  Seed(history, seed);
+  for (bool emailGroup : {false, true}) {
+    SCOPED_TRACE(emailGroup ? "e-mail group" : "fax group");
+    history.BeginEdit();
+    if (emailGroup) {
+      const CAdrGroupAioEmail g = MakeEmailGroup(3, u"mail", {1});
+      history.SetAioEmailGroup(&g);
+    } else {
+      const CAdrGroupAioFax g = MakeFaxGroup(2, u"fax", {1});
+      history.SetAioFaxGroup(&g);
+    }
+    history.EndEdit(nullptr);
+  }
+  CAdrData file;
+  const CAdrMemberPcFax pf = MakePcFax(1, u"file");
+  file.SetPcFax(&pf);
+  history.BeginEdit();
+  history.ReloadParts(&file, ADRBOOK_PCFAX);
+  history.EndEdit(nullptr);
+
+  ASSERT_EQ(history.GetSnapshotCount(), 3);
+  EXPECT_EQ(history.GetSnapshot(0)->Exists(2, ADRKIND_AIOFAXGROUP), ADR_ERR_NOTFOUND);
+  EXPECT_EQ(history.GetSnapshot(1)->Exists(2, ADRKIND_AIOFAXGROUP), ADR_OK);
+  EXPECT_EQ(history.GetSnapshot(1)->Exists(3, ADRKIND_AIOEMAILGROUP), ADR_ERR_NOTFOUND);
+  EXPECT_EQ(PcFaxName(history.GetSnapshot(0), 1), u"file");
+}
+
 TEST(AdrHistory, AssignIdsUseTheWorkingBook) {
   CAdrData seed;
   const CAdrMemberPcFax p1 = MakePcFax(1, u"a");
