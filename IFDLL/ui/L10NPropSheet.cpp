@@ -1,7 +1,10 @@
 #include "IFDLL/ui/L10NPropSheet.h"
 
-#include <wx/bookctrl.h>
+#include <wx/button.h>
 
+#include <algorithm>
+
+#include "IFDLL/core/QVADBKIFApp.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -16,6 +19,12 @@ CL10NPropPage* CL10NPropSheet::AddPage(std::unique_ptr<CL10NPropPage> page) {
   m_unbuilt.push_back(std::move(page));
   m_pages.push_back(added);
   return added;
+}
+
+CL10NPropPage* CL10NPropSheet::GetActivePage() const {
+  wxBookCtrlBase* book = GetBookCtrl();
+  if (book == nullptr || book->GetSelection() == wxNOT_FOUND) return nullptr;
+  return dynamic_cast<CL10NPropPage*>(book->GetPage(static_cast<std::size_t>(book->GetSelection())));
 }
 
 bool CL10NPropSheet::BuildPropPageArray() {
@@ -38,9 +47,70 @@ bool CL10NPropSheet::BuildPropPageArray() {
 int CL10NPropSheet::DoModal() {
   if (!BuildPropPageArray()) return -1;
   if (!m_bButtonsMade) {
-    CreateButtons(wxOK | wxCANCEL);
+    const bool help = m_bHasHelp && GetLibraryApp().HasHelp();
+    CreateButtons(wxOK | wxCANCEL | (help ? wxHELP : 0));
     m_bButtonsMade = true;
   }
+  if (!m_bBound) {
+    GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CL10NPropSheet::OnPageChanging, this);
+    GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CL10NPropSheet::OnPageChanged, this);
+    Bind(wxEVT_BUTTON, &CL10NPropSheet::OnButtonOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CL10NPropSheet::OnButtonCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &CL10NPropSheet::OnButtonHelp, this, wxID_HELP);
+    m_bBound = true;
+  }
   LayoutDialog();
+  m_shown.clear();
+  ActivateCurrentPage();
   return ShowModal() == wxID_OK ? qm::ui::IDOK : qm::ui::IDCANCEL;
+}
+
+void CL10NPropSheet::ActivateCurrentPage() {
+  CL10NPropPage* page = GetActivePage();
+  if (page == nullptr) return;
+  page->OnSetActive();
+  if (std::find(m_shown.begin(), m_shown.end(), page) == m_shown.end()) m_shown.push_back(page);
+}
+
+void CL10NPropSheet::OnPageChanging(wxBookCtrlEvent& event) {
+  // Events of controls inside the pages (a nested book) are not the sheet's.
+  if (event.GetEventObject() != GetBookCtrl()) {
+    event.Skip();
+    return;
+  }
+  CL10NPropPage* page = GetActivePage();
+  if (page != nullptr && !page->OnKillActive()) {
+    event.Veto();
+    // GTK may have moved to the new tab already; go back to the page that stays.
+    const int stay = event.GetOldSelection();
+    CallAfter([this, stay] {
+      if (stay != wxNOT_FOUND && GetBookCtrl()->GetSelection() != stay) {
+        GetBookCtrl()->ChangeSelection(static_cast<std::size_t>(stay));
+      }
+    });
+    return;
+  }
+  event.Skip();
+}
+
+void CL10NPropSheet::OnPageChanged(wxBookCtrlEvent& event) {
+  event.Skip();
+  if (event.GetEventObject() != GetBookCtrl()) return;
+  ActivateCurrentPage();
+}
+
+void CL10NPropSheet::OnButtonOk(wxCommandEvent&) {
+  CL10NPropPage* page = GetActivePage();
+  if (page != nullptr && !page->OnKillActive()) return;
+  for (CL10NPropPage* shown : m_shown) shown->OnOK();
+  EndModal(wxID_OK);
+}
+
+void CL10NPropSheet::OnButtonCancel(wxCommandEvent&) {
+  for (CL10NPropPage* shown : m_shown) shown->OnCancel();
+  EndModal(wxID_CANCEL);
+}
+
+void CL10NPropSheet::OnButtonHelp(wxCommandEvent&) {
+  if (CL10NPropPage* page = GetActivePage()) page->OnHelp();
 }

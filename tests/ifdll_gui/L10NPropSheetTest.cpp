@@ -5,8 +5,11 @@
 #include <wx/testing.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "IFDLL/core/L10N.h"
+#include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/L10NPropSheet.h"
 #include "IfdllGuiSupport.h"
@@ -47,6 +50,36 @@ class CountingPage : public CL10NPropPage {
   }
   int initCalls = 0;
 };
+
+// Records what the sheet tells it in a log shared by the pages of a sheet.
+class RecordingPage : public CL10NPropPage {
+ public:
+  RecordingPage(UINT templateId, const ResourceModule& module, std::string name, std::vector<std::string>* log)
+      : CL10NPropPage(templateId, module), m_name(std::move(name)), m_log(log) {}
+  BOOL OnSetActive() override { return Record("SetActive"), TRUE; }
+  BOOL OnKillActive() override {
+    Record("KillActive");
+    return allowLeave ? TRUE : FALSE;
+  }
+  void OnOK() override { Record("OK"); }
+  void OnCancel() override { Record("Cancel"); }
+  void OnHelp() override { Record("Help"); }
+  bool allowLeave = true;
+
+ private:
+  void Record(const char* what) { m_log->push_back(m_name + ":" + what); }
+  std::string m_name;
+  std::vector<std::string>* m_log;
+};
+
+// Presses one of the sheet's own buttons as a click would.
+void PressSheetButton(wxDialog& sheet, wxWindowID id) {
+  wxWindow* button = sheet.FindWindow(id);
+  ASSERT_NE(button, nullptr);
+  wxCommandEvent event(wxEVT_BUTTON, id);
+  event.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(event);
+}
 
 class L10NPropSheetTest : public ::testing::Test {
  protected:
@@ -119,6 +152,82 @@ TEST_F(L10NPropSheetTest, PageTemplateFoundInNoLanguageStopsTheSheet) {
   EXPECT_EQ(sheet.GetPageCount(), 3u);
   EXPECT_EQ(sheet.GetPage(1), missing);
   EXPECT_EQ(missing->GetHandle(), nullptr);
+}
+
+TEST_F(L10NPropSheetTest, PageRefusingToBeLeftVetoesPageChangeAndOk) {
+  Abif_Initialize(1033);
+  std::vector<std::string> log;
+  CL10NPropSheet sheet(u"Settings");
+  auto* first = static_cast<RecordingPage*>(
+      sheet.AddPage(std::make_unique<RecordingPage>(IDD_KIND_PAGE, m_module, "first", &log)));
+  sheet.AddPage(std::make_unique<RecordingPage>(IDD_KIND_PAGE, m_module, "second", &log));
+  sheet.AddPage(std::make_unique<RecordingPage>(IDD_KIND_PAGE, m_module, "third", &log));
+  std::vector<std::string> atStart;
+  std::vector<std::string> afterRefusals;
+  int selectionAfterVeto = -2;
+  bool modalAfterVeto = false;
+  WhenModal(sheet, [&] {
+    atStart = log;
+    first->allowLeave = false;
+    sheet.GetBookCtrl()->SetSelection(1);
+    // The refused change is undone once the toolkit has finished with it.
+    sheet.CallAfter([&] {
+      selectionAfterVeto = sheet.GetBookCtrl()->GetSelection();
+      PressSheetButton(sheet, wxID_OK);
+      modalAfterVeto = sheet.IsModal();
+      afterRefusals = log;
+      log.clear();
+      first->allowLeave = true;
+      sheet.GetBookCtrl()->SetSelection(1);
+      PressSheetButton(sheet, wxID_OK);
+    });
+  });
+  EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
+  EXPECT_EQ(atStart, (std::vector<std::string>{"first:SetActive"}));
+  EXPECT_EQ(selectionAfterVeto, 0);
+  EXPECT_TRUE(modalAfterVeto);
+  EXPECT_EQ(afterRefusals, (std::vector<std::string>{"first:SetActive", "first:KillActive", "first:KillActive"}));
+  // The page never shown (third) is not told of OK; the shown ones are, in the order shown.
+  EXPECT_EQ(log, (std::vector<std::string>{"first:KillActive", "second:SetActive", "second:KillActive", "first:OK",
+                                           "second:OK"}));
+}
+
+TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
+  Abif_Initialize(1033);
+  std::vector<std::string> log;
+  GetLibraryApp().SetHelpFilePath(u"/tmp/help.hlp");
+  CL10NPropSheet sheet(u"Settings");
+  sheet.SetHasHelp(true);
+  sheet.AddPage(std::make_unique<RecordingPage>(IDD_KIND_PAGE, m_module, "first", &log));
+  sheet.AddPage(std::make_unique<RecordingPage>(IDD_KIND_PAGE, m_module, "second", &log));
+  bool hasHelpButton = false;
+  WhenModal(sheet, [&] {
+    hasHelpButton = sheet.FindWindow(wxID_HELP) != nullptr;
+    sheet.GetBookCtrl()->SetSelection(1);
+    if (hasHelpButton) PressSheetButton(sheet, wxID_HELP);
+    PressSheetButton(sheet, wxID_CANCEL);
+  });
+  const int result = sheet.DoModal();
+  GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
+  EXPECT_EQ(result, qm::ui::IDCANCEL);
+  EXPECT_TRUE(hasHelpButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"first:SetActive", "first:KillActive", "second:SetActive", "second:Help",
+                                           "first:Cancel", "second:Cancel"}));
+}
+
+TEST_F(L10NPropSheetTest, NoHelpButtonWhileTheLibraryHasNoHelpFile) {
+  Abif_Initialize(1033);
+  GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
+  CL10NPropSheet sheet(u"Settings");
+  sheet.SetHasHelp(true);
+  sheet.AddPage(std::make_unique<CL10NPropPage>(IDD_KIND_PAGE, m_module));
+  bool hasHelpButton = true;
+  WhenModal(sheet, [&] {
+    hasHelpButton = sheet.FindWindow(wxID_HELP) != nullptr;
+    PressSheetButton(sheet, wxID_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
+  EXPECT_FALSE(hasHelpButton);
 }
 
 }  // namespace
