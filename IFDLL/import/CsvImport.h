@@ -9,6 +9,8 @@
 #include "IFDLL/core/AbifData.h"
 #include "platform/base/WinTypes.h"
 
+class CDumpLog;
+
 // For each target row of the column page the index of the CSV field that feeds it;
 // -1 = unassigned.
 using CsvColumnMap = int[5];
@@ -21,6 +23,11 @@ DWORD ReadCsvFirstLine(void* parent, std::u16string_view path, std::vector<std::
 // one record of the destination kind per accepted row. Same results as above.
 DWORD ReadCsvAll(void* parent, std::u16string_view path, int kind, CAbifData& store, const CsvColumnMap& map,
                  BOOL firstRowIsTitle);
+
+// The same two readers with the log and the code page of ANSI files given.
+DWORD ReadCsvFirstLine(std::u16string_view path, std::vector<std::u16string>& titles, CDumpLog& log, UINT ansiCodePage);
+DWORD ReadCsvAll(std::u16string_view path, int kind, CAbifData& store, const CsvColumnMap& map, BOOL firstRowIsTitle,
+                 CDumpLog& log, UINT ansiCodePage);
 
 // A contact needs a name and a fax number and/or an e-mail address, each well formed.
 BOOL IsValidContactRecord(const CAbifContactData& record);
