@@ -1,0 +1,40 @@
+// What the LDAP settings pages share: reading numbers and checking texts of their boxes,
+// and reporting an input error on the offending box.
+#pragma once
+
+#include <wx/window.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/WinTypes.h"
+
+// The unsigned number a box holds, read as a dialog reads an unsigned integer: blanks
+// around the digits are allowed; nothing when there are no digits, other characters or
+// the number is too large.
+std::optional<UINT> ReadUnsignedText(std::u16string_view text);
+
+// True when every character lies in U+0020 - U+007E.
+bool IsPrintableAscii(std::u16string_view text);
+// True when the text is empty or holds only white space.
+bool IsBlankText(std::u16string_view text);
+
+// The text of a box, or empty when the page has no such box.
+std::u16string GetBoxText(const wxWindow& page, UINT id);
+void SetBoxText(wxWindow& page, UINT id, std::u16string_view text);
+// Whether a check box or radio button of the page is checked.
+bool IsBoxChecked(const wxWindow& page, UINT id);
+void SetBoxChecked(wxWindow& page, UINT id, bool checked);
+void EnableBox(wxWindow& page, UINT id, bool enable);
+
+// Shows `text` in a warning box, then selects the whole text of box `id`, scrolls it into
+// view and puts the focus there.
+void ReportBoxError(wxWindow& page, UINT id, std::u16string_view text);
+// The message of a required field: "Fill in" and the field's name.
+std::u16string FillInMessage(UINT fieldNameId);
+// The message of a field with characters outside U+0020 - U+007E.
+std::u16string InvalidCharsMessage(UINT fieldNameId);
+
+// Overwrites the characters of a string that held a secret, then empties it.
+void WipeText(std::u16string& text);
