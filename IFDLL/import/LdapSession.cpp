@@ -1,0 +1,337 @@
+#include "IFDLL/import/LdapSession.h"
+
+#include <arpa/inet.h>
+#include <ldap.h>
+#include <sasl/sasl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "IFDLL/import/ImportTypes.h"
+#include "platform/base/Protect.h"
+#include "platform/base/Text.h"
+
+namespace {
+
+// A value longer than this is no name, number or address; such values are skipped.
+constexpr ber_len_t kMaxValueBytes = 64 * 1024;
+
+// A UTF-8 string that wipes itself, for the password on its way to the server.
+struct SecretUtf8 {
+  std::string text;
+  explicit SecretUtf8(std::u16string_view utf16) : text(qm::Utf16ToUtf8(utf16)) {}
+  ~SecretUtf8() { qm::WipeBytes(text.data(), text.size()); }
+  SecretUtf8(const SecretUtf8&) = delete;
+  SecretUtf8& operator=(const SecretUtf8&) = delete;
+};
+
+struct SecretUtf16 {
+  std::u16string text;
+  explicit SecretUtf16(std::u16string value) : text(std::move(value)) {}
+  ~SecretUtf16() { qm::WipeBytes(text.data(), text.size() * sizeof(char16_t)); }
+  SecretUtf16(const SecretUtf16&) = delete;
+  SecretUtf16& operator=(const SecretUtf16&) = delete;
+};
+
+bool IsAsciiControl(char16_t c) { return c < 0x20 || c == 0x7F; }
+
+// The host part of the server's URL: an IPv6 literal goes in brackets. Nothing when the
+// name holds characters that would change the URL or make it a list of URLs.
+std::optional<std::string> UrlHost(std::u16string_view server) {
+  if (server.size() >= 2 && server.front() == u'[' && server.back() == u']') {
+    const std::string inner = qm::Utf16ToUtf8(server.substr(1, server.size() - 2));
+    in6_addr address{};
+    if (inet_pton(AF_INET6, inner.c_str(), &address) != 1) return std::nullopt;
+    return "[" + inner + "]";
+  }
+  for (const char16_t c : server) {
+    if (IsAsciiControl(c) || std::u16string_view(u"/?#@%, []\\").find(c) != std::u16string_view::npos) {
+      return std::nullopt;
+    }
+  }
+  std::string host = qm::Utf16ToUtf8(server);
+  in6_addr address{};
+  if (inet_pton(AF_INET6, host.c_str(), &address) == 1) return "[" + host + "]";
+  return host;
+}
+
+int MapSearchResult(int result, bool filterCase) {
+  switch (result) {
+    case LDAP_SUCCESS:
+      return LDAPCODE_OK;
+    case LDAP_TIMELIMIT_EXCEEDED:
+      return LDAPCODE_TIME_LIMIT;
+    case LDAP_SIZELIMIT_EXCEEDED:
+      return LDAPCODE_SIZE_LIMIT;
+    case LDAP_NO_SUCH_OBJECT:
+      return LDAPCODE_NO_SUCH_OBJECT;
+    case LDAP_FILTER_ERROR:
+      return filterCase ? LDAPCODE_FILTER_ERROR : LDAPCODE_SEARCH_FAILED;
+    default:
+      return LDAPCODE_SEARCH_FAILED;
+  }
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Answers the SASL library's questions during the negotiated logon.
+struct SaslIdentity {
+  const std::string* user;
+  const std::string* password;
+};
+
+int SaslInteract(LDAP*, unsigned, void* defaults, void* prompts) {
+  const auto* identity = static_cast<const SaslIdentity*>(defaults);
+  for (auto* prompt = static_cast<sasl_interact_t*>(prompts); prompt->id != SASL_CB_LIST_END; ++prompt) {
+    const std::string* answer = nullptr;
+    if (prompt->id == SASL_CB_AUTHNAME) answer = identity->user;
+    if (prompt->id == SASL_CB_PASS) answer = identity->password;
+    if (prompt->id == SASL_CB_USER) {
+      prompt->result = "";
+      prompt->len = 0;
+      continue;
+    }
+    if (answer == nullptr) return LDAP_OTHER;
+    prompt->result = answer->c_str();
+    prompt->len = static_cast<unsigned>(answer->size());
+  }
+  return LDAP_SUCCESS;
+}
+
+}  // namespace
+
+struct LdapSession::Impl {
+  LDAP* handle = nullptr;
+
+  // The values of the entry's attribute whose name equals `name` regardless of ASCII case;
+  // empty when there is none.
+  std::vector<std::u16string> GetValues(std::u16string_view name, LDAPMessage* entry) const;
+  LDAPMessage* Search(const LDAPSETTINGS& settings, std::u16string_view keyword, int kind, int* code) const;
+  std::unique_ptr<LdapEntryArray> ReadEntries(const LDAPSETTINGS& settings, LDAPMessage* chain, int kind) const;
+};
+
+std::vector<std::u16string> LdapSession::Impl::GetValues(std::u16string_view name, LDAPMessage* entry) const {
+  std::vector<std::u16string> values;
+  if (name.empty() || entry == nullptr) return values;
+  const std::string wanted = qm::Utf16ToUtf8(name);
+  BerElement* walk = nullptr;
+  for (char* attribute = ldap_first_attribute(handle, entry, &walk); attribute != nullptr;
+       attribute = ldap_next_attribute(handle, entry, walk)) {
+    const bool match = EqualsIgnoringAsciiCase(attribute, wanted);
+    if (match) {
+      if (berval** found = ldap_get_values_len(handle, entry, attribute)) {
+        for (berval** value = found; *value != nullptr; ++value) {
+          if ((*value)->bv_len > kMaxValueBytes) continue;
+          values.push_back(qm::Utf8ToUtf16(std::string_view((*value)->bv_val, (*value)->bv_len)));
+        }
+        ldap_value_free_len(found);
+      }
+    }
+    ldap_memfree(attribute);
+    if (match) break;
+  }
+  if (walk != nullptr) ber_free(walk, 0);
+  return values;
+}
+
+LDAPMessage* LdapSession::Impl::Search(const LDAPSETTINGS& settings, std::u16string_view keyword, int kind,
+                                       int* code) const {
+  if (keyword.empty()) return nullptr;
+  if (handle == nullptr) {
+    *code = LDAPCODE_SEARCH_FAILED;
+    return nullptr;
+  }
+  const std::string base = qm::Utf16ToUtf8(LdapText(settings.baseDn));
+  const std::string filter = qm::Utf16ToUtf8(BuildFilter(settings, AddWildcards(keyword), kind));
+  LDAPMessage* chain = nullptr;
+  const int result =
+      ldap_search_ext_s(handle, base.c_str(), settings.subtree ? LDAP_SCOPE_SUBTREE : LDAP_SCOPE_ONELEVEL,
+                        filter.c_str(), nullptr, 0, nullptr, nullptr, nullptr, settings.maxResults, &chain);
+  *code = MapSearchResult(result, true);
+  return chain;
+}
+
+std::unique_ptr<LdapEntryArray> LdapSession::Impl::ReadEntries(const LDAPSETTINGS& settings, LDAPMessage* chain,
+                                                               int kind) const {
+  std::unique_ptr<LdapEntryArray> array;
+  if (chain == nullptr) return array;
+  const bool wantsFax =
+      kind == IMPKIND_FAX || kind == IMPKIND_PCFAX || kind == IMPKIND_FAXONLY || kind == IMPKIND_CONTACT;
+  const bool wantsMail = kind == IMPKIND_EMAILONLY || kind == IMPKIND_CONTACT;
+  const bool wantsNotes = kind == IMPKIND_PCFAX;
+  for (LDAPMessage* entry = ldap_first_entry(handle, chain); entry != nullptr; entry = ldap_next_entry(handle, entry)) {
+    const std::vector<std::u16string> names = GetValues(LdapText(settings.nameAttr), entry);
+    if (names.empty()) continue;
+    std::vector<std::u16string> faxes, mails, companies, memos;
+    if (wantsFax) faxes = GetValues(LdapText(settings.faxAttr), entry);
+    if (wantsMail) mails = GetValues(LdapText(settings.mailAttr), entry);
+    if (wantsNotes) {
+      companies = GetValues(LdapText(settings.companyAttr), entry);
+      memos = GetValues(LdapText(settings.memoAttr), entry);
+    }
+    const std::size_t count = std::max(faxes.size(), mails.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      auto record = std::make_unique<LdapEntry>();
+      record->name = names.front();
+      if (i < faxes.size()) record->fax = faxes[i];
+      if (i < mails.size()) record->mail = mails[i];
+      if (!companies.empty()) record->company = companies.front();
+      if (!memos.empty()) record->memo = memos.front();
+      if (!array) array = std::make_unique<LdapEntryArray>();
+      array->Add(std::move(record));
+    }
+  }
+  return array;
+}
+
+LdapSession::LdapSession() : m_impl(std::make_unique<Impl>()), m_settings(DefaultLdapSettings()) {}
+
+LdapSession::~LdapSession() { Unbind(); }
+
+bool LdapSession::IsConnected() const { return m_impl->handle != nullptr; }
+
+int LdapSession::Connect(const LDAPSETTINGS* settings) {
+  if (settings == nullptr) return LDAPCODE_NO_INPUT;
+  m_settings = *settings;
+  const std::optional<std::string> host = UrlHost(LdapText(m_settings.server));
+  if (!host) return LDAPCODE_INIT_FAILED;
+  const std::string url =
+      std::string(m_settings.ssl ? "ldaps://" : "ldap://") + *host + ":" + std::to_string(m_settings.port);
+  LDAP* handle = nullptr;
+  if (ldap_initialize(&handle, url.c_str()) != LDAP_SUCCESS || handle == nullptr) {
+    if (handle != nullptr) ldap_unbind_ext_s(handle, nullptr, nullptr);
+    return LDAPCODE_INIT_FAILED;
+  }
+  if (m_settings.ssl) {
+    // The server's certificate is always checked against the system's CA store, whatever
+    // a configuration file says; the new TLS context takes the setting.
+    int demand = LDAP_OPT_X_TLS_DEMAND;
+    int fresh = 0;
+    if (ldap_set_option(handle, LDAP_OPT_X_TLS_REQUIRE_CERT, &demand) != LDAP_OPT_SUCCESS ||
+        ldap_set_option(handle, LDAP_OPT_X_TLS_NEWCTX, &fresh) != LDAP_OPT_SUCCESS) {
+      ldap_unbind_ext_s(handle, nullptr, nullptr);
+      return LDAPCODE_INIT_FAILED;
+    }
+  }
+  m_impl->handle = handle;
+
+  int version = LDAP_VERSION3;
+  ldap_set_option(handle, LDAP_OPT_PROTOCOL_VERSION, &version);
+  // Without a time-out the library waits as long as the system lets it.
+  if (m_settings.timeMode != 0 && m_settings.seconds > 0) {
+    timeval limit{m_settings.seconds, 0};
+    ldap_set_option(handle, LDAP_OPT_NETWORK_TIMEOUT, &limit);
+    ldap_set_option(handle, LDAP_OPT_TIMEOUT, &limit);
+  }
+  if (m_settings.referrals != 0) {
+    ldap_set_option(handle, LDAP_OPT_REFERRALS, LDAP_OPT_ON);
+    int hops = m_settings.hopLimit;
+    ldap_set_option(handle, LDAP_OPT_REFHOPLIMIT, &hops);
+  } else {
+    ldap_set_option(handle, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+  }
+  return LDAPCODE_OK;
+}
+
+int LdapSession::Bind() {
+  if (m_impl->handle == nullptr) return LDAPCODE_BIND_FAILED;
+  int result = LDAP_OTHER;
+  if (m_settings.authRequired == 0) {
+    berval empty{0, const_cast<char*>("")};
+    result = ldap_sasl_bind_s(m_impl->handle, "", LDAP_SASL_SIMPLE, &empty, nullptr, nullptr, nullptr);
+  } else {
+    const std::string user = qm::Utf16ToUtf8(LdapText(m_settings.user));
+    const SecretUtf16 plain(GetLdapPassword(m_settings));
+    SecretUtf8 password(plain.text);
+    if (m_settings.secureAuth == 0) {
+      berval credentials{static_cast<ber_len_t>(password.text.size()), password.text.data()};
+      result =
+          ldap_sasl_bind_s(m_impl->handle, user.c_str(), LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr, nullptr);
+    } else {
+      // Negotiated logon with a security layer that encrypts the traffic.
+      ber_len_t minimumStrength = 56;
+      ldap_set_option(m_impl->handle, LDAP_OPT_X_SASL_SSF_MIN, &minimumStrength);
+      SaslIdentity identity{&user, &password.text};
+      result = ldap_sasl_interactive_bind_s(m_impl->handle, nullptr, "GSS-SPNEGO", nullptr, nullptr, LDAP_SASL_QUIET,
+                                            SaslInteract, &identity);
+    }
+  }
+  if (result == LDAP_SUCCESS) {
+    m_bound = 1;
+    return LDAPCODE_OK;
+  }
+  return result == LDAP_SERVER_DOWN ? LDAPCODE_SERVER_DOWN : LDAPCODE_BIND_FAILED;
+}
+
+int LdapSession::Find(std::u16string_view keyword, int kind, std::unique_ptr<LdapEntryArray>* out) {
+  if (out == nullptr || keyword.empty()) return LDAPCODE_NO_INPUT;
+  int code = LDAPCODE_OK;
+  const LDAPSETTINGS settings = m_settings;
+  LDAPMessage* chain = m_impl->Search(settings, keyword, kind, &code);
+  std::unique_ptr<LdapEntryArray> array = m_impl->ReadEntries(settings, chain, kind);
+  if (chain != nullptr) ldap_msgfree(chain);
+  if (!array) return code;
+  *out = std::move(array);
+  return LDAPCODE_OK;
+}
+
+int LdapSession::CountEntries(std::u16string_view attribute, int* count, WORD* code) {
+  int found = 0;
+  int mapped = LDAPCODE_SEARCH_FAILED;
+  if (m_impl->handle != nullptr) {
+    const std::string base = qm::Utf16ToUtf8(LdapText(m_settings.baseDn));
+    const std::string filter = "(" + qm::Utf16ToUtf8(attribute) + "=*)";
+    LDAPMessage* chain = nullptr;
+    const int result =
+        ldap_search_ext_s(m_impl->handle, base.c_str(), m_settings.subtree ? LDAP_SCOPE_SUBTREE : LDAP_SCOPE_ONELEVEL,
+                          filter.c_str(), nullptr, 0, nullptr, nullptr, nullptr, m_settings.maxResults, &chain);
+    mapped = MapSearchResult(result, false);
+    if (chain != nullptr) {
+      found = std::max(ldap_count_entries(m_impl->handle, chain), 0);
+      ldap_msgfree(chain);
+    }
+  }
+  if (count != nullptr) *count = found;
+  if (code != nullptr) *code = static_cast<WORD>(mapped);
+  return found;
+}
+
+void LdapSession::Unbind() {
+  if (m_impl->handle == nullptr) return;
+  ldap_unbind_ext_s(m_impl->handle, nullptr, nullptr);
+  m_impl->handle = nullptr;
+  m_bound = 0;
+}
+
+std::u16string LdapSession::AddWildcards(std::u16string_view keyword) {
+  std::u16string pattern;
+  if (keyword.empty() || keyword.front() != u'*') pattern += u'*';
+  pattern += keyword;
+  if (keyword.empty() || keyword.back() != u'*') pattern += u'*';
+  return pattern;
+}
+
+std::u16string LdapSession::BuildFilter(const LDAPSETTINGS& settings, std::u16string_view pattern, int kind) {
+  const std::u16string value(pattern);
+  std::u16string filter = u"(|(" + LdapText(settings.nameAttr) + u"=" + value + u")(" +
+                          (kind == IMPKIND_EMAILONLY ? LdapText(settings.mailAttr) : LdapText(settings.faxAttr)) +
+                          u"=" + value + u")";
+  if (kind == IMPKIND_PCFAX) {
+    filter += u"(" + LdapText(settings.companyAttr) + u"=" + value + u")(" + LdapText(settings.memoAttr) + u"=" +
+              value + u")";
+  }
+  return filter + u")";
+}

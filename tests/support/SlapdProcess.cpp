@@ -1,0 +1,186 @@
+#include "SlapdProcess.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace qmtest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSlapd = "/usr/sbin/slapd";
+constexpr const char* kSlapadd = "/usr/sbin/slapadd";
+constexpr const char* kSchemaFolder = "/etc/ldap/schema";
+constexpr const char* kModuleFolder = "/usr/lib/ldap";
+
+std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+// Spawns `args` with stdout and stderr appended to `log`; the child's id, or -1.
+pid_t Spawn(std::vector<std::string> args, const fs::path& log) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
+
+}  // namespace
+
+int FreeLoopbackPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return 0;
+  sockaddr_in address = Loopback(0);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  ::close(fd);
+  return port;
+}
+
+SlapdProcess::SlapdProcess() {
+  std::string pattern = (fs::temp_directory_path() / "qm-slapd-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) m_folder = pattern;
+}
+
+SlapdProcess::~SlapdProcess() {
+  Stop();
+  std::error_code ignored;
+  if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
+}
+
+bool SlapdProcess::Start(const std::string& ldif) {
+  if (m_folder.empty() || m_pid > 0) return false;
+  if (!WriteConfig() || !Load(ldif)) return false;
+  // Another program may take the free port between the look-up and slapd's bind: try again.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (Launch() && WaitUntilAnswering()) return true;
+    Stop();
+  }
+  return false;
+}
+
+bool SlapdProcess::WriteConfig() {
+  std::error_code error;
+  fs::create_directories(m_folder / "db", error);
+  if (error) return false;
+  std::ofstream conf(m_folder / "slapd.conf");
+  conf << "include " << kSchemaFolder << "/core.schema\n"
+       << "include " << kSchemaFolder << "/cosine.schema\n"
+       << "include " << kSchemaFolder << "/inetorgperson.schema\n"
+       << "modulepath " << kModuleFolder << "\n"
+       << "moduleload back_mdb\n"
+       << "pidfile " << (m_folder / "slapd.pid").string() << "\n"
+       << "sizelimit unlimited\n"
+       << "database mdb\n"
+       << "maxsize 16777216\n"
+       << "suffix \"" << Narrow(BaseDn()) << "\"\n"
+       << "rootdn \"" << Narrow(BindDn()) << "\"\n"
+       << "rootpw " << Narrow(BindPassword()) << "\n"
+       << "directory " << (m_folder / "db").string() << "\n";
+  return static_cast<bool>(conf.flush());
+}
+
+bool SlapdProcess::Load(const std::string& ldif) {
+  const fs::path file = m_folder / "fixture.ldif";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "dn: " << Narrow(BaseDn()) << "\nobjectClass: dcObject\nobjectClass: organization\ndc: example\n"
+        << "o: Example\n\n"
+        << ldif << "\n";
+    if (!out.flush()) return false;
+  }
+  const pid_t pid =
+      Spawn({kSlapadd, "-q", "-f", (m_folder / "slapd.conf").string(), "-l", file.string()}, m_folder / "slapd.log");
+  if (pid < 0) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool SlapdProcess::Launch() {
+  m_port = FreeLoopbackPort();
+  if (m_port == 0) return false;
+  // With a debug level slapd stays in the foreground as our child.
+  const std::string url = "ldap://127.0.0.1:" + std::to_string(m_port) + "/";
+  m_pid = Spawn({kSlapd, "-h", url, "-f", (m_folder / "slapd.conf").string(), "-d", "0"}, m_folder / "slapd.log");
+  return m_pid > 0;
+}
+
+bool SlapdProcess::WaitUntilAnswering() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_pid = -1;
+      return false;
+    }
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_in address = Loopback(m_port);
+    const bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    if (answered) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+void SlapdProcess::Stop() {
+  if (m_pid <= 0) return;
+  kill(m_pid, SIGTERM);
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (waitpid(m_pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  m_pid = -1;
+}
+
+std::string SlapdProcess::Log() const {
+  std::ifstream in(m_folder / "slapd.log");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace qmtest
