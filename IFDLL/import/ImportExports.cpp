@@ -1,0 +1,52 @@
+// The import exports: the import wizard on the caller's thread, whose chosen records
+// replace the contents of the caller's data handle.
+#include <new>
+
+#include "IFDLL/core/DataHandles.h"
+#include "IFDLL/import/ImportWizardRun.h"
+#include "Tolvexa.h"
+
+#ifdef TOLVEXA_WITH_WX
+#include "IFDLL/ui/LibraryWxServices.h"
+#endif
+
+namespace {
+
+// Inside a wx application the wizard's questions and file choices use wx windows.
+void PrepareWindows() {
+#ifdef TOLVEXA_WITH_WX
+  AttachLibraryWxServices();
+#endif
+}
+
+}  // namespace
+
+extern "C" {
+
+uint32_t Abif_Import(int32_t nFileType, const ABIF_WCHAR* pszPath, int32_t nDestKinds, CAbifData* hData,
+                     int32_t nFlags) {
+  if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
+  PrepareWindows();
+  try {
+    return RunImportWizard(nFileType, pszPath, nDestKinds, *hData, nFlags);
+  } catch (const std::bad_alloc&) {
+    return ABIF_ERR_MEMORY;
+  }
+}
+
+uint32_t Abif_Import_AdditionImportedFileType(int32_t nFileType, const ABIF_WCHAR* pszPath, int32_t nDestKinds,
+                                              CAbifData* hData, int32_t nFlags, int32_t* pnImportedFileType) {
+  if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
+  if (!pnImportedFileType) return ABIF_ERR_PARAM;
+  PrepareWindows();
+  try {
+    int fileType = nFileType;
+    const DWORD result = RunImportWizardGetType(nFileType, pszPath, nDestKinds, *hData, nFlags, &fileType);
+    *pnImportedFileType = fileType;
+    return result;
+  } catch (const std::bad_alloc&) {
+    return ABIF_ERR_MEMORY;
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,86 @@
+#include "IFDLL/import/ImportWizardRun.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "IFDLL/core/L10N.h"
+#include "IFDLL/resources/ImportResource.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+
+namespace {
+
+// Applies `fn(target list, caller list)` to each of the eight lists, in the store's order.
+template <typename Fn>
+void ForEachList(CAbifData& target, const CAbifData& source, Fn fn) {
+  fn(target.m_arrMyFax, source.m_arrMyFax);
+  fn(target.m_arrMyFaxGroup, source.m_arrMyFaxGroup);
+  fn(target.m_arrFaxGroup, source.m_arrFaxGroup);
+  fn(target.m_arrEMailGroup, source.m_arrEMailGroup);
+  fn(target.m_arrContact, source.m_arrContact);
+  fn(target.m_arrServerAddress, source.m_arrServerAddress);
+  fn(target.m_arrEMailSubject, source.m_arrEMailSubject);
+  fn(target.m_arrEMailBody, source.m_arrEMailBody);
+}
+
+DWORD RunWizard(int fileType, const char16_t* path, int destKinds, CAbifData& caller, int flags, int* pnFileType) {
+  ImportWizardState state;
+  PrepareImportWizard(state, fileType, path, destKinds, caller, flags);
+  if (!ShowImportWizard(state)) {
+    if (pnFileType) *pnFileType = fileType;
+    return ABIF_ERR_FAILED;
+  }
+  if (pnFileType) *pnFileType = state.m_nFileType;
+  return CompleteImportWizard(state, caller);
+}
+
+}  // namespace
+
+void PrepareImportWizard(ImportWizardState& state, int fileType, const char16_t* path, int destKinds,
+                         const CAbifData& caller, int flags) {
+  state.m_nFileType = fileType;
+  state.m_strPath = path ? std::u16string(path) : std::u16string();
+  state.m_nDestKind = destKinds;
+  state.m_nFlags = flags;
+  ForEachList(state.m_dataResult, caller, [](auto& target, const auto& source) { target.SetLimit(source.m_nLimit); });
+  state.m_nItemCount = 0;
+  state.m_nForward = 1;
+  state.m_dwResult = ABIF_ERR_CANCELED;
+}
+
+DWORD CompleteImportWizard(const ImportWizardState& state, CAbifData& caller) {
+  if (state.m_dwResult != ABIF_OK) return state.m_dwResult;
+  caller.RemoveAll();
+  // The result store holds no more than the caller's limits, so the appends are not checked.
+  ForEachList(caller, state.m_dataResult, [](auto& target, const auto& source) { target.Append(source); });
+  return ABIF_OK;
+}
+
+std::u16string ResolveImportPath(std::u16string_view path, int fileType) {
+  if (path.empty()) return std::u16string();
+  if (std::filesystem::path(qm::Utf16ToUtf8(path)).is_absolute()) return std::u16string(path);
+  std::u16string extension;
+  if (fileType == IMPFILE_CSV) extension = u"." + L10NString(IDS_IMP_CSV_EXT, L10NGetLangId());
+  if (fileType == IMPFILE_WAB) extension = u"." + L10NString(IDS_IMP_WAB_EXT, L10NGetLangId());
+  std::u16string name(path);
+  if (!name.ends_with(extension)) name += extension;
+  const std::filesystem::path desktop = qm::DesktopFolder();
+  std::error_code error;
+  std::filesystem::create_directories(desktop, error);
+  std::u16string resolved = qm::Utf8ToUtf16(desktop.string());
+  if (!resolved.ends_with(u'/')) resolved += u'/';
+  return resolved + name;
+}
+
+DWORD RunImportWizard(int fileType, const char16_t* path, int destKinds, CAbifData& caller, int flags) {
+  return RunWizard(fileType, path, destKinds, caller, flags, nullptr);
+}
+
+DWORD RunImportWizardGetType(int fileType, const char16_t* path, int destKinds, CAbifData& caller, int flags,
+                             int* pnFileType) {
+  return RunWizard(fileType, path, destKinds, caller, flags, pnFileType);
+}
+
+#ifndef TOLVEXA_WITH_WX
+bool ShowImportWizard(ImportWizardState&) { return false; }
+#endif
