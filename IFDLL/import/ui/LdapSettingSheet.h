@@ -6,10 +6,13 @@
 #include "IFDLL/import/LdapSettings.h"
 #include "IFDLL/ui/L10NPropSheet.h"
 
+class CLdapSettingServerPage;
+class CLdapSettingLookupPage;
+
 class CLdapSettingSheet : public CL10NPropSheet {
  public:
   // Reads the stored settings (defaults when there are none) and adds the server page
-  // and the search page.
+  // and the search page, each with a copy of them.
   CLdapSettingSheet(std::u16string_view caption, wxWindow* parent);
   ~CLdapSettingSheet() override;
 
@@ -17,4 +20,7 @@ class CLdapSettingSheet : public CL10NPropSheet {
   int DoModal();
 
   LDAPSETTINGS m_settings;
+  // Owned by the sheet.
+  CLdapSettingServerPage* m_pServerPage;
+  CLdapSettingLookupPage* m_pLookupPage;
 };

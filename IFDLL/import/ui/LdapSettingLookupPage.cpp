@@ -1,0 +1,166 @@
+#include "IFDLL/import/ui/LdapSettingLookupPage.h"
+
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/valtext.h>
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "IFDLL/core/L10N.h"
+#include "IFDLL/core/QVADBKIFApp.h"
+#include "IFDLL/import/LdapSession.h"
+#include "IFDLL/import/ui/ImportLdapAttributeDlg.h"
+#include "IFDLL/import/ui/LdapSettingInput.h"
+#include "IFDLL/import/ui/LdapSettingServerPage.h"
+#include "IFDLL/resources/ImportResource.h"
+#include "platform/base/Protect.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Help.h"
+
+namespace {
+
+constexpr DWORD kHelpLdapSettings = 100007;
+// The search part of a block: `baseDn` to the end.
+constexpr std::size_t kSearchPartOffset = offsetof(LDAPSETTINGS, baseDn);
+constexpr std::size_t kSearchPartSize = sizeof(LDAPSETTINGS) - kSearchPartOffset;
+constexpr UINT kDefaultSeconds = 30;
+
+void SetMaxLength(wxWindow& page, UINT id, unsigned long length) {
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(static_cast<wxWindowID>(id)))) {
+    edit->SetMaxLength(length);
+    edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+  }
+}
+
+std::u16string UnsignedText(INT value) { return qm::Utf8ToUtf16(std::to_string(static_cast<UINT>(value))); }
+
+bool InRange(std::optional<UINT> value, UINT low, UINT high) { return value && *value >= low && *value <= high; }
+
+}  // namespace
+
+CLdapSettingLookupPage::CLdapSettingLookupPage(LDAPSETTINGS* sheetSettings, const LDAPSETTINGS& copy,
+                                               CLdapSettingServerPage* serverPage)
+    : CL10NPropPage(IDD_LDAP_LOOKUP), m_pSettings(sheetSettings), m_settings(copy), m_pServerPage(serverPage) {}
+
+bool CLdapSettingLookupPage::OnInitDialog() {
+  CL10NPropPage::OnInitDialog();
+  if (auto* baseDn = FindControl<wxTextCtrl>(IDC_LDAPL_BASE_DN)) baseDn->SetMaxLength(255);
+  SetMaxLength(*this, IDC_LDAPL_MAX_RESULTS, 3);
+  SetMaxLength(*this, IDC_LDAPL_SECONDS, 3);
+
+  SetBoxText(*this, IDC_LDAPL_BASE_DN, LdapText(m_settings.baseDn));
+  SetBoxText(*this, IDC_LDAPL_MAX_RESULTS, UnsignedText(m_settings.maxResults));
+  SetBoxChecked(*this, m_settings.subtree == 0 ? IDC_LDAPL_LEVEL1 : IDC_LDAPL_SUBTREE, true);
+  SetBoxChecked(*this, m_settings.timeMode == 0 ? IDC_LDAPL_SERVER_TIMEOUT : IDC_LDAPL_OWN_TIMEOUT, true);
+  SetBoxText(*this, IDC_LDAPL_SECONDS, UnsignedText(m_settings.seconds));
+  EnableBox(*this, IDC_LDAPL_SECONDS, m_settings.timeMode == 1);
+
+  Bind(
+      wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnBnClickedServerTimeout(); },
+      static_cast<int>(IDC_LDAPL_SERVER_TIMEOUT));
+  Bind(
+      wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnBnClickedOwnTimeout(); }, static_cast<int>(IDC_LDAPL_OWN_TIMEOUT));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedAttributes(); }, static_cast<int>(IDC_LDAPL_ATTRIBUTES));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedSearchTest(); }, static_cast<int>(IDC_LDAPS_TEST));
+  return true;
+}
+
+void CLdapSettingLookupPage::OnOK() { SaveTo(*m_pSettings); }
+
+BOOL CLdapSettingLookupPage::OnKillActive() { return Validate() ? TRUE : FALSE; }
+
+void CLdapSettingLookupPage::OnHelp() { GetLibraryApp().WinHelp(kHelpLdapSettings, qm::ui::HELP_CONTEXT); }
+
+void CLdapSettingLookupPage::SaveTo(LDAPSETTINGS& dest) const {
+  LDAPSETTINGS part = *m_pSettings;
+  SetLdapText(part.baseDn, GetBoxText(*this, IDC_LDAPL_BASE_DN));
+  part.maxResults = static_cast<INT>(ReadUnsignedText(GetBoxText(*this, IDC_LDAPL_MAX_RESULTS)).value_or(0));
+  part.subtree = IsBoxChecked(*this, IDC_LDAPL_LEVEL1) ? 0 : 1;
+  part.timeMode = IsBoxChecked(*this, IDC_LDAPL_SERVER_TIMEOUT) ? 0 : 1;
+  part.seconds = static_cast<INT>(ReadUnsignedText(GetBoxText(*this, IDC_LDAPL_SECONDS)).value_or(0));
+  std::memcpy(reinterpret_cast<BYTE*>(&dest) + kSearchPartOffset,
+              reinterpret_cast<const BYTE*>(&part) + kSearchPartOffset, kSearchPartSize);
+  qm::WipeBytes(&part, sizeof part);
+}
+
+bool CLdapSettingLookupPage::Validate() {
+  const std::u16string baseDn = GetBoxText(*this, IDC_LDAPL_BASE_DN);
+  if (baseDn.empty()) {
+    ReportBoxError(*this, IDC_LDAPL_BASE_DN, FillInMessage(IDS_LDAP_BASE_DN));
+    return false;
+  }
+  if (!IsPrintableAscii(baseDn)) {
+    ReportBoxError(*this, IDC_LDAPL_BASE_DN, InvalidCharsMessage(IDS_LDAP_BASE_DN));
+    return false;
+  }
+  if (!InRange(ReadUnsignedText(GetBoxText(*this, IDC_LDAPL_MAX_RESULTS)), 1, 999)) {
+    ReportBoxError(*this, IDC_LDAPL_MAX_RESULTS, L10NString(IDS_LDAP_MAX_RESULTS_RANGE, L10NGetLangId()));
+    return false;
+  }
+  const std::u16string seconds = GetBoxText(*this, IDC_LDAPL_SECONDS);
+  if (IsBoxChecked(*this, IDC_LDAPL_SERVER_TIMEOUT)) {
+    if (seconds.empty()) SetBoxText(*this, IDC_LDAPL_SECONDS, UnsignedText(kDefaultSeconds));
+    return true;
+  }
+  if (!InRange(ReadUnsignedText(seconds), 5, 120)) {
+    ReportBoxError(*this, IDC_LDAPL_SECONDS, L10NString(IDS_LDAP_SECONDS_RANGE, L10NGetLangId()));
+    return false;
+  }
+  return true;
+}
+
+void CLdapSettingLookupPage::OnBnClickedServerTimeout() { EnableBox(*this, IDC_LDAPL_SECONDS, false); }
+
+void CLdapSettingLookupPage::OnBnClickedOwnTimeout() { EnableBox(*this, IDC_LDAPL_SECONDS, true); }
+
+void CLdapSettingLookupPage::OnBnClickedAttributes() {
+  CImportLdapAttributeDlg dialog(m_pSettings, this);
+  dialog.DoModal();
+}
+
+void CLdapSettingLookupPage::OnBnClickedSearchTest() {
+  LDAPSETTINGS test = DefaultLdapSettings();
+  if (m_pServerPage != nullptr) m_pServerPage->SaveTo(test);
+  if (!Validate()) {
+    qm::WipeBytes(&test, sizeof test);
+    return;
+  }
+  SaveTo(test);
+
+  UINT failure = 0;
+  std::array<int, 5> counts{};
+  {
+    wxBusyCursor wait;
+    LdapSession session;
+    if (session.Connect(&test) != LDAPCODE_OK) {
+      failure = IDS_LDAP_CONNECT_FAILED;
+    } else if (const int bound = session.Bind(); bound != LDAPCODE_OK) {
+      failure = bound == LDAPCODE_SERVER_DOWN ? IDS_LDAP_SERVER_DOWN : IDS_LDAP_AUTH_FAILED;
+    } else {
+      const std::u16string attributes[] = {LdapText(test.nameAttr), LdapText(test.faxAttr), LdapText(test.mailAttr),
+                                           LdapText(test.companyAttr), LdapText(test.memoAttr)};
+      for (std::size_t i = 0; i < counts.size(); ++i) {
+        WORD code = 0;
+        int count = 0;
+        session.CountEntries(attributes[i], &count, &code);
+        counts[i] = count;
+      }
+    }
+    session.Unbind();
+  }
+  qm::WipeBytes(&test, sizeof test);
+
+  if (failure != 0) {
+    L10NMessageBox(failure, 0);
+  } else if (counts == std::array<int, 5>{}) {
+    L10NMessageBox(IDS_LDAP_NO_ENTRIES, 0);
+  } else {
+    L10NMessageBoxFormat(qm::ui::MB_ICONINFORMATION, kL10NNoHelpContext, IDS_LDAP_FOUND, counts[1], counts[3],
+                         counts[4]);
+  }
+}

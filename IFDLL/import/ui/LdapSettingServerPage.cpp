@@ -1,0 +1,175 @@
+#include "IFDLL/import/ui/LdapSettingServerPage.h"
+
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/valtext.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "IFDLL/core/L10N.h"
+#include "IFDLL/core/QVADBKIFApp.h"
+#include "IFDLL/import/LdapSession.h"
+#include "IFDLL/import/ui/LdapSettingInput.h"
+#include "IFDLL/resources/ImportResource.h"
+#include "platform/base/Protect.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Help.h"
+
+namespace {
+
+constexpr DWORD kHelpLdapSettings = 100007;
+// The server part of a block: `server` up to and including `hopLimit`.
+constexpr std::size_t kServerPartSize = offsetof(LDAPSETTINGS, baseDn);
+constexpr int kSslPort = 636;
+constexpr int kPlainPort = 389;
+constexpr int kHopLimit = 3;
+
+constexpr UINT kAuthBoxes[] = {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD,
+                               IDC_LDAPS_SECURE};
+
+bool IsAllowedPort(std::optional<UINT> port) {
+  if (!port) return false;
+  if (*port == 389 || *port == 636 || *port == 3268 || *port == 3269) return true;
+  return *port >= 5000 && *port <= 65535;
+}
+
+void SetMaxLength(wxWindow& page, UINT id, unsigned long length) {
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(static_cast<wxWindowID>(id)))) {
+    edit->SetMaxLength(length);
+  }
+}
+
+}  // namespace
+
+CLdapSettingServerPage::CLdapSettingServerPage(LDAPSETTINGS* sheetSettings, const LDAPSETTINGS& copy)
+    : CL10NPropPage(IDD_LDAP_SERVER), m_pSettings(sheetSettings), m_settings(copy) {}
+
+bool CLdapSettingServerPage::OnInitDialog() {
+  CL10NPropPage::OnInitDialog();
+  SetMaxLength(*this, IDC_LDAPS_SERVER, 64);
+  SetMaxLength(*this, IDC_LDAPS_PORT, 5);
+  SetMaxLength(*this, IDC_LDAPS_USER, 255);
+  SetMaxLength(*this, IDC_LDAPS_PASSWORD, 127);
+  if (wxWindow* port = GetDlgItem(IDC_LDAPS_PORT)) port->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+
+  SetBoxText(*this, IDC_LDAPS_SERVER, LdapText(m_settings.server));
+  SetBoxText(*this, IDC_LDAPS_PORT, qm::Utf8ToUtf16(std::to_string(static_cast<UINT>(m_settings.port))));
+  SetBoxChecked(*this, IDC_LDAPS_SSL, m_settings.ssl != 0);
+  SetBoxChecked(*this, IDC_LDAPS_AUTH, m_settings.authRequired != 0);
+  SetBoxChecked(*this, IDC_LDAPS_SECURE, m_settings.secureAuth != 0);
+  SetBoxChecked(*this, IDC_LDAPS_REFERRALS, m_settings.referrals != 0);
+  SetBoxText(*this, IDC_LDAPS_USER, LdapText(m_settings.user));
+  std::u16string password = GetLdapPassword(m_settings);
+  SetBoxText(*this, IDC_LDAPS_PASSWORD, password);
+  WipeText(password);
+  EnableAuthBoxes(m_settings.authRequired != 0);
+
+  Bind(
+      wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnBnClickedSsl(); }, static_cast<int>(IDC_LDAPS_SSL));
+  Bind(
+      wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnBnClickedAuth(); }, static_cast<int>(IDC_LDAPS_AUTH));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedConnectionTest(); }, static_cast<int>(IDC_LDAPS_TEST));
+  return true;
+}
+
+void CLdapSettingServerPage::OnOK() { SaveTo(*m_pSettings); }
+
+BOOL CLdapSettingServerPage::OnKillActive() { return Validate() ? TRUE : FALSE; }
+
+void CLdapSettingServerPage::OnHelp() { GetLibraryApp().WinHelp(kHelpLdapSettings, qm::ui::HELP_CONTEXT); }
+
+void CLdapSettingServerPage::SaveTo(LDAPSETTINGS& dest) const {
+  LDAPSETTINGS part;
+  std::memset(&part, 0, sizeof part);
+  SetLdapText(part.server, GetBoxText(*this, IDC_LDAPS_SERVER));
+  SetLdapText(part.user, GetBoxText(*this, IDC_LDAPS_USER));
+  std::u16string password = GetBoxText(*this, IDC_LDAPS_PASSWORD);
+  SetLdapPassword(part, password);
+  WipeText(password);
+  part.port = static_cast<INT>(ReadUnsignedText(GetBoxText(*this, IDC_LDAPS_PORT)).value_or(0));
+  part.ssl = IsBoxChecked(*this, IDC_LDAPS_SSL) ? 1 : 0;
+  part.authRequired = IsBoxChecked(*this, IDC_LDAPS_AUTH) ? 1 : 0;
+  part.secureAuth = IsBoxChecked(*this, IDC_LDAPS_SECURE) ? 1 : 0;
+  part.referrals = IsBoxChecked(*this, IDC_LDAPS_REFERRALS) ? 1 : 0;
+  part.hopLimit = kHopLimit;
+  std::memcpy(&dest, &part, kServerPartSize);
+  qm::WipeBytes(&part, sizeof part);
+}
+
+bool CLdapSettingServerPage::Validate() {
+  const std::u16string server = GetBoxText(*this, IDC_LDAPS_SERVER);
+  if (server.empty()) {
+    ReportBoxError(*this, IDC_LDAPS_SERVER, FillInMessage(IDS_LDAP_SERVER_NAME));
+    return false;
+  }
+  if (!IsPrintableAscii(server)) {
+    ReportBoxError(*this, IDC_LDAPS_SERVER, InvalidCharsMessage(IDS_LDAP_SERVER_NAME));
+    return false;
+  }
+  if (!IsAllowedPort(ReadUnsignedText(GetBoxText(*this, IDC_LDAPS_PORT)))) {
+    ReportBoxError(*this, IDC_LDAPS_PORT, L10NString(IDS_LDAP_PORT_RANGE, L10NGetLangId()));
+    return false;
+  }
+  if (!IsBoxChecked(*this, IDC_LDAPS_AUTH)) return true;
+
+  const std::u16string user = GetBoxText(*this, IDC_LDAPS_USER);
+  if (IsBlankText(user)) {
+    ReportBoxError(*this, IDC_LDAPS_USER, FillInMessage(IDS_LDAP_USER_NAME));
+    return false;
+  }
+  if (!IsPrintableAscii(user)) {
+    ReportBoxError(*this, IDC_LDAPS_USER, InvalidCharsMessage(IDS_LDAP_USER_NAME));
+    return false;
+  }
+  std::u16string password = GetBoxText(*this, IDC_LDAPS_PASSWORD);
+  const bool blank = IsBlankText(password);
+  const bool printable = IsPrintableAscii(password);
+  WipeText(password);
+  if (blank) {
+    ReportBoxError(*this, IDC_LDAPS_PASSWORD, FillInMessage(IDS_LDAP_PASSWORD));
+    return false;
+  }
+  if (!printable) {
+    ReportBoxError(*this, IDC_LDAPS_PASSWORD, InvalidCharsMessage(IDS_LDAP_PASSWORD));
+    return false;
+  }
+  return true;
+}
+
+void CLdapSettingServerPage::OnBnClickedSsl() {
+  const int port = IsBoxChecked(*this, IDC_LDAPS_SSL) ? kSslPort : kPlainPort;
+  SetBoxText(*this, IDC_LDAPS_PORT, qm::Utf8ToUtf16(std::to_string(port)));
+}
+
+void CLdapSettingServerPage::OnBnClickedAuth() { EnableAuthBoxes(IsBoxChecked(*this, IDC_LDAPS_AUTH)); }
+
+void CLdapSettingServerPage::EnableAuthBoxes(bool enable) {
+  for (UINT id : kAuthBoxes) EnableBox(*this, id, enable);
+}
+
+void CLdapSettingServerPage::OnBnClickedConnectionTest() {
+  if (!Validate()) return;
+  LDAPSETTINGS test = DefaultLdapSettings();
+  SaveTo(test);
+  UINT message = IDS_LDAP_CONNECTED;
+  {
+    wxBusyCursor wait;
+    LdapSession session;
+    if (session.Connect(&test) != LDAPCODE_OK) {
+      message = IDS_LDAP_CONNECT_FAILED;
+    } else {
+      const int bound = session.Bind();
+      if (bound == LDAPCODE_SERVER_DOWN) {
+        message = IDS_LDAP_SERVER_DOWN;
+      } else if (bound != LDAPCODE_OK) {
+        message = IDS_LDAP_AUTH_FAILED;
+      }
+    }
+    session.Unbind();
+  }
+  qm::WipeBytes(&test, sizeof test);
+  L10NMessageBox(message, message == IDS_LDAP_CONNECTED ? qm::ui::MB_ICONINFORMATION : 0);
+}
