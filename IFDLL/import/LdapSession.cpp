@@ -18,6 +18,8 @@ namespace {
 
 // A value longer than this is no name, number or address; such values are skipped.
 constexpr ber_len_t kMaxValueBytes = 64 * 1024;
+// The system's trusted authorities, for when the LDAP configuration names none.
+constexpr const char* kSystemCaFile = "/etc/ssl/certs/ca-certificates.crt";
 
 // A UTF-8 string that wipes itself, for the password on its way to the server.
 struct SecretUtf8 {
@@ -109,6 +111,30 @@ int SaslInteract(LDAP*, unsigned, void* defaults, void* prompts) {
     prompt->len = static_cast<unsigned>(answer->size());
   }
   return LDAP_SUCCESS;
+}
+
+// Gives the connection a TLS context of its own that always checks the server's certificate
+// and name, whatever a configuration file says. A new context starts without the library's
+// trusted authorities, so they are handed over: the configured ones, else the system's store.
+bool RequireCheckedCertificate(LDAP* handle) {
+  char* caFile = nullptr;
+  char* caFolder = nullptr;
+  ldap_get_option(nullptr, LDAP_OPT_X_TLS_CACERTFILE, &caFile);
+  ldap_get_option(nullptr, LDAP_OPT_X_TLS_CACERTDIR, &caFolder);
+  bool ok = true;
+  if (caFile == nullptr && caFolder == nullptr) {
+    ok = ldap_set_option(handle, LDAP_OPT_X_TLS_CACERTFILE, kSystemCaFile) == LDAP_OPT_SUCCESS;
+  }
+  if (ok && caFile != nullptr) ok = ldap_set_option(handle, LDAP_OPT_X_TLS_CACERTFILE, caFile) == LDAP_OPT_SUCCESS;
+  if (ok && caFolder != nullptr) {
+    ok = ldap_set_option(handle, LDAP_OPT_X_TLS_CACERTDIR, caFolder) == LDAP_OPT_SUCCESS;
+  }
+  if (caFile != nullptr) ldap_memfree(caFile);
+  if (caFolder != nullptr) ldap_memfree(caFolder);
+  int demand = LDAP_OPT_X_TLS_DEMAND;
+  int client = 0;
+  return ok && ldap_set_option(handle, LDAP_OPT_X_TLS_REQUIRE_CERT, &demand) == LDAP_OPT_SUCCESS &&
+         ldap_set_option(handle, LDAP_OPT_X_TLS_NEWCTX, &client) == LDAP_OPT_SUCCESS;
 }
 
 }  // namespace
@@ -215,16 +241,9 @@ int LdapSession::Connect(const LDAPSETTINGS* settings) {
     if (handle != nullptr) ldap_unbind_ext_s(handle, nullptr, nullptr);
     return LDAPCODE_INIT_FAILED;
   }
-  if (m_settings.ssl) {
-    // The server's certificate is always checked against the system's CA store, whatever
-    // a configuration file says; the new TLS context takes the setting.
-    int demand = LDAP_OPT_X_TLS_DEMAND;
-    int fresh = 0;
-    if (ldap_set_option(handle, LDAP_OPT_X_TLS_REQUIRE_CERT, &demand) != LDAP_OPT_SUCCESS ||
-        ldap_set_option(handle, LDAP_OPT_X_TLS_NEWCTX, &fresh) != LDAP_OPT_SUCCESS) {
-      ldap_unbind_ext_s(handle, nullptr, nullptr);
-      return LDAPCODE_INIT_FAILED;
-    }
+  if (m_settings.ssl && !RequireCheckedCertificate(handle)) {
+    ldap_unbind_ext_s(handle, nullptr, nullptr);
+    return LDAPCODE_INIT_FAILED;
   }
   m_impl->handle = handle;
 

@@ -1,7 +1,13 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <ldap.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -457,6 +463,120 @@ TEST_F(LdapSessionTest, ServerGoneAfterBindFailsTheSearch) {
   std::unique_ptr<LdapEntryArray> out;
   EXPECT_EQ(session.Find(u"x", IMPKIND_FAX, &out), LDAPCODE_SEARCH_FAILED);
   EXPECT_EQ(out, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The library-wide TLS options that a test changes, restored afterwards.
+class ScopedGlobalTls {
+ public:
+  ScopedGlobalTls() {
+    ldap_get_option(nullptr, LDAP_OPT_X_TLS_CACERTFILE, &m_caFile);
+    ldap_get_option(nullptr, LDAP_OPT_X_TLS_REQUIRE_CERT, &m_requireCert);
+  }
+  ~ScopedGlobalTls() {
+    ldap_set_option(nullptr, LDAP_OPT_X_TLS_CACERTFILE, m_caFile);
+    ldap_set_option(nullptr, LDAP_OPT_X_TLS_REQUIRE_CERT, &m_requireCert);
+    if (m_caFile != nullptr) ldap_memfree(m_caFile);
+  }
+  ScopedGlobalTls(const ScopedGlobalTls&) = delete;
+  ScopedGlobalTls& operator=(const ScopedGlobalTls&) = delete;
+
+  static void TrustOnly(const std::filesystem::path& caFile) {
+    ldap_set_option(nullptr, LDAP_OPT_X_TLS_CACERTFILE, caFile.c_str());
+  }
+  static void RequireCert(int level) { ldap_set_option(nullptr, LDAP_OPT_X_TLS_REQUIRE_CERT, &level); }
+
+ private:
+  char* m_caFile = nullptr;
+  int m_requireCert = LDAP_OPT_X_TLS_DEMAND;
+};
+
+class LdapTlsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_slapd = new SlapdProcess();
+    if (!s_slapd->Start(FixtureLdif(), true)) ADD_FAILURE() << "slapd did not start:\n" << s_slapd->Log();
+  }
+  static void TearDownTestSuite() {
+    delete s_slapd;
+    s_slapd = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(s_slapd != nullptr && s_slapd->Running()); }
+
+  static LDAPSETTINGS Settings(std::u16string_view server) {
+    LDAPSETTINGS settings = DefaultLdapSettings();
+    SetLdapText(settings.server, server);
+    settings.port = s_slapd->TlsPort();
+    settings.ssl = 1;
+    SetLdapText(settings.baseDn, u"ou=people,dc=example,dc=com");
+    return settings;
+  }
+
+  qm::test::TempRoot m_root;
+  ScopedGlobalTls m_tls;
+  static SlapdProcess* s_slapd;
+};
+
+SlapdProcess* LdapTlsTest::s_slapd = nullptr;
+
+TEST_F(LdapTlsTest, TrustedServerAnswersOverSsl) {
+  ScopedGlobalTls::TrustOnly(s_slapd->CaFile());
+  LDAPSETTINGS settings = Settings(SlapdProcess::Host());
+  settings.authRequired = 1;
+  SetLdapText(settings.user, SlapdProcess::BindDn());
+  ASSERT_TRUE(SetLdapPassword(settings, SlapdProcess::BindPassword()));
+  LdapSession session;
+  ASSERT_EQ(session.Connect(&settings), LDAPCODE_OK);
+  ASSERT_EQ(session.Bind(), LDAPCODE_OK);
+  std::unique_ptr<LdapEntryArray> out;
+  ASSERT_EQ(session.Find(u"Fay", IMPKIND_FAX, &out), LDAPCODE_OK);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->GetAt(0).fax, u"0455556666");
+}
+
+TEST_F(LdapTlsTest, CertificateIsCheckedWhateverTheConfigurationSays) {
+  // A configuration that turns checks off does not reach our connections.
+  ScopedGlobalTls::RequireCert(LDAP_OPT_X_TLS_NEVER);
+  const struct {
+    const char* label;
+    std::u16string server;
+    bool trustTestAuthority;
+  } cases[] = {
+      {"untrusted authority", SlapdProcess::Host(), false},
+      {"name not in the certificate", u"localhost", true},
+  };
+  for (const auto& c : cases) {
+    ScopedGlobalTls::TrustOnly(c.trustTestAuthority ? s_slapd->CaFile() : "/etc/ssl/certs/ca-certificates.crt");
+    const LDAPSETTINGS settings = Settings(c.server);
+    LdapSession session;
+    ASSERT_EQ(session.Connect(&settings), LDAPCODE_OK) << c.label;
+    EXPECT_EQ(session.Bind(), LDAPCODE_SERVER_DOWN) << c.label;
+    EXPECT_FALSE(session.IsBound()) << c.label;
+  }
+}
+
+TEST(LdapSessionStaticTest, UnansweredBindEndsAtTheTimeOut) {
+  // A listener that never accepts: the bind gives up after the configured second.
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(fd, 1), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  LDAPSETTINGS settings = DefaultLdapSettings();
+  SetLdapText(settings.server, SlapdProcess::Host());
+  settings.port = ntohs(address.sin_port);
+  settings.seconds = 1;
+  LdapSession session;
+  ASSERT_EQ(session.Connect(&settings), LDAPCODE_OK);
+  EXPECT_NE(session.Bind(), LDAPCODE_OK);
+  close(fd);
 }
 
 }  // namespace

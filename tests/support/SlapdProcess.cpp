@@ -28,6 +28,7 @@ constexpr const char* kSlapd = "/usr/sbin/slapd";
 constexpr const char* kSlapadd = "/usr/sbin/slapadd";
 constexpr const char* kSchemaFolder = "/etc/ldap/schema";
 constexpr const char* kModuleFolder = "/usr/lib/ldap";
+constexpr const char* kOpenssl = "/usr/bin/openssl";
 
 std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
@@ -53,6 +54,17 @@ pid_t Spawn(std::vector<std::string> args, const fs::path& log) {
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   return spawned == 0 ? pid : -1;
+}
+
+// Runs `args` to its end; true when it exited with 0.
+bool RunToEnd(const std::vector<std::string>& args, const fs::path& log) {
+  const pid_t pid = Spawn(args, log);
+  if (pid < 0) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -82,18 +94,61 @@ SlapdProcess::~SlapdProcess() {
   if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
 }
 
-bool SlapdProcess::Start(const std::string& ldif) {
+bool SlapdProcess::Start(const std::string& ldif, bool withTls) {
   if (m_folder.empty() || m_pid > 0) return false;
-  if (!WriteConfig() || !Load(ldif)) return false;
+  if (withTls && !MakeCertificates()) return false;
+  if (!WriteConfig(withTls) || !Load(ldif)) return false;
+  m_tlsPort = 0;
   // Another program may take the free port between the look-up and slapd's bind: try again.
   for (int attempt = 0; attempt < 5; ++attempt) {
-    if (Launch() && WaitUntilAnswering()) return true;
+    if (withTls) m_tlsPort = FreeLoopbackPort();
+    if (Launch() && WaitUntilAnswering(m_port) && (!withTls || WaitUntilAnswering(m_tlsPort))) return true;
     Stop();
   }
   return false;
 }
 
-bool SlapdProcess::WriteConfig() {
+// A test authority and a server certificate for 127.0.0.1 signed by it (EC keys, quick to make).
+bool SlapdProcess::MakeCertificates() {
+  {
+    std::ofstream extensions(m_folder / "server.ext");
+    extensions << "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n";
+    if (!extensions.flush()) return false;
+  }
+  const auto in = [this](const char* name) { return (m_folder / name).string(); };
+  const std::vector<std::vector<std::string>> steps = {
+      {kOpenssl,
+       "req",
+       "-x509",
+       "-newkey",
+       "ec",
+       "-pkeyopt",
+       "ec_paramgen_curve:prime256v1",
+       "-nodes",
+       "-keyout",
+       in("ca.key"),
+       "-out",
+       in("ca.crt"),
+       "-days",
+       "2",
+       "-subj",
+       "/CN=Quillmate Test CA",
+       "-addext",
+       "basicConstraints=critical,CA:TRUE",
+       "-addext",
+       "keyUsage=critical,keyCertSign,cRLSign"},
+      {kOpenssl, "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+       in("server.key"), "-out", in("server.csr"), "-subj", "/CN=127.0.0.1"},
+      {kOpenssl, "x509", "-req", "-in", in("server.csr"), "-CA", in("ca.crt"), "-CAkey", in("ca.key"), "-set_serial",
+       "2", "-days", "2", "-out", in("server.crt"), "-extfile", in("server.ext")},
+  };
+  for (const auto& step : steps) {
+    if (!RunToEnd(step, m_folder / "slapd.log")) return false;
+  }
+  return true;
+}
+
+bool SlapdProcess::WriteConfig(bool withTls) {
   std::error_code error;
   fs::create_directories(m_folder / "db", error);
   if (error) return false;
@@ -104,8 +159,13 @@ bool SlapdProcess::WriteConfig() {
        << "modulepath " << kModuleFolder << "\n"
        << "moduleload back_mdb\n"
        << "pidfile " << (m_folder / "slapd.pid").string() << "\n"
-       << "sizelimit unlimited\n"
-       << "database mdb\n"
+       << "sizelimit unlimited\n";
+  if (withTls) {
+    conf << "TLSCACertificateFile " << CaFile().string() << "\n"
+         << "TLSCertificateFile " << (m_folder / "server.crt").string() << "\n"
+         << "TLSCertificateKeyFile " << (m_folder / "server.key").string() << "\n";
+  }
+  conf << "database mdb\n"
        << "maxsize 16777216\n"
        << "suffix \"" << Narrow(BaseDn()) << "\"\n"
        << "rootdn \"" << Narrow(BindDn()) << "\"\n"
@@ -136,12 +196,13 @@ bool SlapdProcess::Launch() {
   m_port = FreeLoopbackPort();
   if (m_port == 0) return false;
   // With a debug level slapd stays in the foreground as our child.
-  const std::string url = "ldap://127.0.0.1:" + std::to_string(m_port) + "/";
+  std::string url = "ldap://127.0.0.1:" + std::to_string(m_port) + "/";
+  if (m_tlsPort != 0) url += " ldaps://127.0.0.1:" + std::to_string(m_tlsPort) + "/";
   m_pid = Spawn({kSlapd, "-h", url, "-f", (m_folder / "slapd.conf").string(), "-d", "0"}, m_folder / "slapd.log");
   return m_pid > 0;
 }
 
-bool SlapdProcess::WaitUntilAnswering() {
+bool SlapdProcess::WaitUntilAnswering(int port) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
@@ -151,7 +212,7 @@ bool SlapdProcess::WaitUntilAnswering() {
     }
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    sockaddr_in address = Loopback(m_port);
+    sockaddr_in address = Loopback(port);
     const bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     if (answered) return true;

@@ -2,7 +2,9 @@
 // configuration and database in a folder of its own that goes away with the object. The
 // directory's suffix is "dc=example,dc=com"; its root entry is made by Start, the rest
 // comes from the caller's LDIF. Anonymous binds may read everything; BindDn() with
-// BindPassword() is the directory's administrator for simple binds.
+// BindPassword() is the directory's administrator for simple binds. With TLS, slapd also
+// answers ldaps on TlsPort() with a certificate for 127.0.0.1 issued by a test authority
+// whose certificate is CaFile(); nothing trusts that authority unless a test says so.
 #pragma once
 
 #include <sys/types.h>
@@ -20,13 +22,15 @@ class SlapdProcess {
   SlapdProcess& operator=(const SlapdProcess&) = delete;
 
   // Loads the root entry and `ldif` (entries below BaseDn(), UTF-8, may be empty) and
-  // starts slapd; true once it answers on Port(). On false, Log() tells why.
-  bool Start(const std::string& ldif);
+  // starts slapd; true once it answers on Port() (and TlsPort()). On false, Log() tells why.
+  bool Start(const std::string& ldif, bool withTls = false);
   // Stops slapd at once; Port() then has nothing listening.
   void Stop();
 
   bool Running() const { return m_pid > 0; }
   int Port() const { return m_port; }
+  int TlsPort() const { return m_tlsPort; }
+  std::filesystem::path CaFile() const { return m_folder / "ca.crt"; }
   // "127.0.0.1", the host the settings block names.
   static std::u16string Host() { return u"127.0.0.1"; }
   static std::u16string BaseDn() { return u"dc=example,dc=com"; }
@@ -36,14 +40,16 @@ class SlapdProcess {
   std::string Log() const;
 
  private:
-  bool WriteConfig();
+  bool MakeCertificates();
+  bool WriteConfig(bool withTls);
   bool Load(const std::string& ldif);
   bool Launch();
-  bool WaitUntilAnswering();
+  bool WaitUntilAnswering(int port);
 
   std::filesystem::path m_folder;
   pid_t m_pid = -1;
   int m_port = 0;
+  int m_tlsPort = 0;
 };
 
 // A free TCP port on 127.0.0.1 at the time of the call (nothing listens on it).
