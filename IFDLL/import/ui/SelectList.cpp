@@ -212,6 +212,18 @@ void SortSelectList(wxListCtrl& list, SelectSortState& state, int column, const 
   for (long row = 0; row < list.GetItemCount(); ++row) {
     context.keys[list.GetItemData(row)] = CaseFolded(qm::ui::FromWx(list.GetItemText(row, column)), caseRule);
   }
+  // Sorting here forgets the selection and the focus; the rows keep them, as a user expects.
+  std::vector<wxUIntPtr> selected;
+  for (long row : GetSelectedRows(list)) selected.push_back(list.GetItemData(row));
+  const long focusedRow = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+  const wxUIntPtr focused = focusedRow != -1 ? list.GetItemData(focusedRow) : 0;
   list.SortItems(&CompareRows, reinterpret_cast<wxIntPtr>(&context));
+  for (long row = 0; row < list.GetItemCount(); ++row) {
+    const wxUIntPtr data = list.GetItemData(row);
+    if (focusedRow != -1 && data == focused) list.SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    if (std::find(selected.begin(), selected.end(), data) != selected.end()) {
+      list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+  }
   state.ascending = state.ascending ? 0 : 1;
 }
