@@ -143,13 +143,13 @@ TEST_F(CsvImportTest, TitleRowSwitch) {
   ASSERT_EQ(All(path, IMPKIND_FAX, kFaxMap, TRUE), 0u);
   ASSERT_EQ(m_store.m_arrMyFax.GetSize(), 1);
   EXPECT_EQ(Name(0), u"Bob");
-  EXPECT_EQ(m_store.m_arrMyFax.GetAt(0).wNo, 1);
+  EXPECT_EQ(static_cast<int>(m_store.m_arrMyFax.GetAt(0).wNo), 1);
 
   ASSERT_EQ(All(path, IMPKIND_FAX, kFaxMap, FALSE), 0u);
   ASSERT_EQ(m_store.m_arrMyFax.GetSize(), 2);
   EXPECT_EQ(Name(0), u"Alice");
   EXPECT_EQ(Name(1), u"Bob");
-  EXPECT_EQ(m_store.m_arrMyFax.GetAt(1).wNo, 2);
+  EXPECT_EQ(static_cast<int>(m_store.m_arrMyFax.GetAt(1).wNo), 2);
 }
 
 TEST_F(CsvImportTest, TitleRowIsSkippedWhateverItHolds) {
@@ -215,7 +215,7 @@ TEST_F(CsvImportTest, PcFaxRowsCarryCompanyNoteModeAndTime) {
   const CAbifMyFaxData& bob = m_store.m_arrMyFax.GetAt(1);
   EXPECT_EQ(GetFieldText(bob, &CAbifMyFaxData::szNote), u"two\r\nlines");
   EXPECT_EQ(bob.byCommMode, 7);
-  EXPECT_EQ(bob.wNo, 2);
+  EXPECT_EQ(static_cast<int>(bob.wNo), 2);
 }
 
 TEST_F(CsvImportTest, PcFaxModeByteIsTheDecimalValueLowEightBits) {
@@ -277,7 +277,7 @@ TEST_F(CsvImportTest, ContactRows) {
     }
     ASSERT_EQ(m_store.m_arrContact.GetSize(), 1);
     const CAbifContactData& contact = Contact(0);
-    EXPECT_EQ(contact.wNo, 1);
+    EXPECT_EQ(static_cast<int>(contact.wNo), 1);
     EXPECT_EQ(GetFieldText(contact, &CAbifContactData::szName), u"Ann");
     EXPECT_EQ(GetFieldText(contact, &CAbifContactData::szIndexKey), c.indexKey);
     EXPECT_EQ(GetFieldText(contact, &CAbifContactData::szFaxNo), c.fax);

@@ -247,7 +247,7 @@ TEST_F(MapiCtrlTest, EveryFaxNumberMakesARecordInOrderPrimaryBusinessHome) {
   EXPECT_EQ(MyFaxNames(), (Strings{u"Ann", u"Ann", u"Bob", u"Bob", u"Bob"}));
   const CAbifMyFaxData& first = m_store.m_arrMyFax.GetAt(0);
   EXPECT_EQ(GetFieldText(first, &CAbifMyFaxData::szCompany), u"");
-  EXPECT_EQ(m_store.m_arrMyFax.GetAt(4).wNo, 5);
+  EXPECT_EQ(static_cast<int>(m_store.m_arrMyFax.GetAt(4).wNo), 5);
 
   m_store.RemoveAll();
   const std::time_t before = std::time(nullptr);
@@ -270,7 +270,7 @@ TEST_F(MapiCtrlTest, ContactWithFaxAndSmtpAddressGivesTwoContacts) {
   ASSERT_EQ(ImportWab(WriteBook(Card({"FN:Ann", "TEL;TYPE=fax:0123", "EMAIL:ann@example.com"})), IMPKIND_CONTACT), 0u);
   EXPECT_EQ(Contacts(), (Strings{u"0123|", u"|ann@example.com"}));
   const CAbifContactData& mail = m_store.m_arrContact.GetAt(1);
-  EXPECT_EQ(mail.wNo, 2);
+  EXPECT_EQ(static_cast<int>(mail.wNo), 2);
   EXPECT_EQ(GetFieldText(mail, &CAbifContactData::szIndexKey), u"Ann");
   EXPECT_EQ(mail.byFavorite, 0);
 }
