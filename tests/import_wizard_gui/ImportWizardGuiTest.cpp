@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "IFDLL/core/QVADBKIFApp.h"
+#include "IFDLL/core/RecordFields.h"
+#include "IFDLL/import/ImportTypes.h"
+#include "IFDLL/import/ui/ImportCSVWizPage.h"
+#include "IFDLL/import/ui/ImportFileTypeWizPage.h"
+#include "IFDLL/import/ui/ImportResultWizPage.h"
+#include "IFDLL/import/ui/ImportSelLineDlg.h"
+#include "IFDLL/import/ui/ImportSelectWizPage.h"
+#include "IFDLL/resources/ImportResource.h"
+#include "Tolvexa.h"
+#include "WizardDriverSupport.h"
+#include "platform/base/Text.h"
+#include "platform/ui/ScriptedUiServices.h"
+#include "platform/ui/wx/WxText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace wizardtest;
+using qm::ui::ScriptedUiServices;
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str().data()); }
+
+// Selects entry `index` of a list box and tells its page, as a click does.
+void ChooseListEntry(wxWindow& page, UINT id, int index) {
+  auto* list = dynamic_cast<wxListBox*>(page.FindWindow(static_cast<int>(id)));
+  ASSERT_NE(list, nullptr);
+  list->SetSelection(index);
+  wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+  event.SetEventObject(list);
+  event.SetInt(index);
+  list->GetEventHandler()->ProcessEvent(event);
+}
+
+void ClickRadio(wxWindow& page, UINT id) {
+  auto* radio = dynamic_cast<wxRadioButton*>(page.FindWindow(static_cast<int>(id)));
+  ASSERT_NE(radio, nullptr);
+  ASSERT_TRUE(radio->IsEnabled());
+  radio->SetValue(true);
+  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+  event.SetEventObject(radio);
+  event.SetInt(1);
+  radio->GetEventHandler()->ProcessEvent(event);
+}
+
+void ClickCheck(wxWindow& page, UINT id, bool checked) {
+  auto* check = dynamic_cast<wxCheckBox*>(page.FindWindow(static_cast<int>(id)));
+  ASSERT_NE(check, nullptr);
+  check->SetValue(checked);
+  wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+  event.SetEventObject(check);
+  event.SetInt(checked ? 1 : 0);
+  check->GetEventHandler()->ProcessEvent(event);
+}
+
+void SetPath(CImportFileTypeWizPage& page, const std::string& path) {
+  auto* edit = page.FindControl<wxTextCtrl>(IDC_FT_PATH);
+  ASSERT_NE(edit, nullptr);
+  edit->ChangeValue(wxString::FromUTF8(path));
+}
+
+// Assigns column `column` of the column list to target row `row`.
+void Assign(CImportCSVWizPage& page, int column, int row) {
+  ASSERT_NE(page.m_listColumns, nullptr);
+  page.m_listColumns->SetSelection(column);
+  Press(page, static_cast<wxWindowID>(IDC_CSV_ROW_BUTTON0 + row));
+}
+
+std::vector<std::string> ListColumn(const wxListCtrl& list, int column) {
+  std::vector<std::string> texts;
+  for (long row = 0; row < list.GetItemCount(); ++row) texts.push_back(Utf8(list.GetItemText(row, column)));
+  return texts;
+}
+
+class ImportWizardGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("qm_import_wizard_gui_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    ::setenv("QUILLMATE_ROOT", m_dir.c_str(), 1);
+    Abif_Initialize(1033);
+    GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
+    m_handle = ABIFData_Create();
+    ASSERT_NE(m_handle, nullptr);
+  }
+  void TearDown() override {
+    ABIFData_Delete(m_handle);
+    GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
+    ::unsetenv("QUILLMATE_ROOT");
+    fs::remove_all(m_dir);
+  }
+
+  fs::path WriteFile(const std::string& name, const std::string& bytes) {
+    const fs::path path = m_dir / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // Runs the import with the driver's steps; returns the export's result.
+  uint32_t RunImport(int fileType, const std::u16string& path, int destKinds, int flags = 0) {
+    m_driver.Begin();
+    const uint32_t result = Abif_Import_AdditionImportedFileType(fileType, path.empty() ? nullptr : path.c_str(),
+                                                                 destKinds, m_handle, flags, &m_type);
+    m_driver.Stop();
+    EXPECT_TRUE(m_driver.Done()) << "the wizard ended before every step ran";
+    return result;
+  }
+
+  static std::u16string U16(const fs::path& path) { return qm::Utf8ToUtf16(path.string()); }
+
+  fs::path m_dir;
+  ScriptedUiServices m_services;
+  qm::ui::ScopedServices m_scope{m_services};
+  CAbifData* m_handle = nullptr;
+  int32_t m_type = -99;
+  WizardDriver m_driver;
+};
+
+TEST_F(ImportWizardGuiTest, CsvFileBecomesPcFaxEntriesThroughEveryPage) {
+  const fs::path csv = WriteFile("book.csv", "Name,Fax,Company\r\nZoe,555-1,Zeta\r\nadam,555-2,Acme\r\n");
+  std::vector<std::string> sourceEntries;
+  std::vector<std::string> titles;
+  std::string title;
+  std::vector<std::string> names;
+  std::string count;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+          [&] {
+            auto* page = ActivePage<CImportFileTypeWizPage>();
+            for (const wxString& entry : page->m_listType->GetStrings()) sourceEntries.push_back(Utf8(entry));
+            EXPECT_EQ(page->m_listType->GetSelection(), 0);
+            EXPECT_EQ(Utf8(page->FindControl<wxTextCtrl>(IDC_FT_PATH)->GetValue()), csv.string());
+            EXPECT_FALSE(Wizard()->FindWindow(wxID_BACKWARD)->IsShown());
+            PressNext();
+          })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
+          [&] {
+            auto* page = ActivePage<CImportSelectWizPage>();
+            EXPECT_TRUE(Wizard()->FindWindow(wxID_BACKWARD)->IsShown());
+            ClickRadio(*page, IDC_SEL_PCFAX);
+            PressNext();
+          })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [&] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            for (const wxString& entry : page->m_listColumns->GetStrings()) titles.push_back(Utf8(entry));
+            title = Utf8(page->GetDlgItem(IDC_IMP_TITLE)->GetLabel());
+            EXPECT_FALSE(page->GetDlgItem(IDC_CSV_ROW_BUTTON0 + 4)->IsShown());
+            ClickCheck(*page, IDC_CSV_FIRST_ROW_TITLE, true);
+            Assign(*page, 0, 0);
+            Assign(*page, 1, 1);
+            Assign(*page, 2, 2);
+            EXPECT_EQ(Utf8(page->FindControl<wxTextCtrl>(IDC_CSV_ROW_EDIT0 + 1)->GetValue()), "Fax");
+            EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_BUTTON0)->GetLabel()), "Cancel");
+            PressNext();
+          })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] {
+            // Every record starts selected in the source list; Add takes them, OK confirms.
+            auto* dialog = ModalDialog<CImportSelLineDlg>();
+            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, wxID_OK);
+          })
+      .Then(
+          "result page filled",
+          [] {
+            auto* page = ActivePage<CImportResultWizPage>();
+            return page && !ModalDialog<CImportSelLineDlg>() && Wizard()->m_nItemCount == 2;
+          },
+          [&] {
+            auto* page = ActivePage<CImportResultWizPage>();
+            names = ListColumn(*page->m_list, 0);
+            count = Utf8(page->GetDlgItem(IDC_RES_COUNT)->GetLabel());
+            PressNext();  // Finish
+          });
+  const uint32_t result = RunImport(IMPFILE_CSV, U16(csv), 14, IMPFLAG_SELECT_ALL);
+
+  EXPECT_EQ(sourceEntries, (std::vector<std::string>{"CSV File", "WAB File", "LDAP Server"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Name", "Fax", "Company"}));
+  EXPECT_EQ(title, "Assign Items (PC Fax Address Book)");
+  EXPECT_EQ(names, (std::vector<std::string>{"adam", "Zoe"}));  // sorted without regard to case
+  EXPECT_EQ(count, "2 items will be imported.");
+  EXPECT_EQ(result, ABIF_OK);
+  EXPECT_EQ(m_type, IMPFILE_CSV);
+  ASSERT_EQ(ABIFData_GetCount_MyFax(m_handle), 2);
+  EXPECT_EQ(ABIFData_GetCount_Contact(m_handle), 0);
+  std::vector<std::u16string> imported;
+  for (int i = 0; i < 2; ++i) {
+    CAbifMyFaxData record{};
+    ASSERT_EQ(ABIFData_GetAt_MyFax(m_handle, i, &record), ABIF_OK);
+    imported.push_back(GetFieldText(record, &CAbifMyFaxData::szName) + u"|" +
+                       GetFieldText(record, &CAbifMyFaxData::szFaxNo) + u"|" +
+                       GetFieldText(record, &CAbifMyFaxData::szCompany));
+  }
+  std::sort(imported.begin(), imported.end());
+  EXPECT_EQ(imported, (std::vector<std::u16string>{u"Zoe|555-1|Zeta", u"adam|555-2|Acme"}));
+}
+
+TEST_F(ImportWizardGuiTest, CancelOnTheFirstPageReportsTheCallersTypeAndKeepsTheHandle) {
+  const CAbifMyFaxData kept = [] {
+    CAbifMyFaxData record{};
+    SetFieldText(record, &CAbifMyFaxData::szName, u"kept");
+    return record;
+  }();
+  ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  std::string caption;
+  m_driver.Then(
+      "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+      [&] {
+        caption = Utf8(Wizard()->GetTitle());
+        auto* page = ActivePage<CImportFileTypeWizPage>();
+        // The caller's WAB preselects the WAB entry; choosing another source
+        // does not count until Next.
+        EXPECT_EQ(page->m_listType->GetSelection(), 1);
+        ChooseListEntry(*page, IDC_FT_TYPES, 0);
+        PressCancel();
+      });
+  EXPECT_EQ(RunImport(IMPFILE_WAB, u"", 14), ABIF_ERR_CANCELED);
+  EXPECT_EQ(caption, "Import Wizard");
+  EXPECT_EQ(m_type, IMPFILE_WAB);
+  EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 1);
+}
+
+TEST_F(ImportWizardGuiTest, TypeChosenBeforeNextIsReportedAfterCancel) {
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+          [] {
+            auto* page = ActivePage<CImportFileTypeWizPage>();
+            ChooseListEntry(*page, IDC_FT_TYPES, 1);  // WAB File
+            ClickCheck(*page, IDC_FT_DEFAULT_WAB, true);
+            EXPECT_FALSE(page->GetDlgItem(IDC_FT_PATH)->IsEnabled());
+            PressNext();
+          })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressCancel(); });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, u"", 2), ABIF_ERR_CANCELED);
+  EXPECT_EQ(m_type, IMPFILE_WAB);
+}
+
+TEST_F(ImportWizardGuiTest, DestinationPageFollowsTheCallersSet) {
+  const fs::path csv = WriteFile("book.csv", "Name,Fax\r\n");
+  const struct {
+    int set;
+    UINT checked;
+    bool contactEnabled;
+  } cases[] = {{14, IDC_SEL_CONTACT, true}, {2, IDC_SEL_PCFAX, false}, {12, IDC_SEL_CONTACT, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    m_driver.Reset();
+    WizardDriver& driver = m_driver;
+    UINT checked = 0;
+    bool contactEnabled = !c.contactEnabled;
+    driver
+        .Then(
+            "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+        .Then(
+            "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
+            [&] {
+              auto* page = ActivePage<CImportSelectWizPage>();
+              checked = page->FindControl<wxRadioButton>(IDC_SEL_PCFAX)->GetValue() ? IDC_SEL_PCFAX : IDC_SEL_CONTACT;
+              contactEnabled = page->GetDlgItem(IDC_SEL_CONTACT)->IsEnabled();
+              PressCancel();
+            });
+    EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), c.set), ABIF_ERR_CANCELED);
+    EXPECT_EQ(checked, c.checked);
+    EXPECT_EQ(contactEnabled, c.contactEnabled);
+  }
+}
+
+TEST_F(ImportWizardGuiTest, SetOfOneSkipsTheDestinationPageBothWays) {
+  const fs::path csv = WriteFile("book.csv", "Name,Fax\r\n");
+  std::string title;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [&] {
+            title = Utf8(ActivePage<CImportCSVWizPage>()->GetDlgItem(IDC_IMP_TITLE)->GetLabel());
+            PressBack();
+          })
+      .Then(
+          "source page again", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressCancel(); });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), IMPKIND_FAX), ABIF_ERR_CANCELED);
+  EXPECT_EQ(title, "Assign Items (Fax)");
+}
+
+TEST_F(ImportWizardGuiTest, MissingFileOrFolderKeepsTheSourcePage) {
+  const std::string folder = m_dir.string();
+  const std::string missing = (m_dir / "absent.csv").string();
+  bool stayed = false;
+  m_driver.Then(
+      "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+      [&] {
+        auto* page = ActivePage<CImportFileTypeWizPage>();
+        SetPath(*page, missing);
+        PressNext();
+        SetPath(*page, folder);
+        PressNext();
+        stayed = ActivePage<CImportFileTypeWizPage>() == page;
+        PressCancel();
+      });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, u"", 14), ABIF_ERR_CANCELED);
+  EXPECT_TRUE(stayed);
+  const auto messages = m_services.ShownOf(ScriptedUiServices::Kind::Message);
+  ASSERT_EQ(messages.size(), 2u);
+  for (const auto& message : messages) {
+    EXPECT_EQ(message.text, u"Unable to find the specified file.");
+    EXPECT_EQ(message.caption, u"Warning");
+  }
+  EXPECT_EQ(m_type, IMPFILE_CSV);
+}
+
+TEST_F(ImportWizardGuiTest, HelpButtonOnlyWithAHelpFile) {
+  for (const bool help : {false, true}) {
+    SCOPED_TRACE(help);
+    GetLibraryApp().SetHelpFilePath(help ? u"/opt/help/book.hlp" : CQVADBKIFApp::kNoHelpFile);
+    m_driver.Reset();
+    WizardDriver& driver = m_driver;
+    bool shown = !help;
+    driver.Then(
+        "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+        [&] {
+          wxWindow* button = Wizard()->FindWindow(wxID_HELP);
+          shown = button != nullptr && button->IsShown();
+          PressCancel();
+        });
+    EXPECT_EQ(RunImport(IMPFILE_CSV, u"", 14), ABIF_ERR_CANCELED);
+    EXPECT_EQ(shown, help);
+  }
+}
+
+TEST_F(ImportWizardGuiTest, CsvTurnedUtf16BeforeTheColumnPageEndsTheWizardWithTheError) {
+  const fs::path csv = WriteFile("book.csv", "Name,Fax\r\n");
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
+          [&] {
+            WriteFile("book.csv", std::string("\xFF\xFEN\0a\0m\0e\0", 10));
+            PressNext();
+          });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 14), ABIF_ERR_FAILED);
+  EXPECT_EQ(m_type, IMPFILE_CSV);
+  EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 0);
+}
+
+TEST_F(ImportWizardGuiTest, ColumnPageReportsMissingAssignmentsInOrder) {
+  const fs::path csv = WriteFile("book.csv", "Name,Fax,Mail\r\n");
+  std::vector<std::u16string> texts;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [&] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            PressNext();  // nothing assigned
+            Assign(*page, 0, 0);
+            PressNext();  // name only
+            Assign(*page, 2, 3);
+            // E-mail without fax is enough for contacts; the selection then opens.
+            PressNext();
+          })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          [] { PressCancel(); });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 14), ABIF_ERR_CANCELED);
+  for (const auto& shown : m_services.ShownOf(ScriptedUiServices::Kind::Message)) texts.push_back(shown.text);
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"Assign for\n\nName\nFax Number\nEmail Address\n",
+                                                u"Assign for\n\nFax Number\nEmail Address\n"}));
+}
+
+TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
+  const fs::path csv = WriteFile("book.csv", "b,3,x\r\nA,1,z\r\nc,2,y\r\n");
+  std::vector<std::vector<std::string>> orders;
+  std::vector<int> images;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            Assign(*page, 0, 0);
+            Assign(*page, 1, 1);
+            Assign(*page, 2, 2);
+            PressNext();
+          })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] {
+            // Every record starts selected in the source list; Add takes them, OK confirms.
+            auto* dialog = ModalDialog<CImportSelLineDlg>();
+            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, wxID_OK);
+          })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          [&] {
+            auto* page = ActivePage<CImportResultWizPage>();
+            const auto headerImage = [page](int column) {
+              wxListItem item;
+              item.SetMask(wxLIST_MASK_IMAGE);
+              page->m_list->GetColumn(column, item);
+              return item.GetImage();
+            };
+            orders.push_back(ListColumn(*page->m_list, 0));
+            images.push_back(headerImage(0));
+            page->SortByColumn(1);
+            orders.push_back(ListColumn(*page->m_list, 0));
+            images.push_back(headerImage(0));
+            images.push_back(headerImage(1));
+            page->SortByColumn(1);
+            orders.push_back(ListColumn(*page->m_list, 0));
+            images.push_back(headerImage(1));
+            PressCancel();
+          });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2, IMPFLAG_SELECT_ALL), ABIF_ERR_CANCELED);
+  EXPECT_EQ(orders, (std::vector<std::vector<std::string>>{{"A", "b", "c"}, {"A", "c", "b"}, {"b", "c", "A"}}));
+  EXPECT_EQ(images, (std::vector<int>{CImportResultWizPage::kImageAscending, -1, CImportResultWizPage::kImageAscending,
+                                      CImportResultWizPage::kImageDescending}));
+  EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 0);
+}
+
+}  // namespace
