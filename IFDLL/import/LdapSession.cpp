@@ -231,6 +231,7 @@ bool LdapSession::IsConnected() const { return m_impl->handle != nullptr; }
 
 int LdapSession::Connect(const LDAPSETTINGS* settings) {
   if (settings == nullptr) return LDAPCODE_NO_INPUT;
+  Unbind();  // a second Connect replaces the connection instead of leaking it
   m_settings = *settings;
   const std::optional<std::string> host = UrlHost(LdapText(m_settings.server));
   if (!host) return LDAPCODE_INIT_FAILED;

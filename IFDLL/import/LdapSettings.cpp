@@ -119,19 +119,24 @@ bool SetLdapPassword(LDAPSETTINGS& block, std::u16string_view password) {
 std::u16string GetLdapPassword(const LDAPSETTINGS& block) {
   BYTE field[kFieldSize];
   std::memcpy(field, block.password, kFieldSize);
+  // On the heap from the start, so that moving the result leaves no copy of the text behind.
   std::u16string password;
+  password.reserve(kFieldSize);
   if (std::memcmp(field, kMarker, sizeof kMarker) == 0) {
     const std::size_t length = field[kLengthOffset] | (std::size_t{field[kLengthOffset + 1]} << 8);
     if (length <= kMaxBlob) {
       if (auto text = qm::UnprotectData(std::span<const BYTE>(field + kBlobOffset, length))) {
-        password = qm::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+        std::u16string decoded =
+            qm::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+        password.assign(decoded);
+        qm::WipeBytes(decoded.data(), decoded.size() * sizeof(char16_t));
         qm::WipeBytes(text->data(), text->size());
       }
     }
   } else {
     char16_t units[kFieldSize / sizeof(char16_t)];
     std::memcpy(units, field, kFieldSize);
-    password = LdapText(units, std::size(units));
+    password.assign(units, qm::FieldLength(units, std::size(units)));
     qm::WipeBytes(units, sizeof units);
   }
   qm::WipeBytes(field, sizeof field);

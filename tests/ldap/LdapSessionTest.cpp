@@ -35,6 +35,10 @@ std::string FixtureLdif() {
       "sn: Company\no: Smithworks\ndescription: smith memo\n\n"
       "dn: cn=Fay Fax,ou=people,dc=example,dc=com\nobjectClass: inetOrgPerson\ncn: Fay Fax\nsn: Fax\n"
       "facsimileTelephoneNumber: 0455556666\no: Faxworks\n\n"
+      "dn: cn=Long Memo,ou=people,dc=example,dc=com\nobjectClass: inetOrgPerson\ncn: Long Memo\nsn: Memo\n"
+      "facsimileTelephoneNumber: 0577778888\ndescription: " +
+      std::string(70000, 'x') +
+      "\ndescription: short memo\n\n"
       "dn: sn=Nameless,ou=people,dc=example,dc=com\nobjectClass: person\nsn: Nameless\ncn: Nameless\n\n"
       "dn: ou=many,dc=example,dc=com\nobjectClass: organizationalUnit\nou: many\n\n";
   for (int i = 0; i < 150; ++i) {
@@ -317,9 +321,9 @@ TEST_F(LdapSessionTest, CountEntries) {
     int count;
     WORD code;
   } cases[] = {
-      {u"facsimileTelephoneNumber", 2, LDAPCODE_OK},
+      {u"facsimileTelephoneNumber", 3, LDAPCODE_OK},
       {u"mail", 2, LDAPCODE_OK},
-      {u"cn", 5, LDAPCODE_OK},
+      {u"cn", 6, LDAPCODE_OK},
       {u"o", 3, LDAPCODE_OK},
       {u"telexNumber", 0, LDAPCODE_OK},
       {u"(", 0, LDAPCODE_SEARCH_FAILED},  // a malformed filter is no filter error here
@@ -340,7 +344,7 @@ TEST_F(LdapSessionTest, CountEntries) {
   wide.subtree = 1;
   LdapSession subtree;
   Open(subtree, wide);
-  EXPECT_EQ(subtree.CountEntries(u"facsimileTelephoneNumber", nullptr, nullptr), 152);
+  EXPECT_EQ(subtree.CountEntries(u"facsimileTelephoneNumber", nullptr, nullptr), 153);
 
   LdapSession missing;
   Open(missing, Settings(u"ou=nowhere,dc=example,dc=com"));
@@ -433,6 +437,27 @@ TEST_F(LdapSessionTest, AttributeNamesMatchRegardlessOfCase) {
   ASSERT_EQ(display.Find(u"Johnny", IMPKIND_FAX, &johnny), LDAPCODE_OK);
   ASSERT_NE(johnny, nullptr);
   EXPECT_EQ(johnny->GetAt(0).name, u"Johnny");
+}
+
+TEST_F(LdapSessionTest, ValuesOfAbsurdSizeAreSkipped) {
+  LdapSession session;
+  Open(session, Settings());
+  std::unique_ptr<LdapEntryArray> out;
+  ASSERT_EQ(session.Find(u"Long Memo", IMPKIND_PCFAX, &out), LDAPCODE_OK);
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(out->GetSize(), 1u);
+  EXPECT_EQ(out->GetAt(0).fax, u"0577778888");
+  EXPECT_EQ(out->GetAt(0).memo, u"short memo");
+}
+
+TEST_F(LdapSessionTest, SecondConnectReplacesTheFirst) {
+  LdapSession session;
+  const LDAPSETTINGS missing = Settings(u"ou=nowhere,dc=example,dc=com");
+  Open(session, missing);
+  Open(session, Settings());
+  std::unique_ptr<LdapEntryArray> out;
+  EXPECT_EQ(session.Find(u"Fay", IMPKIND_FAX, &out), LDAPCODE_OK);
+  EXPECT_NE(out, nullptr);
 }
 
 TEST_F(LdapSessionTest, ScopeFollowsTheSubtreeSetting) {
