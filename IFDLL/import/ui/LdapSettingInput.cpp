@@ -4,14 +4,17 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
+#include <wx/valtext.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/base/Protect.h"
+#include "platform/base/Text.h"
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -43,6 +46,8 @@ std::optional<UINT> ReadUnsignedText(std::u16string_view text) {
   return static_cast<UINT>(value);
 }
 
+std::u16string UnsignedText(INT value) { return qm::Utf8ToUtf16(std::to_string(static_cast<UINT>(value))); }
+
 bool IsPrintableAscii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'\x20' && c <= u'\x7E'; });
 }
@@ -73,6 +78,15 @@ void SetBoxChecked(wxWindow& page, UINT id, bool checked) {
 
 void EnableBox(wxWindow& page, UINT id, bool enable) {
   if (wxWindow* box = FindBox(page, id)) box->Enable(enable);
+}
+
+void LimitBox(wxWindow& page, UINT id, unsigned long length) {
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(FindBox(page, id))) edit->SetMaxLength(length);
+}
+
+void LimitDigitBox(wxWindow& page, UINT id, unsigned long length) {
+  LimitBox(page, id, length);
+  if (wxWindow* box = FindBox(page, id)) box->SetValidator(wxTextValidator(wxFILTER_DIGITS));
 }
 
 void ReportBoxError(wxWindow& page, UINT id, std::u16string_view text) {

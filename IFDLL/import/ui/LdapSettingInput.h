@@ -10,10 +10,16 @@
 
 #include "platform/base/WinTypes.h"
 
+// Help context of the sheet's pages.
+inline constexpr DWORD kHelpLdapSettings = 100007;
+
 // The unsigned number a box holds, read as a dialog reads an unsigned integer: blanks
 // around the digits are allowed; nothing when there are no digits, other characters or
 // the number is too large.
 std::optional<UINT> ReadUnsignedText(std::u16string_view text);
+
+// A number as the text of a box, read as unsigned (as a dialog shows an unsigned integer).
+std::u16string UnsignedText(INT value);
 
 // True when every character lies in U+0020 - U+007E.
 bool IsPrintableAscii(std::u16string_view text);
@@ -27,6 +33,9 @@ void SetBoxText(wxWindow& page, UINT id, std::u16string_view text);
 bool IsBoxChecked(const wxWindow& page, UINT id);
 void SetBoxChecked(wxWindow& page, UINT id, bool checked);
 void EnableBox(wxWindow& page, UINT id, bool enable);
+// Limits an edit box to `length` characters; the digit box also takes only digits.
+void LimitBox(wxWindow& page, UINT id, unsigned long length);
+void LimitDigitBox(wxWindow& page, UINT id, unsigned long length);
 
 // Shows `text` in a warning box, then selects the whole text of box `id`, scrolls it into
 // view and puts the focus there.

@@ -1,8 +1,6 @@
 #include "IFDLL/import/ui/LdapSettingLookupPage.h"
 
-#include <wx/textctrl.h>
 #include <wx/utils.h>
-#include <wx/valtext.h>
 
 #include <array>
 #include <cstddef>
@@ -17,25 +15,14 @@
 #include "IFDLL/import/ui/LdapSettingServerPage.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/base/Protect.h"
-#include "platform/base/Text.h"
 #include "platform/ui/Help.h"
 
 namespace {
 
-constexpr DWORD kHelpLdapSettings = 100007;
 // The search part of a block: `baseDn` to the end.
 constexpr std::size_t kSearchPartOffset = offsetof(LDAPSETTINGS, baseDn);
 constexpr std::size_t kSearchPartSize = sizeof(LDAPSETTINGS) - kSearchPartOffset;
-constexpr UINT kDefaultSeconds = 30;
-
-void SetMaxLength(wxWindow& page, UINT id, unsigned long length) {
-  if (auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(static_cast<wxWindowID>(id)))) {
-    edit->SetMaxLength(length);
-    edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
-  }
-}
-
-std::u16string UnsignedText(INT value) { return qm::Utf8ToUtf16(std::to_string(static_cast<UINT>(value))); }
+constexpr INT kDefaultSeconds = 30;
 
 bool InRange(std::optional<UINT> value, UINT low, UINT high) { return value && *value >= low && *value <= high; }
 
@@ -47,9 +34,9 @@ CLdapSettingLookupPage::CLdapSettingLookupPage(LDAPSETTINGS* sheetSettings, cons
 
 bool CLdapSettingLookupPage::OnInitDialog() {
   CL10NPropPage::OnInitDialog();
-  if (auto* baseDn = FindControl<wxTextCtrl>(IDC_LDAPL_BASE_DN)) baseDn->SetMaxLength(255);
-  SetMaxLength(*this, IDC_LDAPL_MAX_RESULTS, 3);
-  SetMaxLength(*this, IDC_LDAPL_SECONDS, 3);
+  LimitBox(*this, IDC_LDAPL_BASE_DN, 255);
+  LimitDigitBox(*this, IDC_LDAPL_MAX_RESULTS, 3);
+  LimitDigitBox(*this, IDC_LDAPL_SECONDS, 3);
 
   SetBoxText(*this, IDC_LDAPL_BASE_DN, LdapText(m_settings.baseDn));
   SetBoxText(*this, IDC_LDAPL_MAX_RESULTS, UnsignedText(m_settings.maxResults));

@@ -1,12 +1,9 @@
 #include "IFDLL/import/ui/LdapSettingServerPage.h"
 
-#include <wx/textctrl.h>
 #include <wx/utils.h>
-#include <wx/valtext.h>
 
 #include <cstddef>
 #include <cstring>
-#include <string>
 
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/QVADBKIFApp.h"
@@ -14,12 +11,10 @@
 #include "IFDLL/import/ui/LdapSettingInput.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/base/Protect.h"
-#include "platform/base/Text.h"
 #include "platform/ui/Help.h"
 
 namespace {
 
-constexpr DWORD kHelpLdapSettings = 100007;
 // The server part of a block: `server` up to and including `hopLimit`.
 constexpr std::size_t kServerPartSize = offsetof(LDAPSETTINGS, baseDn);
 constexpr int kSslPort = 636;
@@ -35,12 +30,6 @@ bool IsAllowedPort(std::optional<UINT> port) {
   return *port >= 5000 && *port <= 65535;
 }
 
-void SetMaxLength(wxWindow& page, UINT id, unsigned long length) {
-  if (auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(static_cast<wxWindowID>(id)))) {
-    edit->SetMaxLength(length);
-  }
-}
-
 }  // namespace
 
 CLdapSettingServerPage::CLdapSettingServerPage(LDAPSETTINGS* sheetSettings, const LDAPSETTINGS& copy)
@@ -48,14 +37,13 @@ CLdapSettingServerPage::CLdapSettingServerPage(LDAPSETTINGS* sheetSettings, cons
 
 bool CLdapSettingServerPage::OnInitDialog() {
   CL10NPropPage::OnInitDialog();
-  SetMaxLength(*this, IDC_LDAPS_SERVER, 64);
-  SetMaxLength(*this, IDC_LDAPS_PORT, 5);
-  SetMaxLength(*this, IDC_LDAPS_USER, 255);
-  SetMaxLength(*this, IDC_LDAPS_PASSWORD, 127);
-  if (wxWindow* port = GetDlgItem(IDC_LDAPS_PORT)) port->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+  LimitBox(*this, IDC_LDAPS_SERVER, 64);
+  LimitDigitBox(*this, IDC_LDAPS_PORT, 5);
+  LimitBox(*this, IDC_LDAPS_USER, 255);
+  LimitBox(*this, IDC_LDAPS_PASSWORD, 127);
 
   SetBoxText(*this, IDC_LDAPS_SERVER, LdapText(m_settings.server));
-  SetBoxText(*this, IDC_LDAPS_PORT, qm::Utf8ToUtf16(std::to_string(static_cast<UINT>(m_settings.port))));
+  SetBoxText(*this, IDC_LDAPS_PORT, UnsignedText(m_settings.port));
   SetBoxChecked(*this, IDC_LDAPS_SSL, m_settings.ssl != 0);
   SetBoxChecked(*this, IDC_LDAPS_AUTH, m_settings.authRequired != 0);
   SetBoxChecked(*this, IDC_LDAPS_SECURE, m_settings.secureAuth != 0);
@@ -141,7 +129,7 @@ bool CLdapSettingServerPage::Validate() {
 
 void CLdapSettingServerPage::OnBnClickedSsl() {
   const int port = IsBoxChecked(*this, IDC_LDAPS_SSL) ? kSslPort : kPlainPort;
-  SetBoxText(*this, IDC_LDAPS_PORT, qm::Utf8ToUtf16(std::to_string(port)));
+  SetBoxText(*this, IDC_LDAPS_PORT, UnsignedText(port));
 }
 
 void CLdapSettingServerPage::OnBnClickedAuth() { EnableAuthBoxes(IsBoxChecked(*this, IDC_LDAPS_AUTH)); }
