@@ -10,11 +10,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/core/RecordFields.h"
+#include "IFDLL/import/AddressBookProvider.h"
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/ui/ImportCSVWizPage.h"
 #include "IFDLL/import/ui/ImportFileTypeWizPage.h"
@@ -451,6 +453,87 @@ TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
   EXPECT_EQ(images, (std::vector<int>{CImportResultWizPage::kImageAscending, -1, CImportResultWizPage::kImageAscending,
                                       CImportResultWizPage::kImageDescending}));
   EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 0);
+}
+
+// Installs an address dialog that answers `answer` and picks every entry on AB_OK.
+class ScopedPicker {
+ public:
+  explicit ScopedPicker(HRESULT answer)
+      : m_previous(SetAddressPicker([answer](void*, const AbAddressParams&, const std::vector<AbPickItem>& items,
+                                             std::vector<std::size_t>& picked) {
+          if (answer == AB_OK) {
+            for (std::size_t i = 0; i < items.size(); ++i) picked.push_back(i);
+          }
+          return answer;
+        })) {}
+  ~ScopedPicker() { SetAddressPicker(m_previous); }
+
+ private:
+  AddressPicker m_previous;
+};
+
+constexpr const char* kThreePeople =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Carol\r\nORG:Cee\r\nTEL;TYPE=FAX:111\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Alan\r\nTEL;TYPE=FAX:222\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bea\r\nTEL;TYPE=FAX:333\r\nEND:VCARD\r\n";
+
+TEST_F(ImportWizardGuiTest, WabRecordsBeyondTheCallersLimitAreDroppedWithAMessage) {
+  const fs::path wab = WriteFile("people.wab", kThreePeople);
+  ASSERT_EQ(ABIFData_SetLimit_MyFax(m_handle, 2), ABIF_OK);
+  ScopedPicker picker(AB_OK);
+  std::vector<std::string> names;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+          [] {
+            auto* page = ActivePage<CImportFileTypeWizPage>();
+            EXPECT_EQ(page->m_listType->GetSelection(), 1);
+            EXPECT_TRUE(page->GetDlgItem(IDC_FT_DEFAULT_WAB)->IsEnabled());
+            PressNext();
+          })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "result page filled", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 2; },
+          [&] {
+            names = ListColumn(*ActivePage<CImportResultWizPage>()->m_list, 0);
+            EXPECT_TRUE(Wizard()->FindWindow(wxID_FORWARD)->IsEnabled());
+            PressNext();  // Finish
+          });
+  EXPECT_EQ(RunImport(IMPFILE_WAB, U16(wab), 2), ABIF_OK);
+  EXPECT_EQ(m_type, IMPFILE_WAB);
+  EXPECT_EQ(names, (std::vector<std::string>{"Alan", "Carol"}));
+  EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 2);
+  EXPECT_EQ(m_services.LastMessage(),
+            u"The maximum number of items you can import is 2. Those items that exceeded the limit have been "
+            u"canceled.");
+}
+
+TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
+  const fs::path wab = WriteFile("people.wab", kThreePeople);
+  auto picker = std::make_unique<ScopedPicker>(static_cast<HRESULT>(MAPI_E_CALL_FAILED));
+  bool finishAfterFailure = true;
+  bool finishAfterCancel = false;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "result page after the failure",
+          [this] {
+            return ActivePage<CImportResultWizPage>() &&
+                   m_services.LastMessage() == std::u16string_view(u"Unable to import.");
+          },
+          [&] {
+            finishAfterFailure = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
+            picker = std::make_unique<ScopedPicker>(static_cast<HRESULT>(MAPI_E_USER_CANCEL));
+            Press(*ActivePage<CImportResultWizPage>(), static_cast<wxWindowID>(IDC_RES_RESELECT));
+            finishAfterCancel = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
+            PressCancel();
+          });
+  EXPECT_EQ(RunImport(IMPFILE_WAB, U16(wab), IMPKIND_FAX), ABIF_ERR_CANCELED);
+  EXPECT_FALSE(finishAfterFailure);
+  EXPECT_TRUE(finishAfterCancel);
+  EXPECT_EQ(m_services.ShownOf(ScriptedUiServices::Kind::Message).size(), 1u);
 }
 
 }  // namespace
