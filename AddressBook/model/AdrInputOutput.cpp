@@ -29,6 +29,12 @@ constexpr DWORD kFlagsBackup = ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD | A
 constexpr DWORD kDeviceIfVersion = 2;
 constexpr DWORD kDeviceReadyMask = 0xFF000000u;
 
+// Destination kinds and caller flag of the import wizard: PC-Fax entries or machine
+// contacts, PC-Fax entries only; every CSV record preselected.
+constexpr int32_t kImportPcFaxOrContacts = 14;
+constexpr int32_t kImportPcFaxOnly = 2;
+constexpr int32_t kFlagsImportSelectAll = 0x200;
+
 // Export kinds of Abif_Export.
 constexpr int32_t kExportPcFax = 1;
 constexpr int32_t kExportContacts = 6;
@@ -436,6 +442,39 @@ WORD CAdrInputOutput::RestoreMachineBook(CAdrData* book) {
   if (status == ABIF_ERR_CANCELED) return ADRIO_CANCEL;
   if (status != ABIF_OK) return ADRIO_ERR_READ;
   return ReplaceMachineParts(handle.Get(), book);
+}
+
+WORD CAdrInputOutput::Import(CAdrData* book, BOOL machineAvailable, int numberMode, int pcFaxLimit,
+                             int /*faxGroupLimit*/, int /*emailGroupLimit*/, int contactLimit, int& importedKind,
+                             int& fileType) {
+  return ImportInto(book, machineAvailable, numberMode, pcFaxLimit, contactLimit, importedKind, fileType, u"");
+}
+
+WORD CAdrInputOutput::ImportInto(CAdrData* book, BOOL machineAvailable, int numberMode, int pcFaxLimit,
+                                 int contactLimit, int& importedKind, int& fileType, const std::u16string& path) {
+  if (book == nullptr) return ADRIO_ERR_PARAM;
+  CAbifHandle handle = CAbifHandle::Create();
+  if (!handle) return ADRIO_ERR_IMPORT;
+  // The wizard cannot choose more records than the book can number.
+  ABIFData_SetLimit_MyFax(handle.Get(), pcFaxLimit);
+  ABIFData_SetLimit_Contact(handle.Get(), contactLimit);
+  const int32_t destinations = machineAvailable ? kImportPcFaxOrContacts : kImportPcFaxOnly;
+  int32_t chosenType = 0;
+  const DWORD status = Abif_Import_AdditionImportedFileType(0, path.c_str(), destinations, handle.Get(),
+                                                            kFlagsImportSelectAll, &chosenType);
+  fileType = chosenType;
+  if (status != ABIF_OK) return status == ABIF_ERR_CANCELED ? ADRIO_CANCEL : ADRIO_ERR_IMPORT;
+  if (ABIFData_GetCount_MyFax(handle.Get()) > 0) {
+    const WORD result = GetMyFax(book, handle.Get(), TRUE);
+    if (result != ADRIO_OK) return result;
+    importedKind = ADRIMPORT_PCFAX;
+  }
+  if (ABIFData_GetCount_Contact(handle.Get()) > 0) {
+    const WORD result = GetContact(book, handle.Get(), TRUE, numberMode);
+    if (result != ADRIO_OK) return result;
+    importedKind = ADRIMPORT_CONTACT;
+  }
+  return ADRIO_OK;
 }
 
 WORD CAdrInputOutput::Export(const CAdrData* book, int source, const std::u16string& path) {

@@ -33,6 +33,10 @@ inline constexpr WORD ADRIO_ERR_DELAYEDFAX = 15;
 inline constexpr int ADREXPORT_PCFAX = 0;
 inline constexpr int ADREXPORT_CONTACT = 3;
 
+// What an import brought in, for the document to show.
+inline constexpr int ADRIMPORT_PCFAX = 0;
+inline constexpr int ADRIMPORT_CONTACT = 3;
+
 class CAdrInputOutput {
  public:
   static constexpr std::size_t kNameUnits = 261;
@@ -78,6 +82,17 @@ class CAdrInputOutput {
   // Asks for a backup file and replaces the book's machine parts with it; the book is
   // left as it was on any failure. 0, 3, 6, 10.
   static WORD RestoreMachineBook(CAdrData* book);
+  // Runs the library's import wizard for at most `pcFaxLimit` PC-Fax entries and
+  // `contactLimit` contacts (the counts of free numbers) and adds what the user chose to
+  // the book with new numbers: PC-Fax entries the lowest free ones, stamped with the
+  // current time; contacts by `numberMode`. `importedKind` becomes ADRIMPORT_PCFAX or
+  // ADRIMPORT_CONTACT when records came in (else it is left as it was); `fileType` the
+  // source the user chose. The group limits are not used. 0, 2, 3, 10, 11.
+  static WORD Import(CAdrData* book, BOOL machineAvailable, int numberMode, int pcFaxLimit, int faxGroupLimit,
+                     int emailGroupLimit, int contactLimit, int& importedKind, int& fileType);
+  // The import itself, handing `path` to the library (the program passes it empty).
+  static WORD ImportInto(CAdrData* book, BOOL machineAvailable, int numberMode, int pcFaxLimit, int contactLimit,
+                         int& importedKind, int& fileType, const std::u16string& path);
   // Writes the PC-Fax entries (ADREXPORT_PCFAX) or the contacts (ADREXPORT_CONTACT) to
   // the CSV file `path`. 0, 3, 9.
   static WORD Export(const CAdrData* book, int source, const std::u16string& path);

@@ -329,3 +329,20 @@ TEST_F(BridgeTest, DistributionNeedsDestinations) {
   EXPECT_EQ(io.DistributeMachineBook(nullptr, &destination, 1), ADRIO_ERR_PARAM);
   EXPECT_EQ(destination.dwResult, 0u);
 }
+
+// Without a window system the import wizard cannot be shown: the import fails and the
+// book, the kinds reported and the handles stay as they were.
+TEST_F(BridgeTest, ImportWithoutWindowsLeavesTheBook) {
+  CAdrData book = PcFaxBook();
+  const CAdrData before = PcFaxBook();
+  int importedKind = -1;
+  int fileType = 7;
+  EXPECT_EQ(CAdrInputOutput::Import(&book, TRUE, ADRFREE_FIRST_GAP, 497, 6, 10, 120, importedKind, fileType),
+            ADRIO_ERR_IMPORT);
+  EXPECT_EQ(importedKind, -1);
+  EXPECT_EQ(fileType, 0);
+  EXPECT_TRUE(book.IsEqualPcFax(&before));
+  EXPECT_EQ(book.GetCount(ADRKIND_PCFAXGROUP), 1u);
+  EXPECT_EQ(CAdrInputOutput::Import(nullptr, TRUE, ADRFREE_FIRST_GAP, 1, 1, 1, 1, importedKind, fileType),
+            ADRIO_ERR_PARAM);
+}
