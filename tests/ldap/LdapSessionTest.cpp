@@ -477,6 +477,32 @@ TEST_F(LdapSessionTest, ScopeFollowsTheSubtreeSetting) {
   EXPECT_EQ(Names(*out), std::vector<std::u16string>{u"Fay Fax"});
 }
 
+TEST_F(LdapSessionTest, ReferralsAreFollowedOnlyWhenAsked) {
+  // A second directory whose ou=elsewhere refers to the people of the first.
+  SlapdProcess referring;
+  ASSERT_TRUE(
+      referring.Start("dn: ou=elsewhere,dc=example,dc=com\nobjectClass: referral\n"
+                      "objectClass: extensibleObject\nou: elsewhere\nref: ldap://127.0.0.1:" +
+                      std::to_string(s_slapd->Port()) + "/ou=people,dc=example,dc=com\n"))
+      << referring.Log();
+  const struct {
+    int referrals, hopLimit;
+    bool found;
+  } cases[] = {{1, 3, true}, {0, 3, false}};
+  for (const auto& c : cases) {
+    LDAPSETTINGS settings = Settings(u"ou=elsewhere,dc=example,dc=com");
+    settings.port = referring.Port();
+    settings.referrals = c.referrals;
+    settings.hopLimit = c.hopLimit;
+    LdapSession session;
+    Open(session, settings);
+    std::unique_ptr<LdapEntryArray> out;
+    const int code = session.Find(u"Fay", IMPKIND_FAX, &out);
+    EXPECT_EQ(code, c.found ? LDAPCODE_OK : LDAPCODE_SEARCH_FAILED) << c.referrals << c.hopLimit;
+    EXPECT_EQ(out != nullptr, c.found) << c.referrals << c.hopLimit;
+  }
+}
+
 TEST_F(LdapSessionTest, ServerGoneAfterBindFailsTheSearch) {
   SlapdProcess own;
   ASSERT_TRUE(own.Start("")) << own.Log();

@@ -135,6 +135,8 @@ struct PasswordCase {
   std::u16string password;
 };
 
+void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.label; }
+
 class LdapPasswordTest : public ::testing::TestWithParam<PasswordCase> {};
 
 TEST_P(LdapPasswordTest, RoundTripHoldsNoPlainText) {
