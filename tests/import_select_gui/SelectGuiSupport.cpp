@@ -72,7 +72,7 @@ bool PointAt(const wxWindow* window, const wxDialog& dialog) {
 
 wxWindow* RowsWindow(wxListCtrl& list) {
   for (wxWindow* child : list.GetChildren()) {
-    if (child->GetClassInfo()->GetClassName() != wxString("wxListHeaderWindow")) return child;
+    if (static_cast<const void*>(child) == static_cast<const void*>(list.m_mainWin)) return child;
   }
   return &list;
 }

@@ -8,9 +8,10 @@ CDlgListCtrl::CDlgListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     : wxListCtrl(parent, id, pos, size, style) {
   Bind(wxEVT_LIST_BEGIN_DRAG, &CDlgListCtrl::OnBeginDrag, this);
   // The rows are drawn by a child window that receives their mouse input; the column
-  // header is another child whose clicks stay with the list.
+  // header is another child whose clicks stay with the list. The rows' window is known
+  // only by address here (its class is private to wx).
   for (wxWindow* child : GetChildren()) {
-    if (child->GetClassInfo() && child->GetClassInfo()->GetClassName() == wxString("wxListHeaderWindow")) continue;
+    if (static_cast<const void*>(child) != static_cast<const void*>(m_mainWin)) continue;
     child->Bind(wxEVT_LEFT_UP, &CDlgListCtrl::Forward, this);
     child->Bind(wxEVT_MOTION, &CDlgListCtrl::Forward, this);
     child->Bind(wxEVT_LEFT_DCLICK, &CDlgListCtrl::Forward, this);
