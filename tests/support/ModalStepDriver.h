@@ -1,0 +1,58 @@
+// Drives modal windows from a timer, as a user would: each step waits (bounded) until it
+// is ready, then acts once. A step that never gets ready fails the test and closes every
+// open modal dialog so that the run under test ends.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qmtest {
+
+class ModalStepDriver : public wxTimer {
+ public:
+  using Check = std::function<bool()>;
+  using Action = std::function<void()>;
+
+  // Adds a step: once `ready` holds, `act` runs once.
+  ModalStepDriver& Then(std::string name, Check ready, Action act);
+  // Forgets every step, for another run.
+  void Reset();
+  // Starts polling; call before the modal run begins.
+  void Begin();
+  // True when every step ran.
+  bool Done() const { return m_next == m_steps.size(); }
+
+  void Notify() override;
+
+ private:
+  struct Step {
+    std::string name;
+    Check ready;
+    Action act;
+  };
+  std::vector<Step> m_steps;
+  std::size_t m_next = 0;
+  int m_waited = 0;
+  bool m_aborting = false;
+};
+
+// A modal dialog of type `Dialog` shown now, or nullptr.
+template <class Dialog>
+Dialog* ModalDialog() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<Dialog*>(window);
+    if (dialog && dialog->IsModal()) return dialog;
+  }
+  return nullptr;
+}
+
+// Presses the button `id` of `window` as a click does; a missing or disabled button fails
+// the test instead.
+void Press(wxWindow& window, wxWindowID id);
+
+}  // namespace qmtest
