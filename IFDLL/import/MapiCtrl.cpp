@@ -134,6 +134,7 @@ CMapiCtrl::~CMapiCtrl() = default;
 
 DWORD CMapiCtrl::Import(void* parent, std::u16string_view path, int kind, CAbifData& store) {
   m_parent = parent;
+  m_entriesOpened = 0;
   DWORD result = Open(path);
   if (result != ABIF_OK) return result;
   std::vector<AbRow> picked;
@@ -164,7 +165,14 @@ DWORD CMapiCtrl::ReadAdrList(const std::vector<AbRow>& list, int kind, CAbifData
   return ABIF_OK;
 }
 
+bool CMapiCtrl::CountOpen(const char16_t* step) {
+  if (++m_entriesOpened <= kMaxEntriesOpened) return true;
+  m_log.Error(CDumpLog::kCategoryImport, u"%s: more than %d entries\n", step, static_cast<int>(kMaxEntriesOpened));
+  return false;
+}
+
 DWORD CMapiCtrl::GetIndividualData(std::string_view entryId, int kind, CAbifData& store) {
+  if (!CountOpen(u"GetIndividualData")) return ABIF_ERR_FAILED;
   std::unique_ptr<IAbMailUser> mailUser;
   HRESULT hr = m_addrBook->OpenMailUser(entryId, mailUser);
   if (hr != AB_OK) {
@@ -194,6 +202,7 @@ DWORD CMapiCtrl::GetGroupData(std::string_view entryId, int kind, CAbifData& sto
                static_cast<int>(m_listWalk.size()));
     return ABIF_OK;
   }
+  if (!CountOpen(u"GetGroupData")) return ABIF_ERR_FAILED;
   std::unique_ptr<IAbDistList> list;
   const HRESULT hr = m_addrBook->OpenDistList(entryId, list);
   if (hr != AB_OK) {

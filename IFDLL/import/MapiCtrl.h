@@ -21,6 +21,9 @@ class CMapiCtrl {
   // Lists inside lists are followed this deep (a picked list is depth 1); a deeper list,
   // and a list already on the way down (a cycle), is passed over.
   static constexpr std::size_t kMaxListDepth = 8;
+  // People and lists opened in one import, repeats counted: lists that hold other lists
+  // many times over could otherwise make the walk endless. Beyond it the import fails.
+  static constexpr std::size_t kMaxEntriesOpened = 20000;
 
   virtual ~CMapiCtrl();
   CMapiCtrl(const CMapiCtrl&) = delete;
@@ -61,9 +64,12 @@ class CMapiCtrl {
 
  private:
   DWORD WalkMembers(IAbDistList& list, int kind, CAbifData& store);
+  // Counts one more entry opened; false (logged) once the import's budget is spent.
+  bool CountOpen(const char16_t* step);
 
   // Entry identifiers of the lists being walked, outermost first.
   std::vector<std::string> m_listWalk;
+  std::size_t m_entriesOpened = 0;
 };
 
 // True when the MAPI source can be offered on the wizard's first page.

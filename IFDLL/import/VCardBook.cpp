@@ -229,7 +229,7 @@ struct CardReader {
 
   void TakeEmail(const ContentLine& line) {
     std::u16string address = Unescape(line.value);
-    if (address.empty()) return;
+    if (address.empty() || entry.emails.size() >= CVCardBook::kMaxEmails) return;
     if (!preferredEmail && (line.pref == 1 || HasType(line, "pref"))) preferredEmail = entry.emails.size();
     entry.emails.push_back(std::move(address));
   }

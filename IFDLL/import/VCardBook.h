@@ -22,6 +22,8 @@ class CVCardBook : public IAddressBook {
  public:
   // Larger files are refused rather than read into memory.
   static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+  // E-mail addresses kept per card (each becomes a contact); further ones are passed over.
+  static constexpr std::size_t kMaxEmails = 32;
 
   struct Entry {
     std::u16string uid;  // as written

@@ -145,6 +145,8 @@ HRESULT FakeBook::OpenDistList(std::string_view entryId, std::unique_ptr<IAbDist
 class FakeCtrl : public CMapiCtrl {
  public:
   FakeCtrl(CDumpLog& log, std::unique_ptr<IAddressBook> book) : CMapiCtrl(log), m_book(std::move(book)) {}
+  // The book the next import opens.
+  void SetBook(std::unique_ptr<IAddressBook> book) { m_book = std::move(book); }
 
  protected:
   DWORD Open(std::u16string_view) override {
@@ -471,6 +473,28 @@ TEST_F(MapiCtrlTest, ListsDeeperThanTheLimitArePassedOver) {
   ASSERT_EQ(ImportWab(WriteBook(text), IMPKIND_FAX), 0u);
   EXPECT_EQ(MyFaxNumbers(), (Strings{u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8"}));
   EXPECT_EQ(CMapiCtrl::kMaxListDepth, 8u);
+}
+
+TEST_F(MapiCtrlTest, ListsHoldingListsManyTimesOverEndTheImport) {
+  // Each list holds the next one 20 times: a walk of 20^7 lists without the budget.
+  auto book = std::make_unique<FakeBook>();
+  for (int i = 1; i < 8; ++i) {
+    book->lists["l" + std::to_string(i)] =
+        std::vector<AbRow>(20, AbRow{"l" + std::to_string(i + 1), MAPI_DISTLIST, u""});
+  }
+  book->lists["l8"] = {{"p", MAPI_MAILUSER, u""}};
+  book->users["p"] = Person(u"Ann");
+  book->rows = {{"l1", MAPI_DISTLIST, u""}};
+  FakeCtrl reader(m_log, std::move(book));
+  EXPECT_EQ(reader.Import(nullptr, u"", IMPKIND_FAX, m_store), ABIF_ERR_FAILED);
+  EXPECT_NE(Log().find(": more than 20000 entries\n"), std::string::npos);
+
+  // The budget is per import: the same reader then imports a small book.
+  CAbPropertySet ann = Person(u"Ann");
+  ann.Set(PR_PRIMARY_FAX_NUMBER, std::u16string(u"1"));
+  reader.SetBook(OnePerson(ann));
+  EXPECT_EQ(reader.Import(nullptr, u"", IMPKIND_FAX, m_store), 0u);
+  EXPECT_EQ(MyFaxNumbers(), (Strings{u"1"}));
 }
 
 TEST_F(MapiCtrlTest, AddressDialogGetsItsTextsAndCancelOrFailure) {

@@ -108,6 +108,14 @@ TEST(VCardBook, MailAddressesAndTheDefault) {
   }
 }
 
+TEST(VCardBook, MailAddressesPerCardAreBounded) {
+  std::string text = "BEGIN:VCARD\nFN:Ann\n";
+  for (int i = 0; i < 40; ++i) text += "EMAIL:a" + std::to_string(i) + "@x.org\n";
+  const CVCardBook::Entry entry = ParseOne(text + "END:VCARD\n");
+  ASSERT_EQ(entry.emails.size(), CVCardBook::kMaxEmails);
+  EXPECT_EQ(entry.emails.back(), u"a31@x.org");
+}
+
 TEST(VCardBook, PropertiesOfAPerson) {
   CVCardBook book;
   ASSERT_TRUE(book.Parse(Card({"FN:Ann", "ORG:Acme", "NOTE:hi", "TEL;TYPE=FAX:1", "TEL;TYPE=WORK,FAX:2",
