@@ -27,6 +27,7 @@
 #include "Tolvexa.h"
 #include "WizardDriverSupport.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -534,6 +535,170 @@ TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
   EXPECT_FALSE(finishAfterFailure);
   EXPECT_TRUE(finishAfterCancel);
   EXPECT_EQ(m_services.ShownOf(ScriptedUiServices::Kind::Message).size(), 1u);
+}
+
+TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenRecords) {
+  const fs::path csv = WriteFile("book.csv", "Ann,1\r\nBen,2\r\nCid,3\r\n");
+  std::string nameEdit;
+  int countAfterReselect = -1;
+  std::vector<int> mapAfterDestinationChange;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            Assign(*page, 0, 0);
+            Assign(*page, 1, 2);  // contacts: the fax row
+            PressNext();
+          })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] {
+            auto* dialog = ModalDialog<CImportSelLineDlg>();
+            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, wxID_OK);
+          })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 3; },
+          [] { PressBack(); })
+      .Then(
+          "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [&] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            nameEdit = Utf8(page->FindControl<wxTextCtrl>(IDC_CSV_ROW_EDIT0)->GetValue());
+            PressNext();  // nothing changed: the file is not read again
+          })
+      .Then(
+          "selection dialog again", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
+      .Then(
+          "result page again", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          [&] {
+            countAfterReselect = Wizard()->m_nItemCount;
+            PressBack();
+          })
+      .Then(
+          "column page for the way back", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [] { PressBack(); })
+      .Then(
+          "destination page for a change", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
+          [] {
+            ClickRadio(*ActivePage<CImportSelectWizPage>(), IDC_SEL_PCFAX);
+            PressNext();
+          })
+      .Then(
+          "column page after the change", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [&] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            mapAfterDestinationChange.assign(std::begin(page->m_map), std::end(page->m_map));
+            EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_BUTTON0)->GetLabel()), "Assign");
+            PressCancel();
+          });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 14, IMPFLAG_SELECT_ALL), ABIF_ERR_CANCELED);
+  EXPECT_EQ(nameEdit, "Ann");
+  EXPECT_EQ(countAfterReselect, 3);
+  EXPECT_EQ(mapAfterDestinationChange, (std::vector<int>{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(ABIFData_GetCount_Contact(m_handle), 0);
+}
+
+TEST_F(ImportWizardGuiTest, DroppedFilesPutTheFirstPathIntoTheEdit) {
+  std::string dropped;
+  std::size_t longLength = 0;
+  m_driver.Then(
+      "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+      [&] {
+        auto* page = ActivePage<CImportFileTypeWizPage>();
+        wxArrayString files;
+        files.Add("/home/me/first book.csv");
+        files.Add("/home/me/second.csv");
+        page->m_editPath.OnDropFiles(files);
+        dropped = Utf8(page->m_editPath.GetEdit()->GetValue());
+        page->m_editPath.OnDropFiles(wxArrayString(1, wxString('x', 300)));
+        longLength = page->m_editPath.GetEdit()->GetValue().length();
+        EXPECT_NE(page->m_editPath.GetEdit()->GetDropTarget(), nullptr);
+        PressCancel();
+      });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, u"", 14), ABIF_ERR_CANCELED);
+  EXPECT_EQ(dropped, "/home/me/first book.csv");
+  EXPECT_EQ(longLength, 260u);
+}
+
+TEST_F(ImportWizardGuiTest, UnconfiguredLdapServerKeepsTheSourcePage) {
+  m_services.PushAnswer(qm::ui::IDNO);
+  bool stayed = false;
+  bool ldapSetupEnabled = false;
+  m_driver.Then(
+      "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+      [&] {
+        auto* page = ActivePage<CImportFileTypeWizPage>();
+        ldapSetupEnabled = page->GetDlgItem(IDC_FT_LDAP_SETUP)->IsEnabled();
+        PressNext();
+        stayed = ActivePage<CImportFileTypeWizPage>() == page;
+        PressCancel();
+      });
+  EXPECT_EQ(RunImport(IMPFILE_LDAP, u"", 14), ABIF_ERR_CANCELED);
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(ldapSetupEnabled);
+  EXPECT_EQ(m_services.LastMessage(),
+            u"The LDAP server must be configured in order to import the LDAP Address Book.  Do you want to configure "
+            u"the server now?");
+  EXPECT_EQ(m_type, IMPFILE_LDAP);
+}
+
+// Records the help requests instead of showing them.
+class RecordingHelp : public qm::ui::HelpViewer {
+ public:
+  bool Show(const qm::ui::HelpRequest& request) override {
+    contexts.push_back(request.data);
+    return true;
+  }
+  std::vector<DWORD> contexts;
+};
+
+TEST_F(ImportWizardGuiTest, HelpOpensEachPagesContext) {
+  const fs::path csv = WriteFile("book.csv", "Ann,1\r\n");
+  GetLibraryApp().SetHelpFilePath(u"/opt/help/book.hlp");
+  RecordingHelp help;
+  qm::ui::HelpViewer* previous = qm::ui::InstallHelpViewer(&help);
+  const auto pressHelp = [] { Press(*Wizard(), wxID_HELP); };
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+          [&] {
+            pressHelp();
+            PressNext();
+          })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
+          [&] {
+            pressHelp();
+            PressNext();
+          })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [&] {
+            pressHelp();
+            auto* page = ActivePage<CImportCSVWizPage>();
+            Assign(*page, 0, 0);
+            Assign(*page, 1, 1);
+            PressNext();
+          })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          [&] {
+            pressHelp();
+            PressCancel();
+          });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
+  qm::ui::InstallHelpViewer(previous);
+  EXPECT_EQ(help.contexts, (std::vector<DWORD>{100006, 100002, 100000, 100001}));
 }
 
 }  // namespace
