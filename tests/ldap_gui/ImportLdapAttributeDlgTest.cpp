@@ -31,7 +31,7 @@ std::vector<std::u16string> Items(const CImportLdapAttributeDlg& dialog, UINT id
 using ImportLdapAttributeDlgTest = LdapGuiTest;
 
 TEST_F(ImportLdapAttributeDlgTest, CombosOfferTwoNamesAndShowTheBlocksNameSelectedOrAsFreeText) {
-  LDAPSETTINGS block = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS block = DefaultLdapSettings();
   SetLdapText(block.faxAttr, u"telexNumber");  // offered by no combo
   SetLdapText(block.mailAttr, u"rfc822MailBox");
   SetLdapText(block.companyAttr, u"O");  // the offered "o" only without regard to case
@@ -87,7 +87,7 @@ TEST_F(ImportLdapAttributeDlgTest, OkChecksEmptyFieldsThenDuplicates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(qm::Utf16ToUtf8(c.texts[0] + u"," + c.texts[1] + u"," + c.texts[4]));
-    LDAPSETTINGS block = DefaultLdapSettings();
+    alignas(4) LDAPSETTINGS block = DefaultLdapSettings();
     CImportLdapAttributeDlg dialog(&block);
     std::vector<qmtest::SeenMessage> shown;
     bool stayedOpen = false;
@@ -116,7 +116,7 @@ TEST_F(ImportLdapAttributeDlgTest, OkChecksEmptyFieldsThenDuplicates) {
 }
 
 TEST_F(ImportLdapAttributeDlgTest, EmptyFieldMovesTheFocusToTheFirstEmptyCombo) {
-  LDAPSETTINGS block = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS block = DefaultLdapSettings();
   CImportLdapAttributeDlg dialog(&block);
   bool focused = false;
   WhenModal(dialog, [&] {
@@ -133,7 +133,7 @@ TEST_F(ImportLdapAttributeDlgTest, EmptyFieldMovesTheFocusToTheFirstEmptyCombo) 
 }
 
 TEST_F(ImportLdapAttributeDlgTest, OkStoresTheFiveNamesAndLeavesTheRestOfTheBlock) {
-  LDAPSETTINGS block = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS block = DefaultLdapSettings();
   SetLdapText(block.server, u"ldap.example.com");
   block.maxResults = 55;
   CImportLdapAttributeDlg dialog(&block);

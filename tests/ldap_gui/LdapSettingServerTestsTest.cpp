@@ -86,7 +86,7 @@ class LdapSettingServerTestsTest : public LdapGuiTest {
 
   // Neither test changes the sheet's block or the registry.
   void ExpectNothingSaved() {
-    LDAPSETTINGS stored = DefaultLdapSettings();
+    alignas(4) LDAPSETTINGS stored = DefaultLdapSettings();
     EXPECT_NE(ReadLdapSettings(stored), 0);
     EXPECT_EQ(LdapText(m_sheet->m_settings.server), u"");
     EXPECT_EQ(LdapText(m_sheet->m_settings.baseDn), u"");

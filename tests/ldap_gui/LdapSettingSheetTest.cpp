@@ -107,7 +107,7 @@ TEST_F(LdapSettingSheetTest, WithNothingStoredThePagesShowTheDefaults) {
 }
 
 TEST_F(LdapSettingSheetTest, StoredSettingsAreShownWithThePasswordInClearOnlyInItsBox) {
-  LDAPSETTINGS stored = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS stored = DefaultLdapSettings();
   SetLdapText(stored.server, u"dir.example.org");
   stored.port = 636;
   stored.ssl = 1;
@@ -253,7 +253,7 @@ TEST_F(LdapSettingSheetTest, ServerPageSavesItsPartWithHopLimit3AndTheRestUntouc
   Type(server, IDC_LDAPS_USER, u"   ");
   Type(server, IDC_LDAPS_PASSWORD, u"hidden");
 
-  LDAPSETTINGS dest;
+  alignas(4) LDAPSETTINGS dest;
   std::memset(&dest, 0xA5, sizeof dest);
   server.SaveTo(dest);
   EXPECT_EQ(LdapText(dest.server), u"ldap.example.com");
@@ -330,7 +330,7 @@ TEST_F(LdapSettingSheetTest, ServerTimeOutWithEmptySecondsStores30AndTimeMode0) 
   ExpectValidation(lookup, u"");
   EXPECT_EQ(TextOf(lookup, IDC_LDAPL_SECONDS), u"30");
 
-  LDAPSETTINGS dest = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS dest = DefaultLdapSettings();
   SetLdapText(dest.server, u"kept");
   lookup.SaveTo(dest);
   EXPECT_EQ(dest.seconds, 30);
@@ -346,7 +346,7 @@ TEST_F(LdapSettingSheetTest, LookupSaveTakesTheSheetsLatestAttributeNames) {
   CLdapSettingLookupPage& lookup = built->lookup();
   FillValidLookup(lookup);
   SetLdapText(built->sheet.m_settings.faxAttr, u"telexNumber");
-  LDAPSETTINGS dest = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS dest = DefaultLdapSettings();
   lookup.SaveTo(dest);
   EXPECT_EQ(LdapText(dest.faxAttr), u"telexNumber");
   EXPECT_EQ(LdapText(dest.nameAttr), u"cn");
@@ -387,7 +387,7 @@ class LdapSettingSheetRunTest : public LdapSettingSheetTest {
 };
 
 TEST_F(LdapSettingSheetRunTest, OkWritesTheBlockWithHopLimit3AndThePasswordProtected) {
-  LDAPSETTINGS stored = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS stored = DefaultLdapSettings();
   stored.hopLimit = 7;
   SetLdapText(stored.baseDn, u"ou=stored");
   WriteLdapSettings(stored);
@@ -404,7 +404,7 @@ TEST_F(LdapSettingSheetRunTest, OkWritesTheBlockWithHopLimit3AndThePasswordProte
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
 
-  LDAPSETTINGS block;
+  alignas(4) LDAPSETTINGS block;
   ASSERT_TRUE(Stored(block));
   EXPECT_EQ(LdapText(block.server), u"ldap.example.com");
   EXPECT_EQ(block.port, 636);
@@ -432,7 +432,7 @@ TEST_F(LdapSettingSheetRunTest, OkSavesEveryPageThatWasShown) {
     PressSheet(sheet, wxID_OK);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
-  LDAPSETTINGS block;
+  alignas(4) LDAPSETTINGS block;
   ASSERT_TRUE(Stored(block));
   EXPECT_EQ(LdapText(block.server), u"ldap.example.com");
   EXPECT_EQ(LdapText(block.baseDn), u"dc=example,dc=com");
@@ -469,12 +469,12 @@ TEST_F(LdapSettingSheetRunTest, InvalidPageKeepsTheSheetOpenWithTheFocusOnTheBox
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(portFocused);
   EXPECT_TRUE(portSelected);
-  LDAPSETTINGS block;
+  alignas(4) LDAPSETTINGS block;
   EXPECT_FALSE(Stored(block));
 }
 
 TEST_F(LdapSettingSheetRunTest, CancelWritesNothingNotEvenNewAttributeNames) {
-  LDAPSETTINGS stored = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS stored = DefaultLdapSettings();
   SetLdapText(stored.server, u"before");
   WriteLdapSettings(stored);
 
@@ -485,7 +485,7 @@ TEST_F(LdapSettingSheetRunTest, CancelWritesNothingNotEvenNewAttributeNames) {
     PressSheet(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
-  LDAPSETTINGS block;
+  alignas(4) LDAPSETTINGS block;
   ASSERT_TRUE(Stored(block));
   EXPECT_EQ(LdapText(block.server), u"before");
   EXPECT_EQ(LdapText(block.faxAttr), u"facsimileTelephoneNumber");

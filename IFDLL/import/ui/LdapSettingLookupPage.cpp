@@ -64,7 +64,7 @@ BOOL CLdapSettingLookupPage::OnKillActive() { return Validate() ? TRUE : FALSE; 
 void CLdapSettingLookupPage::OnHelp() { GetLibraryApp().WinHelp(kHelpLdapSettings, qm::ui::HELP_CONTEXT); }
 
 void CLdapSettingLookupPage::SaveTo(LDAPSETTINGS& dest) const {
-  LDAPSETTINGS part = *m_pSettings;
+  alignas(4) LDAPSETTINGS part = *m_pSettings;
   SetLdapText(part.baseDn, GetBoxText(*this, IDC_LDAPL_BASE_DN));
   part.maxResults = static_cast<INT>(ReadUnsignedText(GetBoxText(*this, IDC_LDAPL_MAX_RESULTS)).value_or(0));
   part.subtree = IsBoxChecked(*this, IDC_LDAPL_LEVEL1) ? 0 : 1;
@@ -111,7 +111,7 @@ void CLdapSettingLookupPage::OnBnClickedAttributes() {
 }
 
 void CLdapSettingLookupPage::OnBnClickedSearchTest() {
-  LDAPSETTINGS test = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS test = DefaultLdapSettings();
   if (m_pServerPage != nullptr) m_pServerPage->SaveTo(test);
   if (!Validate()) {
     qm::WipeBytes(&test, sizeof test);

@@ -34,6 +34,8 @@ class CLdapSettingLookupPage : public CL10NPropPage {
 
  private:
   LDAPSETTINGS* m_pSettings;
-  LDAPSETTINGS m_settings;
+  // Aligned, as the packed block does not align itself, so that its text fields can be
+  // handed out as arrays.
+  alignas(4) LDAPSETTINGS m_settings;
   CLdapSettingServerPage* m_pServerPage;
 };

@@ -70,7 +70,7 @@ BOOL CLdapSettingServerPage::OnKillActive() { return Validate() ? TRUE : FALSE; 
 void CLdapSettingServerPage::OnHelp() { GetLibraryApp().WinHelp(kHelpLdapSettings, qm::ui::HELP_CONTEXT); }
 
 void CLdapSettingServerPage::SaveTo(LDAPSETTINGS& dest) const {
-  LDAPSETTINGS part;
+  alignas(4) LDAPSETTINGS part;
   std::memset(&part, 0, sizeof part);
   SetLdapText(part.server, GetBoxText(*this, IDC_LDAPS_SERVER));
   SetLdapText(part.user, GetBoxText(*this, IDC_LDAPS_USER));
@@ -140,7 +140,7 @@ void CLdapSettingServerPage::EnableAuthBoxes(bool enable) {
 
 void CLdapSettingServerPage::OnBnClickedConnectionTest() {
   if (!Validate()) return;
-  LDAPSETTINGS test = DefaultLdapSettings();
+  alignas(4) LDAPSETTINGS test = DefaultLdapSettings();
   SaveTo(test);
   UINT message = IDS_LDAP_CONNECTED;
   {

@@ -33,5 +33,7 @@ class CLdapSettingServerPage : public CL10NPropPage {
   void EnableAuthBoxes(bool enable);
 
   LDAPSETTINGS* m_pSettings;
-  LDAPSETTINGS m_settings;
+  // Aligned, as the packed block does not align itself, so that its text fields can be
+  // handed out as arrays.
+  alignas(4) LDAPSETTINGS m_settings;
 };

@@ -19,7 +19,9 @@ class CLdapSettingSheet : public CL10NPropSheet {
   // Runs the sheet; on IDOK writes the settings block. Returns IDOK or IDCANCEL.
   int DoModal();
 
-  LDAPSETTINGS m_settings;
+  // Aligned, as the packed block does not align itself, so that its text fields can be
+  // handed out as arrays.
+  alignas(4) LDAPSETTINGS m_settings;
   // Owned by the sheet.
   CLdapSettingServerPage* m_pServerPage;
   CLdapSettingLookupPage* m_pLookupPage;
