@@ -422,6 +422,27 @@ TEST_F(LdapSettingSheetRunTest, OkWritesTheBlockWithHopLimit3AndThePasswordProte
   EXPECT_EQ(LdapText(block.baseDn), u"ou=stored");
 }
 
+TEST_F(LdapSettingSheetRunTest, PlainPasswordOfAnOlderBlockIsShownAndStoredProtectedAtOk) {
+  alignas(4) LDAPSETTINGS stored = DefaultLdapSettings();
+  SetLdapText(stored.server, u"ldap.example.com");
+  const std::u16string legacy = u"old-plain";
+  std::memcpy(stored.password, legacy.data(), legacy.size() * sizeof(char16_t));
+  WriteLdapSettings(stored);
+
+  CLdapSettingSheet sheet(u"LDAP Setup", nullptr);
+  std::u16string shown;
+  WhenModal(sheet, [&] {
+    shown = TextOf(*sheet.m_pServerPage, IDC_LDAPS_PASSWORD);
+    PressSheet(sheet, wxID_OK);
+  });
+  EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
+  EXPECT_EQ(shown, legacy);
+  alignas(4) LDAPSETTINGS block;
+  ASSERT_TRUE(Stored(block));
+  EXPECT_EQ(GetLdapPassword(block), legacy);
+  EXPECT_NE(std::memcmp(block.password, legacy.data(), legacy.size() * sizeof(char16_t)), 0);
+}
+
 TEST_F(LdapSettingSheetRunTest, OkSavesEveryPageThatWasShown) {
   CLdapSettingSheet sheet(u"LDAP Setup", nullptr);
   WhenModal(sheet, [&] {
