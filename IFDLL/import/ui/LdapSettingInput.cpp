@@ -12,6 +12,7 @@
 #include <string>
 
 #include "IFDLL/core/L10N.h"
+#include "IFDLL/import/LdapSession.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/base/Protect.h"
 #include "platform/base/Text.h"
@@ -107,6 +108,18 @@ std::u16string InvalidCharsMessage(UINT fieldNameId) {
   const LANGID langId = L10NGetLangId();
   return qm::Format(L10NString(IDS_LDAP_INVALID_CHARS, langId), L10NString(fieldNameId, langId)) + u"\n" +
          L10NString(IDS_LDAP_ALLOWED_CHARS, langId);
+}
+
+UINT OpenTestSession(LdapSession& session, const LDAPSETTINGS& settings) {
+  if (session.Connect(&settings) != LDAPCODE_OK) return IDS_LDAP_CONNECT_FAILED;
+  switch (session.Bind()) {
+    case LDAPCODE_OK:
+      return 0;
+    case LDAPCODE_SERVER_DOWN:
+      return IDS_LDAP_SERVER_DOWN;
+    default:
+      return IDS_LDAP_AUTH_FAILED;
+  }
 }
 
 void WipeText(std::u16string& text) {

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "IFDLL/import/LdapSettings.h"
 #include "platform/base/WinTypes.h"
+
+class LdapSession;
 
 // Help context of the sheet's pages.
 inline constexpr DWORD kHelpLdapSettings = 100007;
@@ -44,6 +47,10 @@ void ReportBoxError(wxWindow& page, UINT id, std::u16string_view text);
 std::u16string FillInMessage(UINT fieldNameId);
 // The message of a field with characters outside U+0020 - U+007E.
 std::u16string InvalidCharsMessage(UINT fieldNameId);
+
+// Connects `session` with `settings` and logs on, for the Connection and Search Tests:
+// 0 on success, else the string id of the message that says what failed.
+UINT OpenTestSession(LdapSession& session, const LDAPSETTINGS& settings);
 
 // Overwrites the characters of a string that held a secret, then empties it.
 void WipeText(std::u16string& text);

@@ -120,22 +120,18 @@ void CLdapSettingLookupPage::OnBnClickedSearchTest() {
   SaveTo(test);
 
   UINT failure = 0;
+  // Entries with the name, fax, e-mail, company and memo attribute.
   std::array<int, 5> counts{};
   {
     wxBusyCursor wait;
     LdapSession session;
-    if (session.Connect(&test) != LDAPCODE_OK) {
-      failure = IDS_LDAP_CONNECT_FAILED;
-    } else if (const int bound = session.Bind(); bound != LDAPCODE_OK) {
-      failure = bound == LDAPCODE_SERVER_DOWN ? IDS_LDAP_SERVER_DOWN : IDS_LDAP_AUTH_FAILED;
-    } else {
+    failure = OpenTestSession(session, test);
+    if (failure == 0) {
       const std::u16string attributes[] = {LdapText(test.nameAttr), LdapText(test.faxAttr), LdapText(test.mailAttr),
                                            LdapText(test.companyAttr), LdapText(test.memoAttr)};
       for (std::size_t i = 0; i < counts.size(); ++i) {
         WORD code = 0;
-        int count = 0;
-        session.CountEntries(attributes[i], &count, &code);
-        counts[i] = count;
+        session.CountEntries(attributes[i], &counts[i], &code);
       }
     }
     session.Unbind();

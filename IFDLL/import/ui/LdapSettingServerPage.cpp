@@ -142,22 +142,17 @@ void CLdapSettingServerPage::OnBnClickedConnectionTest() {
   if (!Validate()) return;
   alignas(4) LDAPSETTINGS test = DefaultLdapSettings();
   SaveTo(test);
-  UINT message = IDS_LDAP_CONNECTED;
+  UINT message = 0;
   {
     wxBusyCursor wait;
     LdapSession session;
-    if (session.Connect(&test) != LDAPCODE_OK) {
-      message = IDS_LDAP_CONNECT_FAILED;
-    } else {
-      const int bound = session.Bind();
-      if (bound == LDAPCODE_SERVER_DOWN) {
-        message = IDS_LDAP_SERVER_DOWN;
-      } else if (bound != LDAPCODE_OK) {
-        message = IDS_LDAP_AUTH_FAILED;
-      }
-    }
+    message = OpenTestSession(session, test);
     session.Unbind();
   }
   qm::WipeBytes(&test, sizeof test);
-  L10NMessageBox(message, message == IDS_LDAP_CONNECTED ? qm::ui::MB_ICONINFORMATION : 0);
+  if (message == 0) {
+    L10NMessageBox(IDS_LDAP_CONNECTED, qm::ui::MB_ICONINFORMATION);
+  } else {
+    L10NMessageBox(message, 0);
+  }
 }
