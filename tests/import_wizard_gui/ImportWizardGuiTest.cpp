@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -699,6 +700,40 @@ TEST_F(ImportWizardGuiTest, HelpOpensEachPagesContext) {
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
   qm::ui::InstallHelpViewer(previous);
   EXPECT_EQ(help.contexts, (std::vector<DWORD>{100006, 100002, 100000, 100001}));
+}
+
+TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {
+  const fs::path chosen = WriteFile("chosen.wab", kThreePeople);
+  m_services.PushFile(std::nullopt);  // the CSV chooser is cancelled
+  m_services.PushFile(chosen);
+  std::vector<std::string> shownPaths;
+  m_driver.Then(
+      "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+      [&] {
+        auto* page = ActivePage<CImportFileTypeWizPage>();
+        SetPath(*page, "/srv/books/old.csv");
+        Press(*page, static_cast<wxWindowID>(IDC_FT_BROWSE));
+        shownPaths.push_back(Utf8(page->m_editPath.GetEdit()->GetValue()));
+        ChooseListEntry(*page, IDC_FT_TYPES, 1);  // WAB File
+        Press(*page, static_cast<wxWindowID>(IDC_FT_BROWSE));
+        shownPaths.push_back(Utf8(page->m_editPath.GetEdit()->GetValue()));
+        PressCancel();
+      });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, u"", 2), ABIF_ERR_CANCELED);
+  EXPECT_EQ(shownPaths, (std::vector<std::string>{"/srv/books/old.csv", chosen.string()}));
+  const auto choices = m_services.ShownOf(ScriptedUiServices::Kind::File);
+  ASSERT_EQ(choices.size(), 2u);
+  const auto& csv = choices[0].fileChoice;
+  EXPECT_FALSE(csv.save);
+  EXPECT_EQ(csv.defaultFolder, fs::path("/srv/books"));
+  EXPECT_EQ(csv.defaultName, u"old.csv");
+  ASSERT_EQ(csv.filters.size(), 2u);
+  EXPECT_EQ(csv.filters[0].description, u"CSV File (*.csv)");
+  EXPECT_EQ(csv.filters[0].pattern, u"*.csv");
+  EXPECT_EQ(csv.filters[1].description, u"All Files (*.*)");
+  EXPECT_EQ(csv.filters[1].pattern, u"*.*");
+  ASSERT_FALSE(choices[1].fileChoice.filters.empty());
+  EXPECT_EQ(choices[1].fileChoice.filters[0].pattern, u"*.wab");
 }
 
 }  // namespace

@@ -143,13 +143,10 @@ void CImportFileTypeWizPage::OnClickedDefaultWab(wxCommandEvent&) {
 
 void CImportFileTypeWizPage::OnBrowse(wxCommandEvent&) {
   const int type = SelectedType();
-  UINT extension = 0;
   UINT filter = 0;
   if (type == IMPFILE_CSV) {
-    extension = IDS_IMP_CSV_EXT;
     filter = IDS_IMP_CSV_FILTER;
   } else if (type == IMPFILE_WAB && !IsDefaultWab()) {
-    extension = IDS_IMP_WAB_EXT;
     filter = IDS_IMP_WAB_FILTER;
   } else {
     return;
@@ -160,7 +157,6 @@ void CImportFileTypeWizPage::OnBrowse(wxCommandEvent&) {
   const std::filesystem::path current(qm::Utf16ToUtf8(m_strPath));
   if (current.has_parent_path()) choice.defaultFolder = current.parent_path();
   choice.defaultName = qm::Utf8ToUtf16(current.filename().string());
-  if (choice.defaultName.empty()) choice.defaultName = u"*." + LangString(extension);
   choice.mustExist = false;
   const auto chosen = qm::ui::Services().ChooseFile(choice);
   if (!chosen) return;
