@@ -178,6 +178,11 @@ void CImportSelLineDlg::OnOK() {
   EndDialog(qm::ui::IDOK);
 }
 
+void CImportSelLineDlg::OnCancel() {
+  CancelDrag();
+  EndDialog(qm::ui::IDCANCEL);
+}
+
 void CImportSelLineDlg::OnColumnClick(wxListEvent& event) {
   const int column = event.GetColumn();
   if (m_listSource && event.GetId() == m_listSource->GetId()) {

@@ -35,6 +35,7 @@ class CImportSelLineDlg : public CL10NDialog {
 
   bool OnInitDialog() override;
   void OnOK() override;
+  void OnCancel() override;
 
   void OnBnClickedAdd();
   void OnBnClickedDelete();
