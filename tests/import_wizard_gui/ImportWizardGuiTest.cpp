@@ -736,4 +736,83 @@ TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {
   EXPECT_EQ(choices[1].fileChoice.filters[0].pattern, u"*.wab");
 }
 
+// How many records the selection dialog was offered.
+int OfferedRecords() {
+  auto* dialog = ModalDialog<CImportSelLineDlg>();
+  return dialog && dialog->m_pSource ? dialog->m_pSource->m_arrMyFax.GetSize() : -1;
+}
+
+TEST_F(ImportWizardGuiTest, ColumnsAssignedOnAVisitLeftByBackAreReadOnTheNextNext) {
+  const fs::path csv = WriteFile("book.csv", "Ann,1\r\nBen,2\r\nCid,3\r\n");
+  int offered = -1;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            Assign(*page, 0, 0);
+            Assign(*page, 1, 1);
+            PressBack();  // the file was not read with these columns
+          })
+      .Then(
+          "destination page again", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [&] {
+            offered = OfferedRecords();
+            Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL);
+          })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          [] { PressCancel(); });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
+  EXPECT_EQ(offered, 3);
+}
+
+TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
+  const fs::path csv = WriteFile("book.csv", "Title,123\r\nAnn,1\r\nBen,2\r\n");
+  std::vector<int> offered;
+  const auto answerSelection = [&] {
+    offered.push_back(OfferedRecords());
+    Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL);
+  };
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            Assign(*page, 0, 0);
+            Assign(*page, 1, 1);
+            PressNext();
+          })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; }, answerSelection)
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          [] { PressBack(); })
+      .Then(
+          "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [] {
+            ClickCheck(*ActivePage<CImportCSVWizPage>(), IDC_CSV_FIRST_ROW_TITLE, true);
+            PressNext();
+          })
+      .Then(
+          "selection dialog again", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; }, answerSelection)
+      .Then(
+          "result page again", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          [] { PressCancel(); });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
+  EXPECT_EQ(offered, (std::vector<int>{3, 2}));
+}
+
 }  // namespace

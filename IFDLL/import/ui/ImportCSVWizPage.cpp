@@ -164,15 +164,20 @@ LRESULT CImportCSVWizPage::OnWizardNext() {
     return -1;
   }
 
+  auto* firstRowTitle = FindControl<wxCheckBox>(IDC_CSV_FIRST_ROW_TITLE);
+  const BOOL titleRow = firstRowTitle && firstRowTitle->GetValue() ? TRUE : FALSE;
   if (!std::equal(std::begin(m_map), std::end(m_map), std::begin(m_mapAtActivation))) m_nReread = 1;
+  if (!std::equal(std::begin(m_map), std::end(m_map), std::begin(m_mapLastRead)) || titleRow != m_nLastReadTitle) {
+    m_nReread = 1;
+  }
   if (m_nReread) {
-    auto* firstRowTitle = FindControl<wxCheckBox>(IDC_CSV_FIRST_ROW_TITLE);
-    const BOOL titleRow = firstRowTitle && firstRowTitle->GetValue() ? TRUE : FALSE;
     if (ReadCsvAll(this, m_sheet.m_strPath, kind, m_sheet.m_dataSource, m_map, titleRow) != 0) {
       L10NMessageBox(IDS_IMP_CSV_UNREADABLE, qm::ui::MB_OK);
       return -1;
     }
     m_nReread = 0;
+    std::copy(std::begin(m_map), std::end(m_map), std::begin(m_mapLastRead));
+    m_nLastReadTitle = titleRow;
     m_sheet.m_dataResult.RemoveAll();
     m_sheet.m_nItemCount = 0;
     m_sheet.m_arrSelect.clear();

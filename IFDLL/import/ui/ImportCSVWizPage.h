@@ -30,6 +30,10 @@ class CImportCSVWizPage : public CImportWizPage {
   std::vector<std::u16string> m_arrTitles;
   CsvColumnMap m_map = {-1, -1, -1, -1, -1};
   CsvColumnMap m_mapAtActivation = {-1, -1, -1, -1, -1};
+  // The map and title switch of the last successful read of the file (-2: none yet). A
+  // map changed on a visit left by Back, or a changed title switch, reads the file again.
+  CsvColumnMap m_mapLastRead = {-2, -2, -2, -2, -2};
+  int m_nLastReadTitle = -1;
 
  private:
   // Shows row `row` as assigned to column `column` of the list.
