@@ -8,7 +8,9 @@
 #include "platform/base/WinTypes.h"
 
 #pragma pack(push, 1)
-struct LDAPSETTINGS {
+// Every field sits at its natural offset, so the block is kept 4-aligned: the text
+// helpers take references to its arrays.
+struct alignas(4) LDAPSETTINGS {
   char16_t server[66];
   INT port;
   INT ssl;
