@@ -324,4 +324,25 @@ TEST_F(ImportSelLineLdapDlgTest, DragFromTheResultsAddsAndEscapeCancelsOnlyTheDr
   EXPECT_TRUE(openAfterEscape);
 }
 
+TEST_F(ImportSelLineLdapDlgTest, DoubleClickAddsFromTheResultsAndDeletesFromTheImportList) {
+  CImportSelLineLdapDlg dialog;
+  Prepare(dialog, IMPKIND_FAX, 10);
+  WhenModal(dialog, [&] {
+    EXPECT_EQ(ColumnTitles(Results(dialog)), (Names{"Name", "Fax Number"}));
+    Search(dialog, "Bob");
+    SelectByName(Results(dialog), {"Bob Brown"});
+    ASSERT_TRUE(PointAt(&Results(dialog), dialog));
+    SendMouse(*RowsWindow(Results(dialog)), wxEVT_LEFT_DCLICK);
+    EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Bob Brown"}));
+    ASSERT_TRUE(PointAt(&Import(dialog), dialog));
+    SeenMessage seen;
+    wxTEST_DIALOG(SendMouse(*RowsWindow(Import(dialog)), wxEVT_LEFT_DCLICK), ExpectMessage(wxID_YES, &seen));
+    EXPECT_EQ(seen.message, "Are you sure you want to delete the selected data?");
+    EXPECT_EQ(Import(dialog).GetItemCount(), 0);
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.m_nOutCount, 0);
+}
+
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/RecordFields.h"
-#include "IFDLL/import/CsvImport.h"
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/ui/wx/WxResources.h"

@@ -7,6 +7,8 @@
 #include <wx/statbmp.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 // The image stands a little below and right of the cursor's hot spot.
@@ -22,16 +24,12 @@ wxBitmap RowPicture(const wxListCtrl& list, long row) {
   wxImageList* images = list.GetImageList(wxIMAGE_LIST_SMALL);
   const bool hasIcon = images && item.GetImage() >= 0 && item.GetImage() < images->GetImageCount();
 
-  wxBitmap bitmap(1, 1);
-  wxMemoryDC dc(bitmap);
-  dc.SetFont(list.GetFont());
-  const wxSize textSize = dc.GetTextExtent(text.empty() ? wxString(" ") : text);
+  const wxSize textSize = list.GetTextExtent(text.empty() ? wxString(" ") : text);
   const int iconWidth = hasIcon ? 18 : 0;
   const wxSize size(iconWidth + textSize.x + 4, std::max(textSize.y, 16) + 2);
-  dc.SelectObject(wxNullBitmap);
 
-  bitmap = wxBitmap(size);
-  dc.SelectObject(bitmap);
+  wxBitmap bitmap(size);
+  wxMemoryDC dc(bitmap);
   dc.SetFont(list.GetFont());
   dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
   dc.Clear();
