@@ -64,6 +64,15 @@ TEST(AddressPickerDlg, ShowsTheBookAndAddsSelectedEntriesToTheWellOnce) {
   EXPECT_EQ(qm::ui::FromWx(dialog.GetWell()->GetString(1)), u"Bob");
 }
 
+TEST(AddressPickerDlg, DoubleClickAddsTheEntry) {
+  CAddressPickerDlg dialog(nullptr, kParams, kItems);
+  wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, dialog.GetBookList()->GetId());
+  activated.SetEventObject(dialog.GetBookList());
+  activated.m_itemIndex = 2;
+  dialog.GetBookList()->GetEventHandler()->ProcessEvent(activated);
+  EXPECT_EQ(dialog.GetPicked(), (std::vector<std::size_t>{2}));
+}
+
 TEST(AddressPickerDlg, AttachedAsTheAddressDialog) {
   AttachAddressPicker();
   std::vector<std::size_t> picked;
