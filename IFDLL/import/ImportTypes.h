@@ -18,6 +18,4 @@ inline constexpr int IMPKIND_CONTACT = 12;   // machine contacts
 // Caller flag: the CSV record selection opens with every record selected.
 inline constexpr int IMPFLAG_SELECT_ALL = 0x200;
 
-// Export kinds.
-inline constexpr int EXPKIND_PCFAX = 1;
-inline constexpr int EXPKIND_CONTACT = 6;
+// The export kinds (EXPKIND_*) are in IFDLL/core/CSVExport.h beside the export.
