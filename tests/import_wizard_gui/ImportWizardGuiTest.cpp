@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "IFDLL/core/QVADBKIFApp.h"
@@ -813,6 +814,43 @@ TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
           [] { PressCancel(); });
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
   EXPECT_EQ(offered, (std::vector<int>{3, 2}));
+}
+
+TEST_F(ImportWizardGuiTest, SourceOutsideTheOfferedOnesPreselectsCsv) {
+  for (const int fileType : {IMPFILE_MAPI, 7, -1}) {
+    SCOPED_TRACE(fileType);
+    m_driver.Reset();
+    int selected = -1;
+    m_driver.Then(
+        "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+        [&] {
+          selected = ActivePage<CImportFileTypeWizPage>()->m_listType->GetSelection();
+          PressCancel();
+        });
+    // This system's test set-up offers no MAPI, so its entry is missing.
+    m_driver.Begin();
+    EXPECT_EQ(Abif_Import(fileType, nullptr, 14, m_handle, 0), ABIF_ERR_CANCELED);
+    m_driver.Stop();
+    EXPECT_TRUE(m_driver.Done());
+    EXPECT_EQ(selected, 0);
+  }
+}
+
+TEST_F(ImportWizardGuiTest, ImportFromAnotherThreadShowsNoWizard) {
+  const CAbifMyFaxData kept = [] {
+    CAbifMyFaxData record{};
+    SetFieldText(record, &CAbifMyFaxData::szName, u"kept");
+    return record;
+  }();
+  ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  uint32_t result = 0;
+  int32_t type = -1;
+  std::thread worker(
+      [&] { result = Abif_Import_AdditionImportedFileType(IMPFILE_WAB, nullptr, 14, m_handle, 0, &type); });
+  worker.join();
+  EXPECT_EQ(result, ABIF_ERR_FAILED);
+  EXPECT_EQ(type, IMPFILE_WAB);
+  EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 1);
 }
 
 }  // namespace
