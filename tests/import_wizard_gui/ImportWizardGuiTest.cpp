@@ -853,4 +853,50 @@ TEST_F(ImportWizardGuiTest, ImportFromAnotherThreadShowsNoWizard) {
   EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 1);
 }
 
+TEST_F(ImportWizardGuiTest, ContactsBecomeMachineContactsWithTheirFiveColumns) {
+  const fs::path csv = WriteFile("book.csv", "Ann,ann,111,ann@example.com,on\r\nBen,ben,,ben@example.com,no\r\n");
+  std::vector<std::string> titles;
+  std::vector<std::vector<std::string>> columns;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
+          [] {
+            auto* page = ActivePage<CImportCSVWizPage>();
+            EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_LABEL0 + 4)->GetLabel()), "Fa&vorite");
+            for (int row = 0; row < 5; ++row) Assign(*page, row, row);
+            PressNext();
+          })
+      .Then(
+          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] {
+            auto* dialog = ModalDialog<CImportSelLineDlg>();
+            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, wxID_OK);
+          })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 2; },
+          [&] {
+            const wxListCtrl& list = *ActivePage<CImportResultWizPage>()->m_list;
+            for (int c = 0; c < list.GetColumnCount(); ++c) {
+              wxListItem item;
+              item.SetMask(wxLIST_MASK_TEXT);
+              list.GetColumn(c, item);
+              titles.push_back(Utf8(item.GetText()));
+              columns.push_back(ListColumn(list, c));
+            }
+            PressNext();  // Finish
+          });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 14, IMPFLAG_SELECT_ALL), ABIF_OK);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Name", "Index Key", "Fax Number", "Email Address", "Favorite"}));
+  EXPECT_EQ(columns,
+            (std::vector<std::vector<std::string>>{
+                {"Ann", "Ben"}, {"ann", "ben"}, {"111", ""}, {"ann@example.com", "ben@example.com"}, {"ON", "OFF"}}));
+  EXPECT_EQ(ABIFData_GetCount_Contact(m_handle), 2);
+  EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 0);
+}
+
 }  // namespace
