@@ -20,10 +20,12 @@
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/import/AddressBookProvider.h"
 #include "IFDLL/import/ImportTypes.h"
+#include "IFDLL/import/LdapSettings.h"
 #include "IFDLL/import/ui/ImportCSVWizPage.h"
 #include "IFDLL/import/ui/ImportFileTypeWizPage.h"
 #include "IFDLL/import/ui/ImportResultWizPage.h"
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
+#include "IFDLL/import/ui/ImportSelLineLdapDlg.h"
 #include "IFDLL/import/ui/ImportSelectWizPage.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "Tolvexa.h"
@@ -897,6 +899,37 @@ TEST_F(ImportWizardGuiTest, ContactsBecomeMachineContactsWithTheirFiveColumns) {
                 {"Ann", "Ben"}, {"ann", "ben"}, {"111", ""}, {"ann@example.com", "ben@example.com"}, {"ON", "OFF"}}));
   EXPECT_EQ(ABIFData_GetCount_Contact(m_handle), 2);
   EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 0);
+}
+
+TEST_F(ImportWizardGuiTest, ConfiguredLdapServerLeadsToTheDirectorySelection) {
+  LDAPSETTINGS settings = DefaultLdapSettings();
+  SetLdapText(settings.server, u"ldap.example.com");
+  SetLdapText(settings.baseDn, u"dc=example,dc=com");
+  WriteLdapSettings(settings);
+  int kind = -1;
+  INT limit = -1;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "directory selection", [] { return ModalDialog<CImportSelLineLdapDlg>() != nullptr; },
+          [&] {
+            auto* dialog = ModalDialog<CImportSelLineLdapDlg>();
+            kind = dialog->m_nKind;
+            limit = dialog->m_nLimit;
+            Press(*dialog, wxID_CANCEL);
+          })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineLdapDlg>(); },
+          [] { PressCancel(); });
+  ASSERT_EQ(ABIFData_SetLimit_Contact(m_handle, 17), ABIF_OK);
+  EXPECT_EQ(RunImport(IMPFILE_LDAP, u"", 14), ABIF_ERR_CANCELED);
+  EXPECT_EQ(kind, IMPKIND_CONTACT);
+  EXPECT_EQ(limit, 17);
+  EXPECT_EQ(m_type, IMPFILE_LDAP);
+  EXPECT_TRUE(m_services.ShownOf(ScriptedUiServices::Kind::Message).empty());
 }
 
 }  // namespace
