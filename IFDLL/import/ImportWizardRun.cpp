@@ -60,8 +60,10 @@ std::u16string ResolveImportPath(std::u16string_view path, int fileType) {
   if (path.empty()) return std::u16string();
   if (std::filesystem::path(qm::Utf16ToUtf8(path)).is_absolute()) return std::u16string(path);
   std::u16string extension;
-  if (fileType == IMPFILE_CSV) extension = u"." + L10NString(IDS_IMP_CSV_EXT, L10NGetLangId());
-  if (fileType == IMPFILE_WAB) extension = u"." + L10NString(IDS_IMP_WAB_EXT, L10NGetLangId());
+  if (fileType == IMPFILE_CSV || fileType == IMPFILE_WAB) {
+    extension = u".";
+    extension += L10NString(fileType == IMPFILE_CSV ? IDS_IMP_CSV_EXT : IDS_IMP_WAB_EXT, L10NGetLangId());
+  }
   std::u16string name(path);
   if (!name.ends_with(extension)) name += extension;
   const std::filesystem::path desktop = qm::DesktopFolder();
