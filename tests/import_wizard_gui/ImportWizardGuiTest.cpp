@@ -21,6 +21,7 @@
 #include "IFDLL/import/AddressBookProvider.h"
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/LdapSettings.h"
+#include "IFDLL/import/ui/AddressPickerDlg.h"
 #include "IFDLL/import/ui/ImportCSVWizPage.h"
 #include "IFDLL/import/ui/ImportFileTypeWizPage.h"
 #include "IFDLL/import/ui/ImportResultWizPage.h"
@@ -530,6 +531,7 @@ TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
           },
           [&] {
             finishAfterFailure = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
+            picker.reset();  // the old picker restores what it replaced before the new one is made
             picker = std::make_unique<ScopedPicker>(static_cast<HRESULT>(MAPI_E_USER_CANCEL));
             Press(*ActivePage<CImportResultWizPage>(), static_cast<wxWindowID>(IDC_RES_RESELECT));
             finishAfterCancel = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
@@ -539,6 +541,28 @@ TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
   EXPECT_FALSE(finishAfterFailure);
   EXPECT_TRUE(finishAfterCancel);
   EXPECT_EQ(m_services.ShownOf(ScriptedUiServices::Kind::Message).size(), 1u);
+}
+
+// With no address dialog installed by anyone, the wizard brings the library's own.
+TEST_F(ImportWizardGuiTest, AddressBookSourcesUseTheLibrarysAddressDialog) {
+  const fs::path wab = WriteFile("people.wab", kThreePeople);
+  const AddressPicker previous = SetAddressPicker({});
+  bool shown = false;
+  m_driver
+      .Then(
+          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(
+          "address dialog", [] { return ModalDialog<CAddressPickerDlg>() != nullptr; },
+          [&] {
+            shown = true;
+            Press(*ModalDialog<CAddressPickerDlg>(), wxID_CANCEL);
+          })
+      .Then(
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CAddressPickerDlg>(); },
+          [] { PressCancel(); });
+  EXPECT_EQ(RunImport(IMPFILE_WAB, U16(wab), IMPKIND_FAX), ABIF_ERR_CANCELED);
+  EXPECT_TRUE(shown);
+  SetAddressPicker(previous);
 }
 
 TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenRecords) {

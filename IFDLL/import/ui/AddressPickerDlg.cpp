@@ -75,3 +75,12 @@ void AttachAddressPicker() {
     return AB_OK;
   });
 }
+
+void AttachAddressPickerUnlessSet() {
+  AddressPicker installed = SetAddressPicker({});
+  if (installed) {
+    SetAddressPicker(std::move(installed));
+  } else {
+    AttachAddressPicker();
+  }
+}

@@ -38,3 +38,5 @@ class CAddressPickerDlg : public wxDialog {
 
 // Installs the dialog as the address dialog of the system address-book readers.
 void AttachAddressPicker();
+// The same, unless another address dialog is installed already.
+void AttachAddressPickerUnlessSet();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "IFDLL/core/QVADBKIFApp.h"
+#include "IFDLL/import/ui/AddressPickerDlg.h"
 #include "IFDLL/import/ui/ImportCSVWizPage.h"
 #include "IFDLL/import/ui/ImportFileTypeWizPage.h"
 #include "IFDLL/import/ui/ImportResultWizPage.h"
@@ -195,6 +196,8 @@ const wxFont& CImportWizard::GetTitleFont(const wxFont& base) {
 
 bool ShowImportWizard(ImportWizardState& state) {
   if (wxTheApp == nullptr || !wxIsMainThread()) return false;
+  // The address-book sources pick their entries in the library's address dialog.
+  AttachAddressPickerUnlessSet();
   CImportWizard wizard;
   static_cast<ImportWizardState&>(wizard) = std::move(state);
   wizard.AddPage(new CImportFileTypeWizPage(wizard));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <latch>
 #include <string>
 #include <thread>
 
 #include "IFDLL/core/L10N.h"
+#include "IFDLL/resources/ImportResource.h"
 #include "IFDLL/resources/LibraryResources.h"
 #include "IFDLL/resources/Resource.h"
 #include "platform/ui/ScriptedUiServices.h"
@@ -51,8 +53,15 @@ TEST_F(L10NTest, ResourcesFollowTheLanguageRule) {
 
 TEST_F(L10NTest, LibraryCarriesItsSixLanguagesEnglishFirst) {
   std::vector<LANGID> languages;
-  for (const qm::res::LanguageTables& tables : L10NResources().Languages()) languages.push_back(tables.language);
+  for (const qm::res::LanguageTables& tables : L10NResources().Languages()) {
+    // A language may bring several tables (the import windows' are kept apart).
+    if (std::find(languages.begin(), languages.end(), tables.language) == languages.end()) {
+      languages.push_back(tables.language);
+    }
+  }
   EXPECT_EQ(languages, (std::vector<LANGID>{1033, 1028, 2052, 1042, 1054, 1066}));
+  // Texts of the extra tables are found in every language.
+  EXPECT_EQ(L10NString(IDS_IMP_FAILED, 1042), u"Unable to import.");
 }
 
 TEST_F(L10NTest, StringMissingInALanguageComesFromEnglish) {
