@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <ctime>
+#include <functional>
 #include <new>
 
 #include "IFDLL/core/AnsiCodePage.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr std::u16string_view kFaxSymbols = u"*#:=-";
-constexpr unsigned kNameBudget = 64;
-constexpr unsigned kIndexKeyBudget = 20;
-constexpr std::size_t kMaxFaxUnits = 50;
-constexpr std::size_t kMaxCompanyUnits = 64;
-constexpr std::size_t kMaxNoteUnits = 254;
-constexpr std::size_t kMaxMailUnits = 64;
 
 enum class Encoding { Ansi, Utf8, Utf16 };
 
@@ -125,11 +120,11 @@ long ParseDecimal(std::u16string_view text) {
 CAbifMyFaxData BuildMyFax(const Row& row, int kind, WORD number) {
   CAbifMyFaxData record{};
   record.wNo = number;
-  SetFieldText(record, &CAbifMyFaxData::szName, CutName(row.Get(0), kNameBudget));
-  SetFieldText(record, &CAbifMyFaxData::szFaxNo, Prefix(row.Get(1), kMaxFaxUnits));
+  SetFieldText(record, &CAbifMyFaxData::szName, CutName(row.Get(0), kImportNameBytes));
+  SetFieldText(record, &CAbifMyFaxData::szFaxNo, Prefix(row.Get(1), kImportFaxUnits));
   if (kind == IMPKIND_PCFAX) {
-    SetFieldText(record, &CAbifMyFaxData::szCompany, Prefix(row.Get(2), kMaxCompanyUnits));
-    SetFieldText(record, &CAbifMyFaxData::szNote, Prefix(row.Get(3), kMaxNoteUnits));
+    SetFieldText(record, &CAbifMyFaxData::szCompany, Prefix(row.Get(2), kImportCompanyUnits));
+    SetFieldText(record, &CAbifMyFaxData::szNote, Prefix(row.Get(3), kImportNoteUnits));
     if (row.IsAssigned(4)) record.byCommMode = static_cast<BYTE>(ParseDecimal(row.Get(4)) & 0xFF);
     record.tUpdated = static_cast<std::int64_t>(std::time(nullptr));
   }
@@ -139,12 +134,13 @@ CAbifMyFaxData BuildMyFax(const Row& row, int kind, WORD number) {
 CAbifContactData BuildContact(const Row& row, WORD number) {
   CAbifContactData record{};
   record.wNo = number;
-  const std::u16string name = CutName(row.Get(0), kNameBudget);
+  const std::u16string name = CutName(row.Get(0), kImportNameBytes);
   SetFieldText(record, &CAbifContactData::szName, name);
   const std::u16string_view indexKey = row.Get(1);
-  SetFieldText(record, &CAbifContactData::szIndexKey, CutName(indexKey.empty() ? name : indexKey, kIndexKeyBudget));
-  SetFieldText(record, &CAbifContactData::szFaxNo, Prefix(row.Get(2), kMaxFaxUnits));
-  SetFieldText(record, &CAbifContactData::szMailAddress, Prefix(row.Get(3), kMaxMailUnits));
+  SetFieldText(record, &CAbifContactData::szIndexKey,
+               CutName(indexKey.empty() ? name : indexKey, kImportIndexKeyBytes));
+  SetFieldText(record, &CAbifContactData::szFaxNo, Prefix(row.Get(2), kImportFaxUnits));
+  SetFieldText(record, &CAbifContactData::szMailAddress, Prefix(row.Get(3), kImportMailUnits));
   record.byFavorite = IsOn(row.Get(4)) ? 1 : 0;
   return record;
 }
@@ -185,6 +181,29 @@ DWORD ReadRows(CCSVFile& file, int kind, CAbifData& store, const CsvColumnMap& m
   }
 }
 
+// Opens the file, decides its encoding and runs `read` on it; `opened` runs once the file
+// is open. The file is closed, or abandoned after a file error, on every path. 0, the
+// system error code of a file error, 0x20000001 for UTF-16, 0x2000000b out of memory.
+DWORD ReadCsv(std::u16string_view path, UINT ansiCodePage, const std::function<DWORD(CCSVFile&)>& read,
+              const std::function<void()>& opened = nullptr) {
+  CCSVFile file(ansiCodePage);
+  DWORD result = ABIF_OK;
+  try {
+    OpenCsv(file, path);
+    if (opened) opened();
+    result = SetModeFromMark(file);
+    if (result == ABIF_OK) result = read(file);
+    file.Close();
+  } catch (const CFileException& e) {
+    file.Abort();
+    result = e.m_lOsError;
+  } catch (const std::bad_alloc&) {
+    file.Abort();
+    result = ABIF_ERR_MEMORY;
+  }
+  return result;
+}
+
 }  // namespace
 
 DWORD ReadCsvFirstLine(void* /*parent*/, std::u16string_view path, std::vector<std::u16string>& titles) {
@@ -194,23 +213,11 @@ DWORD ReadCsvFirstLine(void* /*parent*/, std::u16string_view path, std::vector<s
 DWORD ReadCsvFirstLine(std::u16string_view path, std::vector<std::u16string>& titles, CDumpLog& log,
                        UINT ansiCodePage) {
   log.Info(CDumpLog::kCategoryImport, u"ReadCsvFirstLine: Start\n");
-  DWORD result = ABIF_OK;
-  CCSVFile file(ansiCodePage);
-  try {
-    OpenCsv(file, path);
-    result = SetModeFromMark(file);
-    if (result == ABIF_OK && file.ReadRecord(titles) == CCSVFile::kOutOfMemory) {
-      titles.clear();
-      result = ABIF_ERR_MEMORY;
-    }
-    file.Close();
-  } catch (const CFileException& e) {
-    file.Abort();
-    result = e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    result = ABIF_ERR_MEMORY;
-  }
+  const DWORD result = ReadCsv(path, ansiCodePage, [&titles](CCSVFile& file) -> DWORD {
+    if (file.ReadRecord(titles) != CCSVFile::kOutOfMemory) return ABIF_OK;
+    titles.clear();
+    return ABIF_ERR_MEMORY;
+  });
   log.Result(result == ABIF_OK, CDumpLog::kCategoryImport, u"ReadCsvFirstLine: (0x%x)\n", result);
   return result;
 }
@@ -223,23 +230,15 @@ DWORD ReadCsvAll(void* /*parent*/, std::u16string_view path, int kind, CAbifData
 DWORD ReadCsvAll(std::u16string_view path, int kind, CAbifData& store, const CsvColumnMap& map, BOOL firstRowIsTitle,
                  CDumpLog& log, UINT ansiCodePage) {
   log.Info(CDumpLog::kCategoryImport, u"ReadCsvAll: Start\n");
-  DWORD result = ABIF_OK;
-  CCSVFile file(ansiCodePage);
-  try {
-    OpenCsv(file, path);
-    store.RemoveAll();
-    store.m_arrMyFax.SetLimit(INT_MAX);
-    store.m_arrContact.SetLimit(INT_MAX);
-    result = SetModeFromMark(file);
-    if (result == ABIF_OK) result = ReadRows(file, kind, store, map, firstRowIsTitle != FALSE);
-    file.Close();
-  } catch (const CFileException& e) {
-    file.Abort();
-    result = e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    result = ABIF_ERR_MEMORY;
-  }
+  const DWORD result = ReadCsv(
+      path, ansiCodePage,
+      [&](CCSVFile& file) -> DWORD { return ReadRows(file, kind, store, map, firstRowIsTitle != FALSE); },
+      [&store] {
+        // Emptied once the file is open, so adding cannot fail on a limit.
+        store.RemoveAll();
+        store.m_arrMyFax.SetLimit(INT_MAX);
+        store.m_arrContact.SetLimit(INT_MAX);
+      });
   log.Result(result == ABIF_OK, CDumpLog::kCategoryImport, u"ReadCsvAll: (0x%x)\n", result);
   return result;
 }

@@ -2,6 +2,7 @@
 // source shares.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,15 @@
 #include "platform/base/WinTypes.h"
 
 class CDumpLog;
+
+// What an imported record keeps of each text: UTF-8 bytes of the name and the index key,
+// UTF-16 units of the other fields (one less than the record's field).
+inline constexpr unsigned kImportNameBytes = 64;
+inline constexpr unsigned kImportIndexKeyBytes = 20;
+inline constexpr std::size_t kImportFaxUnits = 50;
+inline constexpr std::size_t kImportCompanyUnits = 64;
+inline constexpr std::size_t kImportNoteUnits = 254;
+inline constexpr std::size_t kImportMailUnits = 64;
 
 // For each target row of the column page the index of the CSV field that feeds it;
 // -1 = unassigned.

@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr unsigned kNameBudget = 64;
-constexpr unsigned kIndexKeyBudget = 20;
-constexpr std::size_t kMaxFaxUnits = 50;
-constexpr std::size_t kMaxCompanyUnits = 64;
-constexpr std::size_t kMaxNoteUnits = 254;
-constexpr std::size_t kMaxMailUnits = 64;
 constexpr std::u16string_view kFax = u"FAX";
 constexpr std::u16string_view kSmtp = u"SMTP";
 
@@ -111,11 +105,11 @@ CAbifContactData BuildContact(std::u16string_view name, std::u16string_view fax,
                               const CAbifData& store) {
   CAbifContactData record{};
   record.wNo = static_cast<WORD>(store.m_arrContact.GetSize() + 1);
-  const std::u16string builtName = CutName(name, kNameBudget);
+  const std::u16string builtName = CutName(name, kImportNameBytes);
   SetFieldText(record, &CAbifContactData::szName, builtName);
-  SetFieldText(record, &CAbifContactData::szIndexKey, CutName(builtName, kIndexKeyBudget));
-  SetFieldText(record, &CAbifContactData::szFaxNo, fax.substr(0, kMaxFaxUnits));
-  SetFieldText(record, &CAbifContactData::szMailAddress, mail.substr(0, kMaxMailUnits));
+  SetFieldText(record, &CAbifContactData::szIndexKey, CutName(builtName, kImportIndexKeyBytes));
+  SetFieldText(record, &CAbifContactData::szFaxNo, fax.substr(0, kImportFaxUnits));
+  SetFieldText(record, &CAbifContactData::szMailAddress, mail.substr(0, kImportMailUnits));
   return record;
 }
 
@@ -306,13 +300,13 @@ DWORD CMapiCtrl::AddPcFaxRecord(std::u16string_view name, std::u16string_view fa
                                 std::u16string_view note, int kind, CAbifData& store) {
   CAbifMyFaxData record{};
   record.wNo = static_cast<WORD>(store.m_arrMyFax.GetSize() + 1);
-  const std::u16string builtName = CutName(name, kNameBudget);
-  const std::u16string_view builtFax = fax.substr(0, kMaxFaxUnits);
+  const std::u16string builtName = CutName(name, kImportNameBytes);
+  const std::u16string_view builtFax = fax.substr(0, kImportFaxUnits);
   SetFieldText(record, &CAbifMyFaxData::szName, builtName);
   SetFieldText(record, &CAbifMyFaxData::szFaxNo, builtFax);
   if (kind == IMPKIND_PCFAX) {
-    SetFieldText(record, &CAbifMyFaxData::szCompany, company.substr(0, kMaxCompanyUnits));
-    SetFieldText(record, &CAbifMyFaxData::szNote, note.substr(0, kMaxNoteUnits));
+    SetFieldText(record, &CAbifMyFaxData::szCompany, company.substr(0, kImportCompanyUnits));
+    SetFieldText(record, &CAbifMyFaxData::szNote, note.substr(0, kImportNoteUnits));
   }
   record.tUpdated = static_cast<std::int64_t>(std::time(nullptr));
   if (builtName.empty() || builtFax.empty() || !IsFaxChars(builtFax)) return ABIF_OK;

@@ -18,12 +18,6 @@
 namespace {
 
 constexpr std::size_t kMaxKeyword = 64;
-constexpr unsigned kNameBytes = 64;
-constexpr unsigned kIndexKeyBytes = 20;
-constexpr std::size_t kMaxFax = 50;
-constexpr std::size_t kMaxMail = 64;
-constexpr std::size_t kMaxCompany = 64;
-constexpr std::size_t kMaxNote = 254;
 
 bool IsMyFaxKind(int kind) { return kind == IMPKIND_FAX || kind == IMPKIND_PCFAX; }
 
@@ -162,17 +156,18 @@ int CImportSelLineLdapDlg::BuildSearchRecords(const LdapEntryArray& entries) {
   for (std::size_t i = 0; i < entries.GetSize(); ++i) {
     const LdapEntry& entry = entries.GetAt(i);
     if (IsMyFaxKind(m_nKind)) {
-      if (entry.fax.size() > kMaxFax) {
+      if (entry.fax.size() > kImportFaxUnits) {
         ++skipped;
         continue;
       }
       CAbifMyFaxData record{};
-      const std::u16string name = CutName(entry.name, kNameBytes);
+      const std::u16string name = CutName(entry.name, kImportNameBytes);
       SetFieldText(record, &CAbifMyFaxData::szName, name);
       SetFieldText(record, &CAbifMyFaxData::szFaxNo, entry.fax);
       if (m_nKind == IMPKIND_PCFAX) {
-        SetFieldText(record, &CAbifMyFaxData::szCompany, std::u16string_view(entry.company).substr(0, kMaxCompany));
-        SetFieldText(record, &CAbifMyFaxData::szNote, std::u16string_view(entry.memo).substr(0, kMaxNote));
+        SetFieldText(record, &CAbifMyFaxData::szCompany,
+                     std::u16string_view(entry.company).substr(0, kImportCompanyUnits));
+        SetFieldText(record, &CAbifMyFaxData::szNote, std::u16string_view(entry.memo).substr(0, kImportNoteUnits));
       }
       if (name.empty() || entry.fax.empty() || !IsFaxChars(entry.fax)) {
         ++skipped;
@@ -181,15 +176,15 @@ int CImportSelLineLdapDlg::BuildSearchRecords(const LdapEntryArray& entries) {
       record.wNo = static_cast<uint16_t>(m_dataSearch.m_arrMyFax.GetSize());
       if (m_dataSearch.AddMyFax(1, &record) != ABIF_OK) ++skipped;
     } else if (m_nKind == IMPKIND_CONTACT) {
-      if (entry.fax.size() > kMaxFax || entry.mail.size() > kMaxMail) {
+      if (entry.fax.size() > kImportFaxUnits || entry.mail.size() > kImportMailUnits) {
         ++skipped;
         continue;
       }
       CAbifContactData record{};
-      SetFieldText(record, &CAbifContactData::szName, CutName(entry.name, kNameBytes));
+      SetFieldText(record, &CAbifContactData::szName, CutName(entry.name, kImportNameBytes));
       SetFieldText(record, &CAbifContactData::szFaxNo, entry.fax);
       SetFieldText(record, &CAbifContactData::szMailAddress, entry.mail);
-      SetFieldText(record, &CAbifContactData::szIndexKey, CutName(entry.name, kIndexKeyBytes));
+      SetFieldText(record, &CAbifContactData::szIndexKey, CutName(entry.name, kImportIndexKeyBytes));
       if (!IsValidContactRecord(record)) {
         ++skipped;
         continue;
