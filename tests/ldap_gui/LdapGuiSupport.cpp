@@ -50,6 +50,8 @@ void LdapGuiTest::SetUp() {
   std::string pattern = (std::filesystem::temp_directory_path() / "ldapgui-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   m_folder = pattern;
+  // QUILLMATE_ROOT, when the test run sets one, moves every folder below it: point it here too.
+  m_savedRoot = SetEnv("QUILLMATE_ROOT", (m_folder / "root").string());
   m_savedConfig = SetEnv("XDG_CONFIG_HOME", (m_folder / "config").string());
   m_savedData = SetEnv("XDG_DATA_HOME", (m_folder / "data").string());
   Abif_Initialize(1033);
@@ -58,6 +60,7 @@ void LdapGuiTest::SetUp() {
 void LdapGuiTest::TearDown() {
   RestoreEnv("XDG_CONFIG_HOME", m_savedConfig);
   RestoreEnv("XDG_DATA_HOME", m_savedData);
+  RestoreEnv("QUILLMATE_ROOT", m_savedRoot);
   std::error_code ignored;
   std::filesystem::remove_all(m_folder, ignored);
 }

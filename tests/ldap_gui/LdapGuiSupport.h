@@ -18,8 +18,8 @@
 
 namespace ldapgui {
 
-// Gives each test its own user registry hive and key folder (XDG_CONFIG_HOME and
-// XDG_DATA_HOME in a temporary folder), English texts and wx message boxes.
+// Gives each test its own user registry hive and key folder (QUILLMATE_ROOT, XDG_CONFIG_HOME
+// and XDG_DATA_HOME in a temporary folder), English texts and wx message boxes.
 class LdapGuiTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -30,6 +30,7 @@ class LdapGuiTest : public ::testing::Test {
  private:
   std::optional<std::string> m_savedConfig;
   std::optional<std::string> m_savedData;
+  std::optional<std::string> m_savedRoot;
 };
 
 // Runs `action` once `dialog` runs its modal loop.
