@@ -5,74 +5,12 @@
 
 namespace wizardtest {
 
-namespace {
-
-constexpr int kTickMs = 10;
-constexpr int kMaxWaitTicks = 1000;  // 10 s for one step
-
-}  // namespace
-
-WizardDriver& WizardDriver::Then(std::string name, Check ready, Action act) {
-  m_steps.push_back({std::move(name), std::move(ready), std::move(act)});
-  return *this;
-}
-
-void WizardDriver::Reset() {
-  Stop();
-  m_steps.clear();
-  m_next = 0;
-  m_waited = 0;
-  m_aborting = false;
-}
-
-void WizardDriver::Begin() { Start(kTickMs); }
-
-void WizardDriver::Notify() {
-  if (m_aborting) {
-    // Close the innermost modal dialog on each tick until none is left.
-    for (wxWindow* window : wxTopLevelWindows) {
-      auto* dialog = dynamic_cast<wxDialog*>(window);
-      if (dialog && dialog->IsModal()) {
-        dialog->EndModal(wxID_CANCEL);
-        return;
-      }
-    }
-    Stop();
-    return;
-  }
-  if (Done()) {
-    Stop();
-    return;
-  }
-  Step& step = m_steps[m_next];
-  if (!step.ready()) {
-    if (++m_waited > kMaxWaitTicks) {
-      ADD_FAILURE() << "step \"" << step.name << "\" never got ready";
-      m_aborting = true;
-    }
-    return;
-  }
-  m_waited = 0;
-  ++m_next;  // before acting: the action may run a nested modal loop that ticks on
-  SCOPED_TRACE(step.name);
-  step.act();
-}
-
 CImportWizard* Wizard() {
   for (wxWindow* window : wxTopLevelWindows) {
     auto* wizard = dynamic_cast<CImportWizard*>(window);
     if (wizard && wizard->IsModal()) return wizard;
   }
   return nullptr;
-}
-
-void Press(wxWindow& window, wxWindowID id) {
-  wxWindow* button = window.FindWindow(id);
-  ASSERT_NE(button, nullptr) << "no button " << id;
-  ASSERT_TRUE(button->IsEnabled()) << "button " << id << " is disabled";
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
 }
 
 void PressNext() {
