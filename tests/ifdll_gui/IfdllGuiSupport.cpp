@@ -5,16 +5,6 @@
 
 #include <utility>
 
-void WhenModal(wxDialog& dialog, std::function<void()> action) {
-  dialog.CallAfter([&dialog, action = std::move(action)]() mutable {
-    if (dialog.IsModal()) {
-      action();
-    } else {
-      WhenModal(dialog, std::move(action));
-    }
-  });
-}
-
 void Click(qm::ui::CTemplateDialog& dialog, UINT id) {
   wxWindow* button = dialog.GetDlgItem(id);
   ASSERT_NE(button, nullptr);

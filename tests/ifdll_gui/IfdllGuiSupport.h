@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "platform/base/WinTypes.h"
+#include "support/ModalStepDriver.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxText.h"
 
-// Runs `action` once `dialog` runs its modal loop. wx may handle queued calls while it
-// shows the window, before the dialog counts as modal, so the call waits for that.
-void WhenModal(wxDialog& dialog, std::function<void()> action);
+// Runs an action once a dialog runs its modal loop.
+using qmtest::WhenModal;
 
 // Presses a dialog's button as a click would, through the button's own event handler.
 void Click(qm::ui::CTemplateDialog& dialog, UINT id);

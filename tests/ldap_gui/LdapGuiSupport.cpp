@@ -65,16 +65,6 @@ void LdapGuiTest::TearDown() {
   std::filesystem::remove_all(m_folder, ignored);
 }
 
-void WhenModal(wxDialog& dialog, std::function<void()> action) {
-  dialog.CallAfter([&dialog, action = std::move(action)]() mutable {
-    if (dialog.IsModal()) {
-      action();
-    } else {
-      WhenModal(dialog, std::move(action));
-    }
-  });
-}
-
 wxWindow* Box(const wxWindow& parent, UINT id) {
   wxWindow* box = parent.FindWindow(qm::ui::DialogBuilder::ToWxId(id));
   EXPECT_NE(box, nullptr) << "no control " << id;

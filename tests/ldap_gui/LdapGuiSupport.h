@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/WinTypes.h"
+#include "support/ModalStepDriver.h"
 #include "support/ExpectMessage.h"
 
 namespace ldapgui {
@@ -33,8 +34,8 @@ class LdapGuiTest : public ::testing::Test {
   std::optional<std::string> m_savedRoot;
 };
 
-// Runs `action` once `dialog` runs its modal loop.
-void WhenModal(wxDialog& dialog, std::function<void()> action);
+// Runs an action once a dialog runs its modal loop.
+using qmtest::WhenModal;
 
 // The control of a page or dialog with a template id (fails the test when absent).
 wxWindow* Box(const wxWindow& parent, UINT id);

@@ -57,6 +57,16 @@ void ModalStepDriver::Notify() {
   step.act();
 }
 
+void WhenModal(wxDialog& dialog, std::function<void()> action) {
+  dialog.CallAfter([&dialog, action = std::move(action)]() mutable {
+    if (dialog.IsModal()) {
+      action();
+    } else {
+      WhenModal(dialog, std::move(action));
+    }
+  });
+}
+
 void Press(wxWindow& window, wxWindowID id) {
   wxWindow* button = window.FindWindow(id);
   ASSERT_NE(button, nullptr) << "no button " << id;

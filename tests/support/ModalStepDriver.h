@@ -51,6 +51,9 @@ Dialog* ModalDialog() {
   return nullptr;
 }
 
+// Runs `action` once `dialog` runs its modal loop.
+void WhenModal(wxDialog& dialog, std::function<void()> action);
+
 // Presses the button `id` of `window` as a click does; a missing or disabled button fails
 // the test instead.
 void Press(wxWindow& window, wxWindowID id);
