@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include "ChildProcess.h"
+
 extern char** environ;
 
 namespace qmtest {
@@ -54,16 +56,7 @@ MachineSimProcess::~MachineSimProcess() {
     if (m_quitOnClose) Control("quit");
     ::close(m_stdin);  // end of input ends the simulator
     m_stdin = -1;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (waitpid(m_pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, &status, 0);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ReapChild(m_pid);
   }
   if (m_stdin >= 0) ::close(m_stdin);
   if (m_stdout != nullptr) std::fclose(m_stdout);

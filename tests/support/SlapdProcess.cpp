@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
+
 extern char** environ;
 
 namespace qmtest {
@@ -224,16 +226,7 @@ bool SlapdProcess::WaitUntilAnswering(int port) {
 void SlapdProcess::Stop() {
   if (m_pid <= 0) return;
   kill(m_pid, SIGTERM);
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (waitpid(m_pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(m_pid, SIGKILL);
-      waitpid(m_pid, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  ReapChild(m_pid);
   m_pid = -1;
 }
 
