@@ -95,6 +95,21 @@ std::vector<std::string> ListColumn(const wxListCtrl& list, int column) {
   return texts;
 }
 
+// Steps that many runs share: Next on the source page as it opened; in the CSV selection
+// dialog, where every record starts selected, Add takes them and OK confirms.
+WizardDriver::Step NextOnSourcePage() {
+  return {"source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); }};
+}
+
+WizardDriver::Step AddAllAndConfirm() {
+  return {"selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          [] {
+            auto* dialog = ModalDialog<CImportSelLineDlg>();
+            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, wxID_OK);
+          }};
+}
+
 class ImportWizardGuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -182,14 +197,7 @@ TEST_F(ImportWizardGuiTest, CsvFileBecomesPcFaxEntriesThroughEveryPage) {
             EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_BUTTON0)->GetLabel()), "Cancel");
             PressNext();
           })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            // Every record starts selected in the source list; Add takes them, OK confirms.
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
-            Press(*dialog, wxID_OK);
-          })
+      .Then(AddAllAndConfirm())
       .Then(
           "result page filled",
           [] {
@@ -300,9 +308,7 @@ TEST_F(ImportWizardGuiTest, DestinationPageFollowsTheCallersSet) {
 TEST_F(ImportWizardGuiTest, SetOfOneSkipsTheDestinationPageBothWays) {
   const fs::path csv = WriteFile("book.csv", "Name,Fax\r\n");
   std::string title;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [&] {
@@ -362,9 +368,7 @@ TEST_F(ImportWizardGuiTest, HelpButtonOnlyWithAHelpFile) {
 
 TEST_F(ImportWizardGuiTest, CsvTurnedUtf16BeforeTheColumnPageEndsTheWizardWithTheError) {
   const fs::path csv = WriteFile("book.csv", "Name,Fax\r\n");
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
           [&] {
@@ -379,9 +383,7 @@ TEST_F(ImportWizardGuiTest, CsvTurnedUtf16BeforeTheColumnPageEndsTheWizardWithTh
 TEST_F(ImportWizardGuiTest, ColumnPageReportsMissingAssignmentsInOrder) {
   const fs::path csv = WriteFile("book.csv", "Name,Fax,Mail\r\n");
   std::vector<std::u16string> texts;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
@@ -411,9 +413,7 @@ TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
   const fs::path csv = WriteFile("book.csv", "b,3,x\r\nA,1,z\r\nc,2,y\r\n");
   std::vector<std::vector<std::string>> orders;
   std::vector<int> images;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
@@ -425,14 +425,7 @@ TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
             Assign(*page, 2, 2);
             PressNext();
           })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            // Every record starts selected in the source list; Add takes them, OK confirms.
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
-            Press(*dialog, wxID_OK);
-          })
+      .Then(AddAllAndConfirm())
       .Then(
           "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
           [&] {
@@ -520,9 +513,7 @@ TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
   auto picker = std::make_unique<ScopedPicker>(static_cast<HRESULT>(MAPI_E_CALL_FAILED));
   bool finishAfterFailure = true;
   bool finishAfterCancel = false;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "result page after the failure",
           [this] {
@@ -548,9 +539,7 @@ TEST_F(ImportWizardGuiTest, AddressBookSourcesUseTheLibrarysAddressDialog) {
   const fs::path wab = WriteFile("people.wab", kThreePeople);
   const AddressPicker previous = SetAddressPicker({});
   bool shown = false;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "address dialog", [] { return ModalDialog<CAddressPickerDlg>() != nullptr; },
           [&] {
@@ -570,9 +559,7 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
   std::string nameEdit;
   int countAfterReselect = -1;
   std::vector<int> mapAfterDestinationChange;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
@@ -772,9 +759,7 @@ int OfferedRecords() {
 TEST_F(ImportWizardGuiTest, ColumnsAssignedOnAVisitLeftByBackAreReadOnTheNextNext) {
   const fs::path csv = WriteFile("book.csv", "Ann,1\r\nBen,2\r\nCid,3\r\n");
   int offered = -1;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
@@ -809,9 +794,7 @@ TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
     offered.push_back(OfferedRecords());
     Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL);
   };
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
@@ -883,9 +866,7 @@ TEST_F(ImportWizardGuiTest, ContactsBecomeMachineContactsWithTheirFiveColumns) {
   const fs::path csv = WriteFile("book.csv", "Ann,ann,111,ann@example.com,on\r\nBen,ben,,ben@example.com,no\r\n");
   std::vector<std::string> titles;
   std::vector<std::vector<std::string>> columns;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
@@ -932,9 +913,7 @@ TEST_F(ImportWizardGuiTest, ConfiguredLdapServerLeadsToTheDirectorySelection) {
   WriteLdapSettings(settings);
   int kind = -1;
   INT limit = -1;
-  m_driver
-      .Then(
-          "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+  m_driver.Then(NextOnSourcePage())
       .Then(
           "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(

@@ -18,8 +18,15 @@ class ModalStepDriver : public wxTimer {
   using Check = std::function<bool()>;
   using Action = std::function<void()>;
 
+  struct Step {
+    std::string name;
+    Check ready;
+    Action act;
+  };
+
   // Adds a step: once `ready` holds, `act` runs once.
   ModalStepDriver& Then(std::string name, Check ready, Action act);
+  ModalStepDriver& Then(Step step) { return Then(std::move(step.name), std::move(step.ready), std::move(step.act)); }
   // Forgets every step, for another run.
   void Reset();
   // Starts polling; call before the modal run begins.
@@ -30,11 +37,6 @@ class ModalStepDriver : public wxTimer {
   void Notify() override;
 
  private:
-  struct Step {
-    std::string name;
-    Check ready;
-    Action act;
-  };
   std::vector<Step> m_steps;
   std::size_t m_next = 0;
   int m_waited = 0;
