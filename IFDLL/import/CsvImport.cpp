@@ -88,17 +88,6 @@ bool IsOn(std::u16string_view text) {
 
 std::u16string_view Prefix(std::u16string_view text, std::size_t units) { return text.substr(0, units); }
 
-// The name cut unit by unit to the UTF-8 budget. A high surrogate whose low half was cut
-// off goes too, so the cut never leaves half a character.
-std::u16string CutName(std::u16string_view text, unsigned budget) {
-  std::u16string cut = CUnicodeFile::TruncateUtf8(text, budget);
-  if (cut.size() > budget) cut.resize(budget);
-  if (!cut.empty() && cut.size() < text.size() && IsHighSurrogate(cut.back()) && IsLowSurrogate(text[cut.size()])) {
-    cut.pop_back();
-  }
-  return cut;
-}
-
 // A decimal number as wcstol reads it in base 10 with a 32-bit long: leading blanks,
 // an optional sign, digits up to the first other character, clamped on overflow.
 long ParseDecimal(std::u16string_view text) {
@@ -120,7 +109,7 @@ long ParseDecimal(std::u16string_view text) {
 CAbifMyFaxData BuildMyFax(const Row& row, int kind, WORD number) {
   CAbifMyFaxData record{};
   record.wNo = number;
-  SetFieldText(record, &CAbifMyFaxData::szName, CutName(row.Get(0), kImportNameBytes));
+  SetFieldText(record, &CAbifMyFaxData::szName, TruncateUtf8Text(row.Get(0), kImportNameBytes));
   SetFieldText(record, &CAbifMyFaxData::szFaxNo, Prefix(row.Get(1), kImportFaxUnits));
   if (kind == IMPKIND_PCFAX) {
     SetFieldText(record, &CAbifMyFaxData::szCompany, Prefix(row.Get(2), kImportCompanyUnits));
@@ -134,11 +123,11 @@ CAbifMyFaxData BuildMyFax(const Row& row, int kind, WORD number) {
 CAbifContactData BuildContact(const Row& row, WORD number) {
   CAbifContactData record{};
   record.wNo = number;
-  const std::u16string name = CutName(row.Get(0), kImportNameBytes);
+  const std::u16string name = TruncateUtf8Text(row.Get(0), kImportNameBytes);
   SetFieldText(record, &CAbifContactData::szName, name);
   const std::u16string_view indexKey = row.Get(1);
   SetFieldText(record, &CAbifContactData::szIndexKey,
-               CutName(indexKey.empty() ? name : indexKey, kImportIndexKeyBytes));
+               TruncateUtf8Text(indexKey.empty() ? name : indexKey, kImportIndexKeyBytes));
   SetFieldText(record, &CAbifContactData::szFaxNo, Prefix(row.Get(2), kImportFaxUnits));
   SetFieldText(record, &CAbifContactData::szMailAddress, Prefix(row.Get(3), kImportMailUnits));
   record.byFavorite = IsOn(row.Get(4)) ? 1 : 0;
@@ -266,8 +255,19 @@ std::u16string LoadOneLineText(std::u16string_view text) {
   return line;
 }
 
+// Cut unit by unit to the UTF-8 budget. A high surrogate whose low half was cut off goes
+// too, so the cut never leaves half a character.
+std::u16string TruncateUtf8Text(std::u16string_view text, unsigned budget) {
+  std::u16string cut = CUnicodeFile::TruncateUtf8(text, budget);
+  if (cut.size() > budget) cut.resize(budget);
+  if (!cut.empty() && cut.size() < text.size() && IsHighSurrogate(cut.back()) && IsLowSurrogate(text[cut.size()])) {
+    cut.pop_back();
+  }
+  return cut;
+}
+
 void TruncateUtf8Copy(char16_t* buffer, std::u16string_view text, unsigned budget) {
-  const std::u16string kept = CutName(text, budget);
+  const std::u16string kept = TruncateUtf8Text(text, budget);
   kept.copy(buffer, kept.size());
   buffer[kept.size()] = u'\0';
 }

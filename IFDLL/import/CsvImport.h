@@ -45,6 +45,10 @@ BOOL IsValidContactRecord(const CAbifContactData& record);
 // The text with every CR LF pair replaced by one blank.
 std::u16string LoadOneLineText(std::u16string_view text);
 
+// The longest prefix of `text`, in whole characters, whose UTF-8 form is at most `budget`
+// bytes (and at most `budget` units).
+std::u16string TruncateUtf8Text(std::u16string_view text, unsigned budget);
+
 // Writes into `buffer` (room for budget + 1 units) the longest prefix of `text`, in whole
 // UTF-16 units, whose UTF-8 form is at most `budget` bytes, and a terminating 0.
 void TruncateUtf8Copy(char16_t* buffer, std::u16string_view text, unsigned budget);

@@ -94,20 +94,13 @@ std::vector<std::u16string_view> FaxNumbersToUse(const CAbPropertySet& props) {
   return numbers;
 }
 
-std::u16string CutName(std::u16string_view text, unsigned budget) {
-  std::u16string buffer(budget + 1, u'\0');
-  TruncateUtf8Copy(buffer.data(), text, budget);
-  buffer.resize(std::char_traits<char16_t>::length(buffer.data()));
-  return buffer;
-}
-
 CAbifContactData BuildContact(std::u16string_view name, std::u16string_view fax, std::u16string_view mail,
                               const CAbifData& store) {
   CAbifContactData record{};
   record.wNo = static_cast<WORD>(store.m_arrContact.GetSize() + 1);
-  const std::u16string builtName = CutName(name, kImportNameBytes);
+  const std::u16string builtName = TruncateUtf8Text(name, kImportNameBytes);
   SetFieldText(record, &CAbifContactData::szName, builtName);
-  SetFieldText(record, &CAbifContactData::szIndexKey, CutName(builtName, kImportIndexKeyBytes));
+  SetFieldText(record, &CAbifContactData::szIndexKey, TruncateUtf8Text(builtName, kImportIndexKeyBytes));
   SetFieldText(record, &CAbifContactData::szFaxNo, fax.substr(0, kImportFaxUnits));
   SetFieldText(record, &CAbifContactData::szMailAddress, mail.substr(0, kImportMailUnits));
   return record;
@@ -300,7 +293,7 @@ DWORD CMapiCtrl::AddPcFaxRecord(std::u16string_view name, std::u16string_view fa
                                 std::u16string_view note, int kind, CAbifData& store) {
   CAbifMyFaxData record{};
   record.wNo = static_cast<WORD>(store.m_arrMyFax.GetSize() + 1);
-  const std::u16string builtName = CutName(name, kImportNameBytes);
+  const std::u16string builtName = TruncateUtf8Text(name, kImportNameBytes);
   const std::u16string_view builtFax = fax.substr(0, kImportFaxUnits);
   SetFieldText(record, &CAbifMyFaxData::szName, builtName);
   SetFieldText(record, &CAbifMyFaxData::szFaxNo, builtFax);

@@ -36,14 +36,6 @@ UINT RowIconOf(int kind) {
   }
 }
 
-// The name cut at whole characters so that its UTF-8 form fits `budget` bytes.
-std::u16string CutName(const std::u16string& name, unsigned budget) {
-  std::u16string buffer(budget + 1, u'\0');
-  TruncateUtf8Copy(buffer.data(), name, budget);
-  buffer.resize(std::char_traits<char16_t>::length(buffer.c_str()));
-  return buffer;
-}
-
 }  // namespace
 
 CImportSelLineLdapDlg::CImportSelLineLdapDlg(wxWindow* parent)
@@ -161,7 +153,7 @@ int CImportSelLineLdapDlg::BuildSearchRecords(const LdapEntryArray& entries) {
         continue;
       }
       CAbifMyFaxData record{};
-      const std::u16string name = CutName(entry.name, kImportNameBytes);
+      const std::u16string name = TruncateUtf8Text(entry.name, kImportNameBytes);
       SetFieldText(record, &CAbifMyFaxData::szName, name);
       SetFieldText(record, &CAbifMyFaxData::szFaxNo, entry.fax);
       if (m_nKind == IMPKIND_PCFAX) {
@@ -181,10 +173,10 @@ int CImportSelLineLdapDlg::BuildSearchRecords(const LdapEntryArray& entries) {
         continue;
       }
       CAbifContactData record{};
-      SetFieldText(record, &CAbifContactData::szName, CutName(entry.name, kImportNameBytes));
+      SetFieldText(record, &CAbifContactData::szName, TruncateUtf8Text(entry.name, kImportNameBytes));
       SetFieldText(record, &CAbifContactData::szFaxNo, entry.fax);
       SetFieldText(record, &CAbifContactData::szMailAddress, entry.mail);
-      SetFieldText(record, &CAbifContactData::szIndexKey, CutName(entry.name, kImportIndexKeyBytes));
+      SetFieldText(record, &CAbifContactData::szIndexKey, TruncateUtf8Text(entry.name, kImportIndexKeyBytes));
       if (!IsValidContactRecord(record)) {
         ++skipped;
         continue;
