@@ -12,6 +12,7 @@
 #include "IFDLL/import/MapiCtrl.h"
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
 #include "IFDLL/import/ui/ImportSelLineLdapDlg.h"
+#include "IFDLL/import/ui/SelectList.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/ui/wx/WxResources.h"
 #include "platform/ui/wx/WxText.h"
@@ -49,25 +50,14 @@ std::vector<Column> ColumnsOf(int kind) {
 
 wxString Shown(std::u16string_view text) { return qm::ui::ToWx(LoadOneLineText(text)); }
 
-// The column texts of one record of the result store.
+// The column texts of one record of the result store, each on one line.
 std::vector<wxString> RowTexts(const CAbifData& store, int kind, INT index) {
-  if (IsMyFaxKind(kind)) {
-    const CAbifMyFaxData record = store.m_arrMyFax.GetAt(index);
-    std::vector<wxString> texts = {Shown(GetFieldText(record, &CAbifMyFaxData::szName)),
-                                   Shown(GetFieldText(record, &CAbifMyFaxData::szFaxNo))};
-    if (kind == IMPKIND_PCFAX) {
-      texts.push_back(Shown(GetFieldText(record, &CAbifMyFaxData::szCompany)));
-      texts.push_back(Shown(GetFieldText(record, &CAbifMyFaxData::szNote)));
-    }
-    return texts;
-  }
-  const CAbifContactData record = store.m_arrContact.GetAt(index);
-  const BYTE favorite = record.byFavorite;
-  return {Shown(GetFieldText(record, &CAbifContactData::szName)),
-          Shown(GetFieldText(record, &CAbifContactData::szIndexKey)),
-          Shown(GetFieldText(record, &CAbifContactData::szFaxNo)),
-          Shown(GetFieldText(record, &CAbifContactData::szMailAddress)),
-          favorite != 0 ? wxString("ON") : wxString("OFF")};
+  const std::vector<std::u16string> texts = IsMyFaxKind(kind) ? MyFaxRowTexts(store.m_arrMyFax.GetAt(index), kind)
+                                                              : ContactRowTexts(store.m_arrContact.GetAt(index), true);
+  std::vector<wxString> shown;
+  shown.reserve(texts.size());
+  for (const std::u16string& text : texts) shown.push_back(Shown(text));
+  return shown;
 }
 
 INT RecordCount(const CAbifData& store, int kind) {
