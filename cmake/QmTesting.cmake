@@ -2,23 +2,53 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# qm_add_test_folder(NAME <exe> DIR <folder> LIBS <libs...> [GUI])
-# Builds every *Test.cpp of a folder into one GoogleTest program and registers its
-# tests with CTest. GUI programs are labelled `gui` and run under Xvfb by scripts/test.
+# qm_add_test_folder([LIBS <libs...>] [GUI_LIBS <libs...>])
+# Builds the test programs of the calling folder, named after its path below tests/:
+# every *Test.cpp but the window tests goes into test_<path>, labelled `unit`; every
+# *GuiTest.cpp into test_<path>_gui, labelled `gui` (run under Xvfb, built only with the
+# window code). The folder's *Support.cpp files are compiled into both.
 function(qm_add_test_folder)
-  cmake_parse_arguments(T "GUI" "NAME;DIR" "LIBS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${T_DIR}/*Test.cpp ${T_DIR}/*Support.cpp)
-  if(NOT _sources)
-    return()
+  cmake_parse_arguments(T "" "" "LIBS;GUI_LIBS" ${ARGN})
+  set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${_dir})
+  string(TOLOWER "test_${_rel}" _name)
+  string(REGEX REPLACE "[/-]" "_" _name "${_name}")
+
+  file(GLOB _all CONFIGURE_DEPENDS ${_dir}/*Test.cpp)
+  file(GLOB _gui CONFIGURE_DEPENDS ${_dir}/*GuiTest.cpp)
+  file(GLOB _support CONFIGURE_DEPENDS ${_dir}/*Support.cpp)
+  set(_unit ${_all})
+  if(_gui)
+    list(REMOVE_ITEM _unit ${_gui})
   endif()
-  add_executable(${T_NAME} ${_sources})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${T_NAME} PRIVATE QM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-                                               QM_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  if(T_GUI)
-    gtest_discover_tests(${T_NAME} PROPERTIES LABELS gui DISCOVERY_TIMEOUT 60)
-  else()
-    gtest_discover_tests(${T_NAME} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+  set_property(GLOBAL APPEND PROPERTY QM_TEST_FOLDERS ${_dir})
+
+  if(_unit)
+    _qm_test_program(${_name} unit "${_unit};${_support}" "${T_LIBS}")
   endif()
+  if(_gui AND QM_BUILD_GUI)
+    _qm_test_program(${_name}_gui gui "${_gui};${_support}" "${T_GUI_LIBS}")
+  endif()
+endfunction()
+
+function(_qm_test_program name label sources libs)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE QM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                                             QM_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Fails the configuration when a folder below tests/ holds tests that no test program
+# builds, so that a folder is never left out silently.
+function(qm_check_test_folders)
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*Test.cpp)
+  get_property(_folders GLOBAL PROPERTY QM_TEST_FOLDERS)
+  foreach(_t ${_tests})
+    get_filename_component(_d ${_t} DIRECTORY)
+    if(NOT _d IN_LIST _folders)
+      message(FATAL_ERROR "${_t} is in a test folder without a CMakeLists.txt calling qm_add_test_folder")
+    endif()
+  endforeach()
 endfunction()

@@ -2,7 +2,7 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrHistory.h"
-#include "AddressBook/model/ModelTestSupport.h"
+#include "ModelTestSupport.h"
 #include "platform/ui/ScriptedUiServices.h"
 
 using namespace modeltest;

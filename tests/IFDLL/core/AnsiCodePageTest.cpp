@@ -8,7 +8,7 @@
 #include "IFDLL/core/AnsiCodePage.h"
 #include "IFDLL/core/LibrarySettings.h"
 #include "platform/base/Registry.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 
 namespace {
 

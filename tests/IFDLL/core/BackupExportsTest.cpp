@@ -5,7 +5,7 @@
 #include "IFDLL/core/AbifData.h"
 #include "IFDLL/core/GBKTestSupport.h"
 #include "Tolvexa.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ScriptedUiServices.h"
 

@@ -10,7 +10,7 @@
 #include "IFDLL/core/File.h"
 #include "IFDLL/core/RecordFields.h"
 #include "Tolvexa.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/base/Text.h"
 
 namespace {

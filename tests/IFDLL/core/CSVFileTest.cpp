@@ -7,7 +7,7 @@
 
 #include "IFDLL/core/CSVFile.h"
 #include "IFDLL/core/FileException.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/base/Text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "IFDLL/core/DumpLog.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/ui/ScriptedUiServices.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "IFDLL/core/FileException.h"
 #include "Tolvexa.h"
 #include "platform/base/FileHandle.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/base/Text.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "IFDLL/core/RecordFields.h"
 #include "RecordSupport.h"
 #include "Tolvexa.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/ui/ScriptedUiServices.h"
 
 namespace gadtest {

@@ -14,7 +14,7 @@
 #include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/core/RecordSupport.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "IFDLL/core/GBKUtil.h"
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/RecordSupport.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/ui/ScriptedUiServices.h"
 
 namespace {

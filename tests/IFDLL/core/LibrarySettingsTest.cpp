@@ -6,7 +6,7 @@
 
 #include "IFDLL/core/IniFile.h"
 #include "IFDLL/core/LibrarySettings.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "IFDLL/core/DumpLog.h"
 #include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/QVADBKIFApp.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/ui/Help.h"
 
 namespace {

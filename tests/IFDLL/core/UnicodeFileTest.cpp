@@ -12,7 +12,7 @@
 #include "IFDLL/core/UnicodeFile.h"
 #include "Tolvexa.h"
 #include "platform/base/FileHandle.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/base/FileHandle.h"
 #include "platform/base/FileUtil.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 
 namespace qm {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/base/Paths.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 
 namespace qm {
 namespace {

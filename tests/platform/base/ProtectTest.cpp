@@ -10,7 +10,7 @@
 #include "platform/base/FileUtil.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Protect.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 
 namespace qm {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/base/FileUtil.h"
 #include "platform/base/Registry.h"
-#include "platform/base/TempRoot.h"
+#include "support/TempRoot.h"
 #include "platform/base/Text.h"
 
 namespace qm {

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <future>
+#include <thread>
+
+#include "support/WxTestSupport.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/wx/WxMessageBox.h"
+#include "platform/ui/wx/WxUiServices.h"
+#include "support/ExpectMessage.h"
+
+namespace qm::ui {
+namespace {
+
+TEST(MessageBoxStyleTest, WindowsStylesMapToWxFlags) {
+  struct Case {
+    UINT style;
+    long expected;
+  } const cases[] = {
+      {MB_OK, wxOK | wxICON_NONE},
+      {MB_OK | MB_ICONINFORMATION, wxOK | wxICON_INFORMATION},
+      {MB_OKCANCEL | MB_ICONWARNING, wxOK | wxCANCEL | wxICON_WARNING},
+      {MB_OKCANCEL | MB_DEFBUTTON2, wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_NONE},
+      {MB_YESNO | MB_ICONQUESTION, wxYES_NO | wxICON_QUESTION},
+      {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION},
+      {MB_YESNOCANCEL | MB_ICONERROR, wxYES_NO | wxCANCEL | wxICON_ERROR},
+      {MB_YESNOCANCEL | MB_DEFBUTTON2, wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_NONE},
+      {MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3, wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.style);
+    EXPECT_EQ(MessageBoxStyleToWx(c.style), c.expected | wxCENTRE);
+  }
+}
+
+TEST(MessageBoxStyleTest, WxResultsMapToWindowsIds) {
+  EXPECT_EQ(WxResultToId(wxID_OK), IDOK);
+  EXPECT_EQ(WxResultToId(wxID_CANCEL), IDCANCEL);
+  EXPECT_EQ(WxResultToId(wxID_YES), IDYES);
+  EXPECT_EQ(WxResultToId(wxID_NO), IDNO);
+  EXPECT_EQ(WxResultToId(wxID_NONE), IDCANCEL);
+}
+
+using qmtest::ExpectMessage;
+using qmtest::SeenMessage;
+
+TEST(MessageBoxTest, ModalBoxShowsTextAndReturnsTheWindowsId) {
+  struct Case {
+    UINT style;
+    int wxAnswer;
+    int expected;
+  } const cases[] = {
+      {MB_YESNOCANCEL | MB_ICONQUESTION, wxID_NO, IDNO},
+      {MB_YESNOCANCEL, wxID_CANCEL, IDCANCEL},
+      {MB_OKCANCEL | MB_ICONWARNING, wxID_OK, IDOK},
+      {MB_YESNO, wxID_YES, IDYES},
+      {MB_YESNO, wxID_CANCEL, IDNO},  // closed without choosing: no cancel button, so "no"
+      {MB_OK | MB_ICONERROR, wxID_CANCEL, IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.style);
+    SeenMessage seen;
+    int result = 0;
+    wxTEST_DIALOG(result = ShowMessageBox(nullptr, u"Save changes to \u00c4rzte?", u"Quillmate", c.style),
+                  ExpectMessage(c.wxAnswer, &seen));
+    EXPECT_EQ(result, c.expected);
+    EXPECT_EQ(seen.message, wxString::FromUTF8("Save changes to \xc3\x84rzte?"));
+    EXPECT_EQ(seen.caption, "Quillmate");
+    EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxOK), MessageBoxStyleToWx(c.style) & (wxYES_NO | wxCANCEL | wxOK));
+  }
+}
+
+TEST(MessageBoxTest, ServicesAskFromAWorkerThreadOnTheUiThread) {
+  WxUiServices services;
+  ScopedServices scope(services);
+  SeenMessage seen;
+  int answer = 0;
+  wxTEST_DIALOG(
+      {
+        std::future<int> asked =
+            std::async(std::launch::async, [] { return Services().AskYesNoCancel(u"Replace?", u"Quillmate"); });
+        ASSERT_TRUE(test::PumpEventsUntil(
+            [&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        answer = asked.get();
+      },
+      ExpectMessage(wxID_YES, &seen));
+  EXPECT_EQ(answer, IDYES);
+  EXPECT_EQ(seen.message, "Replace?");
+  EXPECT_TRUE(seen.style & wxICON_QUESTION);
+}
+
+}  // namespace
+}  // namespace qm::ui
