@@ -1,0 +1,27 @@
+// An edit that keeps its text within a number of bytes of UTF-8: typed characters that do
+// not fit are dropped, a paste is cut to the longest leading part that fits, and a text
+// that got over the limit by another road is put back to the last text typed with room
+// left. The owner sets the limit before the dialog shows.
+#pragma once
+
+#include <wx/textctrl.h>
+
+#include <string>
+
+class CEditBoxByteLimit {
+ public:
+  void SetLimit(int bytes) { m_limit = bytes; }
+  int Limit() const { return m_limit; }
+  void Attach(wxTextCtrl* edit);
+  wxTextCtrl* Edit() const { return m_edit; }
+
+ private:
+  int Room() const;
+  void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnPaste(wxClipboardTextEvent& event);
+
+  wxTextCtrl* m_edit = nullptr;
+  int m_limit = 0;
+  std::u16string m_snapshot;
+};
