@@ -32,7 +32,7 @@ void Shift(wxWindow* window, int dx, int dy, int widen = 0) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : CAppDialog(parent, IDD_ABOUTBOX) {
-  OnButton(IDC_ABOUT_WEBSITE, [] { OpenWebSite(); });
+  OnButton(IDC_ABOUT_WEB_SITE, [] { OpenWebSite(); });
   Bind(wxEVT_PAINT, &CAboutDlg::OnPaint, this);
 }
 
@@ -46,7 +46,7 @@ void CAboutDlg::LayoutAboutDialog() {
   wxStaticLine* line = FindEtchedLine(*this);
   if (picture && line) {
     if (const qm::res::Image* image =
-            AppResourceModule().FindImage(qm::res::ResType::Bitmap, IDB_ABOUT_PICTURE, AppLanguage())) {
+            AppResourceModule().FindImage(qm::res::ResType::Bitmap, IDB_ABOUT, AppLanguage())) {
       m_picture = qm::ui::LoadBitmap(*image);
     }
     // The picture is painted as the dialog's background, under the texts.
@@ -59,9 +59,9 @@ void CAboutDlg::LayoutAboutDialog() {
     SetClientSize(client.GetWidth() + dx, client.GetHeight() + dy);
     Shift(GetDlgItem(IDC_ABOUT_PRODUCT), 8, 95, dx);
     Shift(GetDlgItem(IDC_ABOUT_LEGAL), 8, 80, dx);
-    Shift(GetDlgItem(IDC_ABOUT_WEBSITE), dx, dy);
+    Shift(GetDlgItem(IDC_ABOUT_WEB_SITE), dx, dy);
     Shift(GetDlgItem(qm::ui::IDOK), dx, dy);
-    if (wxWindow* hidden = GetDlgItem(IDC_ABOUT_HIDDEN)) hidden->Hide();
+    if (wxWindow* hidden = GetDlgItem(IDC_ABOUT_SPARE)) hidden->Hide();
     line->Hide();
   }
   for (const UINT id : {IDC_ABOUT_MODEL, IDC_ABOUT_PRODUCT, IDC_ABOUT_LEGAL}) {
@@ -108,7 +108,7 @@ void CAboutDlg::OnPaint(wxPaintEvent&) {
 int OpenWebSite() {
   // The address comes from the program's own English tables, never from a language bundle.
   const qm::res::ResourceModule own(QuillmateBuiltinResources());
-  std::u16string address = own.LoadString(IDS_WEB_SITE, qm::res::LANG_ENGLISH_US);
+  std::u16string address = own.LoadString(IDS_MAKER_WEB_SITE, qm::res::LANG_ENGLISH_US);
   if (address.size() > kWebAddressLength) address.resize(kWebAddressLength);
   return !address.empty() && wxLaunchDefaultBrowser(qm::ui::ToWx(address)) ? 0 : -1;
 }

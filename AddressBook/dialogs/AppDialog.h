@@ -20,5 +20,11 @@ class CAppDialog : public qm::ui::CTemplateDialog {
   void ReportInputError(UINT message, UINT id);
 };
 
+// Help contexts of the program's dialogs.
+inline constexpr DWORD kHelpConfiguration = 1010;
+inline constexpr DWORD kHelpConnectionType = 1030;
+inline constexpr DWORD kHelpIPAddress = 1031;
+inline constexpr DWORD kHelpSearchCriteria = 1034;
+
 // Opens the program's help book at a context number.
 void ShowProgramHelp(DWORD context);

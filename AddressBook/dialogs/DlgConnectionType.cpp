@@ -5,13 +5,13 @@
 
 CDlgConnectionType::CDlgConnectionType(wxWindow* parent, CUserInfo* userInfo)
     : CAppDialog(parent, IDD_CONNECTION_TYPE), m_userInfo(userInfo) {
-  BindHelp(IDC_CONNECTION_HELP, kHelpConnectionType);
+  BindHelp(IDC_DLG_HELP, kHelpConnectionType);
 }
 
 bool CDlgConnectionType::DoDataExchange(bool save) {
   DdxRadio(save, IDC_CONNECT_USB, m_connectionType);
   bool keep = m_keep != FALSE;
-  DdxCheck(save, IDC_CONNECTION_KEEP, keep);
+  DdxCheck(save, IDC_CONNECT_SAVE, keep);
   m_keep = keep ? TRUE : FALSE;
   return true;
 }

@@ -27,7 +27,7 @@ std::u16string TrimAddress(const std::u16string& address) {
 CIPAddrDlg::CIPAddrDlg(wxWindow* parent, CUserInfo* userInfo)
     : CAppDialog(parent, IDD_IP_ADDRESS), m_userInfo(userInfo) {
   m_list = FindControl<wxListCtrl>(IDC_IP_FOUND_LIST);
-  m_edit.Attach(FindControl<wxTextCtrl>(IDC_IP_ADDRESS_EDIT));
+  m_edit.Attach(FindControl<wxTextCtrl>(IDC_IP_ADDRESS));
   if (auto* searchAll = FindControl<wxCheckBox>(IDC_IP_SEARCH_ALL)) {
     searchAll->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSearchAllChanged(); });
   }
@@ -44,7 +44,7 @@ bool CIPAddrDlg::OnInitDialog() {
     const struct {
       UINT title;
       int weight;
-    } columns[] = {{IDS_FOUND_NAME, 3}, {IDS_FOUND_LOCATION, 4}, {IDS_FOUND_ADDRESS, 3}};
+    } columns[] = {{IDS_DEVICE_NAME, 3}, {IDS_DEVICE_LOCATION, 4}, {IDS_DEVICE_ADDRESS, 3}};
     int index = 0;
     for (const auto& column : columns) {
       m_list->InsertColumn(index++, qm::ui::ToWx(LoadAppString(column.title)), wxLIST_FORMAT_LEFT,
@@ -143,7 +143,7 @@ void CIPAddrDlg::OnOK() {
     return;
   }
   if (!m_address.empty() && m_edit.Edit()) m_edit.Edit()->ChangeValue(qm::ui::ToWx(TrimAddress(m_address)));
-  ReportInputError(IDS_INVALID_IP_ADDRESS, IDC_IP_ADDRESS_EDIT);
+  ReportInputError(IDS_INVALID_IP_ADDRESS, IDC_IP_ADDRESS);
 }
 
 void CIPAddrDlg::OnCancel() {

@@ -30,9 +30,9 @@ int ReadSeconds(const wxString& text) {
 
 CPreferenceDlg::CPreferenceDlg(wxWindow* parent, CUserInfo* userInfo)
     : CAppDialog(parent, IDD_SEARCH_CRITERIA), m_userInfo(userInfo) {
-  m_subnet.Attach(FindControl<wxTextCtrl>(IDC_CRITERIA_SUBNET));
+  m_subnet.Attach(FindControl<wxTextCtrl>(IDC_SUBNET));
   BindHelp(IDC_CRITERIA_HELP, kHelpSearchCriteria);
-  if (auto* spin = FindControl<wxSpinButton>(IDC_CRITERIA_SPIN)) {
+  if (auto* spin = FindControl<wxSpinButton>(IDC_SEARCH_TIME_SPIN)) {
     spin->SetRange(kMinSearchTime, kMaxSearchTime);
     spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { OnSpin(1); });
     spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { OnSpin(-1); });
@@ -42,11 +42,11 @@ CPreferenceDlg::CPreferenceDlg(wxWindow* parent, CUserInfo* userInfo)
 bool CPreferenceDlg::OnInitDialog() {
   std::u16string community;
   m_userInfo->GetCommunityName(community);
-  if (auto* edit = FindControl<wxTextCtrl>(IDC_CRITERIA_COMMUNITY)) {
+  if (auto* edit = FindControl<wxTextCtrl>(IDC_COMMUNITY)) {
     edit->SetMaxLength(255);
     edit->ChangeValue(qm::ui::ToWx(community));
   }
-  if (auto* edit = FindControl<wxTextCtrl>(IDC_CRITERIA_TIME)) edit->SetMaxLength(2);
+  if (auto* edit = FindControl<wxTextCtrl>(IDC_SEARCH_TIME)) edit->SetMaxLength(2);
   SetSearchTime(m_userInfo->GetDiscoveryTimeOut());
   std::u16string subnet;
   m_userInfo->GetSubnet(subnet);
@@ -55,12 +55,12 @@ bool CPreferenceDlg::OnInitDialog() {
 }
 
 void CPreferenceDlg::SetSearchTime(int seconds) {
-  if (auto* edit = FindControl<wxTextCtrl>(IDC_CRITERIA_TIME)) edit->ChangeValue(wxString::Format("%u", seconds));
-  if (auto* spin = FindControl<wxSpinButton>(IDC_CRITERIA_SPIN)) spin->SetValue(seconds);
+  if (auto* edit = FindControl<wxTextCtrl>(IDC_SEARCH_TIME)) edit->ChangeValue(wxString::Format("%u", seconds));
+  if (auto* spin = FindControl<wxSpinButton>(IDC_SEARCH_TIME_SPIN)) spin->SetValue(seconds);
 }
 
 void CPreferenceDlg::OnSpin(int delta) {
-  auto* edit = FindControl<wxTextCtrl>(IDC_CRITERIA_TIME);
+  auto* edit = FindControl<wxTextCtrl>(IDC_SEARCH_TIME);
   if (edit == nullptr) return;
   const int current = ReadSeconds(edit->GetValue());
   SetSearchTime(std::clamp(current + delta, kMinSearchTime, kMaxSearchTime));
@@ -69,18 +69,18 @@ void CPreferenceDlg::OnSpin(int delta) {
 void CPreferenceDlg::OnOK() {
   wxTextCtrl* subnet = m_subnet.Edit();
   if (subnet && !subnet->GetValue().empty() && !m_subnet.IsValidAddress()) {
-    ReportInputError(IDS_INVALID_IP_ADDRESS, IDC_CRITERIA_SUBNET);
+    ReportInputError(IDS_INVALID_IP_ADDRESS, IDC_SUBNET);
     return;
   }
-  auto* time = FindControl<wxTextCtrl>(IDC_CRITERIA_TIME);
+  auto* time = FindControl<wxTextCtrl>(IDC_SEARCH_TIME);
   const int seconds = time ? ReadSeconds(time->GetValue()) : 0;
   if (seconds < kMinSearchTime || seconds > kMaxSearchTime) {
     SetSearchTime(m_userInfo->GetDiscoveryTimeOut());
-    ReportInputError(IDS_SEARCH_TIME_RANGE, IDC_CRITERIA_TIME);
+    ReportInputError(IDS_SEARCH_TIME_RANGE, IDC_SEARCH_TIME);
     return;
   }
   m_userInfo->SetDiscoveryTimeOut(seconds);
-  m_userInfo->SetCommunityName(GetDlgItemText(IDC_CRITERIA_COMMUNITY));
+  m_userInfo->SetCommunityName(GetDlgItemText(IDC_COMMUNITY));
   m_userInfo->SetSubnet(subnet ? qm::ui::FromWx(subnet->GetValue()) : std::u16string());
   EndDialog(qm::ui::IDOK);
 }

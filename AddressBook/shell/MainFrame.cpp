@@ -41,31 +41,31 @@ struct ToolButton {
 };
 
 constexpr std::array kToolButtons{
-    ToolButton{ID_NEW_MACHINE_DROPDOWN, IDB_TOOL_NEW_MACHINE, wxITEM_DROPDOWN},
-    ToolButton{ID_NEW_PCFAX_DROPDOWN, IDB_TOOL_NEW_PCFAX, wxITEM_DROPDOWN},
+    ToolButton{ID_TOOLBAR_NEW_MACHINE, IDB_TOOLBAR_NEW_MACHINE, wxITEM_DROPDOWN},
+    ToolButton{ID_TOOLBAR_NEW_PCFAX, IDB_TOOLBAR_NEW_PCFAX, wxITEM_DROPDOWN},
     ToolButton{0, 0, wxITEM_SEPARATOR},
-    ToolButton{ID_TOOL_EDIT, IDB_TOOL_EDIT, wxITEM_NORMAL},
-    ToolButton{ID_FILE_SAVE_ALL, IDB_TOOL_SAVE, wxITEM_DROPDOWN},
+    ToolButton{ID_TOOL_EDIT, IDB_TOOLBAR_EDIT, wxITEM_NORMAL},
+    ToolButton{ID_FILE_SAVE_ALL, IDB_TOOLBAR_SAVE_ALL, wxITEM_DROPDOWN},
     ToolButton{0, 0, wxITEM_SEPARATOR},
-    ToolButton{ID_EDIT_COPY, IDB_TOOL_COPY, wxITEM_NORMAL},
-    ToolButton{ID_EDIT_PASTE, IDB_TOOL_PASTE, wxITEM_NORMAL},
-    ToolButton{ID_TOOL_DELETE, IDB_TOOL_DELETE, wxITEM_NORMAL},
+    ToolButton{ID_EDIT_COPY, IDB_TOOLBAR_COPY, wxITEM_NORMAL},
+    ToolButton{ID_EDIT_PASTE, IDB_TOOLBAR_PASTE, wxITEM_NORMAL},
+    ToolButton{ID_EDIT_DELETE, IDB_TOOLBAR_DELETE, wxITEM_NORMAL},
     ToolButton{0, 0, wxITEM_SEPARATOR},
-    ToolButton{ID_EDIT_UNDO, IDB_TOOL_UNDO, wxITEM_NORMAL},
-    ToolButton{ID_EDIT_REDO, IDB_TOOL_REDO, wxITEM_NORMAL},
+    ToolButton{ID_EDIT_UNDO, IDB_TOOLBAR_UNDO, wxITEM_NORMAL},
+    ToolButton{ID_EDIT_REDO, IDB_TOOLBAR_REDO, wxITEM_NORMAL},
     ToolButton{0, 0, wxITEM_SEPARATOR},
-    ToolButton{ID_EDIT_FIND, IDB_TOOL_SEARCH, wxITEM_NORMAL},
+    ToolButton{ID_EDIT_FIND, IDB_TOOLBAR_SEARCH, wxITEM_NORMAL},
 };
 
 // The menu that a drop-down button opens.
 UINT DropDownMenu(UINT command) {
   switch (command) {
     case ID_FILE_SAVE_ALL:
-      return IDR_SAVE_DROPDOWN;
-    case ID_NEW_MACHINE_DROPDOWN:
-      return IDR_NEW_MACHINE_DROPDOWN;
-    case ID_NEW_PCFAX_DROPDOWN:
-      return IDR_NEW_PCFAX_DROPDOWN;
+      return IDR_SAVE_MENU;
+    case ID_TOOLBAR_NEW_MACHINE:
+      return IDR_NEW_MACHINE_MENU;
+    case ID_TOOLBAR_NEW_PCFAX:
+      return IDR_NEW_PCFAX_MENU;
     default:
       return 0;
   }
@@ -129,7 +129,7 @@ CMainFrame::CMainFrame(CQuillmateDoc* document)
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewSearchBar, this, ToWxCommandId(ID_VIEW_SEARCH_BAR));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewStatusBar, this, ToWxCommandId(ID_VIEW_STATUS_BAR));
   Bind(wxEVT_TOOL_DROPDOWN, &CMainFrame::OnToolDropDown, this);
-  for (UINT command : {ID_NEW_MACHINE_DROPDOWN, ID_NEW_PCFAX_DROPDOWN}) {
+  for (UINT command : {ID_TOOLBAR_NEW_MACHINE, ID_TOOLBAR_NEW_PCFAX}) {
     Bind(
         wxEVT_MENU, [this, command](wxCommandEvent&) { ShowToolbarDropDown(command); }, ToWxCommandId(command));
   }
@@ -196,7 +196,7 @@ void CMainFrame::AddToolButtons() {
     m_toolBar->AddTool(ToWxCommandId(button.command), tooltip, ToolBitmap(button.bitmap), wxNullBitmap, button.kind,
                        tooltip, statusText);
     if (button.command == ID_FILE_SAVE_ALL) {
-      if (wxMenu* popup = LoadPopup(IDR_SAVE_DROPDOWN)) m_toolBar->SetDropdownMenu(ToWxCommandId(button.command), popup);
+      if (wxMenu* popup = LoadPopup(IDR_SAVE_MENU)) m_toolBar->SetDropdownMenu(ToWxCommandId(button.command), popup);
     }
   }
   m_toolBar->Realize();

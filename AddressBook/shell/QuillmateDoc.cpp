@@ -177,13 +177,13 @@ WORD CQuillmateDoc::LoadMachine(CAdrData* book) {
       AppMessageBox(LoadAppString(IDS_MACHINE_IN_USE), qm::ui::MB_OK);
       break;
     case ADRIO_ERR_INUSE:
-      AppMessageBox(LoadAppString(IDS_BOOK_IN_USE), qm::ui::MB_OK);
+      AppMessageBox(LoadAppString(IDS_MACHINE_BOOK_IN_USE), qm::ui::MB_OK);
       break;
     case ADRIO_ERR_CORRUPT:
-      AppMessageBox(LoadAppString(IDS_DATA_CORRUPT), qm::ui::MB_OK);
+      AppMessageBox(LoadAppString(IDS_DATA_CORRUPTED), qm::ui::MB_OK);
       break;
     default:
-      AppMessageBox(qm::Format(u"%s (%d)", LoadAppString(IDS_DATA_CORRUPT), static_cast<int>(result)),
+      AppMessageBox(qm::Format(u"%s (%d)", LoadAppString(IDS_DATA_CORRUPTED), static_cast<int>(result)),
                     qm::ui::MB_OK);
       break;
   }
@@ -269,7 +269,7 @@ BOOL CQuillmateDoc::ShowConnectionDialog(ConnectionInfo& record) {
 
 int CQuillmateDoc::AskRetryConnect() {
   const std::u16string text = LoadAppString(IDS_NO_RESPONSE) + u"\n" + LoadAppString(IDS_RETRY_SAME_CONNECTION) +
-                              u"\n\n" + LoadAppString(IDS_RETRY_CHANGE_CONNECTION);
+                              u"\n\n" + LoadAppString(IDS_RETRY_NO_HINT);
   return AppMessageBox(text, qm::ui::MB_YESNOCANCEL | qm::ui::MB_ICONWARNING);
 }
 
@@ -294,17 +294,17 @@ void CQuillmateDoc::ShowSaveError(WORD result) {
       message = IDS_MACHINE_IN_USE;
       break;
     case ADRIO_ERR_INUSE:
-      message = IDS_BOOK_IN_USE;
+      message = IDS_MACHINE_BOOK_IN_USE;
       break;
     case ADRIO_ERR_DELAYEDFAX:
-      message = IDS_DELAYED_FAX;
+      message = IDS_DELAYED_FAX_NOT_SAVED;
       break;
     case ADRIO_ERR_CORRUPT:
-      message = IDS_DATA_CORRUPT;
+      message = IDS_DATA_CORRUPTED;
       break;
     default:
       if (!m_machineAvailable) return;
-      message = IDS_UNABLE_TO_CONNECT;
+      message = IDS_CANNOT_CONNECT;
       break;
   }
   AppMessageBox(LoadAppString(message), qm::ui::MB_OK);
@@ -322,7 +322,7 @@ void CQuillmateDoc::ReloadMachineParts(CAdrData& book, WORD bookMask, bool withA
 }
 
 WORD CQuillmateDoc::OnFileCheckUpdate() {
-  if (m_machineModified && AppMessageBox(LoadAppString(IDS_CANCEL_CHANGES_AND_RETRIEVE), qm::ui::MB_YESNO) != qm::ui::IDYES) {
+  if (m_machineModified && AppMessageBox(LoadAppString(IDS_DISCARD_MACHINE_CHANGES), qm::ui::MB_YESNO) != qm::ui::IDYES) {
     return ADRIO_CANCEL;
   }
   CAdrData book;
@@ -338,7 +338,7 @@ WORD CQuillmateDoc::OnFileCheckUpdate() {
 }
 
 WORD CQuillmateDoc::OnFileConnectAnother() {
-  if (m_machineModified && AppMessageBox(LoadAppString(IDS_CANCEL_CHANGES_AND_RETRIEVE), qm::ui::MB_YESNO) != qm::ui::IDYES) {
+  if (m_machineModified && AppMessageBox(LoadAppString(IDS_DISCARD_MACHINE_CHANGES), qm::ui::MB_YESNO) != qm::ui::IDYES) {
     return ADRIO_CANCEL;
   }
   CAdrData book;

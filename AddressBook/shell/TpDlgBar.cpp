@@ -1,13 +1,8 @@
 #include "AddressBook/shell/TpDlgBar.h"
 
 #include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/DialogBuilder.h"
-
-namespace {
-
-constexpr UINT kSearchEditId = 1001;
-
-}  // namespace
 
 bool CTpDlgBar::Create(wxWindow* parent, UINT templateId, wxWindowID id) {
   const qm::res::DialogTemplate* tmpl = AppResourceModule().FindDialog(templateId, AppLanguage());
@@ -21,7 +16,7 @@ bool CTpDlgBar::Create(wxWindow* parent, UINT templateId, wxWindowID id) {
 }
 
 wxTextCtrl* CTpDlgBar::SearchEdit() const {
-  return dynamic_cast<wxTextCtrl*>(FindWindow(qm::ui::DialogBuilder::ToWxId(kSearchEditId)));
+  return dynamic_cast<wxTextCtrl*>(FindWindow(qm::ui::DialogBuilder::ToWxId(IDC_SEARCH_TEXT)));
 }
 
 void CTpDlgBar::OnSize(wxSizeEvent& event) {

@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -29,7 +30,7 @@ using namespace qm::res;
 
 namespace {
 
-enum class ControlClass { Button, Edit, Static, ComboBox, ListBox, ListView, TreeView, Progress, Other };
+enum class ControlClass { Button, Edit, Static, ComboBox, ListBox, ListView, TreeView, Progress, UpDown, Other };
 
 bool SameClassName(const char16_t* name, std::u16string_view expected) {
   if (!name) return false;
@@ -49,6 +50,7 @@ ControlClass ClassOf(const char16_t* name) {
       {u"STATIC", ControlClass::Static},          {u"COMBOBOX", ControlClass::ComboBox},
       {u"LISTBOX", ControlClass::ListBox},        {u"SysListView32", ControlClass::ListView},
       {u"SysTreeView32", ControlClass::TreeView}, {u"msctls_progress32", ControlClass::Progress},
+      {u"msctls_updown32", ControlClass::UpDown},
   };
   for (const auto& [className, kind] : kClasses) {
     if (SameClassName(name, className)) return kind;
@@ -293,6 +295,9 @@ wxWindow* DialogBuilder::CreateControl(wxWindow& parent, const DialogControl& co
       break;
     case ControlClass::Progress:
       window = CreateProgress(parent, id, control, rect.GetPosition(), rect.GetSize());
+      break;
+    case ControlClass::UpDown:
+      window = new wxSpinButton(&parent, id, rect.GetPosition(), rect.GetSize(), wxSP_VERTICAL | wxSP_ARROW_KEYS);
       break;
     case ControlClass::Other:
       // A class we do not know still takes its place and id, so code finding it by id works.

@@ -18,11 +18,10 @@
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxResources.h"
+#include "support/Screenshot.h"
 #include "support/WxTestSupport.h"
 
 // Last: the X headers define macros with common names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -69,60 +68,6 @@ int WrappedLineCount(const wxWindow& window, const wxString& text, int width) {
                                        << control.GetId() << " does not fit " << size.x << " x " << size.y;
 }
 
-// The screen's pixels in `area`, read from the X server (the window tests run on X).
-// Read through a connection of our own: the toolkit's view of the root window may be a
-// copy taken earlier.
-wxImage GrabScreen(const wxRect& area) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return wxImage();
-  wxImage picture;
-  if (XImage* image =
-          XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height, AllPlanes, ZPixmap)) {
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-      int shift = 0;
-      while (mask && !(mask & 1)) {
-        mask >>= 1;
-        ++shift;
-      }
-      return mask ? static_cast<unsigned char>(((pixel >> shift) & mask) * 255 / mask) : 0;
-    };
-    picture.Create(area.width, area.height);
-    for (int y = 0; y < area.height; ++y) {
-      for (int x = 0; x < area.width; ++x) {
-        const unsigned long pixel = XGetPixel(image, x, y);
-        picture.SetRGB(x, y, channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                       channel(pixel, image->blue_mask));
-      }
-    }
-    XDestroyImage(image);
-  }
-  XCloseDisplay(display);
-  return picture;
-}
-
-bool SameImage(const wxImage& a, const wxImage& b) {
-  return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
-         std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-}
-
-// Saves what the screen shows of the window's client area, once the window is drawn:
-// the picture has stopped changing and is not the black of the empty screen.
-bool SaveScreenshot(wxWindow& window, const wxString& path) {
-  const wxRect area(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-  wxImage previous;
-  wxImage current;
-  const bool drawn = qm::ui::test::PumpEventsUntil([&] {
-    previous = current;
-    current = GrabScreen(area);
-    const bool blank =
-        current.IsOk() && current.GetRed(0, 0) == 0 && current.GetGreen(0, 0) == 0 && current.GetBlue(0, 0) == 0;
-    return !blank && SameImage(previous, current);
-  });
-  if (!drawn) return false;
-  wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-  return current.SaveFile(path, wxBITMAP_TYPE_PNG);
-}
-
 std::vector<const DialogTemplate*> AllDialogs() {
   std::vector<const DialogTemplate*> dialogs;
   for (const LanguageTables& tables : QuillmateBuiltinResources()) {
@@ -158,8 +103,7 @@ TEST(DialogTemplatesTest, EveryControlLiesInsideItsDialogAndShowsItsWholeText) {
           << client.height;
       EXPECT_TRUE(TextFits(*control));
     }
-    const wxString path = wxString::Format("%s/screenshots/%u.png", QM_BUILD_DIR, tmpl->id);
-    EXPECT_TRUE(SaveScreenshot(*dialog, path)) << path.utf8_str().data();
+    EXPECT_TRUE(qmtest::SaveScreenshot(*dialog, wxString::Format("%u", tmpl->id))) << "dialog " << tmpl->id;
     // Hidden at once, so that the next dialog's picture cannot catch this one.
     dialog->Hide();
     dialog->Destroy();

@@ -1,0 +1,330 @@
+// The program started as a user starts it, in this process under Xvfb: its command line,
+// its connection dialogs and questions, the main window, and the document reading the
+// simulated machine's book. A second start runs the real program file.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AddressBook/dialogs/AboutDlg.h"
+#include "AddressBook/dialogs/DlgConfiguration.h"
+#include "AddressBook/dialogs/DlgConnectCaution.h"
+#include "AddressBook/dialogs/DlgConnectionType.h"
+#include "AddressBook/dialogs/IPAddrDlg.h"
+#include "AddressBook/dialogs/PreferenceDlg.h"
+#include "AddressBook/model/AdrDefs.h"
+#include "AddressBook/resources/Resource.h"
+#include "AddressBook/shell/MainFrame.h"
+#include "AddressBook/shell/QuillmateApp.h"
+#include "AddressBook/shell/QuillmateDoc.h"
+#include "AddressBook/shell/UserInfo.h"
+#include "platform/base/Text.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/wx/DialogBuilder.h"
+#include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/WxUiServices.h"
+#include "support/MachineSimProcess.h"
+#include "support/ModalStepDriver.h"
+#include "support/Screenshot.h"
+#include "support/TempRoot.h"
+#include "support/WxTestSupport.h"
+
+namespace fs = std::filesystem;
+using qm::ui::DialogBuilder;
+using qm::ui::test::PumpEventsUntil;
+using qmtest::ModalDialog;
+
+namespace {
+
+const fs::path kSampleBook = fs::path(QM_SOURCE_DIR) / "tools/machine-sim/samples/office-book.json";
+
+// The simulator with a book file and a request log.
+class Machine : public qmtest::MachineSimProcess {
+ public:
+  explicit Machine(const fs::path& book) : MachineSimProcess("qmapp-", true) {
+    Start({"--control", "--no-sti", "--book", book.string(), "--log", (Folder() / "requests.jsonl").string()});
+  }
+
+  // The commands the machine received, in order.
+  std::vector<std::string> Commands() const {
+    std::vector<std::string> commands;
+    std::ifstream in(Folder() / "requests.jsonl");
+    std::string line;
+    while (std::getline(in, line)) {
+      const std::string key = "\"command\":\"";
+      const std::size_t at = line.find(key);
+      if (at == std::string::npos) continue;
+      const std::size_t start = at + key.size();
+      commands.push_back(line.substr(start, line.find('"', start) - start));
+    }
+    return commands;
+  }
+};
+
+// Answers the message boxes shown while it lives from a list of answers, and records
+// their texts; every other dialog shows as usual (and is driven by the test's steps).
+class MessageAnswers : public wxModalDialogHook {
+ public:
+  explicit MessageAnswers(std::deque<int> answers) : m_answers(std::move(answers)) { Register(); }
+  ~MessageAnswers() override { Unregister(); }
+
+  const std::vector<std::u16string>& Texts() const { return m_texts; }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+    if (message == nullptr) return wxID_NONE;
+    m_texts.push_back(qm::ui::FromWx(message->GetMessage()));
+    if (m_answers.empty()) return wxID_CANCEL;
+    const int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::deque<int> m_answers;
+  std::vector<std::u16string> m_texts;
+};
+
+// A template dialog of the program shown modally now, by its template id.
+qm::ui::CTemplateDialog* ModalTemplate(UINT templateId) {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<qm::ui::CTemplateDialog*>(window);
+    if (dialog && dialog->IsModal() && dialog->TemplateId() == templateId) return dialog;
+  }
+  return nullptr;
+}
+
+void CheckRadio(wxWindow& dialog, UINT id) {
+  auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(DialogBuilder::ToWxId(id)));
+  ASSERT_NE(radio, nullptr) << "radio " << id;
+  radio->SetValue(true);
+}
+
+// Chooses a connection in the connection dialog and confirms it.
+qmtest::ModalStepDriver::Step ChooseConnection(UINT radio) {
+  return {"connection dialog", [] { return ModalTemplate(IDD_CONNECTION_TYPE) != nullptr; },
+          [radio] {
+            wxDialog* dialog = ModalTemplate(IDD_CONNECTION_TYPE);
+            qmtest::SaveScreenshot(*dialog, "CDlgConnectionType");
+            CheckRadio(*dialog, radio);
+            qmtest::Press(*dialog, wxID_OK);
+          }};
+}
+
+// Types an address in the IP address dialog and confirms it.
+qmtest::ModalStepDriver::Step EnterAddress(const std::u16string& address) {
+  return {"IP address dialog", [] { return ModalTemplate(IDD_IP_ADDRESS) != nullptr; },
+          [address] {
+            wxDialog* dialog = ModalTemplate(IDD_IP_ADDRESS);
+            auto* edit = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(DialogBuilder::ToWxId(IDC_IP_ADDRESS)));
+            ASSERT_NE(edit, nullptr);
+            edit->SetValue(qm::ui::ToWx(address));
+            qmtest::SaveScreenshot(*dialog, "CIPAddrDlg");
+            qmtest::Press(*dialog, wxID_OK);
+          }};
+}
+
+// The library's passcode prompt: the one modal dialog that is not the program's.
+wxDialog* LibraryPrompt() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog && dialog->IsModal() && dynamic_cast<wxMessageDialog*>(dialog) == nullptr) {
+      for (wxWindow* child : dialog->GetChildren()) {
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit && edit->IsEditable()) return dialog;
+      }
+    }
+  }
+  return nullptr;
+}
+
+class QuillmateAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override { qm::ui::InstallServices(&m_services); }
+  void TearDown() override {
+    m_app.reset();
+    // Windows closed by the application go away at the next idle time.
+    PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(5));
+    qm::ui::InstallServices(nullptr);
+  }
+
+  bool Start(std::vector<std::u16string> arguments) {
+    m_app = std::make_unique<CQuillmateApp>();
+    return m_app->InitInstance(arguments);
+  }
+  CQuillmateDoc& Doc() const { return *m_app->GetDocument(); }
+  std::size_t Count(WORD kind) const {
+    CAdrData book;
+    return Doc().GetCurrentBook(book) ? book.GetCount(kind) : 0;
+  }
+
+  qm::test::TempRoot m_root;
+  qm::ui::WxUiServices m_services;
+  std::unique_ptr<CQuillmateApp> m_app;
+};
+
+TEST_F(QuillmateAppTest, NetworkStartShowsTheMainWindowWithTheMachineBook) {
+  Machine machine(kSampleBook);
+  ASSERT_TRUE(machine.Running());
+  ASSERT_TRUE(Start({u"NET", machine.Address()}));
+
+  CMainFrame* frame = GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->IsShown());
+  EXPECT_EQ(frame->GetTitle(), "Quillmate");
+  ASSERT_NE(frame->StandardToolBar(), nullptr);
+  EXPECT_TRUE(frame->StandardToolBar()->IsShown());
+  EXPECT_EQ(frame->StandardToolBar()->GetToolsCount(), 14u);
+  ASSERT_NE(frame->SearchBar(), nullptr);
+  EXPECT_TRUE(frame->SearchBar()->IsShown());
+  ASSERT_NE(frame->GetStatusBar(), nullptr);
+  EXPECT_TRUE(frame->GetStatusBar()->IsShown());
+  EXPECT_NE(frame->m_pTreeView, nullptr);
+  EXPECT_NE(frame->m_pListView, nullptr);
+  EXPECT_NE(frame->m_pDetailView, nullptr);
+
+  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_TRUE(Doc().m_machineLoaded);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
+  EXPECT_EQ(Count(ADRKIND_AIOFAXGROUP), 2u);
+  EXPECT_EQ(Count(ADRKIND_AIOEMAILGROUP), 2u);
+  EXPECT_EQ(Count(ADRKIND_AIOSERVER), 2u);
+  const std::vector<std::string> commands = machine.Commands();
+  EXPECT_FALSE(commands.empty());
+  EXPECT_TRUE(std::find_if(commands.begin(), commands.end(), [](const std::string& c) {
+                return c.find("contact") != std::string::npos;
+              }) != commands.end());
+
+  // A connection from the command line is not remembered.
+  CUserInfo settings;
+  EXPECT_EQ(settings.GetDestType(), -1);
+  EXPECT_TRUE(qmtest::SaveScreenshot(*frame, "CMainFrame"));
+}
+
+TEST_F(QuillmateAppTest, PanelLockedMachineAsksForThePasscode) {
+  const fs::path book = m_root.path() / "locked.json";
+  std::ofstream(book) << R"({"locks": {"panel": 2468}, "contacts": [{"no": 1, "name": "Front Desk", "fax": "0312-555-0101"}]})";
+  Machine machine(book);
+  ASSERT_TRUE(machine.Running());
+
+  qmtest::ModalStepDriver driver;
+  driver.Then("passcode prompt", [] { return LibraryPrompt() != nullptr; },
+              [] {
+                wxDialog* prompt = LibraryPrompt();
+                for (wxWindow* child : prompt->GetChildren()) {
+                  if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit && edit->IsEditable()) edit->SetValue("2468");
+                }
+                qmtest::Press(*prompt, wxID_OK);
+              });
+  driver.Begin();
+  ASSERT_TRUE(Start({u"NET", machine.Address()}));
+  EXPECT_TRUE(driver.Done());
+  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 1u);
+}
+
+TEST_F(QuillmateAppTest, WithoutASwitchTheConnectionDialogComesFirstAndOfflineHasNoMachineBook) {
+  qmtest::ModalStepDriver driver;
+  driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE));
+  driver.Begin();
+  ASSERT_TRUE(Start({}));
+  EXPECT_TRUE(driver.Done());
+  EXPECT_EQ(Doc().m_connection.type, CONNECTION_OFFLINE);
+  EXPECT_FALSE(Doc().m_machineAvailable);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
+  EXPECT_NE(GetMainFrame(), nullptr);
+  // Offline without the save box: the dialog will be shown again at the next start.
+  EXPECT_EQ(CUserInfo().GetConTypeSave(), 0);
+}
+
+TEST_F(QuillmateAppTest, NetworkChosenInTheDialogReadsTheMachineAndIsRemembered) {
+  Machine machine(kSampleBook);
+  ASSERT_TRUE(machine.Running());
+  qmtest::ModalStepDriver driver;
+  driver.Then("keep the choice", [] { return ModalTemplate(IDD_CONNECTION_TYPE) != nullptr; },
+              [] {
+                wxDialog* dialog = ModalTemplate(IDD_CONNECTION_TYPE);
+                dynamic_cast<wxCheckBox*>(dialog->FindWindow(DialogBuilder::ToWxId(IDC_CONNECT_SAVE)))->SetValue(true);
+              });
+  driver.Then(ChooseConnection(IDC_CONNECT_NETWORK));
+  driver.Then(EnterAddress(machine.Address()));
+  driver.Begin();
+  ASSERT_TRUE(Start({}));
+  EXPECT_TRUE(driver.Done());
+  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
+  CUserInfo settings;
+  EXPECT_EQ(settings.GetDestType(), CONNECTION_NETWORK);
+  std::u16string address;
+  settings.GetDeviceURI(address);
+  EXPECT_EQ(address, machine.Address());
+  EXPECT_EQ(settings.GetConTypeSave(), 1);
+}
+
+TEST_F(QuillmateAppTest, AnUnreachableAddressAsksToRetryAndCancelEndsTheProgram) {
+  // A port nobody listens on: ask the simulator for a free one and stop it again.
+  std::u16string address;
+  {
+    Machine machine(kSampleBook);
+    address = machine.Address();
+  }
+  MessageAnswers answers({wxID_YES, wxID_CANCEL});
+  EXPECT_FALSE(Start({u"NET", address}));
+  EXPECT_EQ(m_app->ExitCode(), 1);
+  EXPECT_EQ(GetMainFrame(), nullptr);
+  ASSERT_EQ(answers.Texts().size(), 2u);
+  EXPECT_EQ(answers.Texts()[0].rfind(u"No response from the machine.", 0), 0u);
+}
+
+TEST_F(QuillmateAppTest, ASecondStartRaisesTheFirstAndEnds) {
+  qmtest::ModalStepDriver driver;
+  driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE));
+  driver.Begin();
+  ASSERT_TRUE(Start({}));
+
+  const std::string program = std::string(QM_BUILD_DIR) + "/AddressBook/Quillmate";
+  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+  int status = -1;
+  EXPECT_TRUE(PumpEventsUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30)));
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(PumpEventsUntil([&] { return m_app->RaiseCount() == 1; }));
+}
+
+TEST_F(QuillmateAppTest, AnotherProcessMayCloseTheWindowOnlyWhileNothingIsModified) {
+  qmtest::ModalStepDriver driver;
+  driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE));
+  driver.Begin();
+  ASSERT_TRUE(Start({}));
+  const fs::path socket = CInstanceChannel::SocketPath(kInstanceName);
+
+  Doc().m_pcFaxModified = TRUE;
+  std::optional<int> answer;
+  std::thread asker([&] { answer = CInstanceChannel::Send(socket, InstanceCommand::Close); });
+  EXPECT_TRUE(PumpEventsUntil([&] { return answer.has_value(); }));
+  asker.join();
+  EXPECT_EQ(answer, 0);
+  EXPECT_NE(GetMainFrame(), nullptr);
+
+  Doc().m_pcFaxModified = FALSE;
+  answer.reset();
+  std::thread closer([&] { answer = CInstanceChannel::Send(socket, InstanceCommand::Close); });
+  EXPECT_TRUE(PumpEventsUntil([&] { return answer.has_value() && GetMainFrame() == nullptr; }));
+  closer.join();
+  EXPECT_EQ(answer, 1);
+}
