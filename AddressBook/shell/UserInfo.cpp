@@ -21,17 +21,12 @@ constexpr std::size_t kConfigSize = 16;
 constexpr int kMinDiscoveryTimeOut = 1;
 constexpr int kMaxDiscoveryTimeOut = 60;
 
-// The value name loaded by number; nothing when the string is missing.
-std::optional<std::u16string> ValueName(UINT id) {
+// The value name of string `id`; nothing when the string is missing or there is no profile.
+std::optional<std::u16string> ProfileValueName(UINT id) {
+  if (!ProfileKey()) return std::nullopt;
   std::u16string name = LoadAppString(id);
   if (name.empty()) return std::nullopt;
   return name;
-}
-
-// True when the profile can be reached under the value name of string `id`.
-std::optional<std::u16string> ProfileValueName(UINT id) {
-  if (!ProfileKey()) return std::nullopt;
-  return ValueName(id);
 }
 
 void PutU16(std::vector<BYTE>& out, WORD v) {
@@ -163,17 +158,18 @@ int CUserInfo::GetDebugFlag() const {
   return static_cast<int>(GetProfileDword(kDebugFlagName).value_or(0));
 }
 
-int CUserInfo::GetDestType() const {
+ConnectionType CUserInfo::GetDestType() const {
   const auto name = ProfileValueName(IDS_PROFILE_DEST_TYPE);
-  if (!name) return kDestTypeNone;
-  const int stored = static_cast<int>(GetProfileDword(*name).value_or(static_cast<DWORD>(kDestTypeNone)));
-  if (stored != kDestTypeNone) return stored;
+  if (!name) return CONNECTION_NONE;
+  const ConnectionType stored =
+      static_cast<ConnectionType>(GetProfileDword(*name).value_or(static_cast<DWORD>(CONNECTION_NONE)));
+  if (stored != CONNECTION_NONE) return stored;
   DWORD machineWide = 0;
-  if (qm::RegReadDword(qm::RegHive::LocalMachine, kMachineDefaultsKey, *name, machineWide) != 0) return kDestTypeNone;
-  return static_cast<int>(machineWide);
+  if (qm::RegReadDword(qm::RegHive::LocalMachine, kMachineDefaultsKey, *name, machineWide) != 0) return CONNECTION_NONE;
+  return static_cast<ConnectionType>(machineWide);
 }
 
-BOOL CUserInfo::SetDestType(int type) const { return WriteInt(IDS_PROFILE_DEST_TYPE, type); }
+BOOL CUserInfo::SetDestType(ConnectionType type) const { return WriteInt(IDS_PROFILE_DEST_TYPE, type); }
 
 std::u16string CUserInfo::GetDeviceURI() const {
   const auto name = ProfileValueName(IDS_PROFILE_DEVICE_URI);

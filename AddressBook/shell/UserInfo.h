@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AddressBook/shell/ColumnData.h"
+#include "AddressBook/shell/ConnectionType.h"
 #include "platform/base/WinTypes.h"
 
 // The profile value Config: four signed 32-bit integers, 16 bytes.
@@ -21,7 +22,6 @@ struct UserConfig {
 inline constexpr INT SPEED_DIAL_LOWEST_FREE = 1;
 inline constexpr INT CONFIG_FLAG_HIDE_CONNECT_CAUTION = 0x1;
 
-inline constexpr int kDestTypeNone = -1;
 inline constexpr int kDefaultDiscoveryTimeOut = 4;
 
 class CUserInfo {
@@ -47,8 +47,8 @@ class CUserInfo {
   int GetDebugFlag() const;
 
   // The stored connection type; when none is stored (-1), the machine-wide one, else -1.
-  int GetDestType() const;
-  BOOL SetDestType(int type) const;
+  ConnectionType GetDestType() const;
+  BOOL SetDestType(ConnectionType type) const;
   // The stored machine address, a web address reduced to its host; when none is
   // stored, the machine-wide one unchanged, else the empty text.
   std::u16string GetDeviceURI() const;
