@@ -40,17 +40,14 @@ CPreferenceDlg::CPreferenceDlg(wxWindow* parent, CUserInfo* userInfo)
 }
 
 bool CPreferenceDlg::OnInitDialog() {
-  std::u16string community;
-  m_userInfo->GetCommunityName(community);
+  const std::u16string community = m_userInfo->GetCommunityName();
   if (auto* edit = FindControl<wxTextCtrl>(IDC_COMMUNITY)) {
     edit->SetMaxLength(255);
     edit->ChangeValue(qm::ui::ToWx(community));
   }
   if (auto* edit = FindControl<wxTextCtrl>(IDC_SEARCH_TIME)) edit->SetMaxLength(2);
   SetSearchTime(m_userInfo->GetDiscoveryTimeOut());
-  std::u16string subnet;
-  m_userInfo->GetSubnet(subnet);
-  if (m_subnet.Edit()) m_subnet.Edit()->ChangeValue(qm::ui::ToWx(subnet));
+  if (m_subnet.Edit()) m_subnet.Edit()->ChangeValue(qm::ui::ToWx(m_userInfo->GetSubnet()));
   return true;
 }
 

@@ -25,14 +25,7 @@ namespace {
 using qm::ui::FromWxCommandId;
 using qm::ui::ToWxCommandId;
 
-constexpr wxWindowID kToolBarWindowId = 59392;
-constexpr wxWindowID kSearchBarWindowId = 59397;
-constexpr wxWindowID kRebarWindowId = 59396;
-constexpr wxWindowID kOuterSplitterWindowId = 59648;
-
-constexpr wxSize kDefaultTreePane(250, 200);
-constexpr wxSize kDefaultListPane(200, 200);
-constexpr wxSize kDefaultFrameSize(960, 680);
+const wxSize kDefaultFrameSize(960, 680);
 
 struct ToolButton {
   UINT command;  // 0: a separator
@@ -164,20 +157,21 @@ bool CMainFrame::CreateBars() {
   }
 
   // The toolbar and the search bar share one strip at the top, as two bands of a rebar.
-  m_rebar = new wxPanel(this, kRebarWindowId);
-  m_toolBar = new wxToolBar(m_rebar, kToolBarWindowId, wxDefaultPosition, wxDefaultSize,
+  m_rebar = new wxPanel(this, wxID_ANY);
+  m_rebar->SetName("rebar");
+  m_toolBar = new wxToolBar(m_rebar, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER);
   m_toolBar->SetToolBitmapSize(wxSize(32, 32));
   AddToolButtons();
   m_searchBar = new CTpDlgBar;
-  if (!m_searchBar->Create(m_rebar, IDD_SEARCH_BAR, kSearchBarWindowId)) return false;
+  if (!m_searchBar->Create(m_rebar, IDD_SEARCH_BAR, wxID_ANY)) return false;
   auto* bands = new wxBoxSizer(wxHORIZONTAL);
   bands->Add(m_toolBar, 0, wxALIGN_CENTER_VERTICAL);
   bands->AddSpacer(10);
   bands->Add(m_searchBar, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   m_rebar->SetSizer(bands);
 
-  wxStatusBar* status = CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_VIEW_STATUS_BAR);
+  wxStatusBar* status = CreateStatusBar(1);
   if (status == nullptr) return false;
   SetStatusBarPane(0);
   LoadToolbarState();
@@ -203,7 +197,7 @@ void CMainFrame::AddToolButtons() {
 }
 
 bool CMainFrame::CreateClient() {
-  m_outerSplitter = new CQmtSplitterWnd(this, kOuterSplitterWindowId);
+  m_outerSplitter = new CQmtSplitterWnd(this, wxID_ANY);
   m_pTreeView = new CQmtTreeView(m_outerSplitter, m_document);
   m_innerSplitter = new wxSplitterWindow(m_outerSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxSP_3D | wxSP_LIVE_UPDATE);
@@ -219,55 +213,59 @@ bool CMainFrame::CreateClient() {
 }
 
 void CMainFrame::ApplyPlacement() {
-  WindowPlacement placement;
-  wxSize treePane = kDefaultTreePane;
-  wxSize listPane = kDefaultListPane;
-  const bool stored = LoadWindowPlacement(placement, treePane, listPane);
-  if (!stored) {
-    treePane = kDefaultTreePane;
-    listPane = kDefaultListPane;
-  }
-  m_outerSplitter->SplitVertically(m_pTreeView, m_innerSplitter, treePane.GetWidth());
-  m_innerSplitter->SplitHorizontally(m_pListView, m_pDetailView, listPane.GetHeight());
+  const std::optional<FramePlacement> stored = LoadFramePlacement();
+  const PaneSize treePane = stored ? stored->treePane : kDefaultTreePaneSize;
+  const PaneSize listPane = stored ? stored->listPane : kDefaultListPaneSize;
+  m_outerSplitter->SplitVertically(m_pTreeView, m_innerSplitter, treePane.cx);
+  m_innerSplitter->SplitHorizontally(m_pListView, m_pDetailView, listPane.cy);
 
-  const wxRect workArea = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND ? 0u : static_cast<unsigned>(wxDisplay::GetFromWindow(this))).GetClientArea();
-  if (!stored) {
-    Centre();
-  } else {
-    const WindowRect& r = placement.normal;
-    if (IsInWorkArea(r, {workArea.GetLeft(), workArea.GetTop(), workArea.GetRight(), workArea.GetBottom()})) {
-      SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    } else if (r.left > r.right || r.top > r.bottom) {
+  const int display = wxDisplay::GetFromWindow(this);
+  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const RectL workArea{work.GetLeft(), work.GetTop(), work.GetRight(), work.GetBottom()};
+  switch (ChooseFramePlacement(stored, workArea)) {
+    case FramePlacementMode::Centre:
       Centre();
-    } else {
+      break;
+    case FramePlacementMode::Exact: {
+      const RectL& r = stored->placement.normalPosition;
+      SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      break;
+    }
+    case FramePlacementMode::CentreWithStoredSize: {
+      const RectL& r = stored->placement.normalPosition;
       Centre();
       SetSize(r.right - r.left, r.bottom - r.top);
+      break;
     }
-    if (placement.showCommand == kShowMaximized) Maximize();
   }
+  if (stored && stored->placement.showCmd == SW_SHOWMAXIMIZED) Maximize();
   m_normalRect = GetRect();
 }
 
 void CMainFrame::LoadToolbarState() {
-  bool toolBar = true;
-  bool searchBar = true;
-  if (LoadToolBarVisible(toolBar, searchBar)) {
-    m_toolBarShown = toolBar;
-    m_searchBarShown = searchBar;
+  if (const std::optional<ToolbarVisibility> shown = LoadToolbarVisibility()) {
+    m_toolBarShown = shown->standardShown != FALSE;
+    m_searchBarShown = shown->searchShown != FALSE;
   }
   m_toolBar->Show(m_toolBarShown);
   m_searchBar->Show(m_searchBarShown);
   m_rebar->Show(m_toolBarShown || m_searchBarShown);
 }
 
-void CMainFrame::SaveToolbarState() { SaveToolBarVisible(m_toolBarShown, m_searchBarShown); }
+void CMainFrame::SaveToolbarState() {
+  SaveToolbarVisibility({m_toolBarShown ? TRUE : FALSE, m_searchBarShown ? TRUE : FALSE});
+}
 
 void CMainFrame::SaveWindowPlacement() {
-  WindowPlacement placement;
-  placement.showCommand = IsMaximized() ? kShowMaximized : (IsIconized() ? kShowMinimized : kShowNormal);
-  placement.normal = {m_normalRect.GetLeft(), m_normalRect.GetTop(), m_normalRect.GetRight() + 1,
-                      m_normalRect.GetBottom() + 1};
-  ::SaveWindowPlacement(placement, m_pTreeView->GetSize(), m_pListView->GetSize());
+  FramePlacement frame;
+  frame.placement.showCmd = IsMaximized() ? SW_SHOWMAXIMIZED : (IsIconized() ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+  frame.placement.normalPosition = {m_normalRect.GetLeft(), m_normalRect.GetTop(), m_normalRect.GetRight() + 1,
+                                    m_normalRect.GetBottom() + 1};
+  const wxSize tree = m_pTreeView->GetSize();
+  const wxSize list = m_pListView->GetSize();
+  frame.treePane = {tree.GetWidth(), tree.GetHeight()};
+  frame.listPane = {list.GetWidth(), list.GetHeight()};
+  SaveFramePlacement(frame);
 }
 
 std::u16string CMainFrame::GetSearchText() const {

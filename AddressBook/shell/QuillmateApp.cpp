@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "AddressBook/model/AppResources.h"
-#include "AddressBook/resources/BuiltinResources.h"
-#include "AddressBook/shell/AboutDlg.h"
+#include "AddressBook/dialogs/AboutDlg.h"
 #include "AddressBook/shell/CommandLine.h"
 #include "AddressBook/shell/LanguageTables.h"
 #include "AddressBook/shell/MainFrame.h"
@@ -30,13 +29,6 @@ std::string LockFileName(std::u16string_view instanceName) {
     if (c == '/') c = '_';
   }
   return name + ".lock";
-}
-
-// The folder the running program lies in.
-std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : self.parent_path();
 }
 
 }  // namespace
@@ -69,9 +61,9 @@ bool CQuillmateApp::InitInstance(const std::vector<std::u16string>& arguments) {
   LoadLanguageResources();
 
   CQMTCommandLineInfo commandLine;
-  ParseCommandLine(commandLine, arguments);
+  ParseCommandLine(arguments, commandLine);
   const CommandLineConnection connection = TakeCommandLineConnection(commandLine);
-  m_commandLineConnection = connection.type;
+  m_commandLineConnection = connection.connection;
   m_commandLineAddress = connection.address;
 
   m_document = std::make_unique<CQuillmateDoc>(*this, arguments);
@@ -91,13 +83,7 @@ bool CQuillmateApp::InitInstance(const std::vector<std::u16string>& arguments) {
   return true;
 }
 
-void CQuillmateApp::LoadLanguageResources() {
-  std::u16string code;
-  const LANGID language = GetUILanguage(&code);
-  SetAppResources(
-      qm::res::ResourceModule::SelectForProgram(ProgramFolder(), qm::Utf16ToUtf8(code), QuillmateBuiltinResources()),
-      language);
-}
+void CQuillmateApp::LoadLanguageResources() { InstallLanguageResources(); }
 
 void CQuillmateApp::OnAppAbout() {
   CAboutDlg dialog(m_pMainWnd);

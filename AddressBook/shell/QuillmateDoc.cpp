@@ -24,7 +24,7 @@ namespace {
 
 using qm::ui::ToWxCommandId;
 
-bool IsMachineType(int type) { return type == CONNECTION_USB || type == CONNECTION_NETWORK; }
+bool IsMachineType(ConnectionType type) { return type == CONNECTION_USB || type == CONNECTION_NET; }
 
 // The help book passed to the library: the program's path with the extension ".CHM".
 std::u16string HelpFilePath() {
@@ -35,14 +35,11 @@ std::u16string HelpFilePath() {
   return qm::Utf8ToUtf16(self.string());
 }
 
-// The PC-Fax book named on the command line: the framework's plain parser takes the last
-// argument that is not a switch as the file to open.
+// The PC-Fax book named on the command line, as the framework's plain parser finds it.
 std::u16string FileNamedOnCommandLine(const std::vector<std::u16string>& arguments) {
-  std::u16string file;
-  for (const std::u16string& argument : arguments) {
-    if (!argument.empty() && argument.front() != u'/' && argument.front() != u'-') file = argument;
-  }
-  return file;
+  CCommandLineInfo plain;
+  ParseCommandLine(arguments, plain);
+  return plain.m_nShellCommand == CCommandLineInfo::FileOpen ? plain.m_strFileName : std::u16string();
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
     m_commandLineType = app.m_commandLineConnection;
   } else {
     m_connection.type = m_userInfo.GetDestType();
-    m_userInfo.GetDeviceURI(m_connection.address);
+    m_connection.address = m_userInfo.GetDeviceURI();
     showDialog = m_connection.type == CONNECTION_NONE || m_userInfo.GetConTypeSave() == 0;
     m_pcFaxPath = FileNamedOnCommandLine(arguments);
   }
@@ -125,8 +122,8 @@ void CQuillmateDoc::RefreshViews() {
   if (frame->m_pTreeView) frame->m_pTreeView->UpdateNodeImages();
 }
 
-CONFIGDATA CQuillmateDoc::GetConfig() const {
-  CONFIGDATA config;
+UserConfig CQuillmateDoc::GetConfig() const {
+  UserConfig config;
   m_userInfo.GetConfig(config);
   return config;
 }
@@ -135,7 +132,7 @@ CONFIGDATA CQuillmateDoc::GetConfig() const {
 // Connection
 
 WORD CQuillmateDoc::LoadMachine(CAdrData* book) {
-  CONFIGDATA config;
+  UserConfig config;
   if (!m_userInfo.GetConfig(config) || config.machineAccess != 1) return ADRIO_ERR_EXPORT;
   if ((m_userInfo.GetDebugFlag() & 1) != 0) {
     m_machineAvailable = TRUE;
@@ -164,11 +161,11 @@ WORD CQuillmateDoc::LoadMachine(CAdrData* book) {
 
   switch (result) {
     case ADRIO_ERR_NOTREADY:
-      if ((config.flags & 1) == 0) {
+      if ((config.flags & CONFIG_FLAG_HIDE_CONNECT_CAUTION) == 0) {
         CDlgConnectCaution caution(frame);
         caution.DoModal();
         if (caution.m_doNotShow == 1) {
-          config.flags |= 1;
+          config.flags |= CONFIG_FLAG_HIDE_CONNECT_CAUTION;
           m_userInfo.SetConfig(config);
         }
       }
@@ -368,36 +365,35 @@ WORD CQuillmateDoc::OnFileConnectAnother() {
 // Scan-service account store
 
 BOOL CQuillmateDoc::LoadAccountStore() {
-  ScanAccount account{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword};
-  const AccountStoreLoad outcome = ::LoadAccountStore(account);
-  if (outcome == AccountStoreLoad::Damaged) {
-    AppMessageBox(LoadAppString(IDS_ACCOUNT_STORE_DAMAGED), qm::ui::MB_OK);
-  }
-  if (outcome != AccountStoreLoad::Missing) {
-    m_scanUserCreated = account.created;
-    m_scanUserLogin = account.login;
-    m_scanUserPassword = account.password;
+  ScanServiceAccount account{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword};
+  const AccountStoreLoadResult result = CAccountStore().Load(account);
+  m_scanUserCreated = account.created;
+  m_scanUserLogin = account.login;
+  m_scanUserPassword = account.password;
+  ClearScanServiceAccount(account);
+  if (result.EmptiesShareList()) {
     CAdrArray<CAdrShareData*> none;
     m_history.SetShareList(&none);
   }
-  return outcome == AccountStoreLoad::Loaded || outcome == AccountStoreLoad::Missing;
+  return result.outcome == AccountStoreLoad::Loaded || result.outcome == AccountStoreLoad::NoFile;
 }
 
-BOOL CQuillmateDoc::SaveAccountStore() {
-  return ::SaveAccountStore(ScanAccount{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword}) ? TRUE : FALSE;
+DWORD CQuillmateDoc::SaveAccountStore() {
+  ScanServiceAccount account{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword};
+  const DWORD result = CAccountStore().Save(account);
+  ClearScanServiceAccount(account);
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------
 // Column layout and paths
 
 BOOL CQuillmateDoc::InitColumnTable() {
-  DefaultColumnLayout(m_visibleColumns, m_columnTable);
+  ::InitColumnTable(m_visibleColumns, m_columnTable);
   return TRUE;
 }
 
-void CQuillmateDoc::GetColumnTitle(WORD columnId, std::u16string& title) const {
-  title = columnId < m_columnTable.size() ? m_columnTable[columnId].title : std::u16string();
-}
+void CQuillmateDoc::GetColumnTitle(ColumnId columnId, std::u16string& title) const { title = ::GetColumnTitle(columnId); }
 
 void CQuillmateDoc::SaveColumnLayout() {
   // The list view reads its header back into the layout once it has columns.
@@ -424,7 +420,7 @@ void CQuillmateDoc::RememberPcFaxPath() {
 // Commands
 
 void CQuillmateDoc::OnFileEnvironmentSettings() {
-  CONFIGDATA config;
+  UserConfig config;
   m_userInfo.GetConfig(config);
   CDlgConfiguration dialog(GetMainFrame());
   dialog.m_machineAccess = config.machineAccess;
@@ -435,7 +431,8 @@ void CQuillmateDoc::OnFileEnvironmentSettings() {
   // Only the settings of this dialog change: the flags keep every bit but the caution's.
   config.speedDialRule = dialog.m_speedDialRule;
   config.realTimeSearch = dialog.m_realTimeSearch;
-  config.flags = (config.flags & ~1) | (dialog.m_doNotShow != 0 ? 1 : 0);
+  config.flags = (config.flags & ~CONFIG_FLAG_HIDE_CONNECT_CAUTION) |
+                 (dialog.m_doNotShow != 0 ? CONFIG_FLAG_HIDE_CONNECT_CAUTION : 0);
   m_userInfo.SetConfig(config);
   m_userInfo.SetConTypeSave(dialog.m_doNotShow != 0 ? TRUE : FALSE);
 }

@@ -16,29 +16,22 @@
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/shell/AccountStore.h"
 #include "AddressBook/shell/ColumnData.h"
+#include "AddressBook/shell/ConnectionType.h"
 #include "AddressBook/shell/UserInfo.h"
 #include "platform/base/WinTypes.h"
 
 class CQuillmateApp;
 
-// How the program reaches the machine.
-enum ConnectionType : int {
-  CONNECTION_NONE = -1,
-  CONNECTION_USB = 0,
-  CONNECTION_NETWORK = 1,
-  CONNECTION_OFFLINE = 2,
-};
-
 // The document's connection record.
 struct ConnectionInfo {
-  int type = CONNECTION_NONE;
+  ConnectionType type = CONNECTION_NONE;
   std::u16string address;
   BOOL save = FALSE;
   // While set, a failed machine read shows nothing itself: the connection loop asks
   // whether to try again instead.
   BOOL connectPass = FALSE;
   std::u16string previousAddress;
-  int previousType = CONNECTION_NONE;
+  ConnectionType previousType = CONNECTION_NONE;
 };
 
 // A silent read failure inside a connect pass, which the connection loop turns into the
@@ -72,11 +65,12 @@ class CQuillmateDoc : public wxEvtHandler {
 
   // -- scan-service account store
   BOOL LoadAccountStore();
-  BOOL SaveAccountStore();
+  // 0, or the Windows error code of a failed write (the stored file is then unchanged).
+  DWORD SaveAccountStore();
 
   // -- column layout and paths
   BOOL InitColumnTable();
-  void GetColumnTitle(WORD columnId, std::u16string& title) const;
+  void GetColumnTitle(ColumnId columnId, std::u16string& title) const;
   void SaveColumnLayout();
   void GetDataFolder(std::u16string& folder);
   void GetDefaultPcFaxPath(std::u16string& path) const;
@@ -88,11 +82,11 @@ class CQuillmateDoc : public wxEvtHandler {
   BOOL QuerySaveOnClose();
 
   bool IsAnyBookModified() const { return m_pcFaxModified || m_machineModified; }
-  CONFIGDATA GetConfig() const;
+  UserConfig GetConfig() const;
   // The current undo snapshot copied into `book`; false when there is none.
   bool GetCurrentBook(CAdrData& book) const { return m_history.GetCurrent(&book) != FALSE; }
 
-  std::vector<WORD> m_visibleColumns;
+  std::vector<ColumnId> m_visibleColumns;
   std::vector<_COLUMNDATA> m_columnTable;
   CAdrData m_copySelection;
   CAdrData m_copySource;
@@ -106,7 +100,7 @@ class CQuillmateDoc : public wxEvtHandler {
   std::u16string m_pcFaxPath;
   std::u16string m_lastPcFaxPath;
   std::u16string m_dataFolder;
-  int m_commandLineType = CONNECTION_NONE;
+  ConnectionType m_commandLineType = CONNECTION_NONE;
   BYTE m_scanUserCreated = 0;
   std::u16string m_scanUserLogin;
   std::u16string m_scanUserPassword;

@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -179,7 +180,7 @@ class QuillmateAppTest : public ::testing::Test {
 TEST_F(QuillmateAppTest, NetworkStartShowsTheMainWindowWithTheMachineBook) {
   Machine machine(kSampleBook);
   ASSERT_TRUE(machine.Running());
-  ASSERT_TRUE(Start({u"NET", machine.Address()}));
+  ASSERT_TRUE(Start({u"-NET", machine.Address()}));
 
   CMainFrame* frame = GetMainFrame();
   ASSERT_NE(frame, nullptr);
@@ -230,7 +231,7 @@ TEST_F(QuillmateAppTest, PanelLockedMachineAsksForThePasscode) {
                 qmtest::Press(*prompt, wxID_OK);
               });
   driver.Begin();
-  ASSERT_TRUE(Start({u"NET", machine.Address()}));
+  ASSERT_TRUE(Start({u"-NET", machine.Address()}));
   EXPECT_TRUE(driver.Done());
   EXPECT_TRUE(Doc().m_machineAvailable);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 1u);
@@ -267,10 +268,8 @@ TEST_F(QuillmateAppTest, NetworkChosenInTheDialogReadsTheMachineAndIsRemembered)
   EXPECT_TRUE(Doc().m_machineAvailable);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
   CUserInfo settings;
-  EXPECT_EQ(settings.GetDestType(), CONNECTION_NETWORK);
-  std::u16string address;
-  settings.GetDeviceURI(address);
-  EXPECT_EQ(address, machine.Address());
+  EXPECT_EQ(settings.GetDestType(), CONNECTION_NET);
+  EXPECT_EQ(settings.GetDeviceURI(), machine.Address());
   EXPECT_EQ(settings.GetConTypeSave(), 1);
 }
 
@@ -282,7 +281,7 @@ TEST_F(QuillmateAppTest, AnUnreachableAddressAsksToRetryAndCancelEndsTheProgram)
     address = machine.Address();
   }
   MessageAnswers answers({wxID_YES, wxID_CANCEL});
-  EXPECT_FALSE(Start({u"NET", address}));
+  EXPECT_FALSE(Start({u"-NET", address}));
   EXPECT_EQ(m_app->ExitCode(), 1);
   EXPECT_EQ(GetMainFrame(), nullptr);
   ASSERT_EQ(answers.Texts().size(), 2u);
@@ -314,17 +313,18 @@ TEST_F(QuillmateAppTest, AnotherProcessMayCloseTheWindowOnlyWhileNothingIsModifi
   const fs::path socket = CInstanceChannel::SocketPath(kInstanceName);
 
   Doc().m_pcFaxModified = TRUE;
-  std::optional<int> answer;
-  std::thread asker([&] { answer = CInstanceChannel::Send(socket, InstanceCommand::Close); });
-  EXPECT_TRUE(PumpEventsUntil([&] { return answer.has_value(); }));
-  asker.join();
-  EXPECT_EQ(answer, 0);
+  std::future<std::optional<int>> answer =
+      std::async(std::launch::async, [&] { return CInstanceChannel::Send(socket, InstanceCommand::Close); });
+  EXPECT_TRUE(PumpEventsUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_EQ(answer.get(), 0);
   EXPECT_NE(GetMainFrame(), nullptr);
 
   Doc().m_pcFaxModified = FALSE;
-  answer.reset();
-  std::thread closer([&] { answer = CInstanceChannel::Send(socket, InstanceCommand::Close); });
-  EXPECT_TRUE(PumpEventsUntil([&] { return answer.has_value() && GetMainFrame() == nullptr; }));
-  closer.join();
-  EXPECT_EQ(answer, 1);
+  answer = std::async(std::launch::async, [&] { return CInstanceChannel::Send(socket, InstanceCommand::Close); });
+  EXPECT_TRUE(PumpEventsUntil([&] {
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready && GetMainFrame() == nullptr;
+  }));
+  EXPECT_EQ(answer.get(), 1);
 }
+
+}  // namespace
