@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "ModelTestSupport.h"
+#include "support/ManualClock.h"
 #include "support/TempRoot.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ScriptedUiServices.h"
 
@@ -103,14 +104,16 @@ TEST_F(BridgeTest, ReadersWithNewNumbers) {
     const CAdrMemberPcFax entry = MakePcFax(id, u"old");
     book.SetPcFax(&entry);
   }
-  const std::int64_t before = std::time(nullptr);
+  // Renumbered entries are stamped with the time they were taken over.
+  const qmtest::ManualClock clock(1700000000);
+  const qm::ScopedClock useClock(clock);
   ASSERT_EQ(CAdrInputOutput::GetMyFax(&book, handle.Get(), TRUE), ADRIO_OK);
   const WORD numbers[] = {3, 5, 6};
   for (int i = 0; i < 3; ++i) {
     CAdrMemberPcFax entry;
     ASSERT_EQ(book.GetPcFax(numbers[i], &entry), ADR_OK);
     EXPECT_EQ(entry.GetName(), std::u16string(1, static_cast<char16_t>(u'a' + i)));
-    EXPECT_GE(entry.m_updateTime, before);
+    EXPECT_EQ(entry.m_updateTime, 1700000000);
   }
 
   // Contacts when no number is free: those stored before stay.

@@ -14,7 +14,9 @@
 #include "IFDLL/import/VCardBook.h"
 #include "IFDLL/import/WabCtrl.h"
 #include "Tolvexa.h"
+#include "support/ManualClock.h"
 #include "support/TempRoot.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -252,15 +254,15 @@ TEST_F(MapiCtrlTest, EveryFaxNumberMakesARecordInOrderPrimaryBusinessHome) {
   EXPECT_EQ(static_cast<int>(m_store.m_arrMyFax.GetAt(4).wNo), 5);
 
   m_store.RemoveAll();
-  const std::time_t before = std::time(nullptr);
+  const qmtest::ManualClock clock(1700000000);  // 2023-11-14 22:13:20 UTC
+  const qm::ScopedClock useClock(clock);
   ASSERT_EQ(ImportWab(path, IMPKIND_PCFAX), 0u);
   ASSERT_EQ(m_store.m_arrMyFax.GetSize(), 5);
   const CAbifMyFaxData& ann = m_store.m_arrMyFax.GetAt(1);
   EXPECT_EQ(GetFieldText(ann, &CAbifMyFaxData::szCompany), u"Acme");
   EXPECT_EQ(GetFieldText(ann, &CAbifMyFaxData::szNote), u"hello");
   EXPECT_EQ(ann.byCommMode, 0);
-  const std::int64_t updated = ann.tUpdated;
-  EXPECT_GE(updated, before);
+  EXPECT_EQ(std::int64_t{ann.tUpdated}, 1700000000);
 
   m_store.RemoveAll();
   ASSERT_EQ(ImportWab(path, IMPKIND_CONTACT), 0u);
