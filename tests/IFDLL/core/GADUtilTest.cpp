@@ -258,9 +258,8 @@ TEST_F(GADUtilTest, TheQuestionSpeaksTheThreadsLanguage) {
   EXPECT_EQ(status, ABIF_OK);
   const auto shown = m_ui.ShownOf(Kind::Message);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, L10NString(IDS_CONFIRM_OVERWRITE, kLangKorean));
-  EXPECT_NE(shown[0].text, L10NString(IDS_CONFIRM_OVERWRITE, kLangEnglish));
-  EXPECT_EQ(shown[0].caption, L10NString(IDS_WARNING, kLangKorean));
+  EXPECT_EQ(shown[0].text, u"파일을 덮어씁니다. 계속하시겠습니까?");
+  EXPECT_EQ(shown[0].caption, u"경고");
 }
 
 // An expected book in another record order still matches the file.

@@ -329,8 +329,7 @@ TEST_F(GBKUtilTest, OnlyTheFirstSixteenAnsiBytesCount) {
 TEST_F(GBKUtilTest, PromptFollowsTheThreadsLanguage) {
   L10NSetLangId(2052);
   const qm::ui::SecretRequest request = CGBKUtil::PasswordRequest(CGBKUtil::kModeRequired, 2);
-  EXPECT_EQ(request.message, L10NString(13, 2052));
-  EXPECT_NE(request.message, kRequired);
+  EXPECT_EQ(request.message, u"已为文件设置密码。\n请输入密码。");
   EXPECT_EQ(request.attempt, 2);
   EXPECT_EQ(CGBKUtil::PasswordModeOf(request), CGBKUtil::kModeRequired);
   EXPECT_EQ(CGBKUtil::PasswordModeOf(CGBKUtil::PasswordRequest(CGBKUtil::kModeMayBeSet, 1)), CGBKUtil::kModeMayBeSet);

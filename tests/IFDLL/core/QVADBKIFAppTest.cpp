@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "IFDLL/core/DumpLog.h"
-#include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "support/TempRoot.h"
 #include "platform/ui/Help.h"
@@ -135,9 +134,10 @@ TEST_F(QVADBKIFAppTest, WithoutAViewerHelpRequestsShowNothing) {
 }
 
 TEST_F(QVADBKIFAppTest, LoadAndUnloadAreLoggedWithModuleAndThread) {
+  const qm::test::TempRoot root;
   EXPECT_TRUE(m_app.GetProfileName().empty());
   EXPECT_EQ(m_app.InitInstance(), TRUE);
-  EXPECT_EQ(m_app.GetProfileName(), LibraryIniPath());
+  EXPECT_EQ(m_app.GetProfileName(), root.path() / "config/quillmate/Tolvexa.INI");
   EXPECT_EQ(m_app.ExitInstance(), 0);
 
   char thread[16];
@@ -156,8 +156,11 @@ TEST_F(QVADBKIFAppTest, LoadAndUnloadAreLoggedWithModuleAndThread) {
   EXPECT_EQ(rest(init), rest(exit));
 }
 
+// Set up before any test ran, with whatever folders the environment gave.
 TEST(LibraryAppTest, IsSetUpWhenTheLibraryIsLoaded) {
-  EXPECT_EQ(GetLibraryApp().GetProfileName(), LibraryIniPath());
+  const fs::path profile = GetLibraryApp().GetProfileName();
+  EXPECT_EQ(profile.filename(), "Tolvexa.INI");
+  EXPECT_EQ(profile.parent_path().filename(), "quillmate");
   EXPECT_EQ(&GetLibraryApp(), &GetLibraryApp());
 }
 

@@ -391,7 +391,7 @@ TEST_F(DeviceOpsTest, EndlessBusyInTheWritePhaseGivesUp) {
   SetSubject(changed, u"Never");
   ASSERT_EQ(sim_.Control("fault status=0x83 count=always cmd=write-subject"), "ok");
   EXPECT_EQ(Update(data_, changed), ABIF_ERR_BOOK_IN_USE);
-  EXPECT_EQ(std::count(sleeper_.Waits().begin(), sleeper_.Waits().end(), 200u), kMaxBusyRetries);
+  EXPECT_EQ(std::count(sleeper_.Waits().begin(), sleeper_.Waits().end(), 200u), 150);
 }
 
 TEST_F(DeviceOpsTest, CancelBeforeWritingWritesNothing) {

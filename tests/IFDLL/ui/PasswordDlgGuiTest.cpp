@@ -56,8 +56,10 @@ TEST_F(PasswordDlgTest, BuiltFromItsTemplateWithThePromptOfItsMode) {
   const struct {
     LANGID langId;
     int mode;
-    UINT prompt;
-  } cases[] = {{1033, 0, IDS_PASSWORD_MAY_BE_SET}, {1033, 1, IDS_PASSWORD_REQUIRED}, {2052, 1, IDS_PASSWORD_REQUIRED}};
+    std::u16string prompt;
+  } cases[] = {{1033, 0, kMayBeSet},
+               {1033, 1, u"A password has been set for the file.\nEnter the password."},
+               {2052, 1, u"已为文件设置密码。\n请输入密码。"}};
   GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.langId * 10 + c.mode);
@@ -73,7 +75,7 @@ TEST_F(PasswordDlgTest, BuiltFromItsTemplateWithThePromptOfItsMode) {
       Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(prompt, L10NString(c.prompt, c.langId));
+    EXPECT_EQ(prompt, c.prompt);
     // The help file "DMY" means the library has no help.
     EXPECT_FALSE(helpEnabled);
     auto* edit = dialog.FindControl<wxTextCtrl>(IDC_PASSWORD);
