@@ -10,31 +10,14 @@
 #include "IFDLL/core/DumpLog.h"
 #include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/QVADBKIFApp.h"
-#include "support/TempRoot.h"
 #include "platform/ui/Help.h"
+#include "support/RecordingHelp.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qm::ui;
-
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
-
-class ScopedHelpViewer {
- public:
-  explicit ScopedHelpViewer(HelpViewer& viewer) : m_previous(InstallHelpViewer(&viewer)) {}
-  ~ScopedHelpViewer() { InstallHelpViewer(m_previous); }
-
- private:
-  HelpViewer* m_previous;
-};
 
 class QVADBKIFAppTest : public ::testing::Test {
  protected:
@@ -52,8 +35,7 @@ class QVADBKIFAppTest : public ::testing::Test {
   fs::path m_log = m_dir.path() / "state" / "Tolvexa.Log";
   CDumpLog m_dumpLog{m_ini, m_log, CDumpLog::SystemClock()};
   CQVADBKIFApp m_app{m_dumpLog};
-  RecordingViewer m_viewer;
-  ScopedHelpViewer m_scope{m_viewer};
+  qmtest::RecordingHelpViewer m_viewer;
 };
 
 TEST_F(QVADBKIFAppTest, StartsWithoutHelp) {

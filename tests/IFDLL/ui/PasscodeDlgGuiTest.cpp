@@ -13,7 +13,7 @@
 #include "IFDLL/ui/PasscodeDlg.h"
 #include "support/DialogInput.h"
 #include "Tolvexa.h"
-#include "platform/ui/Help.h"
+#include "support/RecordingHelp.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
 
@@ -23,15 +23,6 @@ using namespace qm::ui;
 
 const std::u16string kPanelPrompt = u"Panel Lock Password has been set in the device.\nEnter the password.";
 const std::u16string kScanFaxPrompt = u"Scan/Fax Lock Password has been set in the device.\nEnter the password.";
-
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
 
 class PasscodeDlgTest : public ::testing::Test {
  protected:
@@ -104,8 +95,7 @@ TEST_F(PasscodeDlgTest, OkWantsExactlyFourDigits) {
 }
 
 TEST_F(PasscodeDlgTest, HelpOpensThePasscodeContext) {
-  RecordingViewer viewer;
-  HelpViewer* previous = InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   GetLibraryApp().SetHelpFilePath(u"/opt/help/Quillmate.chm");
   CPasscodeDlg dialog(0);
   WhenModal(dialog, [&] {
@@ -113,7 +103,6 @@ TEST_F(PasscodeDlgTest, HelpOpensThePasscodeContext) {
     Click(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  InstallHelpViewer(previous);
   ASSERT_EQ(viewer.requests.size(), 1u);
   EXPECT_EQ(viewer.requests[0].data, 100004u);
 }

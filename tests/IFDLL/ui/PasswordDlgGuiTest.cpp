@@ -17,6 +17,7 @@
 #include "support/TempRoot.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Help.h"
+#include "support/RecordingHelp.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {
@@ -27,15 +28,6 @@ const std::u16string kMayBeSet = u"A password can be set for the file.\nSet a pa
 const std::u16string kRequired = u"A password has been set for the file.\nEnter the password.";
 
 std::u16string PromptText(CPasswordDlg& dialog) { return dialog.GetDlgItemText(IDC_PASSWORD_PROMPT); }
-
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
 
 class PasswordDlgTest : public ::testing::Test {
  protected:
@@ -104,8 +96,7 @@ TEST_F(PasswordDlgTest, OkTakesAtMostSixteenCharacters) {
 
 TEST_F(PasswordDlgTest, HelpOpensTheBackupPasswordContext) {
   Abif_Initialize(1033);
-  RecordingViewer viewer;
-  HelpViewer* previous = InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   GetLibraryApp().SetHelpFilePath(u"/opt/help/Quillmate.chm");
   CPasswordDlg dialog(1);
   bool helpEnabled = false;
@@ -115,7 +106,6 @@ TEST_F(PasswordDlgTest, HelpOpensTheBackupPasswordContext) {
     Click(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  InstallHelpViewer(previous);
   EXPECT_TRUE(helpEnabled);
   ASSERT_EQ(viewer.requests.size(), 1u);
   EXPECT_EQ(viewer.requests[0].format, HelpFormat::HtmlHelp);

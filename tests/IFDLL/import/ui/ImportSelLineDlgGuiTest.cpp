@@ -17,9 +17,9 @@
 #include "support/DialogInput.h"
 #include "SelectGuiSupport.h"
 #include "Tolvexa.h"
-#include "platform/ui/Help.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/ExpectMessage.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
@@ -391,15 +391,7 @@ TEST_F(ImportSelLineDlgTest, EscapeCancelsOnlyADrag) {
 }
 
 TEST_F(ImportSelLineDlgTest, HelpOpensTheSelectionContextUnlessThereIsNoHelpFile) {
-  class Viewer : public HelpViewer {
-   public:
-    bool Show(const HelpRequest& request) override {
-      contexts.push_back(request.data);
-      return true;
-    }
-    std::vector<DWORD> contexts;
-  } viewer;
-  HelpViewer* previous = InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   for (const std::u16string& file : {std::u16string(CQVADBKIFApp::kNoHelpFile), std::u16string(u"/opt/help/Q.chm")}) {
     GetLibraryApp().SetHelpFilePath(file);
     CImportSelLineDlg dialog;
@@ -408,8 +400,7 @@ TEST_F(ImportSelLineDlgTest, HelpOpensTheSelectionContextUnlessThereIsNoHelpFile
     EXPECT_EQ(Enabled(dialog, IDC_IMP_HELP), file != CQVADBKIFApp::kNoHelpFile);
     if (Enabled(dialog, IDC_IMP_HELP)) Click(dialog, IDC_IMP_HELP);
   }
-  InstallHelpViewer(previous);
-  EXPECT_EQ(viewer.contexts, (std::vector<DWORD>{100003}));
+  EXPECT_EQ(viewer.Contexts(), (std::vector<DWORD>{100003}));
 }
 
 }  // namespace

@@ -32,9 +32,9 @@
 #include "Tolvexa.h"
 #include "WizardDriverSupport.h"
 #include "platform/base/Text.h"
-#include "platform/ui/Help.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
@@ -664,21 +664,10 @@ TEST_F(ImportWizardGuiTest, UnconfiguredLdapServerKeepsTheSourcePage) {
   EXPECT_EQ(m_type, IMPFILE_LDAP);
 }
 
-// Records the help requests instead of showing them.
-class RecordingHelp : public qm::ui::HelpViewer {
- public:
-  bool Show(const qm::ui::HelpRequest& request) override {
-    contexts.push_back(request.data);
-    return true;
-  }
-  std::vector<DWORD> contexts;
-};
-
 TEST_F(ImportWizardGuiTest, HelpOpensEachPagesContext) {
   const fs::path csv = WriteFile("book.csv", "Ann,1\r\n");
   GetLibraryApp().SetHelpFilePath(u"/opt/help/book.hlp");
-  RecordingHelp help;
-  qm::ui::HelpViewer* previous = qm::ui::InstallHelpViewer(&help);
+  qmtest::RecordingHelpViewer help;
   const auto pressHelp = [] { Press(*Wizard(), wxID_HELP); };
   m_driver
       .Then(
@@ -712,8 +701,7 @@ TEST_F(ImportWizardGuiTest, HelpOpensEachPagesContext) {
             PressCancel();
           });
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
-  qm::ui::InstallHelpViewer(previous);
-  EXPECT_EQ(help.contexts, (std::vector<DWORD>{100006, 100002, 100000, 100001}));
+  EXPECT_EQ(help.Contexts(), (std::vector<DWORD>{100006, 100002, 100000, 100001}));
 }
 
 TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {

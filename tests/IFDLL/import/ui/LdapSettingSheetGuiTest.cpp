@@ -17,9 +17,9 @@
 #include "IFDLL/resources/ImportResource.h"
 #include "LdapGuiSupport.h"
 #include "platform/base/Text.h"
-#include "platform/ui/Help.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
@@ -544,19 +544,9 @@ TEST_F(LdapSettingSheetRunTest, BoxesStopAtTheirLimitsAndNumberBoxesTakeDigitsOn
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
 }
 
-class RecordingViewer : public qm::ui::HelpViewer {
- public:
-  bool Show(const qm::ui::HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<qm::ui::HelpRequest> requests;
-};
-
 TEST_F(LdapSettingSheetRunTest, HelpButtonOnlyWithAHelpFileAndItOpensContext100007) {
   const std::u16string savedHelp = GetLibraryApp().GetHelpFilePath();
-  RecordingViewer viewer;
-  qm::ui::HelpViewer* previous = qm::ui::InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   for (const bool withHelp : {false, true}) {
     SCOPED_TRACE(withHelp);
     GetLibraryApp().SetHelpFilePath(withHelp ? u"/opt/help/Quillmate.chm" : CQVADBKIFApp::kNoHelpFile);
@@ -577,7 +567,6 @@ TEST_F(LdapSettingSheetRunTest, HelpButtonOnlyWithAHelpFileAndItOpensContext1000
     ASSERT_EQ(viewer.requests.size(), withHelp ? 2u : 0u);
     for (const auto& request : viewer.requests) EXPECT_EQ(request.data, 100007u);
   }
-  qm::ui::InstallHelpViewer(previous);
   GetLibraryApp().SetHelpFilePath(savedHelp);
 }
 
