@@ -56,8 +56,4 @@ Dialog* ModalDialog() {
 // Runs `action` once `dialog` runs its modal loop.
 void WhenModal(wxDialog& dialog, std::function<void()> action);
 
-// Presses the button `id` of `window` as a click does; a missing or disabled button fails
-// the test instead.
-void Press(wxWindow& window, wxWindowID id);
-
 }  // namespace qmtest

@@ -26,8 +26,10 @@
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
 
 using namespace modeltest;
+using qmtest::Press;
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,14 +56,6 @@ constexpr UINT kNotLibrary = 0xFFFF;
 
 void PrintTo(const Shown& shown, std::ostream* os) {
   *os << "{" << shown.dialog << ", \"" << qm::Utf16ToUtf8(shown.text) << "\"}";
-}
-
-void Press(wxDialog& dialog, wxWindowID id) {
-  wxWindow* button = dialog.FindWindow(id);
-  if (button == nullptr) return;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
 }
 
 // Answers every modal dialog opened while it lives as a user would, without showing it:

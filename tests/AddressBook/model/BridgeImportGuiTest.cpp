@@ -21,6 +21,7 @@
 #include "platform/base/Text.h"
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
 #include "support/ModalStepDriver.h"
 
 using namespace modeltest;
@@ -108,7 +109,7 @@ class BridgeImportTest : public ::testing::Test {
           for (std::size_t column = 0; column < rows.size(); ++column) {
             if (rows[column] < 0) continue;
             columns->SetSelection(static_cast<int>(column));
-            Press(*page, qm::ui::DialogBuilder::ToWxId(IDC_CSV_ROW_BUTTON0 + static_cast<UINT>(rows[column])));
+            Press(*page, IDC_CSV_ROW_BUTTON0 + static_cast<UINT>(rows[column]));
           }
           PressNext();
         });
@@ -122,7 +123,7 @@ class BridgeImportTest : public ::testing::Test {
             "selection dialog", [] { return SelectionDialog() != nullptr; },
             [add] {
               wxDialog* dialog = SelectionDialog();
-              if (add) Press(*dialog, qm::ui::DialogBuilder::ToWxId(IDC_IMP_ADD));
+              if (add) Press(*dialog, IDC_IMP_ADD);
               Press(*dialog, wxID_OK);
             })
         .Then(

@@ -18,6 +18,8 @@
 namespace {
 
 using namespace qm::res;
+using qmtest::Press;
+using qmtest::WhenModal;
 
 constexpr UINT IDD_KIND_PAGE = 300;
 constexpr UINT IDC_KIND = 1100;
@@ -71,15 +73,6 @@ class RecordingPage : public CL10NPropPage {
   std::string m_name;
   std::vector<std::string>* m_log;
 };
-
-// Presses one of the sheet's own buttons as a click would.
-void PressSheetButton(wxDialog& sheet, wxWindowID id) {
-  wxWindow* button = sheet.FindWindow(id);
-  ASSERT_NE(button, nullptr);
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
 
 class L10NPropSheetTest : public ::testing::Test {
  protected:
@@ -173,13 +166,13 @@ TEST_F(L10NPropSheetTest, PageRefusingToBeLeftVetoesPageChangeAndOk) {
     // The refused change is undone once the toolkit has finished with it.
     sheet.CallAfter([&] {
       selectionAfterVeto = sheet.GetBookCtrl()->GetSelection();
-      PressSheetButton(sheet, wxID_OK);
+      Press(sheet, wxID_OK);
       modalAfterVeto = sheet.IsModal();
       afterRefusals = log;
       log.clear();
       first->allowLeave = true;
       sheet.GetBookCtrl()->SetSelection(1);
-      PressSheetButton(sheet, wxID_OK);
+      Press(sheet, wxID_OK);
     });
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
@@ -204,8 +197,8 @@ TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
   WhenModal(sheet, [&] {
     hasHelpButton = sheet.FindWindow(wxID_HELP) != nullptr;
     sheet.GetBookCtrl()->SetSelection(1);
-    if (hasHelpButton) PressSheetButton(sheet, wxID_HELP);
-    PressSheetButton(sheet, wxID_CANCEL);
+    if (hasHelpButton) Press(sheet, wxID_HELP);
+    Press(sheet, wxID_CANCEL);
   });
   const int result = sheet.DoModal();
   GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
@@ -224,7 +217,7 @@ TEST_F(L10NPropSheetTest, NoHelpButtonWhileTheLibraryHasNoHelpFile) {
   bool hasHelpButton = true;
   WhenModal(sheet, [&] {
     hasHelpButton = sheet.FindWindow(wxID_HELP) != nullptr;
-    PressSheetButton(sheet, wxID_CANCEL);
+    Press(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
   EXPECT_FALSE(hasHelpButton);

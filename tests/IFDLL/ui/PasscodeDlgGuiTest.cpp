@@ -20,6 +20,7 @@
 namespace {
 
 using namespace qm::ui;
+using namespace qmtest;
 
 const std::u16string kPanelPrompt = u"Panel Lock Password has been set in the device.\nEnter the password.";
 const std::u16string kScanFaxPrompt = u"Scan/Fax Lock Password has been set in the device.\nEnter the password.";
@@ -57,7 +58,7 @@ TEST_F(PasscodeDlgTest, PromptNamesTheLockAndHelpFollowsTheHelpFile) {
       prompt = dialog.GetDlgItemText(IDC_PASSCODE_PROMPT);
       helpShown = dialog.GetDlgItem(IDC_PASSCODE_HELP)->IsShown();
       helpEnabled = dialog.GetDlgItem(IDC_PASSCODE_HELP)->IsEnabled();
-      Click(dialog, IDCANCEL);
+      Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(prompt, c.prompt);
@@ -80,13 +81,13 @@ TEST_F(PasscodeDlgTest, OkWantsExactlyFourDigits) {
     auto* edit = dialog.FindControl<wxTextCtrl>(IDC_PASSCODE);
     edit->SetFocus();
     edit->WriteText("123");
-    wxTEST_DIALOG(Click(dialog, IDOK), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the 4-digit message"));
+    wxTEST_DIALOG(Press(dialog, IDOK), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the 4-digit message"));
     const bool stayed = dialog.IsModal() && dialog.IsShown();
     EXPECT_TRUE(stayed);
     // A fifth digit is refused by the edit.
     for (const char* digit : {"4", "5"}) edit->WriteText(digit);
     shown = qm::ui::FromWx(edit->GetValue());
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
     if (dialog.GetReturnCode() != IDOK) dialog.EndDialog(IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -99,8 +100,8 @@ TEST_F(PasscodeDlgTest, HelpOpensThePasscodeContext) {
   GetLibraryApp().SetHelpFilePath(u"/opt/help/Quillmate.chm");
   CPasscodeDlg dialog(0);
   WhenModal(dialog, [&] {
-    Click(dialog, IDC_PASSCODE_HELP);
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDC_PASSCODE_HELP);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   ASSERT_EQ(viewer.requests.size(), 1u);

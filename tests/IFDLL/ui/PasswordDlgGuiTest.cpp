@@ -23,6 +23,7 @@
 namespace {
 
 using namespace qm::ui;
+using namespace qmtest;
 
 const std::u16string kMayBeSet = u"A password can be set for the file.\nSet a password as needed.";
 const std::u16string kRequired = u"A password has been set for the file.\nEnter the password.";
@@ -62,7 +63,7 @@ TEST_F(PasswordDlgTest, BuiltFromItsTemplateWithThePromptOfItsMode) {
     WhenModal(dialog, [&] {
       prompt = PromptText(dialog);
       helpEnabled = dialog.GetDlgItem(IDC_PASSWORD_HELP)->IsEnabled();
-      Click(dialog, IDCANCEL);
+      Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(prompt, L10NString(c.prompt, c.langId));
@@ -85,7 +86,7 @@ TEST_F(PasswordDlgTest, OkTakesAtMostSixteenCharacters) {
       edit->SetFocus();
       for (char16_t c : typed) edit->WriteText(qm::ui::ToWx(std::u16string(1, c)));  // key by key
       shown = qm::ui::FromWx(edit->GetValue());
-      Click(dialog, IDOK);
+      Press(dialog, IDOK);
       if (dialog.GetReturnCode() != IDOK) dialog.EndDialog(IDCANCEL);  // OK refused the text
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -102,8 +103,8 @@ TEST_F(PasswordDlgTest, HelpOpensTheBackupPasswordContext) {
   bool helpEnabled = false;
   WhenModal(dialog, [&] {
     helpEnabled = dialog.GetDlgItem(IDC_PASSWORD_HELP)->IsEnabled();
-    Click(dialog, IDC_PASSWORD_HELP);
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDC_PASSWORD_HELP);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_TRUE(helpEnabled);

@@ -26,10 +26,8 @@
 namespace {
 
 using namespace qm::ui;
+using namespace qmtest;
 using namespace selecttest;
-using qmtest::ExpectMessage;
-using qmtest::SeenMessage;
-using qmtest::SlapdProcess;
 using Names = std::vector<std::string>;
 
 const std::string kMail65 = std::string(53, 'm') + "@example.com";  // 65 characters
@@ -98,7 +96,7 @@ class ImportSelLineLdapDlgTest : public ::testing::Test {
   static void Search(CImportSelLineLdapDlg& dialog, const char* keyword) {
     TypeKeyword(dialog, keyword);
     wxTestingModalHook noMessage(__FILE__, __LINE__, "search without a message");
-    Click(dialog, IDC_LDAP_SEARCH);
+    Press(dialog, IDC_LDAP_SEARCH);
     noMessage.CheckUnmetExpectations();
   }
   // A search that shows one message, answered with OK; returns its text.
@@ -106,7 +104,7 @@ class ImportSelLineLdapDlgTest : public ::testing::Test {
                                        std::string* caption = nullptr) {
     TypeKeyword(dialog, keyword);
     SeenMessage seen;
-    wxTEST_DIALOG(Click(dialog, IDC_LDAP_SEARCH), ExpectMessage(wxID_OK, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_LDAP_SEARCH), ExpectMessage(wxID_OK, &seen));
     if (caption) *caption = seen.caption.utf8_string();
     return seen.message.utf8_string();
   }
@@ -129,9 +127,9 @@ TEST_F(ImportSelLineLdapDlgTest, EmptyKeywordFindsEveryoneAndTwoFaxNumbersGiveTw
     EXPECT_EQ(Sorted(ColumnTexts(Results(dialog))),
               (Names{"Ann Lee", "Bob Brown", "John Smith", "John Smith", "Long Mail"}));
     SelectByName(Results(dialog), {"John Smith"});
-    Click(dialog, IDC_IMP_ADD);
+    Press(dialog, IDC_IMP_ADD);
     EXPECT_EQ(Sorted(ColumnTexts(Import(dialog), 1)), (Names{"0311112222", "0311113333"}));
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(dialog.m_nOutCount, 0);
@@ -148,7 +146,7 @@ TEST_F(ImportSelLineLdapDlgTest, ContactWithTooLongMailIsSkippedAndCounted) {
     EXPECT_EQ(caption, "Warning");
     EXPECT_EQ(Sorted(ColumnTexts(Results(dialog))), (Names{"Ann Lee", "Bob Brown", "John Smith", "John Smith"}));
     EXPECT_EQ(ColumnTitles(Results(dialog)), (Names{"Name", "Index Key", "Fax Number", "Email Address"}));
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
@@ -160,14 +158,14 @@ TEST_F(ImportSelLineLdapDlgTest, AddingTheSameRowTwiceKeepsOneAndASecondSearchKe
     Search(dialog, "Ann");
     EXPECT_EQ(ColumnTexts(Results(dialog)), (Names{"Ann Lee"}));
     SelectByName(Results(dialog), {"Ann Lee"});
-    Click(dialog, IDC_IMP_ADD);
+    Press(dialog, IDC_IMP_ADD);
     SelectByName(Results(dialog), {"Ann Lee"});
-    Click(dialog, IDC_IMP_ADD);
+    Press(dialog, IDC_IMP_ADD);
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Ann Lee"}));
     Search(dialog, "Bob");
     EXPECT_EQ(ColumnTexts(Results(dialog)), (Names{"Bob Brown"}));
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Ann Lee"}));
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 1);
@@ -179,10 +177,10 @@ TEST_F(ImportSelLineLdapDlgTest, OkNumbersTheRowsInDisplayOrderAfterSorting) {
   WhenModal(dialog, [&] {
     SearchWithMessage(dialog, "");  // the long e-mail address is reported
     SelectByName(Results(dialog), {"Ann Lee", "Bob Brown", "John Smith"});
-    Click(dialog, IDC_IMP_ADD);
+    Press(dialog, IDC_IMP_ADD);
     ClickColumn(Import(dialog), 0);  // name was ascending since opening: now descending
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"John Smith", "John Smith", "Bob Brown", "Ann Lee"}));
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   ASSERT_EQ(dialog.m_nOutCount, 4);
@@ -219,7 +217,7 @@ TEST_F(ImportSelLineLdapDlgTest, FailedSearchesShowTheirMessages) {
       EXPECT_EQ(SearchWithMessage(dialog, c.keyword, &caption), c.message);
       EXPECT_EQ(caption, "Warning");
       EXPECT_EQ(Results(dialog).GetItemCount(), 0);
-      Click(dialog, IDCANCEL);
+      Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
@@ -232,7 +230,7 @@ TEST_F(ImportSelLineLdapDlgTest, FailedSearchLeavesThePreviousResults) {
     Search(dialog, "Bob");
     SearchWithMessage(dialog, "(");
     EXPECT_EQ(ColumnTexts(Results(dialog)), (Names{"Bob Brown"}));
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 
@@ -243,7 +241,7 @@ TEST_F(ImportSelLineLdapDlgTest, FailedSearchLeavesThePreviousResults) {
   WhenModal(missing, [&] {
     Search(missing, "Bob");
     EXPECT_EQ(Results(missing).GetItemCount(), 0);
-    Click(missing, IDCANCEL);
+    Press(missing, IDCANCEL);
   });
   EXPECT_EQ(missing.DoModal(), IDCANCEL);
 }
@@ -263,10 +261,10 @@ TEST_F(ImportSelLineLdapDlgTest, LimitRefusesAddAndWizardRecordsStandInTheImport
     Search(dialog, "Ann");
     SelectByName(Results(dialog), {"Ann Lee"});
     SeenMessage seen;
-    wxTEST_DIALOG(Click(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
     EXPECT_EQ(seen.message, "The maximum number of items you can import is 3.");
     EXPECT_EQ(Import(dialog).GetItemCount(), 3);
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 3);
@@ -278,16 +276,16 @@ TEST_F(ImportSelLineLdapDlgTest, DeleteAsksFirst) {
   WhenModal(dialog, [&] {
     Search(dialog, "");
     SelectByName(Results(dialog), {"Ann Lee", "Bob Brown"});
-    Click(dialog, IDC_IMP_ADD);
+    Press(dialog, IDC_IMP_ADD);
     SelectByName(Import(dialog), {"Ann Lee"});
     SeenMessage seen;
-    wxTEST_DIALOG(Click(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_NO, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_NO, &seen));
     EXPECT_EQ(seen.message, "Are you sure you want to delete the selected data?");
     EXPECT_EQ(seen.caption, "Warning");
     EXPECT_EQ(Import(dialog).GetItemCount(), 2);
-    wxTEST_DIALOG(Click(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_YES, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_YES, &seen));
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Bob Brown"}));
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 1);
@@ -318,7 +316,7 @@ TEST_F(ImportSelLineLdapDlgTest, DragFromTheResultsAddsAndEscapeCancelsOnlyTheDr
     SendMouse(dialog, wxEVT_MOTION);
     SendMouse(dialog, wxEVT_LEFT_UP);
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Bob Brown"}));
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_TRUE(openAfterEscape);
@@ -339,7 +337,7 @@ TEST_F(ImportSelLineLdapDlgTest, DoubleClickAddsFromTheResultsAndDeletesFromTheI
     wxTEST_DIALOG(SendMouse(*RowsWindow(Import(dialog)), wxEVT_LEFT_DCLICK), ExpectMessage(wxID_YES, &seen));
     EXPECT_EQ(seen.message, "Are you sure you want to delete the selected data?");
     EXPECT_EQ(Import(dialog).GetItemCount(), 0);
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 0);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -40,41 +38,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace wizardtest;
+using qmtest::ChooseListEntry;
+using qmtest::ClickCheck;
+using qmtest::ClickRadio;
 using qm::ui::ScriptedUiServices;
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str().data()); }
-
-// Selects entry `index` of a list box and tells its page, as a click does.
-void ChooseListEntry(wxWindow& page, UINT id, int index) {
-  auto* list = dynamic_cast<wxListBox*>(page.FindWindow(static_cast<int>(id)));
-  ASSERT_NE(list, nullptr);
-  list->SetSelection(index);
-  wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-  event.SetEventObject(list);
-  event.SetInt(index);
-  list->GetEventHandler()->ProcessEvent(event);
-}
-
-void ClickRadio(wxWindow& page, UINT id) {
-  auto* radio = dynamic_cast<wxRadioButton*>(page.FindWindow(static_cast<int>(id)));
-  ASSERT_NE(radio, nullptr);
-  ASSERT_TRUE(radio->IsEnabled());
-  radio->SetValue(true);
-  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-  event.SetEventObject(radio);
-  event.SetInt(1);
-  radio->GetEventHandler()->ProcessEvent(event);
-}
-
-void ClickCheck(wxWindow& page, UINT id, bool checked) {
-  auto* check = dynamic_cast<wxCheckBox*>(page.FindWindow(static_cast<int>(id)));
-  ASSERT_NE(check, nullptr);
-  check->SetValue(checked);
-  wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
-  event.SetEventObject(check);
-  event.SetInt(checked ? 1 : 0);
-  check->GetEventHandler()->ProcessEvent(event);
-}
 
 void SetPath(CImportFileTypeWizPage& page, const std::string& path) {
   auto* edit = page.FindControl<wxTextCtrl>(IDC_FT_PATH);
@@ -86,7 +55,7 @@ void SetPath(CImportFileTypeWizPage& page, const std::string& path) {
 void Assign(CImportCSVWizPage& page, int column, int row) {
   ASSERT_NE(page.m_listColumns, nullptr);
   page.m_listColumns->SetSelection(column);
-  Press(page, static_cast<wxWindowID>(IDC_CSV_ROW_BUTTON0 + row));
+  Press(page, IDC_CSV_ROW_BUTTON0 + row);
 }
 
 std::vector<std::string> ListColumn(const wxListCtrl& list, int column) {
@@ -105,7 +74,7 @@ WizardDriver::Step AddAllAndConfirm() {
   return {"selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
           [] {
             auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, IDC_IMP_ADD);
             Press(*dialog, wxID_OK);
           }};
 }
@@ -524,7 +493,7 @@ TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
             finishAfterFailure = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
             picker.reset();  // the old picker restores what it replaced before the new one is made
             picker = std::make_unique<ScopedPicker>(static_cast<HRESULT>(MAPI_E_USER_CANCEL));
-            Press(*ActivePage<CImportResultWizPage>(), static_cast<wxWindowID>(IDC_RES_RESELECT));
+            Press(*ActivePage<CImportResultWizPage>(), IDC_RES_RESELECT);
             finishAfterCancel = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
             PressCancel();
           });
@@ -574,7 +543,7 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
           "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
           [] {
             auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, IDC_IMP_ADD);
             Press(*dialog, wxID_OK);
           })
       .Then(
@@ -714,10 +683,10 @@ TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {
       [&] {
         auto* page = ActivePage<CImportFileTypeWizPage>();
         SetPath(*page, "/srv/books/old.csv");
-        Press(*page, static_cast<wxWindowID>(IDC_FT_BROWSE));
+        Press(*page, IDC_FT_BROWSE);
         shownPaths.push_back(Utf8(page->m_editPath.GetEdit()->GetValue()));
         ChooseListEntry(*page, IDC_FT_TYPES, 1);  // WAB File
-        Press(*page, static_cast<wxWindowID>(IDC_FT_BROWSE));
+        Press(*page, IDC_FT_BROWSE);
         shownPaths.push_back(Utf8(page->m_editPath.GetEdit()->GetValue()));
         PressCancel();
       });
@@ -869,7 +838,7 @@ TEST_F(ImportWizardGuiTest, ContactsBecomeMachineContactsWithTheirFiveColumns) {
           "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
           [] {
             auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
+            Press(*dialog, IDC_IMP_ADD);
             Press(*dialog, wxID_OK);
           })
       .Then(

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
-#include <wx/button.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
@@ -133,7 +132,7 @@ TEST_F(LdapSettingSheetTest, StoredSettingsAreShownWithThePasswordInClearOnlyInI
   EXPECT_TRUE(Checked(server, IDC_LDAPS_REFERRALS));
   EXPECT_EQ(TextOf(server, IDC_LDAPS_USER), u"cn=reader,dc=example,dc=org");
   EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), u"pa ss!");
-  EXPECT_TRUE(Box(server, IDC_LDAPS_PASSWORD)->HasFlag(wxTE_PASSWORD));
+  EXPECT_TRUE(Control(server, IDC_LDAPS_PASSWORD)->HasFlag(wxTE_PASSWORD));
   for (UINT id :
        {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
     EXPECT_TRUE(Enabled(server, id)) << id;
@@ -372,14 +371,6 @@ TEST_F(LdapSettingSheetTest, AttributesButtonChangesTheSheetsBlock) {
 // A modal run of the sheet.
 class LdapSettingSheetRunTest : public LdapSettingSheetTest {
  protected:
-  static void PressSheet(CLdapSettingSheet& sheet, int wxId) {
-    auto* button = dynamic_cast<wxButton*>(sheet.FindWindow(wxId));
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent event(wxEVT_BUTTON, wxId);
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-  }
-
   static bool Stored(LDAPSETTINGS& block) {
     block = DefaultLdapSettings();
     return ReadLdapSettings(block) == 0;
@@ -400,7 +391,7 @@ TEST_F(LdapSettingSheetRunTest, OkWritesTheBlockWithHopLimit3AndThePasswordProte
     ClickCheck(server, IDC_LDAPS_AUTH, true);
     Type(server, IDC_LDAPS_USER, u"cn=admin,dc=example,dc=com");
     Type(server, IDC_LDAPS_PASSWORD, u"Secret-42");
-    PressSheet(sheet, wxID_OK);
+    Press(sheet, wxID_OK);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
 
@@ -433,7 +424,7 @@ TEST_F(LdapSettingSheetRunTest, PlainPasswordOfAnOlderBlockIsShownAndStoredProte
   std::u16string shown;
   WhenModal(sheet, [&] {
     shown = TextOf(*sheet.m_pServerPage, IDC_LDAPS_PASSWORD);
-    PressSheet(sheet, wxID_OK);
+    Press(sheet, wxID_OK);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
   EXPECT_EQ(shown, legacy);
@@ -450,7 +441,7 @@ TEST_F(LdapSettingSheetRunTest, OkSavesEveryPageThatWasShown) {
     sheet.GetBookCtrl()->SetSelection(1);
     FillValidLookup(*sheet.m_pLookupPage);
     Type(*sheet.m_pLookupPage, IDC_LDAPL_MAX_RESULTS, u"7");
-    PressSheet(sheet, wxID_OK);
+    Press(sheet, wxID_OK);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
   alignas(4) LDAPSETTINGS block;
@@ -474,11 +465,11 @@ TEST_F(LdapSettingSheetRunTest, InvalidPageKeepsTheSheetOpenWithTheFocusOnTheBox
     // The refused change is undone once the toolkit has finished with it.
     sheet.CallAfter([&] {
       selection = sheet.GetBookCtrl()->GetSelection();
-      onOk = Messages([&] { PressSheet(sheet, wxID_OK); });
+      onOk = Messages([&] { Press(sheet, wxID_OK); });
       stayedOpen = sheet.IsModal();
-      portFocused = wxWindow::FindFocus() == Box(server, IDC_LDAPS_PORT);
+      portFocused = wxWindow::FindFocus() == Control(server, IDC_LDAPS_PORT);
       portSelected = AllSelected(server, IDC_LDAPS_PORT);
-      PressSheet(sheet, wxID_CANCEL);
+      Press(sheet, wxID_CANCEL);
     });
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
@@ -503,7 +494,7 @@ TEST_F(LdapSettingSheetRunTest, CancelWritesNothingNotEvenNewAttributeNames) {
   WhenModal(sheet, [&] {
     Type(*sheet.m_pServerPage, IDC_LDAPS_SERVER, u"after");
     SetLdapText(sheet.m_settings.faxAttr, u"telexNumber");
-    PressSheet(sheet, wxID_CANCEL);
+    Press(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
   alignas(4) LDAPSETTINGS block;
@@ -531,7 +522,7 @@ TEST_F(LdapSettingSheetRunTest, BoxesStopAtTheirLimitsAndNumberBoxesTakeDigitsOn
       SCOPED_TRACE(c.id);
       wxWindow& page = c.server ? static_cast<wxWindow&>(*sheet.m_pServerPage) : *sheet.m_pLookupPage;
       sheet.GetBookCtrl()->ChangeSelection(c.server ? 0 : 1);
-      auto* edit = dynamic_cast<wxTextCtrl*>(Box(page, c.id));
+      auto* edit = dynamic_cast<wxTextCtrl*>(Control(page, c.id));
       ASSERT_NE(edit, nullptr);
       edit->ChangeValue("");
       for (std::size_t i = 0; i < c.limit + 3; ++i) edit->WriteText("7");  // typed one by one
@@ -539,7 +530,7 @@ TEST_F(LdapSettingSheetRunTest, BoxesStopAtTheirLimitsAndNumberBoxesTakeDigitsOn
       auto* validator = dynamic_cast<wxTextValidator*>(edit->GetValidator());
       EXPECT_EQ(validator != nullptr && validator->HasFlag(wxFILTER_DIGITS), c.digits);
     }
-    PressSheet(sheet, wxID_CANCEL);
+    Press(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
 }
@@ -556,11 +547,11 @@ TEST_F(LdapSettingSheetRunTest, HelpButtonOnlyWithAHelpFileAndItOpensContext1000
     WhenModal(sheet, [&] {
       hasHelp = sheet.FindWindow(wxID_HELP) != nullptr;
       if (hasHelp) {
-        PressSheet(sheet, wxID_HELP);
+        Press(sheet, wxID_HELP);
         sheet.GetBookCtrl()->ChangeSelection(1);
-        PressSheet(sheet, wxID_HELP);
+        Press(sheet, wxID_HELP);
       }
-      PressSheet(sheet, wxID_CANCEL);
+      Press(sheet, wxID_CANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
     EXPECT_EQ(hasHelp, withHelp);

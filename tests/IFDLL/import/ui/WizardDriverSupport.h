@@ -3,6 +3,7 @@
 #pragma once
 
 #include "IFDLL/import/ui/ImportWizard.h"
+#include "support/DialogInput.h"
 #include "support/ModalStepDriver.h"
 
 namespace wizardtest {
