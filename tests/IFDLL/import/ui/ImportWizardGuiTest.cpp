@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -26,36 +25,39 @@
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
 #include "IFDLL/import/ui/ImportSelLineLdapDlg.h"
 #include "IFDLL/import/ui/ImportSelectWizPage.h"
+#include "IFDLL/import/ui/ImportWizard.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "Tolvexa.h"
-#include "WizardDriverSupport.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
+#include "support/ImportWizardDriver.h"
 #include "support/RecordingHelp.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace wizardtest;
-using qmtest::ChooseListEntry;
-using qmtest::ClickCheck;
-using qmtest::ClickRadio;
+using namespace qmtest;
 using qm::ui::ScriptedUiServices;
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str().data()); }
+
+// The library's import wizard running modally now, or nullptr.
+CImportWizard* Wizard() { return dynamic_cast<CImportWizard*>(RunningWizard()); }
+
+// The active page of the running wizard when it is a `Page`, else nullptr.
+template <class Page>
+Page* ActivePage() {
+  CImportWizard* wizard = Wizard();
+  return wizard ? dynamic_cast<Page*>(wizard->GetActivePage()) : nullptr;
+}
 
 void SetPath(CImportFileTypeWizPage& page, const std::string& path) {
   auto* edit = page.FindControl<wxTextCtrl>(IDC_FT_PATH);
   ASSERT_NE(edit, nullptr);
   edit->ChangeValue(wxString::FromUTF8(path));
-}
-
-// Assigns column `column` of the column list to target row `row`.
-void Assign(CImportCSVWizPage& page, int column, int row) {
-  ASSERT_NE(page.m_listColumns, nullptr);
-  page.m_listColumns->SetSelection(column);
-  Press(page, IDC_CSV_ROW_BUTTON0 + row);
 }
 
 std::vector<std::string> ListColumn(const wxListCtrl& list, int column) {
@@ -64,29 +66,9 @@ std::vector<std::string> ListColumn(const wxListCtrl& list, int column) {
   return texts;
 }
 
-// Steps that many runs share: Next on the source page as it opened; in the CSV selection
-// dialog, where every record starts selected, Add takes them and OK confirms.
-WizardDriver::Step NextOnSourcePage() {
-  return {"source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); }};
-}
-
-WizardDriver::Step AddAllAndConfirm() {
-  return {"selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, IDC_IMP_ADD);
-            Press(*dialog, wxID_OK);
-          }};
-}
-
 class ImportWizardGuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("qm_import_wizard_gui_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    ::setenv("QUILLMATE_ROOT", m_dir.c_str(), 1);
     Abif_Initialize(1033);
     GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
     m_handle = ABIFData_Create();
@@ -95,12 +77,10 @@ class ImportWizardGuiTest : public ::testing::Test {
   void TearDown() override {
     ABIFData_Delete(m_handle);
     GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
-    ::unsetenv("QUILLMATE_ROOT");
-    fs::remove_all(m_dir);
   }
 
   fs::path WriteFile(const std::string& name, const std::string& bytes) {
-    const fs::path path = m_dir / name;
+    const fs::path path = m_root.path() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
@@ -117,7 +97,7 @@ class ImportWizardGuiTest : public ::testing::Test {
 
   static std::u16string U16(const fs::path& path) { return qm::Utf8ToUtf16(path.string()); }
 
-  fs::path m_dir;
+  qm::test::TempRoot m_root;
   ScriptedUiServices m_services;
   qm::ui::ScopedServices m_scope{m_services};
   CAbifData* m_handle = nullptr;
@@ -159,19 +139,17 @@ TEST_F(ImportWizardGuiTest, CsvFileBecomesPcFaxEntriesThroughEveryPage) {
             title = Utf8(page->GetDlgItem(IDC_IMP_TITLE)->GetLabel());
             EXPECT_FALSE(page->GetDlgItem(IDC_CSV_ROW_BUTTON0 + 4)->IsShown());
             ClickCheck(*page, IDC_CSV_FIRST_ROW_TITLE, true);
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
-            Assign(*page, 2, 2);
+            AssignColumns({0, 1, 2});
             EXPECT_EQ(Utf8(page->FindControl<wxTextCtrl>(IDC_CSV_ROW_EDIT0 + 1)->GetValue()), "Fax");
             EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_BUTTON0)->GetLabel()), "Cancel");
             PressNext();
           })
-      .Then(AddAllAndConfirm())
+      .Then(ConfirmSelection())
       .Then(
           "result page filled",
           [] {
             auto* page = ActivePage<CImportResultWizPage>();
-            return page && !ModalDialog<CImportSelLineDlg>() && Wizard()->m_nItemCount == 2;
+            return page && !SelectionDialog() && Wizard()->m_nItemCount == 2;
           },
           [&] {
             auto* page = ActivePage<CImportResultWizPage>();
@@ -254,12 +232,9 @@ TEST_F(ImportWizardGuiTest, DestinationPageFollowsTheCallersSet) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
     m_driver.Reset();
-    WizardDriver& driver = m_driver;
     UINT checked = 0;
     bool contactEnabled = !c.contactEnabled;
-    driver
-        .Then(
-            "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+    m_driver.Then(NextOnSourcePage())
         .Then(
             "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
             [&] {
@@ -291,8 +266,8 @@ TEST_F(ImportWizardGuiTest, SetOfOneSkipsTheDestinationPageBothWays) {
 }
 
 TEST_F(ImportWizardGuiTest, MissingFileOrFolderKeepsTheSourcePage) {
-  const std::string folder = m_dir.string();
-  const std::string missing = (m_dir / "absent.csv").string();
+  const std::string folder = m_root.path().string();
+  const std::string missing = (m_root.path() / "absent.csv").string();
   bool stayed = false;
   m_driver.Then(
       "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
@@ -321,9 +296,8 @@ TEST_F(ImportWizardGuiTest, HelpButtonOnlyWithAHelpFile) {
     SCOPED_TRACE(help);
     GetLibraryApp().SetHelpFilePath(help ? u"/opt/help/book.hlp" : CQVADBKIFApp::kNoHelpFile);
     m_driver.Reset();
-    WizardDriver& driver = m_driver;
     bool shown = !help;
-    driver.Then(
+    m_driver.Then(
         "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
         [&] {
           wxWindow* button = Wizard()->FindWindow(wxID_HELP);
@@ -353,25 +327,20 @@ TEST_F(ImportWizardGuiTest, ColumnPageReportsMissingAssignmentsInOrder) {
   const fs::path csv = WriteFile("book.csv", "Name,Fax,Mail\r\n");
   std::vector<std::u16string> texts;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [&] {
             auto* page = ActivePage<CImportCSVWizPage>();
             PressNext();  // nothing assigned
-            Assign(*page, 0, 0);
+            AssignColumns({0});
             PressNext();  // name only
-            Assign(*page, 2, 3);
+            AssignColumns({-1, -1, 3});
             // E-mail without fax is enough for contacts; the selection then opens.
             PressNext();
           })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
-          [] { PressCancel(); });
+      .Then(CancelSelection())
+      .Then(CancelOnResultPage());
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 14), ABIF_ERR_CANCELED);
   for (const auto& shown : m_services.ShownOf(ScriptedUiServices::Kind::Message)) texts.push_back(shown.text);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"Assign for\n\nName\nFax Number\nEmail Address\n",
@@ -383,20 +352,11 @@ TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
   std::vector<std::vector<std::string>> orders;
   std::vector<int> images;
   m_driver.Then(NextOnSourcePage())
+      .Then(NextOnDestinationPage())
+      .Then(AssignColumnsAndNext({0, 1, 2}))
+      .Then(ConfirmSelection())
       .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
-      .Then(
-          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
-            Assign(*page, 2, 2);
-            PressNext();
-          })
-      .Then(AddAllAndConfirm())
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
           [&] {
             auto* page = ActivePage<CImportResultWizPage>();
             const auto headerImage = [page](int column) {
@@ -459,8 +419,7 @@ TEST_F(ImportWizardGuiTest, WabRecordsBeyondTheCallersLimitAreDroppedWithAMessag
             EXPECT_TRUE(page->GetDlgItem(IDC_FT_DEFAULT_WAB)->IsEnabled());
             PressNext();
           })
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "result page filled", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 2; },
           [&] {
@@ -529,23 +488,9 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
   int countAfterReselect = -1;
   std::vector<int> mapAfterDestinationChange;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
-      .Then(
-          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 2);  // contacts: the fax row
-            PressNext();
-          })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, IDC_IMP_ADD);
-            Press(*dialog, wxID_OK);
-          })
+      .Then(NextOnDestinationPage())
+      .Then(AssignColumnsAndNext({0, 2}))  // contacts: the second column to the fax row
+      .Then(ConfirmSelection())
       .Then(
           "result page", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 3; },
           [] { PressBack(); })
@@ -556,11 +501,9 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
             nameEdit = Utf8(page->FindControl<wxTextCtrl>(IDC_CSV_ROW_EDIT0)->GetValue());
             PressNext();  // nothing changed: the file is not read again
           })
+      .Then(CancelSelection())
       .Then(
-          "selection dialog again", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
-      .Then(
-          "result page again", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          "result page again", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
           [&] {
             countAfterReselect = Wizard()->m_nItemCount;
             PressBack();
@@ -655,16 +598,12 @@ TEST_F(ImportWizardGuiTest, HelpOpensEachPagesContext) {
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [&] {
             pressHelp();
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
+            AssignColumns({0, 1});
             PressNext();
           })
+      .Then(CancelSelection())
       .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
           [&] {
             pressHelp();
             PressCancel();
@@ -717,29 +656,23 @@ TEST_F(ImportWizardGuiTest, ColumnsAssignedOnAVisitLeftByBackAreReadOnTheNextNex
   const fs::path csv = WriteFile("book.csv", "Ann,1\r\nBen,2\r\nCid,3\r\n");
   int offered = -1;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
+            AssignColumns({0, 1});
             PressBack();  // the file was not read with these columns
           })
-      .Then(
-          "destination page again", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          "selection dialog", [] { return SelectionDialog() != nullptr; },
           [&] {
             offered = OfferedRecords();
-            Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL);
+            Press(*SelectionDialog(), wxID_CANCEL);
           })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
-          [] { PressCancel(); });
+      .Then(CancelOnResultPage());
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
   EXPECT_EQ(offered, 3);
 }
@@ -749,23 +682,15 @@ TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
   std::vector<int> offered;
   const auto answerSelection = [&] {
     offered.push_back(OfferedRecords());
-    Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL);
+    Press(*SelectionDialog(), wxID_CANCEL);
   };
   m_driver.Then(NextOnSourcePage())
+      .Then(NextOnDestinationPage())
+      .Then(AssignColumnsAndNext({0, 1}))
       .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+          "selection dialog", [] { return SelectionDialog() != nullptr; }, answerSelection)
       .Then(
-          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
-            PressNext();
-          })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; }, answerSelection)
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
           [] { PressBack(); })
       .Then(
           "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
@@ -774,10 +699,8 @@ TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
             PressNext();
           })
       .Then(
-          "selection dialog again", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; }, answerSelection)
-      .Then(
-          "result page again", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
-          [] { PressCancel(); });
+          "selection dialog again", [] { return SelectionDialog() != nullptr; }, answerSelection)
+      .Then(CancelOnResultPage());
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
   EXPECT_EQ(offered, (std::vector<int>{3, 2}));
 }
@@ -824,23 +747,16 @@ TEST_F(ImportWizardGuiTest, ContactsBecomeMachineContactsWithTheirFiveColumns) {
   std::vector<std::string> titles;
   std::vector<std::vector<std::string>> columns;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [] {
             auto* page = ActivePage<CImportCSVWizPage>();
             EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_LABEL0 + 4)->GetLabel()), "Fa&vorite");
-            for (int row = 0; row < 5; ++row) Assign(*page, row, row);
+            AssignColumns({0, 1, 2, 3, 4});
             PressNext();
           })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, IDC_IMP_ADD);
-            Press(*dialog, wxID_OK);
-          })
+      .Then(ConfirmSelection())
       .Then(
           "result page", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 2; },
           [&] {
@@ -871,8 +787,7 @@ TEST_F(ImportWizardGuiTest, ConfiguredLdapServerLeadsToTheDirectorySelection) {
   int kind = -1;
   INT limit = -1;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "directory selection", [] { return ModalDialog<CImportSelLineLdapDlg>() != nullptr; },
           [&] {
@@ -881,9 +796,7 @@ TEST_F(ImportWizardGuiTest, ConfiguredLdapServerLeadsToTheDirectorySelection) {
             limit = dialog->m_nLimit;
             Press(*dialog, wxID_CANCEL);
           })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineLdapDlg>(); },
-          [] { PressCancel(); });
+      .Then(CancelOnResultPage());
   ASSERT_EQ(ABIFData_SetLimit_Contact(m_handle, 17), ABIF_OK);
   EXPECT_EQ(RunImport(IMPFILE_LDAP, u"", 14), ABIF_ERR_CANCELED);
   EXPECT_EQ(kind, IMPKIND_CONTACT);
