@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempRoot.h"
+
 namespace qmtest {
 
 class SlapdProcess {
@@ -30,7 +32,7 @@ class SlapdProcess {
   bool Running() const { return m_pid > 0; }
   int Port() const { return m_port; }
   int TlsPort() const { return m_tlsPort; }
-  std::filesystem::path CaFile() const { return m_folder / "ca.crt"; }
+  std::filesystem::path CaFile() const { return Folder() / "ca.crt"; }
   // "127.0.0.1", the host the settings block names.
   static std::u16string Host() { return u"127.0.0.1"; }
   static std::u16string BaseDn() { return u"dc=example,dc=com"; }
@@ -45,8 +47,9 @@ class SlapdProcess {
   bool Load(const std::string& ldif);
   bool Launch();
   bool WaitUntilAnswering(int port);
+  const std::filesystem::path& Folder() const { return m_folder.path(); }
 
-  std::filesystem::path m_folder;
+  qm::test::TempDir m_folder{"qm-slapd-"};
   pid_t m_pid = -1;
   int m_port = 0;
   int m_tlsPort = 0;

@@ -14,19 +14,19 @@
 #include <utility>
 #include <vector>
 
-#include "BridgeSimSupport.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
-#include "ModelTestSupport.h"
+#include "BridgeSimSupport.h"
 #include "IFDLL/resources/DeviceResource.h"
 #include "IFDLL/resources/Resource.h"
-#include "support/TempRoot.h"
+#include "ModelTestSupport.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
+#include "support/TempRoot.h"
 
 using namespace modeltest;
 using qmtest::Press;

@@ -11,12 +11,12 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
-#include "ModelTestSupport.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "support/TempRoot.h"
+#include "ModelTestSupport.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/ImportWizardDriver.h"
+#include "support/TempRoot.h"
 
 using namespace modeltest;
 using namespace qmtest;
@@ -75,7 +75,8 @@ TEST_F(BridgeImportTest, CsvRowsBecomePcFaxEntriesWithTheLowestFreeNumbers) {
   }
   const fs::path csv = WriteCsv("gamma,333\r\nalpha,111\r\nbeta,222\r\n");
   ChooseCsv(csv);
-  m_driver.Then(NextOnDestinationPage(IDC_SEL_PCFAX))  // no machine: PC-Fax only
+  m_driver
+      .Then(NextOnDestinationPage(IDC_SEL_PCFAX))  // no machine: PC-Fax only
       .Then(AssignColumnsAndNext({0, 1}));
   ChooseAllAndFinish(true, 3);
 
@@ -110,8 +111,9 @@ TEST_F(BridgeImportTest, ContactsFollowTheNumberModeWhenAMachineIsConnected) {
   }
   const fs::path csv = WriteCsv("Ann,ann@example.com\r\n");
   ChooseCsv(csv);
-  m_driver.Then(NextOnDestinationPage(IDC_SEL_CONTACT))  // a machine: contacts offered first
-      .Then(AssignColumnsAndNext({0, 3}));                // name, e-mail address
+  m_driver
+      .Then(NextOnDestinationPage(IDC_SEL_CONTACT))  // a machine: contacts offered first
+      .Then(AssignColumnsAndNext({0, 3}));           // name, e-mail address
   ChooseAllAndFinish(true, 1);
 
   int importedKind = -1;

@@ -11,11 +11,11 @@
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/DeviceResource.h"
 #include "IFDLL/ui/PasscodeDlg.h"
-#include "support/DialogInput.h"
 #include "Tolvexa.h"
-#include "support/RecordingHelp.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
+#include "support/DialogInput.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/PasswordDlg.h"
-#include "support/DialogInput.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Help.h"
-#include "support/RecordingHelp.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
+#include "support/RecordingHelp.h"
+#include "support/TempRoot.h"
 
 namespace {
 

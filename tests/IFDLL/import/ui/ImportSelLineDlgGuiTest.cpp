@@ -14,10 +14,10 @@
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "support/DialogInput.h"
 #include "SelectGuiSupport.h"
 #include "Tolvexa.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
 #include "support/ExpectMessage.h"
 #include "support/RecordingHelp.h"
 

@@ -330,8 +330,7 @@ TEST_F(ImportWizardGuiTest, ColumnPageReportsMissingAssignmentsInOrder) {
       .Then(NextOnDestinationPage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [&] {
-            auto* page = ActivePage<CImportCSVWizPage>();
+          [] {
             PressNext();  // nothing assigned
             AssignColumns({0});
             PressNext();  // name only
@@ -690,8 +689,7 @@ TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
       .Then(
           "selection dialog", [] { return SelectionDialog() != nullptr; }, answerSelection)
       .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
-          [] { PressBack(); })
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); }, [] { PressBack(); })
       .Then(
           "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [] {

@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "support/DialogInput.h"
-#include "support/WxTestSupport.h"
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/TemplateDialog.h"
+#include "support/DialogInput.h"
+#include "support/WxTestSupport.h"
 
 namespace qm::ui {
 namespace {
