@@ -40,27 +40,26 @@ void ClickColumn(wxListCtrl& list, int column);
 // Presses a key in a dialog, through its key hook, as typing does.
 void PressKey(wxDialog& dialog, int keyCode);
 
-// Answers one secret dialog (password or passcode) as a user would: records the prompt
-// it shows, types the text and presses OK, or presses Cancel when there is no text.
-template <class Dialog>
-class AnswerSecret : public wxExpectModalBase<Dialog, AnswerSecret<Dialog>> {
+// Answers one secret dialog (password or passcode) whose prompt and edit have the ids
+// `PromptId` and `EditId` as a user would: records the prompt it shows, types the text and
+// presses OK, or presses Cancel when there is no text.
+template <class Dialog, UINT PromptId, UINT EditId>
+class AnswerSecret : public wxExpectModalBase<Dialog, AnswerSecret<Dialog, PromptId, EditId>> {
  public:
-  AnswerSecret(UINT promptId, UINT editId, std::optional<std::u16string> text, std::vector<std::u16string>* prompts)
-      : m_promptId(promptId), m_editId(editId), m_text(std::move(text)), m_prompts(prompts) {}
+  AnswerSecret(std::optional<std::u16string> text, std::vector<std::u16string>* prompts)
+      : m_text(std::move(text)), m_prompts(prompts) {}
 
  protected:
   int OnInvoked(Dialog* dialog) const override {
     dialog->InitDialog();
-    m_prompts->push_back(dialog->GetDlgItemText(m_promptId));
+    m_prompts->push_back(dialog->GetDlgItemText(PromptId));
     if (!m_text) return wxID_CANCEL;
-    dialog->template FindControl<wxTextCtrl>(m_editId)->WriteText(qm::ui::ToWx(*m_text));
+    dialog->template FindControl<wxTextCtrl>(EditId)->WriteText(qm::ui::ToWx(*m_text));
     Press(*dialog, qm::ui::IDOK);
     return wxID_OK;
   }
 
  private:
-  UINT m_promptId;
-  UINT m_editId;
   std::optional<std::u16string> m_text;
   std::vector<std::u16string>* m_prompts;
 };

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -70,6 +71,12 @@ bool RunToEnd(const std::vector<std::string>& args, const fs::path& log) {
 }
 
 }  // namespace
+
+std::unique_ptr<SlapdProcess> StartSuiteSlapd(const std::string& ldif, bool withTls) {
+  auto slapd = std::make_unique<SlapdProcess>();
+  if (!slapd->Start(ldif, withTls)) ADD_FAILURE() << "slapd did not start:\n" << slapd->Log();
+  return slapd;
+}
 
 int FreeLoopbackPort() {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

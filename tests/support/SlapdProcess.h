@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "support/TempRoot.h"
@@ -54,6 +55,10 @@ class SlapdProcess {
   int m_port = 0;
   int m_tlsPort = 0;
 };
+
+// A slapd shared by the tests of a suite, for its SetUpTestSuite: started with `ldif` (see
+// SlapdProcess::Start); one that does not start is reported as a failure with its log.
+std::unique_ptr<SlapdProcess> StartSuiteSlapd(const std::string& ldif, bool withTls = false);
 
 // A free TCP port on 127.0.0.1 at the time of the call (nothing listens on it).
 int FreeLoopbackPort();

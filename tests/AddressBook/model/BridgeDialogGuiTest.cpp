@@ -16,17 +16,15 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
-#include "BridgeSimSupport.h"
+#include "BridgeTestSupport.h"
 #include "IFDLL/resources/DeviceResource.h"
 #include "IFDLL/resources/Resource.h"
 #include "ModelTestSupport.h"
 #include "platform/base/Text.h"
-#include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
-#include "support/TempRoot.h"
 
 using namespace modeltest;
 using qmtest::Press;
@@ -115,19 +113,9 @@ CAdrData OtherBook() {
   return book;
 }
 
-// Each test has its own QUILLMATE_ROOT, answers the program's own file choice from a
-// script and checks that no handle outlives the bridges it made. Creating the bridge
-// starts the library, which inside the wx application asks in its own windows.
-class BridgeDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(CAbifHandle::LiveCount(), m_handlesBefore); }
-
-  qm::test::TempRoot m_root;
-  qm::ui::ScriptedUiServices m_ui;
-  qm::ui::ScopedServices m_scoped{m_ui};
-  int m_handlesBefore = 0;
-};
+// The program's own file choice is answered from a script. Creating the bridge starts the
+// library, which inside the wx application asks in its own windows.
+using BridgeDialogTest = bridgetest::ScriptedBridgeTest;
 
 TEST_F(BridgeDialogTest, BackupWithAPasswordRestoresTheSameBook) {
   CAdrInputOutput io;

@@ -11,12 +11,12 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
+#include "BridgeTestSupport.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "ModelTestSupport.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/ImportWizardDriver.h"
-#include "support/TempRoot.h"
 
 using namespace modeltest;
 using namespace qmtest;
@@ -24,11 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BridgeImportTest : public ::testing::Test {
+class BridgeImportTest : public bridgetest::BridgeTest {
  protected:
-  void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(CAbifHandle::LiveCount(), m_handlesBefore); }
-
   fs::path WriteCsv(const std::string& bytes) {
     const fs::path path = m_root.path() / "import.csv";
     std::ofstream(path, std::ios::binary) << bytes;
@@ -62,9 +59,7 @@ class BridgeImportTest : public ::testing::Test {
             [] { PressNext(); });
   }
 
-  qm::test::TempRoot m_root;
   ModalStepDriver m_driver;
-  int m_handlesBefore = 0;
 };
 
 TEST_F(BridgeImportTest, CsvRowsBecomePcFaxEntriesWithTheLowestFreeNumbers) {

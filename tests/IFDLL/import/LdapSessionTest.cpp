@@ -51,16 +51,8 @@ std::string FixtureLdif() {
 
 class LdapSessionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_slapd = new SlapdProcess();
-    if (!s_slapd->Start(FixtureLdif())) {
-      ADD_FAILURE() << "slapd did not start:\n" << s_slapd->Log();
-    }
-  }
-  static void TearDownTestSuite() {
-    delete s_slapd;
-    s_slapd = nullptr;
-  }
+  static void SetUpTestSuite() { s_slapd = qmtest::StartSuiteSlapd(FixtureLdif()); }
+  static void TearDownTestSuite() { s_slapd.reset(); }
 
   void SetUp() override { ASSERT_TRUE(s_slapd != nullptr && s_slapd->Running()); }
 
@@ -92,10 +84,8 @@ class LdapSessionTest : public ::testing::Test {
   }
 
   qm::test::TempRoot m_root;
-  static SlapdProcess* s_slapd;
+  static inline std::unique_ptr<SlapdProcess> s_slapd;
 };
-
-SlapdProcess* LdapSessionTest::s_slapd = nullptr;
 
 TEST(LdapSessionStaticTest, AddWildcards) {
   const struct {
@@ -547,14 +537,8 @@ class ScopedGlobalTls {
 
 class LdapTlsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_slapd = new SlapdProcess();
-    if (!s_slapd->Start(FixtureLdif(), true)) ADD_FAILURE() << "slapd did not start:\n" << s_slapd->Log();
-  }
-  static void TearDownTestSuite() {
-    delete s_slapd;
-    s_slapd = nullptr;
-  }
+  static void SetUpTestSuite() { s_slapd = qmtest::StartSuiteSlapd(FixtureLdif(), true); }
+  static void TearDownTestSuite() { s_slapd.reset(); }
   void SetUp() override { ASSERT_TRUE(s_slapd != nullptr && s_slapd->Running()); }
 
   static LDAPSETTINGS Settings(std::u16string_view server) {
@@ -568,10 +552,8 @@ class LdapTlsTest : public ::testing::Test {
 
   qm::test::TempRoot m_root;
   ScopedGlobalTls m_tls;
-  static SlapdProcess* s_slapd;
+  static inline std::unique_ptr<SlapdProcess> s_slapd;
 };
-
-SlapdProcess* LdapTlsTest::s_slapd = nullptr;
 
 TEST_F(LdapTlsTest, TrustedServerAnswersOverSsl) {
   ScopedGlobalTls::TrustOnly(s_slapd->CaFile());

@@ -12,8 +12,9 @@
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/L10NPropSheet.h"
-#include "support/DialogInput.h"
 #include "Tolvexa.h"
+#include "support/DialogInput.h"
+#include "support/LibraryHelpFile.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(L10NPropSheetTest, PageRefusingToBeLeftVetoesPageChangeAndOk) {
 TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
   Abif_Initialize(1033);
   std::vector<std::string> log;
-  GetLibraryApp().SetHelpFilePath(u"/tmp/help.hlp");
+  const qmtest::ScopedHelpFile help(u"/tmp/help.hlp");
   CL10NPropSheet sheet(u"Settings");
   sheet.SetHasHelp(true);
   sheet.AddPage(std::make_unique<RecordingPage>(IDD_KIND_PAGE, m_module, "first", &log));
@@ -200,9 +201,7 @@ TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
     if (hasHelpButton) Press(sheet, wxID_HELP);
     Press(sheet, wxID_CANCEL);
   });
-  const int result = sheet.DoModal();
-  GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
-  EXPECT_EQ(result, qm::ui::IDCANCEL);
+  EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
   EXPECT_TRUE(hasHelpButton);
   EXPECT_EQ(log, (std::vector<std::string>{"first:SetActive", "first:KillActive", "second:SetActive", "second:Help",
                                            "first:Cancel", "second:Cancel"}));
@@ -210,7 +209,7 @@ TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
 
 TEST_F(L10NPropSheetTest, NoHelpButtonWhileTheLibraryHasNoHelpFile) {
   Abif_Initialize(1033);
-  GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
+  const qmtest::ScopedHelpFile help(CQVADBKIFApp::kNoHelpFile);
   CL10NPropSheet sheet(u"Settings");
   sheet.SetHasHelp(true);
   sheet.AddPage(std::make_unique<CL10NPropPage>(IDD_KIND_PAGE, m_module));

@@ -15,6 +15,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
 #include "support/DialogInput.h"
+#include "support/LibraryHelpFile.h"
 #include "support/RecordingHelp.h"
 
 namespace {
@@ -28,14 +29,11 @@ const std::u16string kScanFaxPrompt = u"Scan/Fax Lock Password has been set in t
 class PasscodeDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { Abif_Initialize(1033); }
-  void TearDown() override { GetLibraryApp().SetHelpFilePath(m_savedHelp); }
-  std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
+  ScopedHelpFile m_help;
 };
 
 // Answers the passcode dialog, recording its prompt.
-AnswerSecret<CPasscodeDlg> AnswerPasscode(std::optional<std::u16string> text, std::vector<std::u16string>* prompts) {
-  return AnswerSecret<CPasscodeDlg>(IDC_PASSCODE_PROMPT, IDC_PASSCODE, std::move(text), prompts);
-}
+using AnswerPasscode = AnswerSecret<CPasscodeDlg, IDC_PASSCODE_PROMPT, IDC_PASSCODE>;
 
 TEST_F(PasscodeDlgTest, PromptNamesTheLockAndHelpFollowsTheHelpFile) {
   const struct {

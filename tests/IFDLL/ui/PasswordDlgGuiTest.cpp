@@ -17,6 +17,7 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
+#include "support/LibraryHelpFile.h"
 #include "support/RecordingHelp.h"
 #include "support/TempRoot.h"
 
@@ -32,18 +33,13 @@ std::u16string PromptText(CPasswordDlg& dialog) { return dialog.GetDlgItemText(I
 
 class PasswordDlgTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    L10NSetLangId(m_savedLang);
-    GetLibraryApp().SetHelpFilePath(m_savedHelp);
-  }
+  void TearDown() override { L10NSetLangId(m_savedLang); }
   LANGID m_savedLang = L10NGetLangId();
-  std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
+  ScopedHelpFile m_help;
 };
 
 // Answers the password dialog, recording its prompt.
-AnswerSecret<CPasswordDlg> AnswerPassword(std::optional<std::u16string> text, std::vector<std::u16string>* prompts) {
-  return AnswerSecret<CPasswordDlg>(IDC_PASSWORD_PROMPT, IDC_PASSWORD, std::move(text), prompts);
-}
+using AnswerPassword = AnswerSecret<CPasswordDlg, IDC_PASSWORD_PROMPT, IDC_PASSWORD>;
 
 TEST_F(PasswordDlgTest, BuiltFromItsTemplateWithThePromptOfItsMode) {
   const struct {

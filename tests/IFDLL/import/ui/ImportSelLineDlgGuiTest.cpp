@@ -19,6 +19,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
 #include "support/ExpectMessage.h"
+#include "support/LibraryHelpFile.h"
 #include "support/RecordingHelp.h"
 
 namespace {
@@ -57,7 +58,6 @@ const std::vector<FaxRow> kFour = {
 class ImportSelLineDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { Abif_Initialize(1033); }
-  void TearDown() override { GetLibraryApp().SetHelpFilePath(m_savedHelp); }
 
   // Sets the dialog up as the result page does.
   void Prepare(CImportSelLineDlg& dialog, int kind, int limit, std::vector<int> select, int flags = 0) {
@@ -72,7 +72,7 @@ class ImportSelLineDlgTest : public ::testing::Test {
   bool Enabled(CImportSelLineDlg& dialog, UINT id) { return dialog.GetDlgItem(id)->IsEnabled(); }
 
   CAbifData m_store = MakeFaxStore(kFour);
-  std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
+  ScopedHelpFile m_help;
 };
 
 std::vector<std::string> OutNames(const CImportSelLineDlg& dialog) {

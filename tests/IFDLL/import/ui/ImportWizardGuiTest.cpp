@@ -33,6 +33,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
 #include "support/ImportWizardDriver.h"
+#include "support/LibraryHelpFile.h"
 #include "support/RecordingHelp.h"
 #include "support/TempRoot.h"
 
@@ -70,14 +71,10 @@ class ImportWizardGuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Abif_Initialize(1033);
-    GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
     m_handle = ABIFData_Create();
     ASSERT_NE(m_handle, nullptr);
   }
-  void TearDown() override {
-    ABIFData_Delete(m_handle);
-    GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
-  }
+  void TearDown() override { ABIFData_Delete(m_handle); }
 
   fs::path WriteFile(const std::string& name, const std::string& bytes) {
     const fs::path path = m_root.path() / name;
@@ -98,6 +95,7 @@ class ImportWizardGuiTest : public ::testing::Test {
   static std::u16string U16(const fs::path& path) { return qm::Utf8ToUtf16(path.string()); }
 
   qm::test::TempRoot m_root;
+  ScopedHelpFile m_help{CQVADBKIFApp::kNoHelpFile};
   ScriptedUiServices m_services;
   qm::ui::ScopedServices m_scope{m_services};
   CAbifData* m_handle = nullptr;

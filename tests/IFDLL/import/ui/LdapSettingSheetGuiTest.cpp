@@ -18,6 +18,7 @@
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/LibraryHelpFile.h"
 #include "support/RecordingHelp.h"
 
 namespace {
@@ -27,6 +28,14 @@ using namespace ldapgui;
 const std::u16string kPortMessage =
     u"Specify the Port Number as 389, 636, 3268, 3269 or within the range of 5000 - 65535.";
 const std::u16string kAllowedChars = u"You can only use alphanumeric(a-z A-Z 0-9) characters and symbols.";
+
+// The boxes of the server page that the authentication check box enables.
+void ExpectLogonBoxesEnabled(const wxWindow& server, bool enabled) {
+  for (UINT id :
+       {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
+    EXPECT_EQ(Enabled(server, id), enabled) << id;
+  }
+}
 
 class LdapSettingSheetTest : public LdapGuiTest {
  protected:
@@ -56,11 +65,15 @@ class LdapSettingSheetTest : public LdapGuiTest {
     Type(page, IDC_LDAPL_SECONDS, u"30");
   }
 
-  // Validates a page, expecting either no message or exactly `expected`.
+  // Validates a page, expecting either no message or exactly `expected`; a refusal leaves
+  // the whole text of the box `refusedBox` (when not 0) selected.
   template <typename Page>
-  static void ExpectValidation(Page& page, const std::u16string& expected) {
+  static void ExpectValidation(Page& page, const std::u16string& expected, UINT refusedBox = 0) {
     bool valid = false;
     const auto shown = Messages([&] { valid = page.Validate(); });
+    if (refusedBox != 0) {
+      EXPECT_TRUE(AllSelected(page, refusedBox)) << "box " << refusedBox;
+    }
     if (expected.empty()) {
       EXPECT_TRUE(valid);
       EXPECT_TRUE(shown.empty()) << (shown.empty() ? "" : shown[0].message.utf8_string());
@@ -89,10 +102,7 @@ TEST_F(LdapSettingSheetTest, WithNothingStoredThePagesShowTheDefaults) {
   EXPECT_FALSE(Checked(server, IDC_LDAPS_SECURE));
   EXPECT_FALSE(Checked(server, IDC_LDAPS_REFERRALS));
   EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), u"");
-  for (UINT id :
-       {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
-    EXPECT_FALSE(Enabled(server, id)) << id;
-  }
+  ExpectLogonBoxesEnabled(server, false);
 
   wxWindow& lookup = built->lookup();
   EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), u"");
@@ -133,10 +143,7 @@ TEST_F(LdapSettingSheetTest, StoredSettingsAreShownWithThePasswordInClearOnlyInI
   EXPECT_EQ(TextOf(server, IDC_LDAPS_USER), u"cn=reader,dc=example,dc=org");
   EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), u"pa ss!");
   EXPECT_TRUE(Control(server, IDC_LDAPS_PASSWORD)->HasFlag(wxTE_PASSWORD));
-  for (UINT id :
-       {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
-    EXPECT_TRUE(Enabled(server, id)) << id;
-  }
+  ExpectLogonBoxesEnabled(server, true);
 
   wxWindow& lookup = built->lookup();
   EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), u"ou=people,dc=example,dc=org");
@@ -173,10 +180,7 @@ TEST_F(LdapSettingSheetTest, AuthenticationClickEnablesTheLogonBoxes) {
   wxWindow& server = built->server();
   for (bool checked : {true, false, true}) {
     ClickCheck(server, IDC_LDAPS_AUTH, checked);
-    for (UINT id :
-         {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
-      EXPECT_EQ(Enabled(server, id), checked) << id;
-    }
+    ExpectLogonBoxesEnabled(server, checked);
     EXPECT_TRUE(Enabled(server, IDC_LDAPS_REFERRALS));
   }
 }
@@ -196,10 +200,7 @@ TEST_F(LdapSettingSheetTest, PortMustBeAStandardPortOrFrom5000) {
   for (const auto& c : cases) {
     SCOPED_TRACE(qm::Utf16ToUtf8(c.port));
     Type(server, IDC_LDAPS_PORT, c.port);
-    ExpectValidation(server, c.valid ? u"" : kPortMessage);
-    if (!c.valid) {
-      EXPECT_TRUE(AllSelected(server, IDC_LDAPS_PORT));
-    }
+    ExpectValidation(server, c.valid ? u"" : kPortMessage, c.valid ? 0 : IDC_LDAPS_PORT);
   }
 }
 
@@ -236,10 +237,7 @@ TEST_F(LdapSettingSheetTest, ServerChecksRunInOrderAndStopAtTheFirst) {
     ClickCheck(server, IDC_LDAPS_AUTH, c.auth);
     Type(server, IDC_LDAPS_USER, c.user);
     Type(server, IDC_LDAPS_PASSWORD, c.password);
-    ExpectValidation(server, c.message);
-    if (c.box != 0) {
-      EXPECT_TRUE(AllSelected(server, c.box));
-    }
+    ExpectValidation(server, c.message, c.box);
   }
 }
 
@@ -303,10 +301,7 @@ TEST_F(LdapSettingSheetTest, LookupChecksRunInOrderAndStopAtTheFirst) {
     Type(lookup, IDC_LDAPL_MAX_RESULTS, c.maxResults);
     ClickRadio(lookup, c.serverTimeout ? IDC_LDAPL_SERVER_TIMEOUT : IDC_LDAPL_OWN_TIMEOUT);
     Type(lookup, IDC_LDAPL_SECONDS, c.seconds);
-    ExpectValidation(lookup, c.message);
-    if (c.box != 0) {
-      EXPECT_TRUE(AllSelected(lookup, c.box));
-    }
+    ExpectValidation(lookup, c.message, c.box);
   }
 }
 
@@ -536,7 +531,7 @@ TEST_F(LdapSettingSheetRunTest, BoxesStopAtTheirLimitsAndNumberBoxesTakeDigitsOn
 }
 
 TEST_F(LdapSettingSheetRunTest, HelpButtonOnlyWithAHelpFileAndItOpensContext100007) {
-  const std::u16string savedHelp = GetLibraryApp().GetHelpFilePath();
+  qmtest::ScopedHelpFile help;
   qmtest::RecordingHelpViewer viewer;
   for (const bool withHelp : {false, true}) {
     SCOPED_TRACE(withHelp);
@@ -558,7 +553,6 @@ TEST_F(LdapSettingSheetRunTest, HelpButtonOnlyWithAHelpFileAndItOpensContext1000
     ASSERT_EQ(viewer.requests.size(), withHelp ? 2u : 0u);
     for (const auto& request : viewer.requests) EXPECT_EQ(request.data, 100007u);
   }
-  GetLibraryApp().SetHelpFilePath(savedHelp);
 }
 
 }  // namespace
