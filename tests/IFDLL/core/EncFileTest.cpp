@@ -12,9 +12,10 @@
 #include "IFDLL/core/EncFile.h"
 #include "IFDLL/core/FileException.h"
 #include "Tolvexa.h"
+#include "UnitStreamSupport.h"
 #include "platform/base/FileHandle.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ const Bytes kCheckBlock = {'C', 'h', 'e', 'c', 'k', '-', '0', '1'};
 const Bytes kKey = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC};
 const Bytes kOtherKey = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDD};
 
-constexpr UINT kWriteFlags = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
-constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
+using streamtest::kReadFlags;
+using streamtest::kWriteFlags;
 
 Bytes ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -122,13 +122,7 @@ TEST_F(GADFileTest, ContainerIsThePcFaxKindUnderTheDefaultKey) {
   cipher.DecryptBuffer(file.data() + 12, file.data() + 12, static_cast<DWORD>(file.size() - 12));
   EXPECT_EQ(Bytes(file.begin() + 12, file.begin() + 20),
             Bytes(std::begin(CGADFile::kCheckBlock), std::end(CGADFile::kCheckBlock)));
-  const std::u16string header(u"HEADER_2000\x0004");
-  Bytes headerBytes;
-  for (char16_t unit : header) {
-    headerBytes.push_back(static_cast<BYTE>(unit));
-    headerBytes.push_back(static_cast<BYTE>(unit >> 8));
-  }
-  EXPECT_EQ(Bytes(file.begin() + 20, file.begin() + 20 + 24), headerBytes);
+  EXPECT_EQ(Bytes(file.begin() + 20, file.begin() + 20 + 24), streamtest::ToBytes(TextUnits(u"HEADER_2000\x0004")));
 }
 
 TEST_F(GADFileTest, StreamLayoutOfAnEntryAndAGroup) {

@@ -21,18 +21,19 @@
 #include "IFDLL/core/RecordFields.h"
 #include "RecordSupport.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
+#include "UnitStreamSupport.h"
 #include "platform/ui/ScriptedUiServices.h"
+#include "support/TempRoot.h"
 
 namespace gadtest {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<BYTE>;
-using Units = std::vector<WORD>;
-
-inline constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
-inline constexpr UINT kWriteFlags =
-    CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
+using streamtest::Bytes;
+using streamtest::kReadFlags;
+using streamtest::kWriteFlags;
+using streamtest::operator+;
+using streamtest::TextUnits;
+using streamtest::Units;
 
 inline Bytes ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -101,11 +102,7 @@ inline CAbifData Sorted(const CAbifData& store) {
 
 // Writes `units` as the plain content of a PC-Fax book container.
 inline void WriteContent(const fs::path& path, const Units& units) {
-  Bytes bytes;
-  for (WORD unit : units) {
-    bytes.push_back(static_cast<BYTE>(unit));
-    bytes.push_back(static_cast<BYTE>(unit >> 8));
-  }
+  const Bytes bytes = streamtest::ToBytes(units);
   CGADFile file;
   file.SetUpContainer();
   file.Open(path, kWriteFlags);
@@ -119,22 +116,10 @@ inline Units ReadContent(const fs::path& path) {
   CGADFile file;
   file.SetUpContainer();
   file.Open(path, kReadFlags);
-  Bytes bytes(static_cast<std::size_t>(file.Seek(0, CFile::end)));
-  file.SeekToBegin();
-  file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  const Units units = streamtest::ToUnits(streamtest::ReadAll(file));
   file.Close();
-  Units units;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-    units.push_back(static_cast<WORD>(bytes[i] | bytes[i + 1] << 8));
   return units;
 }
-
-inline Units operator+(Units a, const Units& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-inline Units TextUnits(std::u16string_view text) { return Units(text.begin(), text.end()); }
 
 // "HEADER_2000" and its end.
 inline Units HeaderUnits() { return TextUnits(u"HEADER_2000") + Units{CUnicodeFile::kRecordEnd}; }

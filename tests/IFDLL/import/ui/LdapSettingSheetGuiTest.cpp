@@ -52,6 +52,39 @@ class LdapSettingSheetTest : public LdapGuiTest {
     return built;
   }
 
+  // What the boxes of the two pages show.
+  struct Shown {
+    std::u16string server, port;
+    bool ssl, auth, secure, referrals;
+    std::u16string user, password, baseDn, maxResults;
+    bool subtree, serverTimeout;
+    std::u16string seconds;
+  };
+
+  static void ExpectShown(BuiltSheet& built, const Shown& expected) {
+    wxWindow& server = built.server();
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_SERVER), expected.server);
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_PORT), expected.port);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_SSL), expected.ssl);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_AUTH), expected.auth);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_SECURE), expected.secure);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_REFERRALS), expected.referrals);
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_USER), expected.user);
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), expected.password);
+    EXPECT_TRUE(Control(server, IDC_LDAPS_PASSWORD)->HasFlag(wxTE_PASSWORD));
+    ExpectLogonBoxesEnabled(server, expected.auth);
+
+    wxWindow& lookup = built.lookup();
+    EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), expected.baseDn);
+    EXPECT_EQ(TextOf(lookup, IDC_LDAPL_MAX_RESULTS), expected.maxResults);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_LEVEL1), !expected.subtree);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_SUBTREE), expected.subtree);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_SERVER_TIMEOUT), expected.serverTimeout);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_OWN_TIMEOUT), !expected.serverTimeout);
+    EXPECT_EQ(TextOf(lookup, IDC_LDAPL_SECONDS), expected.seconds);
+    EXPECT_EQ(Enabled(lookup, IDC_LDAPL_SECONDS), !expected.serverTimeout);
+  }
+
   // A server page that passes its checks, for the checks that follow.
   static void FillValidServer(wxWindow& page) {
     Type(page, IDC_LDAPS_SERVER, u"ldap.example.com");
@@ -94,25 +127,19 @@ TEST_F(LdapSettingSheetTest, WithNothingStoredThePagesShowTheDefaults) {
   EXPECT_EQ(built->sheet.GetBookCtrl()->GetPageText(1), "Search Criteria");
   EXPECT_EQ(built->sheet.GetTitle(), "LDAP Setup");
 
-  wxWindow& server = built->server();
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_SERVER), u"");
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PORT), u"389");
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_SSL));
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_AUTH));
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_SECURE));
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_REFERRALS));
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), u"");
-  ExpectLogonBoxesEnabled(server, false);
-
-  wxWindow& lookup = built->lookup();
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), u"");
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_MAX_RESULTS), u"100");
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_LEVEL1));
-  EXPECT_FALSE(Checked(lookup, IDC_LDAPL_SUBTREE));
-  EXPECT_FALSE(Checked(lookup, IDC_LDAPL_SERVER_TIMEOUT));
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_OWN_TIMEOUT));
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_SECONDS), u"30");
-  EXPECT_TRUE(Enabled(lookup, IDC_LDAPL_SECONDS));
+  ExpectShown(*built, {.server = u"",
+                       .port = u"389",
+                       .ssl = false,
+                       .auth = false,
+                       .secure = false,
+                       .referrals = false,
+                       .user = u"",
+                       .password = u"",
+                       .baseDn = u"",
+                       .maxResults = u"100",
+                       .subtree = false,
+                       .serverTimeout = false,
+                       .seconds = u"30"});
 }
 
 TEST_F(LdapSettingSheetTest, StoredSettingsAreShownWithThePasswordInClearOnlyInItsBox) {
@@ -133,25 +160,19 @@ TEST_F(LdapSettingSheetTest, StoredSettingsAreShownWithThePasswordInClearOnlyInI
   WriteLdapSettings(stored);
 
   auto built = Build();
-  wxWindow& server = built->server();
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_SERVER), u"dir.example.org");
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PORT), u"636");
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_SSL));
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_AUTH));
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_SECURE));
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_REFERRALS));
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_USER), u"cn=reader,dc=example,dc=org");
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), u"pa ss!");
-  EXPECT_TRUE(Control(server, IDC_LDAPS_PASSWORD)->HasFlag(wxTE_PASSWORD));
-  ExpectLogonBoxesEnabled(server, true);
-
-  wxWindow& lookup = built->lookup();
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), u"ou=people,dc=example,dc=org");
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_MAX_RESULTS), u"250");
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_SUBTREE));
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_SERVER_TIMEOUT));
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_SECONDS), u"45");
-  EXPECT_FALSE(Enabled(lookup, IDC_LDAPL_SECONDS));
+  ExpectShown(*built, {.server = u"dir.example.org",
+                       .port = u"636",
+                       .ssl = true,
+                       .auth = true,
+                       .secure = true,
+                       .referrals = true,
+                       .user = u"cn=reader,dc=example,dc=org",
+                       .password = u"pa ss!",
+                       .baseDn = u"ou=people,dc=example,dc=org",
+                       .maxResults = u"250",
+                       .subtree = true,
+                       .serverTimeout = true,
+                       .seconds = u"45"});
 }
 
 TEST_F(LdapSettingSheetTest, SslClickPutsTheStandardPortOfTheConnection) {
