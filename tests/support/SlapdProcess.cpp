@@ -13,11 +13,11 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FileContent.h"
 
 extern char** environ;
 
@@ -230,11 +230,6 @@ void SlapdProcess::Stop() {
   m_pid = -1;
 }
 
-std::string SlapdProcess::Log() const {
-  std::ifstream in(Folder() / "slapd.log");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string SlapdProcess::Log() const { return qm::test::ReadFileText(Folder() / "slapd.log"); }
 
 }  // namespace qmtest

@@ -109,7 +109,7 @@ TEST_F(GADFileTest, CapacityBookReadsBackEqualWithoutUnstoredFields) {
 // under the default key over the check block and the stream.
 TEST_F(GADFileTest, ContainerIsThePcFaxKindUnderTheDefaultKey) {
   ASSERT_EQ(m_util.Write(m_book, Book({Entry(1, u"A", u"1", u"", u"", 0, 0)})), ABIF_OK);
-  Bytes file = ReadBytes(m_book);
+  Bytes file = ReadFileBytes(m_book);
   ASSERT_GE(file.size(), 20u);
   const std::uint32_t length = file[0] | file[1] << 8 | file[2] << 16 | static_cast<std::uint32_t>(file[3]) << 24;
   EXPECT_EQ(file.size(), 12 + ((8 + length + 7) & ~7u));
@@ -176,9 +176,9 @@ TEST_F(GADFileTest, TheKeyComesFromTheLibrarySettings) {
 
   // The same file under the default key is a wrong key.
   WriteLibraryIni("");
-  const Bytes before = ReadBytes(m_book);
+  const Bytes before = ReadFileBytes(m_book);
   EXPECT_EQ(m_util.Read(m_book, read), ABIF_ERR_PASSWORD);
-  EXPECT_EQ(ReadBytes(m_book), before);
+  EXPECT_EQ(ReadFileBytes(m_book), before);
 }
 
 struct StreamCase {

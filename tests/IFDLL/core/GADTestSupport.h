@@ -23,6 +23,7 @@
 #include "Tolvexa.h"
 #include "UnitStreamSupport.h"
 #include "platform/ui/ScriptedUiServices.h"
+#include "support/FileContent.h"
 #include "support/TempRoot.h"
 
 namespace gadtest {
@@ -35,14 +36,9 @@ using streamtest::operator+;
 using streamtest::TextUnits;
 using streamtest::Units;
 
-inline Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+using qm::test::ReadFileBytes;
+using qm::test::ReadFileText;
+using qm::test::WriteFileBytes;
 
 // An entry with every stored field set, and the two unstored ones too.
 inline CAbifMyFaxData Entry(WORD no, std::u16string_view name, std::u16string_view faxNo = u"0123",
@@ -146,10 +142,7 @@ class GadTest : public ::testing::Test {
  protected:
   GadTest() { std::ofstream(m_ini) << "[DumpLog]\nLevel=1\nCategory=8\nTimeStamp=0\n"; }
 
-  std::string Log() const {
-    std::ifstream in(m_logPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Log() const { return ReadFileText(m_logPath); }
 
   // The library INI of the temporary root, for settings such as the book key.
   void WriteLibraryIni(const std::string& text) {

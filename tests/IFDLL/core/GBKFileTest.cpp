@@ -14,6 +14,7 @@
 #include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/core/RecordSupport.h"
+#include "support/FileContent.h"
 #include "support/TempRoot.h"
 
 namespace {
@@ -22,10 +23,7 @@ namespace fs = std::filesystem;
 using namespace gbktest;
 using Key = std::array<BYTE, kBackupKeyLength>;
 
-std::vector<BYTE> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileBytes;
 
 Key KeyOf(std::initializer_list<BYTE> start) {
   Key key{};
@@ -144,7 +142,7 @@ TEST_F(GBKFileTest, ContainerHasTheBackupSignature) {
   CAbifData data;
   FillFullMachineBook(data);
   ASSERT_EQ(Write(data, u"pw"), ABIF_OK);
-  const std::vector<BYTE> bytes = FileBytes(m_path);
+  const std::vector<BYTE> bytes = ReadFileBytes(m_path);
   ASSERT_GT(bytes.size(), 12u);
   EXPECT_TRUE(std::equal(CGBKFile::kSignature.begin(), CGBKFile::kSignature.end(), bytes.begin() + 4));
   // The server passwords are stored enciphered only.
@@ -306,7 +304,7 @@ TEST_F(GBKFileTest, WrongPasswordOrOtherKindIsRefusedAndTheFileKeptAsItWas) {
   CAbifData data;
   FillFullMachineBook(data);
   ASSERT_EQ(Write(data, u"right"), ABIF_OK);
-  const std::vector<BYTE> before = FileBytes(m_path);
+  const std::vector<BYTE> before = ReadFileBytes(m_path);
 
   CAbifData back;
   try {
@@ -340,7 +338,7 @@ TEST_F(GBKFileTest, WrongPasswordOrOtherKindIsRefusedAndTheFileKeptAsItWas) {
     EXPECT_EQ(e.m_lOsError, ABIF_ERR_FORMAT);
   }
   file.Abort();
-  EXPECT_EQ(FileBytes(m_path), before);
+  EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "platform/ui/Help.h"
+#include "support/FileContent.h"
 #include "support/RecordingHelp.h"
 #include "support/TempRoot.h"
 
@@ -25,10 +26,7 @@ class QVADBKIFAppTest : public ::testing::Test {
     fs::create_directories(m_ini.parent_path());
     std::ofstream(m_ini) << "[DumpLog]\nLevel=4\nCategory=1\nTimeStamp=0\n";
   }
-  std::string Log() const {
-    std::ifstream in(m_log, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Log() const { return qm::test::ReadFileText(m_log); }
 
   qm::test::TempDir m_dir;
   fs::path m_ini = m_dir.path() / "config" / "Tolvexa.INI";

@@ -6,6 +6,7 @@
 
 #include "TestTables.h"
 #include "platform/res/Resources.h"
+#include "support/FileContent.h"
 #include "support/TempRoot.h"
 
 namespace qm::res {
@@ -115,8 +116,7 @@ TEST_F(ResourceLookupTest, EveryTypeIsFoundThroughTheRule) {
 TEST_F(ResourceLookupTest, EmbeddedImageHoldsThePngBytes) {
   const Image* icon = module_.FindImage(ResType::Icon, IDI_APP, 1033);
   ASSERT_NE(icon, nullptr);
-  std::ifstream file(QM_TEST_IMAGE, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = qm::test::ReadFileText(QM_TEST_IMAGE);
   ASSERT_FALSE(bytes.empty());
   ASSERT_EQ(icon->png.size(), bytes.size());
   EXPECT_EQ(std::memcmp(icon->png.data(), bytes.data(), bytes.size()), 0);

@@ -12,6 +12,7 @@
 #include "IFDLL/device/DevAccessNet.h"
 #include "Tolvexa.h"
 #include "support/DeviceTestSupport.h"
+#include "support/FileContent.h"
 #include "support/MachineMessages.h"
 #include "support/TempRoot.h"
 
@@ -170,8 +171,7 @@ TEST_F(MachineSimTest, LockStateAndPasscodeCheck) {
   EXPECT_EQ(requests[1]["command"], "check-passcode");
   EXPECT_EQ(requests[2]["passcodeAccepted"], false);
   // The log tells whether a passcode came, never which.
-  std::ifstream log(sim_->Folder() / "requests.jsonl");
-  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string text = qm::test::ReadFileText(sim_->Folder() / "requests.jsonl");
   EXPECT_EQ(text.find("4321"), std::string::npos);
   EXPECT_EQ(text.find("1234"), std::string::npos);
 }
