@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr WORD kNetwork = 1;
+using bridgetest::kNetwork;
 
 const std::u16string kMayBeSet = u"A password can be set for the file.\nSet a password as needed.";
 const std::u16string kRequired = u"A password has been set for the file.\nEnter the password.";

@@ -15,6 +15,9 @@
 
 namespace bridgetest {
 
+// The destination kind of a machine reached over the network.
+inline constexpr WORD kNetwork = 1;
+
 class BridgeTest : public ::testing::Test {
  protected:
   void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }

@@ -9,7 +9,7 @@ using namespace modeltest;
 
 namespace {
 
-constexpr WORD kNetwork = 1;
+using bridgetest::kNetwork;
 
 constexpr const char* kMachineBook = R"({
   "contacts": [{"no": 2, "name": "Ann", "indexKey": "A", "favorite": 1, "email": "ann@example.com", "fax": "0123"},

@@ -48,13 +48,19 @@ void SetUpContainer(CEncFile& file, const Bytes& signature = kSignature, const B
   file.SetKey(key);
 }
 
+// Opens `file` (set up) at `path` for writing and replaces its payload with `payload`;
+// the file stays open.
+void Rewrite(CEncFile& file, const fs::path& path, const Bytes& payload) {
+  file.Open(path, kWriteFlags);
+  file.SetLength(0);
+  file.Write(payload.data(), static_cast<UINT>(payload.size()));
+}
+
 void WriteContainer(const fs::path& path, const Bytes& payload, const Bytes& signature = kSignature,
                     const Bytes& key = kKey) {
   CEncFile file;
   SetUpContainer(file, signature, key);
-  file.Open(path, kWriteFlags);
-  file.SetLength(0);
-  file.Write(payload.data(), static_cast<UINT>(payload.size()));
+  Rewrite(file, path, payload);
   file.Close();
 }
 
@@ -62,8 +68,7 @@ Bytes ReadContainer(const fs::path& path, const Bytes& signature = kSignature, c
   CEncFile file;
   SetUpContainer(file, signature, key);
   file.Open(path, kReadFlags);
-  Bytes payload(1 << 16);
-  payload.resize(file.Read(payload.data(), static_cast<UINT>(payload.size())));
+  const Bytes payload = streamtest::ReadAll(file);
   file.Close();
   return payload;
 }
@@ -218,10 +223,7 @@ TEST_F(EncFileTest, AbortDiscardsChanges) {
   const Bytes before = ReadFileBytes(m_path);
   CEncFile file;
   SetUpContainer(file);
-  file.Open(m_path, kWriteFlags);
-  file.SetLength(0);
-  const Bytes other = Payload(40);
-  file.Write(other.data(), static_cast<UINT>(other.size()));
+  Rewrite(file, m_path, Payload(40));
   file.Abort();
   EXPECT_EQ(ReadFileBytes(m_path), before);
 }
@@ -319,10 +321,7 @@ TEST_F(EncFileTest, AnotherHandlesRangeLockRefusesTheSave) {
 
   CEncFile file;
   SetUpContainer(file);
-  file.Open(m_path, kWriteFlags);
-  file.SetLength(0);
-  const Bytes payload = Payload(100);
-  file.Write(payload.data(), static_cast<UINT>(payload.size()));
+  Rewrite(file, m_path, Payload(100));
   try {
     file.Close();
     ADD_FAILURE() << "the save went through a locked range";

@@ -89,19 +89,13 @@ class GBKFileTest : public ::testing::Test {
   DWORD Write(const CAbifData& data, std::u16string_view password = u"") {
     CGBKFile file;
     file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
-    file.Open(m_path, kWriteFlags);
-    const DWORD status = file.WriteData(data);
-    file.Close();
-    return status;
+    return streamtest::WriteBook(file, m_path, data);
   }
 
   DWORD Read(CAbifData& data, std::u16string_view password = u"") {
     CGBKFile file;
     file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
-    file.Open(m_path, kReadFlags);
-    const DWORD status = file.ReadData(data);
-    file.Close();
-    return status;
+    return streamtest::ReadBook(file, m_path, data);
   }
 
   qm::test::TempDir m_dir;

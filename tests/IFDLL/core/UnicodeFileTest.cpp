@@ -199,17 +199,11 @@ class UnicodeFileTest : public ::testing::Test {
   }
   DWORD Read(CAbifData& store) {
     CTestStreamFile file;
-    file.Open(m_path, kReadFlags);
-    const DWORD status = file.ReadData(store);
-    file.Close();
-    return status;
+    return streamtest::ReadBook(file, m_path, store);
   }
   DWORD Write(const CAbifData& store) {
     CTestStreamFile file;
-    file.Open(m_path, kWriteFlags);
-    const DWORD status = file.WriteData(store);
-    file.Close();
-    return status;
+    return streamtest::WriteBook(file, m_path, store);
   }
 
   qm::test::TempRoot m_root;
