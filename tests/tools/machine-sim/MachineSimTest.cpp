@@ -393,12 +393,7 @@ TEST_F(MachineSimTest, ShortHeaderRepliesStartTheSectionAtByteTen) {
 }
 
 TEST_F(MachineSimTest, BookIsSavedAndLoadedOnRequest) {
-  Bytes m = Header(1, 1, 1234);
-  AddSection(m, 1, 4, 0, 1);
-  Bytes subject(52, 0);
-  PutText(subject, 0, "Saved");
-  Append(m, subject);
-  ASSERT_EQ(Send(m), ABIF_OK);
+  ASSERT_EQ(Send(WriteSubjectRequest("Saved", 1, 1234)), ABIF_OK);
   const auto saved = root_.path() / "saved.json";
   ASSERT_EQ(sim_->Control("save " + saved.string()), "ok");
   std::ifstream in(saved);
