@@ -94,6 +94,13 @@ class ImportWizardGuiTest : public ::testing::Test {
 
   static std::u16string U16(const fs::path& path) { return qm::Utf8ToUtf16(path.string()); }
 
+  // One PC-Fax record already in the caller's handle, which a failed import must keep.
+  void AddKeptRecord() {
+    CAbifMyFaxData kept{};
+    SetFieldText(kept, &CAbifMyFaxData::szName, u"kept");
+    ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  }
+
   qm::test::TempRoot m_root;
   ScopedHelpFile m_help{CQVADBKIFApp::kNoHelpFile};
   ScriptedUiServices m_services;
@@ -179,12 +186,7 @@ TEST_F(ImportWizardGuiTest, CsvFileBecomesPcFaxEntriesThroughEveryPage) {
 }
 
 TEST_F(ImportWizardGuiTest, CancelOnTheFirstPageReportsTheCallersTypeAndKeepsTheHandle) {
-  const CAbifMyFaxData kept = [] {
-    CAbifMyFaxData record{};
-    SetFieldText(record, &CAbifMyFaxData::szName, u"kept");
-    return record;
-  }();
-  ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  ASSERT_NO_FATAL_FAILURE(AddKeptRecord());
   std::string caption;
   m_driver.Then(
       "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
@@ -722,12 +724,7 @@ TEST_F(ImportWizardGuiTest, SourceOutsideTheOfferedOnesPreselectsCsv) {
 }
 
 TEST_F(ImportWizardGuiTest, ImportFromAnotherThreadShowsNoWizard) {
-  const CAbifMyFaxData kept = [] {
-    CAbifMyFaxData record{};
-    SetFieldText(record, &CAbifMyFaxData::szName, u"kept");
-    return record;
-  }();
-  ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  ASSERT_NO_FATAL_FAILURE(AddKeptRecord());
   uint32_t result = 0;
   int32_t type = -1;
   std::thread worker(
