@@ -78,12 +78,11 @@ TEST_F(BridgeImportTest, CsvRowsBecomePcFaxEntriesWithTheLowestFreeNumbers) {
   const std::int64_t before = std::time(nullptr);
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  const WORD result =
-      CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP, book.GetFreeIdCount(ADRFREE_FIRST_GAP, ADRKIND_PCFAX), 6,
-                              10, 120, importedKind, fileType);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
+  const WORD result = m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP,
+                                   book.GetFreeIdCount(ADRFREE_FIRST_GAP, ADRKIND_PCFAX), 6, 10, 120, importedKind,
+                                   fileType);
+  });
   EXPECT_EQ(result, ADRIO_OK);
   EXPECT_EQ(importedKind, ADRIMPORT_PCFAX);
   EXPECT_EQ(fileType, 0);
@@ -113,12 +112,11 @@ TEST_F(BridgeImportTest, ContactsFollowTheNumberModeWhenAMachineIsConnected) {
 
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  const WORD result =
-      CAdrInputOutput::Import(&book, TRUE, ADRFREE_AFTER_HIGHEST, 500, 6, 10,
-                              book.GetFreeIdCount(ADRFREE_AFTER_HIGHEST, ADRKIND_AIOCONTACT), importedKind, fileType);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
+  const WORD result = m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, TRUE, ADRFREE_AFTER_HIGHEST, 500, 6, 10,
+                                   book.GetFreeIdCount(ADRFREE_AFTER_HIGHEST, ADRKIND_AIOCONTACT), importedKind,
+                                   fileType);
+  });
   EXPECT_EQ(result, ADRIO_OK);
   EXPECT_EQ(importedKind, ADRIMPORT_CONTACT);
   CAdrMemberAioContact contact;
@@ -136,11 +134,10 @@ TEST_F(BridgeImportTest, NothingChosenIsSuccessWithoutAKind) {
 
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  EXPECT_EQ(CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP, 500, 6, 10, 120, importedKind, fileType),
+  EXPECT_EQ(m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP, 500, 6, 10, 120, importedKind, fileType);
+  }),
             ADRIO_OK);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
   EXPECT_EQ(importedKind, -1);
   EXPECT_EQ(book.GetCount(ADRKIND_PCFAX), 0u);
 }
@@ -154,11 +151,10 @@ TEST_F(BridgeImportTest, CancelLeavesTheBook) {
 
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  EXPECT_EQ(CAdrInputOutput::Import(&book, TRUE, ADRFREE_FIRST_GAP, 499, 6, 10, 120, importedKind, fileType),
+  EXPECT_EQ(m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, TRUE, ADRFREE_FIRST_GAP, 499, 6, 10, 120, importedKind, fileType);
+  }),
             ADRIO_CANCEL);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
   EXPECT_EQ(importedKind, -1);
   EXPECT_EQ(fileType, 0);
   EXPECT_EQ(book.GetCount(ADRKIND_PCFAX), 1u);

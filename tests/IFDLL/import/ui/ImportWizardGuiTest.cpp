@@ -84,12 +84,10 @@ class ImportWizardGuiTest : public ::testing::Test {
 
   // Runs the import with the driver's steps; returns the export's result.
   uint32_t RunImport(int fileType, const std::u16string& path, int destKinds, int flags = 0) {
-    m_driver.Begin();
-    const uint32_t result = Abif_Import_AdditionImportedFileType(fileType, path.empty() ? nullptr : path.c_str(),
-                                                                 destKinds, m_handle, flags, &m_type);
-    m_driver.Stop();
-    EXPECT_TRUE(m_driver.Done()) << "the wizard ended before every step ran";
-    return result;
+    return m_driver.RunSteps([&] {
+      return Abif_Import_AdditionImportedFileType(fileType, path.empty() ? nullptr : path.c_str(), destKinds, m_handle,
+                                                  flags, &m_type);
+    });
   }
 
   static std::u16string U16(const fs::path& path) { return qm::Utf8ToUtf16(path.string()); }
@@ -715,10 +713,7 @@ TEST_F(ImportWizardGuiTest, SourceOutsideTheOfferedOnesPreselectsCsv) {
           PressCancel();
         });
     // This system's test set-up offers no MAPI, so its entry is missing.
-    m_driver.Begin();
-    EXPECT_EQ(Abif_Import(fileType, nullptr, 14, m_handle, 0), ABIF_ERR_CANCELED);
-    m_driver.Stop();
-    EXPECT_TRUE(m_driver.Done());
+    EXPECT_EQ(m_driver.RunSteps([&] { return Abif_Import(fileType, nullptr, 14, m_handle, 0); }), ABIF_ERR_CANCELED);
     EXPECT_EQ(selected, 0);
   }
 }
