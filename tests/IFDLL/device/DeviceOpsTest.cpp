@@ -350,15 +350,15 @@ TEST_F(DeviceOpsTest, StatusOfTheFirstWriteEndsTheUpdate) {
     const char* fault;
     DWORD expected;
   } cases[] = {
-      {"fault status=0x86 cmd=delete-write-contacts", ABIF_ERR_CORRUPT},
-      {"fault status=0x83 cmd=delete-write-contacts", ABIF_ERR_BOOK_IN_USE},
+      {"status=0x86 cmd=delete-write-contacts", ABIF_ERR_CORRUPT},
+      {"status=0x83 cmd=delete-write-contacts", ABIF_ERR_BOOK_IN_USE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
     CAbifData* changed = ReadBookToChange();
     RenameContact(changed, 0, u"X");
     SetSubject(changed, u"Not sent");
-    ASSERT_EQ(sim_.Control(c.fault), "ok");
+    ASSERT_EQ(sim_.Control(std::string("fault ") + c.fault), "ok");
     EXPECT_EQ(Update(data_, changed), c.expected);
     EXPECT_EQ(sim_.Book()["subject"], "Scan");
     EXPECT_TRUE(std::none_of(sleeper_.Waits().begin(), sleeper_.Waits().end(), [](DWORD ms) { return ms == 200; }));
