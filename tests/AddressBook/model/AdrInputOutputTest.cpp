@@ -5,12 +5,12 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
+#include "BridgeTestSupport.h"
 #include "ModelTestSupport.h"
 #include "support/ManualClock.h"
 #include "support/TempRoot.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
-#include "platform/ui/ScriptedUiServices.h"
 
 using namespace modeltest;
 namespace fs = std::filesystem;
@@ -19,17 +19,9 @@ namespace {
 
 // Every test runs under its own QUILLMATE_ROOT with scripted user answers and checks
 // that no handle outlives the bridges it made.
-class BridgeTest : public ::testing::Test {
+class BridgeTest : public bridgetest::ScriptedBridgeTest {
  protected:
-  void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(CAbifHandle::LiveCount(), m_handlesBefore); }
-
   std::u16string PathOf(const char* name) const { return qm::Utf8ToUtf16((m_root.path() / name).string()); }
-
-  qm::test::TempRoot m_root;
-  qm::ui::ScriptedUiServices m_ui;
-  qm::ui::ScopedServices m_scoped{m_ui};
-  int m_handlesBefore = 0;
 };
 
 CAdrData PcFaxBook() {

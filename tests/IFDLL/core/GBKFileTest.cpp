@@ -14,6 +14,7 @@
 #include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/core/RecordSupport.h"
+#include "support/FileContent.h"
 #include "support/TempRoot.h"
 
 namespace {
@@ -22,10 +23,7 @@ namespace fs = std::filesystem;
 using namespace gbktest;
 using Key = std::array<BYTE, kBackupKeyLength>;
 
-std::vector<BYTE> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileBytes;
 
 struct KeyCase {
   const char* name;
@@ -105,19 +103,13 @@ class GBKFileTest : public ::testing::Test {
   DWORD Write(const CAbifData& data, std::u16string_view password = u"") {
     CGBKFile file;
     file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
-    file.Open(m_path, kWriteFlags);
-    const DWORD status = file.WriteData(data);
-    file.Close();
-    return status;
+    return streamtest::WriteBook(file, m_path, data);
   }
 
   DWORD Read(CAbifData& data, std::u16string_view password = u"") {
     CGBKFile file;
     file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
-    file.Open(m_path, kReadFlags);
-    const DWORD status = file.ReadData(data);
-    file.Close();
-    return status;
+    return streamtest::ReadBook(file, m_path, data);
   }
 
   qm::test::TempDir m_dir;
@@ -158,7 +150,7 @@ TEST_F(GBKFileTest, ContainerHasTheBackupSignature) {
   CAbifData data;
   FillFullMachineBook(data);
   ASSERT_EQ(Write(data, u"pw"), ABIF_OK);
-  const std::vector<BYTE> bytes = FileBytes(m_path);
+  const std::vector<BYTE> bytes = ReadFileBytes(m_path);
   ASSERT_GT(bytes.size(), 12u);
   EXPECT_EQ(std::vector<BYTE>(bytes.begin() + 4, bytes.begin() + 12),
             (std::vector<BYTE>{0xB2, 0x2C, 0xA9, 0xE6, 0xC6, 0x4B, 0x7B, 0x1F}));
@@ -321,7 +313,7 @@ TEST_F(GBKFileTest, WrongPasswordOrOtherKindIsRefusedAndTheFileKeptAsItWas) {
   CAbifData data;
   FillFullMachineBook(data);
   ASSERT_EQ(Write(data, u"right"), ABIF_OK);
-  const std::vector<BYTE> before = FileBytes(m_path);
+  const std::vector<BYTE> before = ReadFileBytes(m_path);
 
   CAbifData back;
   try {
@@ -355,7 +347,7 @@ TEST_F(GBKFileTest, WrongPasswordOrOtherKindIsRefusedAndTheFileKeptAsItWas) {
     EXPECT_EQ(e.m_lOsError, ABIF_ERR_FORMAT);
   }
   file.Abort();
-  EXPECT_EQ(FileBytes(m_path), before);
+  EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 }  // namespace

@@ -9,31 +9,15 @@
 
 #include "IFDLL/core/DumpLog.h"
 #include "IFDLL/core/QVADBKIFApp.h"
-#include "support/TempRoot.h"
 #include "platform/ui/Help.h"
+#include "support/FileContent.h"
+#include "support/RecordingHelp.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qm::ui;
-
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
-
-class ScopedHelpViewer {
- public:
-  explicit ScopedHelpViewer(HelpViewer& viewer) : m_previous(InstallHelpViewer(&viewer)) {}
-  ~ScopedHelpViewer() { InstallHelpViewer(m_previous); }
-
- private:
-  HelpViewer* m_previous;
-};
 
 class QVADBKIFAppTest : public ::testing::Test {
  protected:
@@ -41,18 +25,14 @@ class QVADBKIFAppTest : public ::testing::Test {
     fs::create_directories(m_ini.parent_path());
     std::ofstream(m_ini) << "[DumpLog]\nLevel=4\nCategory=1\nTimeStamp=0\n";
   }
-  std::string Log() const {
-    std::ifstream in(m_log, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Log() const { return qm::test::ReadFileText(m_log); }
 
   qm::test::TempDir m_dir;
   fs::path m_ini = m_dir.path() / "config" / "Tolvexa.INI";
   fs::path m_log = m_dir.path() / "state" / "Tolvexa.Log";
   CDumpLog m_dumpLog{m_ini, m_log, CDumpLog::SystemClock()};
   CQVADBKIFApp m_app{m_dumpLog};
-  RecordingViewer m_viewer;
-  ScopedHelpViewer m_scope{m_viewer};
+  qmtest::RecordingHelpViewer m_viewer;
 };
 
 TEST_F(QVADBKIFAppTest, StartsWithoutHelp) {

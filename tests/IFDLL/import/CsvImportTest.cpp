@@ -12,18 +12,16 @@
 #include "IFDLL/import/ImportTypes.h"
 #include "Tolvexa.h"
 #include "support/ManualClock.h"
-#include "support/TempRoot.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
 std::u16string Repeat(std::u16string_view unit, int times) {
   std::u16string text;
@@ -50,7 +48,7 @@ class CsvImportTest : public ::testing::Test {
   DWORD All(const std::u16string& path, int kind, const CsvColumnMap& map, BOOL title = FALSE) {
     return ReadCsvAll(path, kind, m_store, map, title, m_log, 1252);
   }
-  std::string Log() const { return ReadBytes(m_logPath); }
+  std::string Log() const { return ReadFileText(m_logPath); }
 
   std::u16string Name(INT i) const { return GetFieldText(m_store.m_arrMyFax.GetAt(i), &CAbifMyFaxData::szName); }
   std::u16string Fax(INT i) const { return GetFieldText(m_store.m_arrMyFax.GetAt(i), &CAbifMyFaxData::szFaxNo); }

@@ -15,9 +15,10 @@
 #include "IFDLL/import/WabCtrl.h"
 #include "Tolvexa.h"
 #include "support/ManualClock.h"
-#include "support/TempRoot.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ namespace fs = std::filesystem;
 
 using Strings = std::vector<std::u16string>;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
 std::string Card(std::initializer_list<std::string> lines) {
   std::string text = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
@@ -217,7 +215,7 @@ class MapiCtrlTest : public ::testing::Test {
     }
     return names;
   }
-  std::string Log() const { return ReadBytes(m_logPath); }
+  std::string Log() const { return ReadFileText(m_logPath); }
 
   qm::test::TempRoot m_root;
   fs::path m_ini = m_root.path() / "test.ini";
