@@ -54,32 +54,6 @@ void CopyToBuffer(char16_t* buffer, std::u16string_view password) {
   qm::CopyToField(buffer, CGBKUtil::kPasswordBufferSize, password);
 }
 
-// An empty store with the limits of `store`, so a restore reaches the limits it would
-// reach in the caller's store.
-void TakeLimits(CAbifData& scratch, const CAbifData& store) {
-  scratch.m_arrMyFax.m_nLimit = store.m_arrMyFax.m_nLimit;
-  scratch.m_arrMyFaxGroup.m_nLimit = store.m_arrMyFaxGroup.m_nLimit;
-  scratch.m_arrFaxGroup.m_nLimit = store.m_arrFaxGroup.m_nLimit;
-  scratch.m_arrEMailGroup.m_nLimit = store.m_arrEMailGroup.m_nLimit;
-  scratch.m_arrContact.m_nLimit = store.m_arrContact.m_nLimit;
-  scratch.m_arrServerAddress.m_nLimit = store.m_arrServerAddress.m_nLimit;
-  scratch.m_arrEMailSubject.m_nLimit = store.m_arrEMailSubject.m_nLimit;
-  scratch.m_arrEMailBody.m_nLimit = store.m_arrEMailBody.m_nLimit;
-}
-
-// Hands the restored lists to the caller's store without copying, so nothing can fail
-// half-way.
-void MoveLists(CAbifData& scratch, CAbifData& store) {
-  std::swap(scratch.m_arrMyFax, store.m_arrMyFax);
-  std::swap(scratch.m_arrMyFaxGroup, store.m_arrMyFaxGroup);
-  std::swap(scratch.m_arrFaxGroup, store.m_arrFaxGroup);
-  std::swap(scratch.m_arrEMailGroup, store.m_arrEMailGroup);
-  std::swap(scratch.m_arrContact, store.m_arrContact);
-  std::swap(scratch.m_arrServerAddress, store.m_arrServerAddress);
-  std::swap(scratch.m_arrEMailSubject, store.m_arrEMailSubject);
-  std::swap(scratch.m_arrEMailBody, store.m_arrEMailBody);
-}
-
 std::array<BYTE, kBackupKeyLength> ToKey(const std::vector<BYTE>& bytes) {
   std::array<BYTE, kBackupKeyLength> key{};
   std::copy_n(bytes.begin(), std::min(bytes.size(), key.size()), key.begin());
@@ -148,10 +122,13 @@ DWORD CGBKUtil::Backup(const std::filesystem::path& path, const CAbifData& store
 }
 
 DWORD CGBKUtil::Restore(const std::filesystem::path& path, CAbifData& store, DWORD flags, char16_t* passwordBuffer) {
+  // Restored into an empty store with the caller's limits, so a restore reaches the
+  // limits it would reach in the caller's store; on success the lists are moved over,
+  // which cannot fail half-way.
   CAbifData scratch;
-  TakeLimits(scratch, store);
+  scratch.TakeLimits(store);
   auto finish = [&](DWORD status) {
-    if (status == ABIF_OK) MoveLists(scratch, store);
+    if (status == ABIF_OK) store = std::move(scratch);
     return status;
   };
 

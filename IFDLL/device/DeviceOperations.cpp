@@ -304,25 +304,12 @@ DWORD RunWorker(DeviceWorker worker, _DEVPARAM& param) {
   return param.dwResult;
 }
 
-bool IsSorted(const CAbifData& data) {
-  return data.m_arrMyFax.m_bSorted && data.m_arrMyFaxGroup.m_bSorted && data.m_arrFaxGroup.m_bSorted &&
-         data.m_arrEMailGroup.m_bSorted && data.m_arrContact.m_bSorted && data.m_arrServerAddress.m_bSorted &&
-         data.m_arrEMailSubject.m_bSorted && data.m_arrEMailBody.m_bSorted;
-}
-
 // The data itself when it is sorted and not the output of the run, else a sorted copy in
 // `copy`: the worker empties the output before it writes, so the data to write must not be it.
 CAbifData* Prepared(CAbifData* data, const CAbifData* output, std::optional<CAbifData>& copy) {
-  if (IsSorted(*data) && data != output) return data;
+  if (data->IsSorted() && data != output) return data;
   copy.emplace();
-  copy->m_arrMyFax.m_nLimit = data->m_arrMyFax.m_nLimit;
-  copy->m_arrMyFaxGroup.m_nLimit = data->m_arrMyFaxGroup.m_nLimit;
-  copy->m_arrFaxGroup.m_nLimit = data->m_arrFaxGroup.m_nLimit;
-  copy->m_arrEMailGroup.m_nLimit = data->m_arrEMailGroup.m_nLimit;
-  copy->m_arrContact.m_nLimit = data->m_arrContact.m_nLimit;
-  copy->m_arrServerAddress.m_nLimit = data->m_arrServerAddress.m_nLimit;
-  copy->m_arrEMailSubject.m_nLimit = data->m_arrEMailSubject.m_nLimit;
-  copy->m_arrEMailBody.m_nLimit = data->m_arrEMailBody.m_nLimit;
+  copy->TakeLimits(*data);
   copy->Copy(*data);
   copy->Sort();
   return &*copy;
