@@ -35,6 +35,19 @@ LiveLocks& Locks() {
   return *live;
 }
 
+// Runs `body` on the PC-Fax book at `path`, set up as a container and opened with
+// `openFlags`, with the library's failure handling; file errors are logged with `logFormat`.
+template <typename Body>
+DWORD RunOnBook(CDumpLog& log, std::u16string_view logFormat, const std::filesystem::path& path, UINT openFlags,
+                Body body) {
+  CGADFile file;
+  return RunFileStep(log, CDumpLog::kCategoryPcFaxBook, logFormat, file, [&]() -> DWORD {
+    file.SetUpContainer();
+    file.Open(path, openFlags);
+    return body(file);
+  });
+}
+
 // Reads the whole stream; the store takes the result only when the read succeeded.
 DWORD ReadInto(CGADFile& file, CAbifData& store) {
   // An empty store with the caller's limits, so reading into it and moving it over gives
@@ -88,29 +101,16 @@ CGADUtil::CGADUtil() : CGADUtil(GetDumpLog()) {}
 CGADUtil::CGADUtil(CDumpLog& log) : m_log(log) {}
 
 DWORD CGADUtil::Read(const std::filesystem::path& path, CAbifData& store) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kReadLog, file, [&] {
-    file.SetUpContainer();
-    file.Open(path, kReadFlags);
-    return ReadInto(file, store);
-  });
+  return RunOnBook(m_log, kReadLog, path, kReadFlags, [&](CGADFile& file) { return ReadInto(file, store); });
 }
 
 DWORD CGADUtil::Write(const std::filesystem::path& path, const CAbifData& store) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kWriteLog, file, [&] {
-    file.SetUpContainer();
-    file.Open(path, kWriteFlags);
-    return file.WriteData(store);
-  });
+  return RunOnBook(m_log, kWriteLog, path, kWriteFlags, [&](CGADFile& file) { return file.WriteData(store); });
 }
 
 DWORD CGADUtil::Update(const std::filesystem::path& path, const CAbifData& expected, const CAbifData& newData,
                        CAbifData& output, DWORD flags) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kUpdateLog, file, [&]() -> DWORD {
-    file.SetUpContainer();
-    file.Open(path, kWriteFlags);
+  return RunOnBook(m_log, kUpdateLog, path, kWriteFlags, [&](CGADFile& file) -> DWORD {
     CAbifData present;
     const DWORD readStatus = file.ReadData(present);
     if (readStatus == ABIF_OK && !present.IsEqual(expected, ABIF_KIND_PCFAX)) {
@@ -129,10 +129,7 @@ DWORD CGADUtil::Update(const std::filesystem::path& path, const CAbifData& expec
 }
 
 DWORD CGADUtil::Add(const std::filesystem::path& path, const CAbifData& store) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kAddLog, file, [&]() -> DWORD {
-    file.SetUpContainer();
-    file.Open(path, kWriteFlags);
+  return RunOnBook(m_log, kAddLog, path, kWriteFlags, [&](CGADFile& file) -> DWORD {
     CAbifData present;
     const DWORD readStatus = file.ReadData(present);
     if (readStatus != ABIF_OK) {

@@ -117,11 +117,6 @@ struct KindOf<CAbifFaxGroupData> {
   static constexpr WORD kType = DEVGROUP_FAX;
 };
 
-template <typename G>
-constexpr std::size_t MemberSlots() {
-  return sizeof(G::wMembers) / sizeof(WORD);
-}
-
 void EncodeContact(BYTE* e, const CAbifContactData& c) {
   PutBE16(e + 2, c.wNo);
   PutField(e + 4, kNameWidth - 1, c, &CAbifContactData::szName);
@@ -175,7 +170,7 @@ DWORD EncodeGroups(DevWriteCursor& cursor, const CAbifData& data) {
   for (INT i = 0; i < list.GetSize(); ++i) {
     const G& group = list.GetAt(i);
     const WORD members = group.wMemberCount;
-    if (members > MemberSlots<G>()) return ABIF_ERR_LIMIT;
+    if (members > kMemberSlots<G>) return ABIF_ERR_LIMIT;
     const std::size_t size = kDevGroupEntryBase + 2u * members;
     if (static_cast<std::size_t>(cursor.end - cursor.p) < size) return ABIF_ERR_LIMIT;
     std::memset(cursor.p, 0, size);
@@ -190,7 +185,7 @@ DWORD DecodeGroup(DevReadCursor& cursor, CAbifData& data) {
   if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevGroupEntryBase) return ABIF_ERR_REPLY;
   const BYTE* e = cursor.p;
   const WORD members = GetBE16(e + 94);
-  if (members > MemberSlots<G>()) return ABIF_ERR_REPLY;
+  if (members > kMemberSlots<G>) return ABIF_ERR_REPLY;
   const std::size_t size = kDevGroupEntryBase + 2u * members;
   if (static_cast<std::size_t>(cursor.end - cursor.p) < size) return ABIF_ERR_REPLY;
   G group{};
@@ -289,7 +284,7 @@ bool GroupsFit(const CAbifData& data, WORD capacity) {
   const INT contacts = data.m_arrContact.GetSize();
   for (INT i = 0; i < list.GetSize(); ++i) {
     const WORD members = list.GetAt(i).wMemberCount;
-    if (members > MemberSlots<G>() || members > contacts) return false;
+    if (members > kMemberSlots<G> || members > contacts) return false;
   }
   return true;
 }
