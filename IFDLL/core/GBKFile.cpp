@@ -74,9 +74,9 @@ DWORD CGBKFile::ReadRecord(WORD type, CAbifData& store) {
     case kTypeServerAddress:
       return ReadServerAddress(store);
     case kTypeEMailSubject:
-      return ReadEMailSubject(store);
+      return ReadTextRecord(store.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kSubjectUnits);
     case kTypeEMailBody:
-      return ReadEMailBody(store);
+      return ReadTextRecord(store.m_arrEMailBody, &CAbifEMailBodyData::szBody, kBodyUnits);
     default:
       return ABIF_ERR_FORMAT;
   }
@@ -143,22 +143,14 @@ DWORD CGBKFile::ReadServerAddress(CAbifData& store) {
   return status == ABIF_OK ? store.m_arrServerAddress.Add(server) : status;
 }
 
-DWORD CGBKFile::ReadEMailSubject(CAbifData& store) {
-  CAbifEMailSubjectData subject{};
+template <typename R, std::size_t N>
+DWORD CGBKFile::ReadTextRecord(CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t units) {
+  R record{};
   std::u16string text;
-  DWORD status = ReadTextField(text, kSubjectUnits);
-  SetFieldText(subject, &CAbifEMailSubjectData::szSubject, text);
+  DWORD status = ReadTextField(text, units);
+  SetFieldText(record, field, text);
   if (status == ABIF_OK) status = ReadRecordEnd();
-  return status == ABIF_OK ? store.m_arrEMailSubject.Add(subject) : status;
-}
-
-DWORD CGBKFile::ReadEMailBody(CAbifData& store) {
-  CAbifEMailBodyData body{};
-  std::u16string text;
-  DWORD status = ReadTextField(text, kBodyUnits);
-  SetFieldText(body, &CAbifEMailBodyData::szBody, text);
-  if (status == ABIF_OK) status = ReadRecordEnd();
-  return status == ABIF_OK ? store.m_arrEMailBody.Add(body) : status;
+  return status == ABIF_OK ? list.Add(record) : status;
 }
 
 void CGBKFile::WriteRecords(const CAbifData& store) {
@@ -168,16 +160,8 @@ void CGBKFile::WriteRecords(const CAbifData& store) {
     WriteGroup(kTypeEMailGroup, store.m_arrEMailGroup.GetAt(i));
   }
   for (INT i = 0; i < store.m_arrServerAddress.GetSize(); ++i) WriteServerAddress(store.m_arrServerAddress.GetAt(i));
-  for (INT i = 0; i < store.m_arrEMailSubject.GetSize(); ++i) {
-    WriteTypeWord(kTypeEMailSubject);
-    WriteTextField(GetFieldText(store.m_arrEMailSubject.GetAt(i), &CAbifEMailSubjectData::szSubject), kSubjectUnits);
-    WriteRecordEnd();
-  }
-  for (INT i = 0; i < store.m_arrEMailBody.GetSize(); ++i) {
-    WriteTypeWord(kTypeEMailBody);
-    WriteTextField(GetFieldText(store.m_arrEMailBody.GetAt(i), &CAbifEMailBodyData::szBody), kBodyUnits);
-    WriteRecordEnd();
-  }
+  WriteTextRecords(kTypeEMailSubject, store.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kSubjectUnits);
+  WriteTextRecords(kTypeEMailBody, store.m_arrEMailBody, &CAbifEMailBodyData::szBody, kBodyUnits);
 }
 
 void CGBKFile::WriteContact(const CAbifContactData& contact) {
@@ -214,4 +198,13 @@ void CGBKFile::WriteServerAddress(const CAbifServerAddressData& server) {
   WriteTextField(GetFieldText(server, &CAbifServerAddressData::szPath), kPathUnits);
   WriteTextField(GetFieldText(server, &CAbifServerAddressData::szShareName), kShareNameUnits);
   WriteRecordEnd();
+}
+
+template <typename R, std::size_t N>
+void CGBKFile::WriteTextRecords(WORD type, const CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t units) {
+  for (INT i = 0; i < list.GetSize(); ++i) {
+    WriteTypeWord(type);
+    WriteTextField(GetFieldText(list.GetAt(i), field), units);
+    WriteRecordEnd();
+  }
 }

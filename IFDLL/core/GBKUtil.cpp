@@ -83,24 +83,27 @@ int CGBKUtil::PasswordModeOf(const SecretRequest& request) {
   return request.message == L10NString(IDS_PASSWORD_REQUIRED, L10NGetLangId()) ? kModeRequired : kModeMayBeSet;
 }
 
+template <typename Body>
+DWORD CGBKUtil::RunOnBackup(const std::filesystem::path& path, UINT openFlags, std::u16string_view logFormat,
+                            std::u16string_view password, Body body) {
+  CGBKFile file;
+  return RunFileStep(m_log, CDumpLog::kCategoryBackup, logFormat, file, [&] {
+    file.SetPassword(password, m_ansiCodePage, m_backupKey);
+    file.Open(path, openFlags);
+    return body(file);
+  });
+}
+
 DWORD CGBKUtil::DoBackup(const std::filesystem::path& path, const CAbifData& store, DWORD /*flags*/,
                          std::u16string_view password) {
-  CGBKFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryBackup, u"CGBKUtil::DoBackup: (%d, 0x%x, %s)\n", file, [&] {
-    file.SetPassword(password, m_ansiCodePage, m_backupKey);
-    file.Open(path, kBackupOpenFlags);
-    return file.WriteData(store);
-  });
+  return RunOnBackup(path, kBackupOpenFlags, u"CGBKUtil::DoBackup: (%d, 0x%x, %s)\n", password,
+                     [&](CGBKFile& file) { return file.WriteData(store); });
 }
 
 DWORD CGBKUtil::DoRestore(const std::filesystem::path& path, CAbifData& store, DWORD /*flags*/,
                           std::u16string_view password) {
-  CGBKFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryBackup, u"CGBKUtil::DoRestore: (%d, 0x%x, %s)\n", file, [&] {
-    file.SetPassword(password, m_ansiCodePage, m_backupKey);
-    file.Open(path, kRestoreOpenFlags);
-    return file.ReadData(store);
-  });
+  return RunOnBackup(path, kRestoreOpenFlags, u"CGBKUtil::DoRestore: (%d, 0x%x, %s)\n", password,
+                     [&](CGBKFile& file) { return file.ReadData(store); });
 }
 
 DWORD CGBKUtil::Backup(const std::filesystem::path& path, const CAbifData& store, DWORD flags,
