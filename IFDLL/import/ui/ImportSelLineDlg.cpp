@@ -32,23 +32,22 @@ void CImportSelLineDlg::AddRow(CDlgListCtrl& list, int index) {
 void CImportSelLineDlg::OnBnClickedAdd() {
   if (!m_listImport || !m_listSource) return;
   if (!HasRoomForSelected()) return;
-  MoveSelectedRows(*m_listSource, *m_listImport);
-  UpdateButtons();
-  if (m_listSource->GetItemCount() > 0) {
-    if (wxWindow* add = GetDlgItem(IDC_IMP_ADD)) add->SetFocus();
-  } else {
-    m_listImport->SetFocus();
-  }
+  MoveRows(*m_listSource, *m_listImport, IDC_IMP_ADD);
 }
 
 void CImportSelLineDlg::OnBnClickedDelete() {
   if (!m_listImport || !m_listSource) return;
-  MoveSelectedRows(*m_listImport, *m_listSource);
+  MoveRows(*m_listImport, *m_listSource, IDC_IMP_DELETE);
+}
+
+void CImportSelLineDlg::MoveRows(CDlgListCtrl& from, CDlgListCtrl& to, UINT buttonId) {
+  MoveSelectedRows(from, to);
   UpdateButtons();
-  if (m_listImport->GetItemCount() > 0) {
-    if (wxWindow* remove = GetDlgItem(IDC_IMP_DELETE)) remove->SetFocus();
+  // The focus stays on the button while its list has rows left, else goes to the other list.
+  if (from.GetItemCount() > 0) {
+    if (wxWindow* button = GetDlgItem(buttonId)) button->SetFocus();
   } else {
-    m_listSource->SetFocus();
+    to.SetFocus();
   }
 }
 

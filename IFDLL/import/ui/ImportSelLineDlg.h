@@ -21,4 +21,6 @@ class CImportSelLineDlg : public CSelectListDlg {
   void OnBnClickedDelete() override;
 
   void AddRow(CDlgListCtrl& list, int index);
+  // Moves the selected rows of `from` to `to` after the button `buttonId` was used.
+  void MoveRows(CDlgListCtrl& from, CDlgListCtrl& to, UINT buttonId);
 };
