@@ -152,6 +152,27 @@ void EncodeServer(BYTE* e, const CAbifServerAddressData& s) {
   PutField(e + 368, kShareWidth - 1, s, &CAbifServerAddressData::szShareName);
 }
 
+void DecodeContact(const BYTE* e, CAbifContactData& contact) {
+  contact.wNo = GetBE16(e + 2);
+  GetField(contact, &CAbifContactData::szName, e + 4, kNameWidth);
+  GetField(contact, &CAbifContactData::szIndexKey, e + 70, kIndexKeyWidth);
+  contact.byFavorite = e[92];
+  GetField(contact, &CAbifContactData::szMailAddress, e + 93, kMailWidth);
+  GetField(contact, &CAbifContactData::szFaxNo, e + 159, kFaxWidth);
+}
+
+void DecodeServer(const BYTE* e, CAbifServerAddressData& server) {
+  server.wNo = GetBE16(e);
+  server.byServerType = e[2];
+  GetField(server, &CAbifServerAddressData::szName, e + 4, kNameWidth);
+  GetField(server, &CAbifServerAddressData::szServerName, e + 70, kHostWidth);
+  server.wPort = GetBE16(e + 136);
+  GetField(server, &CAbifServerAddressData::szLoginName, e + 138, kLoginWidth);
+  GetField(server, &CAbifServerAddressData::szPassword, e + 236, kPasswordWidth);
+  GetField(server, &CAbifServerAddressData::szPath, e + 270, kPathWidth);
+  GetField(server, &CAbifServerAddressData::szShareName, e + 368, kShareWidth);
+}
+
 // Encodes fixed-size entries of one list in list order.
 template <typename T, typename Encode>
 DWORD EncodeFixed(DevWriteCursor& cursor, const CArray2<T>& list, std::size_t size, Encode encode) {
@@ -161,6 +182,17 @@ DWORD EncodeFixed(DevWriteCursor& cursor, const CArray2<T>& list, std::size_t si
     encode(cursor.p, list.GetAt(i));
     cursor.p += size;
   }
+  return ABIF_OK;
+}
+
+// Decodes one fixed-size entry into a record appended to `list`.
+template <typename T, typename Decode>
+DWORD DecodeFixed(DevReadCursor& cursor, CArray2<T>& list, std::size_t size, Decode decode) {
+  if (static_cast<std::size_t>(cursor.end - cursor.p) < size) return ABIF_ERR_REPLY;
+  T record{};
+  decode(cursor.p, record);
+  if (list.Add(record) != ABIF_OK) return ABIF_ERR_LIMIT;
+  cursor.p += size;
   return ABIF_OK;
 }
 
@@ -561,18 +593,7 @@ DWORD EncodeEMailBodyEntries(DevWriteCursor& cursor, const CAbifData& data) {
 // ---- Decoders ----
 
 DWORD DecodeContactEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevContactEntrySize) return ABIF_ERR_REPLY;
-  const BYTE* e = cursor.p;
-  CAbifContactData contact{};
-  contact.wNo = GetBE16(e + 2);
-  GetField(contact, &CAbifContactData::szName, e + 4, kNameWidth);
-  GetField(contact, &CAbifContactData::szIndexKey, e + 70, kIndexKeyWidth);
-  contact.byFavorite = e[92];
-  GetField(contact, &CAbifContactData::szMailAddress, e + 93, kMailWidth);
-  GetField(contact, &CAbifContactData::szFaxNo, e + 159, kFaxWidth);
-  if (data.m_arrContact.Add(contact) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevContactEntrySize;
-  return ABIF_OK;
+  return DecodeFixed(cursor, data.m_arrContact, kDevContactEntrySize, DecodeContact);
 }
 
 DWORD DecodeEMailGroupEntry(DevReadCursor& cursor, CAbifData& data) {
@@ -584,37 +605,18 @@ DWORD DecodeFaxGroupEntry(DevReadCursor& cursor, CAbifData& data) {
 }
 
 DWORD DecodeServerAddressEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevServerEntrySize) return ABIF_ERR_REPLY;
-  const BYTE* e = cursor.p;
-  CAbifServerAddressData server{};
-  server.wNo = GetBE16(e);
-  server.byServerType = e[2];
-  GetField(server, &CAbifServerAddressData::szName, e + 4, kNameWidth);
-  GetField(server, &CAbifServerAddressData::szServerName, e + 70, kHostWidth);
-  server.wPort = GetBE16(e + 136);
-  GetField(server, &CAbifServerAddressData::szLoginName, e + 138, kLoginWidth);
-  GetField(server, &CAbifServerAddressData::szPassword, e + 236, kPasswordWidth);
-  GetField(server, &CAbifServerAddressData::szPath, e + 270, kPathWidth);
-  GetField(server, &CAbifServerAddressData::szShareName, e + 368, kShareWidth);
-  if (data.m_arrServerAddress.Add(server) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevServerEntrySize;
-  return ABIF_OK;
+  return DecodeFixed(cursor, data.m_arrServerAddress, kDevServerEntrySize, DecodeServer);
 }
 
 DWORD DecodeEMailSubjectEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevSubjectEntrySize) return ABIF_ERR_REPLY;
-  CAbifEMailSubjectData subject{};
-  GetField(subject, &CAbifEMailSubjectData::szSubject, cursor.p, kDevSubjectEntrySize);
-  if (data.m_arrEMailSubject.Add(subject) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevSubjectEntrySize;
-  return ABIF_OK;
+  return DecodeFixed(cursor, data.m_arrEMailSubject, kDevSubjectEntrySize,
+                     [](const BYTE* e, CAbifEMailSubjectData& subject) {
+                       GetField(subject, &CAbifEMailSubjectData::szSubject, e, kDevSubjectEntrySize);
+                     });
 }
 
 DWORD DecodeEMailBodyEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevBodyEntrySize) return ABIF_ERR_REPLY;
-  CAbifEMailBodyData body{};
-  GetField(body, &CAbifEMailBodyData::szBody, cursor.p, kDevBodyEntrySize);
-  if (data.m_arrEMailBody.Add(body) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevBodyEntrySize;
-  return ABIF_OK;
+  return DecodeFixed(cursor, data.m_arrEMailBody, kDevBodyEntrySize, [](const BYTE* e, CAbifEMailBodyData& body) {
+    GetField(body, &CAbifEMailBodyData::szBody, e, kDevBodyEntrySize);
+  });
 }

@@ -38,24 +38,32 @@ DWORD BusyError(DWORD result) { return result == kBookInUseStatus ? ABIF_ERR_BOO
 
 DWORD CancelCheck(CProgressRun& run) { return run.IsCancelRequested() ? ABIF_ERR_CANCELED : ABIF_OK; }
 
+// The part both busy rules share, on a normalised result: the code the step ends with
+// when the command succeeded, failed other than busy, or a cancel was asked; nothing when
+// the machine is busy. `rule` names the rule in the log.
+std::optional<DWORD> EndUnlessBusy(DWORD result, CProgressRun& run, std::u16string_view rule) {
+  const bool cancel = run.IsCancelRequested();
+  if (result == ABIF_OK) {
+    if (!cancel) return ABIF_OK;
+    Log().Info(kDevice, u"  %s: Cancel(Success)\n", rule);
+    return ABIF_ERR_CANCELED;
+  }
+  if (!IsBusy(result)) {
+    Log().Error(kDevice, u"  %s: Error\n", rule);
+    return result;
+  }
+  if (cancel) {
+    Log().Info(kDevice, u"  %s: Cancel(Busy)\n", rule);
+    return ABIF_ERR_CANCELED;
+  }
+  return std::nullopt;
+}
+
 // The busy rule after Lock and the server, subject and body writes: nothing when the
 // command is to be sent again, else the code the step ends with (0: go on).
 std::optional<DWORD> NeedToRetry(DWORD result, CProgressRun& run, bool mayRetry) {
   result = NormaliseBusy(result);
-  const bool cancel = run.IsCancelRequested();
-  if (result == ABIF_OK) {
-    if (!cancel) return ABIF_OK;
-    Log().Info(kDevice, u"  NeedToRetry: Cancel(Success)\n");
-    return ABIF_ERR_CANCELED;
-  }
-  if (!IsBusy(result)) {
-    Log().Error(kDevice, u"  NeedToRetry: Error\n");
-    return result;
-  }
-  if (cancel) {
-    Log().Info(kDevice, u"  NeedToRetry: Cancel(Busy)\n");
-    return ABIF_ERR_CANCELED;
-  }
+  if (std::optional<DWORD> end = EndUnlessBusy(result, run, u"NeedToRetry")) return end;
   if (run.IsWritePhase() && mayRetry) {
     Log().Info(kDevice, u"  NeedToRetry: Retry\n");
     return std::nullopt;
@@ -76,20 +84,7 @@ DWORD RunRetrying(CProgressRun& run, Command command) {
 // The busy rule without retries, for the delete-and-write commands.
 DWORD CheckWriteDeviceResult(DWORD result, CProgressRun& run) {
   result = NormaliseBusy(result);
-  const bool cancel = run.IsCancelRequested();
-  if (result == ABIF_OK) {
-    if (!cancel) return ABIF_OK;
-    Log().Info(kDevice, u"  checkWriteDeviceResult: Cancel(Success)\n");
-    return ABIF_ERR_CANCELED;
-  }
-  if (!IsBusy(result)) {
-    Log().Error(kDevice, u"  checkWriteDeviceResult: Error\n");
-    return result;
-  }
-  if (cancel) {
-    Log().Info(kDevice, u"  checkWriteDeviceResult: Cancel(Busy)\n");
-    return ABIF_ERR_CANCELED;
-  }
+  if (std::optional<DWORD> end = EndUnlessBusy(result, run, u"checkWriteDeviceResult")) return *end;
   Log().Error(kDevice, run.IsWritePhase() ? u"  checkWriteDeviceResult: Error(busy : write incomplete)\n"
                                           : u"  checkWriteDeviceResult: Error(busy : not write)\n");
   return BusyError(result);
