@@ -100,11 +100,6 @@ DWORD CheckReply(std::span<const BYTE> reply, BYTE kind, std::span<const BYTE>& 
 template <typename T>
 struct KindOf;
 template <>
-struct KindOf<CAbifContactData> {
-  static CArray2<CAbifContactData>& List(CAbifData& d) { return d.m_arrContact; }
-  static const CArray2<CAbifContactData>& List(const CAbifData& d) { return d.m_arrContact; }
-};
-template <>
 struct KindOf<CAbifEMailGroupData> {
   static CArray2<CAbifEMailGroupData>& List(CAbifData& d) { return d.m_arrEMailGroup; }
   static const CArray2<CAbifEMailGroupData>& List(const CAbifData& d) { return d.m_arrEMailGroup; }
@@ -564,14 +559,6 @@ DWORD ParseReadEMailBodyReply(CAbifData& data, std::span<const BYTE> reply) {
 
 DWORD EncodeContactEntries(DevWriteCursor& cursor, const CAbifData& data) {
   return EncodeFixed(cursor, data.m_arrContact, kDevContactEntrySize, EncodeContact);
-}
-
-DWORD EncodeEMailGroupEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeGroups<CAbifEMailGroupData>(cursor, data);
-}
-
-DWORD EncodeFaxGroupEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeGroups<CAbifFaxGroupData>(cursor, data);
 }
 
 DWORD EncodeServerAddressEntries(DevWriteCursor& cursor, const CAbifData& data) {
