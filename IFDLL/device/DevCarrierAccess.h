@@ -17,4 +17,9 @@ class CDevCarrierAccess : public CDevAccess {
   // Sets the carrier of a transfer: 0, or the status a transfer returns unsent when the
   // transport cannot carry one.
   virtual DWORD GetCarrier(DevCarrier& carrier) = 0;
+
+ private:
+  // Runs `operation` over the carrier, or returns GetCarrier's refusal.
+  template <typename Operation>
+  DWORD OverCarrier(Operation operation);
 };

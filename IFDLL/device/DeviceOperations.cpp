@@ -310,6 +310,21 @@ CAbifData* Prepared(CAbifData* data, const CAbifData* output, std::optional<CAbi
   return &*copy;
 }
 
+// The frame of a worker that ends with ABIF_OK on success: runs `steps` on a session of
+// its own, closed before the mapped result goes into the parameters and the log; `name`
+// heads the log lines.
+template <typename Steps>
+void RunSessionWorker(std::u16string_view name, _DEVPARAM& param, Steps steps) {
+  Log().Info(kDevice, u"  %s: Start\n", name);
+  DWORD result;
+  {
+    CSession session;
+    result = MapDeviceStatus(steps(session));
+  }
+  param.dwResult = result;
+  Log().Result(result == ABIF_OK, kDevice, u"  %s: End(0x%x)\n", name, result);
+}
+
 }  // namespace
 
 DWORD MapDeviceStatus(DWORD code) {
@@ -362,65 +377,44 @@ void ThreadFunc_GetStatus(CProgressRun& run, _DEVPARAM& param) {
 }
 
 void ThreadFunc_CertificationPassword(CProgressRun& run, _DEVPARAM& param) {
-  Log().Info(kDevice, u"  ThreadFunc_CertificationPassword: Start\n");
-  DWORD result;
-  {
-    CSession session;
-    const auto certify = [&]() -> DWORD {
-      const WORD passcode = ParsePasscode(param.strPasscode);
-      run.SetStatusText(IDS_AUTHENTICATING);
-      run.BeginSteps(6);
-      if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
-      if (passcode == kNoPasscode) {
-        run.SetStep(6);
-        return session.lockInUse != LOCK_NONE ? ABIF_ERR_PASSWORD : ABIF_OK;
-      }
-      TakePasscode(session, passcode);
-      if (DWORD r = session.ctrl.CheckPassword(session.passcode, session.lockInUse)) return r;
-      if (DWORD r = CancelCheck(run)) return r;
-      run.SetStep(4);
-      DWORD step = 4;
-      return CloseSession(run, session, step);
-    };
-    result = MapDeviceStatus(certify());
-  }
-  param.dwResult = result;
-  Log().Result(result == ABIF_OK, kDevice, u"  ThreadFunc_CertificationPassword: End(0x%x)\n", result);
+  RunSessionWorker(u"ThreadFunc_CertificationPassword", param, [&](CSession& session) -> DWORD {
+    const WORD passcode = ParsePasscode(param.strPasscode);
+    run.SetStatusText(IDS_AUTHENTICATING);
+    run.BeginSteps(6);
+    if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
+    if (passcode == kNoPasscode) {
+      run.SetStep(6);
+      return session.lockInUse != LOCK_NONE ? ABIF_ERR_PASSWORD : ABIF_OK;
+    }
+    TakePasscode(session, passcode);
+    if (DWORD r = session.ctrl.CheckPassword(session.passcode, session.lockInUse)) return r;
+    if (DWORD r = CancelCheck(run)) return r;
+    run.SetStep(4);
+    DWORD step = 4;
+    return CloseSession(run, session, step);
+  });
 }
 
 void ThreadFunc_ReadData(CProgressRun& run, _DEVPARAM& param) {
-  Log().Info(kDevice, u"  ThreadFunc_ReadData: Start\n");
-  DWORD result;
-  {
-    CSession session;
-    const auto read = [&]() -> DWORD {
-      const WORD passcode = ParsePasscode(param.strPasscode);
-      run.SetStatusText(IDS_READING);
-      run.BeginSteps(12);
-      param.pTargetData->RemoveAll();
-      if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
-      TakePasscode(session, passcode);
-      DWORD step = 4;
-      if (DWORD r = ReadSpecStep(run, session, step)) return r;
-      if (DWORD r = ReadKinds(run, session, *param.pTargetData, kMachineKinds, true, step)) return r;
-      return CloseSession(run, session, step);
-    };
-    result = MapDeviceStatus(read());
-  }
-  param.dwResult = result;
-  Log().Result(result == ABIF_OK, kDevice, u"  ThreadFunc_ReadData: End(0x%x)\n", result);
+  RunSessionWorker(u"ThreadFunc_ReadData", param, [&](CSession& session) -> DWORD {
+    const WORD passcode = ParsePasscode(param.strPasscode);
+    run.SetStatusText(IDS_READING);
+    run.BeginSteps(12);
+    param.pTargetData->RemoveAll();
+    if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
+    TakePasscode(session, passcode);
+    DWORD step = 4;
+    if (DWORD r = ReadSpecStep(run, session, step)) return r;
+    if (DWORD r = ReadKinds(run, session, *param.pTargetData, kMachineKinds, true, step)) return r;
+    return CloseSession(run, session, step);
+  });
 }
 
 void ThreadFunc_UpdateData(CProgressRun& run, _DEVPARAM& param) {
-  Log().Info(kDevice, u"  ThreadFunc_UpdateData: Start\n");
-  DWORD result;
-  {
-    CSession session;
+  RunSessionWorker(u"ThreadFunc_UpdateData", param, [&](CSession& session) {
     bool partial = false;
-    result = MapDeviceStatus(RunUpdate(run, param, session, partial));
-  }
-  param.dwResult = result;
-  Log().Result(result == ABIF_OK, kDevice, u"  ThreadFunc_UpdateData: End(0x%x)\n", result);
+    return RunUpdate(run, param, session, partial);
+  });
 }
 
 void ThreadFunc_WriteData(CProgressRun& run, _DEVPARAM& param) {
