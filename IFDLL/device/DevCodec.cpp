@@ -191,6 +191,19 @@ DWORD DecodeFixed(DevReadCursor& cursor, CArray2<T>& list, std::size_t size, Dec
   return ABIF_OK;
 }
 
+// The subject and body entries: one text field filling the whole entry, its last byte
+// left 0 on the way out.
+template <typename R, std::size_t N>
+DWORD EncodeTextEntries(DevWriteCursor& cursor, const CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t size) {
+  return EncodeFixed(cursor, list, size,
+                     [field, size](BYTE* e, const R& record) { PutField(e, size - 1, record, field); });
+}
+
+template <typename R, std::size_t N>
+DWORD DecodeTextEntry(DevReadCursor& cursor, CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t size) {
+  return DecodeFixed(cursor, list, size, [field, size](const BYTE* e, R& record) { GetField(record, field, e, size); });
+}
+
 template <typename G>
 DWORD EncodeGroups(DevWriteCursor& cursor, const CAbifData& data) {
   const CArray2<G>& list = KindOf<G>::List(data);
@@ -566,15 +579,11 @@ DWORD EncodeServerAddressEntries(DevWriteCursor& cursor, const CAbifData& data) 
 }
 
 DWORD EncodeEMailSubjectEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeFixed(cursor, data.m_arrEMailSubject, kDevSubjectEntrySize, [](BYTE* e, const CAbifEMailSubjectData& s) {
-    PutField(e, kDevSubjectEntrySize - 1, s, &CAbifEMailSubjectData::szSubject);
-  });
+  return EncodeTextEntries(cursor, data.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kDevSubjectEntrySize);
 }
 
 DWORD EncodeEMailBodyEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeFixed(cursor, data.m_arrEMailBody, kDevBodyEntrySize, [](BYTE* e, const CAbifEMailBodyData& b) {
-    PutField(e, kDevBodyEntrySize - 1, b, &CAbifEMailBodyData::szBody);
-  });
+  return EncodeTextEntries(cursor, data.m_arrEMailBody, &CAbifEMailBodyData::szBody, kDevBodyEntrySize);
 }
 
 // ---- Decoders ----
@@ -596,14 +605,9 @@ DWORD DecodeServerAddressEntry(DevReadCursor& cursor, CAbifData& data) {
 }
 
 DWORD DecodeEMailSubjectEntry(DevReadCursor& cursor, CAbifData& data) {
-  return DecodeFixed(cursor, data.m_arrEMailSubject, kDevSubjectEntrySize,
-                     [](const BYTE* e, CAbifEMailSubjectData& subject) {
-                       GetField(subject, &CAbifEMailSubjectData::szSubject, e, kDevSubjectEntrySize);
-                     });
+  return DecodeTextEntry(cursor, data.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kDevSubjectEntrySize);
 }
 
 DWORD DecodeEMailBodyEntry(DevReadCursor& cursor, CAbifData& data) {
-  return DecodeFixed(cursor, data.m_arrEMailBody, kDevBodyEntrySize, [](const BYTE* e, CAbifEMailBodyData& body) {
-    GetField(body, &CAbifEMailBodyData::szBody, e, kDevBodyEntrySize);
-  });
+  return DecodeTextEntry(cursor, data.m_arrEMailBody, &CAbifEMailBodyData::szBody, kDevBodyEntrySize);
 }
