@@ -47,7 +47,8 @@ class CImportSelLineLdapDlg : public CSelectListDlg {
   void DeleteRow(CDlgListCtrl& list, long row);
   void DeleteAllRows(CDlgListCtrl& list);
 
-  // The offered list (control 1026) holds the records of the last search.
+  // The search: its keyword, the records it found (the offered list shows them) and the
+  // settings it connects with.
   std::u16string m_strKeyword;
   CAbifData m_dataSearch;
   LDAPSETTINGS m_settings;
