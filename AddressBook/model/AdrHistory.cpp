@@ -444,14 +444,23 @@ BOOL AssignId(const CAdrData* work, Rec* record, int mode, WORD kind) {
 
 }  // namespace
 
+BOOL CAdrHistory::AssignAioContactId(CAdrMemberAioContact* contact, int mode) {
+  return AssignId(m_work, contact, mode, ADRKIND_AIOCONTACT);
+}
 BOOL CAdrHistory::AssignAioServerId(CAdrMemberAioServer* server, int mode) {
   return AssignId(m_work, server, mode, ADRKIND_AIOSERVER);
 }
 BOOL CAdrHistory::AssignAioFaxGroupId(CAdrGroupAioFax* group, int mode) {
   return AssignId(m_work, group, mode, ADRKIND_AIOFAXGROUP);
 }
+BOOL CAdrHistory::AssignAioEmailGroupId(CAdrGroupAioEmail* group, int mode) {
+  return AssignId(m_work, group, mode, ADRKIND_AIOEMAILGROUP);
+}
 BOOL CAdrHistory::AssignPcFaxId(CAdrMemberPcFax* entry) {
   return AssignId(m_work, entry, ADRFREE_FIRST_GAP, ADRKIND_PCFAX);
+}
+BOOL CAdrHistory::AssignPcFaxGroupId(CAdrGroupPcFax* group) {
+  return AssignId(m_work, group, ADRFREE_FIRST_GAP, ADRKIND_PCFAXGROUP);
 }
 
 BOOL CAdrHistory::GetCurrent(CAdrData* book) const {

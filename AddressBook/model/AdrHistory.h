@@ -55,9 +55,12 @@ class CAdrHistory {
   BOOL ReloadParts(const CAdrData* source, WORD bookMask);
 
   // Give a record a free number of the working book (not stored).
+  BOOL AssignAioContactId(CAdrMemberAioContact* contact, int mode);
   BOOL AssignAioServerId(CAdrMemberAioServer* server, int mode);
   BOOL AssignAioFaxGroupId(CAdrGroupAioFax* group, int mode);
+  BOOL AssignAioEmailGroupId(CAdrGroupAioEmail* group, int mode);
   BOOL AssignPcFaxId(CAdrMemberPcFax* entry);
+  BOOL AssignPcFaxGroupId(CAdrGroupPcFax* group);
 
   // Copies the current snapshot into `book`; 0 (book untouched) when there is none.
   BOOL GetCurrent(CAdrData* book) const;

@@ -27,6 +27,8 @@ class CAdrMemberAioServer : public CAdrMember {
   // "Computer (SMB)" for type 1, "Server (FTP)" for any other type.
   std::u16string GetServerTypeText() const;
   std::u16string GetPortText() const;
+  std::u16string GetServerName() const { return m_serverName; }
+  std::u16string GetLoginName() const { return m_loginName; }
   std::u16string GetPassword() const { return m_password; }
   std::u16string GetPath() const { return m_path; }
   std::u16string GetShareName() const { return m_shareName; }

@@ -25,6 +25,8 @@ class CAdrMemberPcFax : public CAdrMember {
   // The update time as the user's short date and time without seconds; empty for 0.
   std::u16string GetUpdatedOnText() const;
   std::u16string GetFaxNumber() const { return m_faxNumber; }
+  std::u16string GetCompany() const { return m_company; }
+  std::u16string GetNote() const { return m_note; }
 
   std::u16string m_faxNumber;
   std::u16string m_company;

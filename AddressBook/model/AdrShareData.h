@@ -27,7 +27,9 @@ class CAdrShareData {
   static BOOL IsEqual(const CAdrShareData* a, const CAdrShareData* b, int mode = SHARECMP_ALL);
 
   std::u16string GetShareName() const { return m_shareName; }
+  std::u16string GetFolder() const { return m_folder; }
   std::u16string GetPath() const { return m_path; }
+  std::u16string GetLoginName() const { return m_loginName; }
   std::u16string GetPassword() const { return m_password; }
 
   BYTE m_shareCreated = 0;    // 1 once the program created share and account at a save
