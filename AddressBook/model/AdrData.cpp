@@ -64,6 +64,20 @@ BOOL EqualRecords(const Record* a, const Record* b) {
   return a->IsEqual(b);
 }
 
+// Copies the record stored under `id` into `out` with `copy`: ADR_ERR_PARAM without
+// `out`, ADR_ERR_NOTFOUND when nothing is stored there.
+template <class Record, class Copy>
+int CopyStored(const CAdrMap<Record>& map, WORD id, Record* out, Copy copy) {
+  if (out == nullptr) return ADR_ERR_PARAM;
+  const Record* record = map.Lookup(id);
+  if (record == nullptr) return ADR_ERR_NOTFOUND;
+  copy(out, record);
+  return ADR_OK;
+}
+
+constexpr auto kCopyFrom = [](auto* out, const auto* record) { out->CopyFrom(record); };
+constexpr auto kCopyAioGroup = [](auto* out, const auto* group) { CopyAioGroup(out, group); };
+
 }  // namespace
 
 CAdrData::CAdrData(const CAdrData& src) { Copy(&src, ADRKIND_ALL); }
@@ -89,52 +103,27 @@ void CAdrData::SetAioServer(const CAdrMemberAioServer* server, const CAdrShareDa
 void CAdrData::SetSubComm(const CAdrSubComm* subComm) { m_subComm.CopyFrom(subComm); }
 
 int CAdrData::GetAioContact(WORD id, CAdrMemberAioContact* out) const {
-  if (out == nullptr) return ADR_ERR_PARAM;
-  const CAdrMemberAioContact* contact = m_contacts.Lookup(id);
-  if (contact == nullptr) return ADR_ERR_NOTFOUND;
-  out->CopyFrom(contact);
-  return ADR_OK;
+  return CopyStored(m_contacts, id, out, kCopyFrom);
 }
 
-int CAdrData::GetPcFax(WORD id, CAdrMemberPcFax* out) const {
-  if (out == nullptr) return ADR_ERR_PARAM;
-  const CAdrMemberPcFax* entry = m_pcFaxes.Lookup(id);
-  if (entry == nullptr) return ADR_ERR_NOTFOUND;
-  out->CopyFrom(entry);
-  return ADR_OK;
-}
+int CAdrData::GetPcFax(WORD id, CAdrMemberPcFax* out) const { return CopyStored(m_pcFaxes, id, out, kCopyFrom); }
 
 int CAdrData::GetAioFaxGroup(WORD id, CAdrGroupAioFax* out) const {
-  if (out == nullptr) return ADR_ERR_PARAM;
-  const CAdrGroupAioFax* group = m_faxGroups.Lookup(id);
-  if (group == nullptr) return ADR_ERR_NOTFOUND;
-  CopyAioGroup(out, group);
-  return ADR_OK;
+  return CopyStored(m_faxGroups, id, out, kCopyAioGroup);
 }
 
 int CAdrData::GetAioEmailGroup(WORD id, CAdrGroupAioEmail* out) const {
-  if (out == nullptr) return ADR_ERR_PARAM;
-  const CAdrGroupAioEmail* group = m_emailGroups.Lookup(id);
-  if (group == nullptr) return ADR_ERR_NOTFOUND;
-  CopyAioGroup(out, group);
-  return ADR_OK;
+  return CopyStored(m_emailGroups, id, out, kCopyAioGroup);
 }
 
 int CAdrData::GetPcFaxGroup(WORD id, CAdrGroupPcFax* out) const {
-  if (out == nullptr) return ADR_ERR_PARAM;
-  const CAdrGroupPcFax* group = m_pcFaxGroups.Lookup(id);
-  if (group == nullptr) return ADR_ERR_NOTFOUND;
-  CopyPcFaxGroup(out, group);
-  return ADR_OK;
+  return CopyStored(m_pcFaxGroups, id, out, CopyPcFaxGroup);
 }
 
 int CAdrData::GetAioServer(WORD id, CAdrMemberAioServer* out, CAdrShareData* share) const {
-  if (out == nullptr) return ADR_ERR_PARAM;
-  const CAdrMemberAioServer* server = m_servers.Lookup(id);
-  if (server == nullptr) return ADR_ERR_NOTFOUND;
-  out->CopyFrom(server);
-  if (share != nullptr) CAdrShareData::CopyFrom(m_shares.Lookup(id), share);
-  return ADR_OK;
+  const int result = CopyStored(m_servers, id, out, kCopyFrom);
+  if (result == ADR_OK && share != nullptr) CAdrShareData::CopyFrom(m_shares.Lookup(id), share);
+  return result;
 }
 
 int CAdrData::GetAioFax(CAdrMemberAioFax* out, WORD id) const {
@@ -156,56 +145,39 @@ void CAdrData::GetSubComm(CAdrSubComm* out) const {
   out->CopyFrom(&m_subComm);
 }
 
-void CAdrData::RemoveAll(WORD kind) {
+template <class Fn>
+void CAdrData::ForKindMaps(WORD kind, Fn fn) {
   switch (kind) {
     case ADRKIND_AIOCONTACT:
-      m_contacts.RemoveAll();
+      fn(m_contacts);
       break;
     case ADRKIND_AIOSERVER:
-      m_servers.RemoveAll();
-      m_shares.RemoveAll();
+      fn(m_servers);
+      fn(m_shares);
       break;
     case ADRKIND_PCFAX:
-      m_pcFaxes.RemoveAll();
+      fn(m_pcFaxes);
       break;
     case ADRKIND_AIOFAXGROUP:
-      m_faxGroups.RemoveAll();
+      fn(m_faxGroups);
       break;
     case ADRKIND_AIOEMAILGROUP:
-      m_emailGroups.RemoveAll();
+      fn(m_emailGroups);
       break;
     case ADRKIND_PCFAXGROUP:
-      m_pcFaxGroups.RemoveAll();
+      fn(m_pcFaxGroups);
       break;
     default:
       break;
   }
 }
 
+void CAdrData::RemoveAll(WORD kind) {
+  ForKindMaps(kind, [](auto& map) { map.RemoveAll(); });
+}
+
 void CAdrData::Remove(WORD kind, WORD id) {
-  switch (kind) {
-    case ADRKIND_AIOCONTACT:
-      m_contacts.RemoveKey(id);
-      break;
-    case ADRKIND_AIOSERVER:
-      m_servers.RemoveKey(id);
-      m_shares.RemoveKey(id);
-      break;
-    case ADRKIND_PCFAX:
-      m_pcFaxes.RemoveKey(id);
-      break;
-    case ADRKIND_AIOFAXGROUP:
-      m_faxGroups.RemoveKey(id);
-      break;
-    case ADRKIND_AIOEMAILGROUP:
-      m_emailGroups.RemoveKey(id);
-      break;
-    case ADRKIND_PCFAXGROUP:
-      m_pcFaxGroups.RemoveKey(id);
-      break;
-    default:
-      break;
-  }
+  ForKindMaps(kind, [id](auto& map) { map.RemoveKey(id); });
 }
 
 void CAdrData::Copy(const CAdrData* src, WORD mask) {

@@ -98,6 +98,10 @@ class CAdrData {
   BOOL IsEqualSubComm(const CAdrData* other) const;
 
  private:
+  // Calls fn on the map of `kind`, for servers also on their share data; the view kinds,
+  // the subject kind and unknown kinds have none.
+  template <class Fn>
+  void ForKindMaps(WORD kind, Fn fn);
   bool HasAioFax(WORD id) const;
   bool HasAioEmail(WORD id) const;
 

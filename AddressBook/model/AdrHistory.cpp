@@ -481,11 +481,6 @@ const CAdrData* CAdrHistory::GetSnapshot(int index) const {
   return m_snapshots.GetAt(static_cast<std::size_t>(index));
 }
 
-const CTblMap* CAdrHistory::GetShareTable(int index) const {
-  if (index < 0 || index >= GetSnapshotCount()) return nullptr;
-  return m_shareTables.GetAt(static_cast<std::size_t>(index));
-}
-
 BOOL CAdrHistory::GetShareList(CAdrArray<CAdrShareData*>* list) const {
   if (list == nullptr) return FALSE;
   list->RemoveAll();

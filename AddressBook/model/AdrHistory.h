@@ -75,9 +75,8 @@ class CAdrHistory {
   int GetSnapshotCount() const { return static_cast<int>(m_snapshots.GetSize()); }
   // Makes `index` current; 0 when it is not a snapshot's position.
   BOOL SetCurrentIndex(int index);
-  // The snapshot (share table) at `index`, read in place; nullptr outside the list.
+  // The snapshot at `index`, read in place; nullptr outside the list.
   const CAdrData* GetSnapshot(int index) const;
-  const CTblMap* GetShareTable(int index) const;
   // The open edit's working book and share table; nullptr when no edit is open.
   const CAdrData* GetWorkingBook() const { return m_work; }
   const CTblMap* GetWorkingShareTable() const { return m_workTable; }

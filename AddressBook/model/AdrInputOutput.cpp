@@ -1,7 +1,6 @@
 #include "AddressBook/model/AdrInputOutput.h"
 
 #include <array>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/model/RecordConversion.h"
 #include "AddressBook/resources/Resource.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Protect.h"
 #include "platform/base/Text.h"
@@ -234,7 +234,7 @@ WORD CAdrInputOutput::GetMyFax(CAdrData* book, CAbifData* handle, BOOL newNumber
     const int id = book->GetFreeId(ADRFREE_FIRST_GAP, ADRKIND_PCFAX);
     if (id < 1) return ADRIO_ERR_NOFREEID;
     packed.wNo = static_cast<uint16_t>(id);
-    packed.tUpdated = static_cast<int64_t>(std::time(nullptr));
+    packed.tUpdated = qm::CurrentClock().UtcNow();
     return ADRIO_OK;
   };
   return GetKind<CAdrMemberPcFax, CAbifMyFaxData>(book, handle, ABIFData_GetCount_MyFax, ABIFData_GetAt_MyFax,

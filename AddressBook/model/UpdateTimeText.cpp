@@ -125,17 +125,17 @@ std::string TimePictureWithoutSeconds(std::string_view picture) {
   return Join(tokens);
 }
 
-std::u16string FormatUpdateTime(std::int64_t utcSeconds, const LocalTimeSource& source, const char* localeName) {
+std::u16string FormatUpdateTime(std::int64_t utcSeconds, const qm::Clock& clock, const char* localeName) {
   if (utcSeconds == 0) return {};
   std::tm local{};
-  if (!source.ToLocal(utcSeconds, local)) return {};
+  if (!clock.ToLocal(utcSeconds, local)) return {};
   return TimeLocale(localeName).Format(local);
 }
 
 std::u16string FormatUpdateTime(std::int64_t utcSeconds) {
   if (utcSeconds == 0) return {};
   std::tm local{};
-  if (!CurrentLocalTimeSource().ToLocal(utcSeconds, local)) return {};
+  if (!qm::CurrentClock().ToLocal(utcSeconds, local)) return {};
   static const TimeLocale userLocale("");
   return userLocale.Format(local);
 }

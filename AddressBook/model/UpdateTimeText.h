@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "AddressBook/model/LocalTimeSource.h"
+#include "platform/base/Clock.h"
 
-// With the installed time source and the user's locale (from the environment).
+// In the time zone of the installed clock and the user's locale (from the environment).
 std::u16string FormatUpdateTime(std::int64_t utcSeconds);
-// With a given time source and locale name ("" = the user's locale; "C" when the
-// name is unknown).
-std::u16string FormatUpdateTime(std::int64_t utcSeconds, const LocalTimeSource& source, const char* localeName);
+// In the time zone of a given clock and a locale name ("" = the user's locale; "C" when
+// the name is unknown).
+std::u16string FormatUpdateTime(std::int64_t utcSeconds, const qm::Clock& clock, const char* localeName);
 
 // A strftime time picture with its seconds field and that field's separator removed
 // ("%I:%M:%S %p" gives "%I:%M %p"; "%H時%M分%S秒" gives "%H時%M分"). %T and %X must be

@@ -22,11 +22,6 @@ bool SameRecords(const CArray2<T>& a, const CArray2<T>& b) {
   return true;
 }
 
-template <typename T>
-void SortIfNeeded(CArray2<T>& list) {
-  if (!list.m_bSorted) list.Sort();
-}
-
 }  // namespace
 
 CAbifData::CAbifData()
@@ -69,44 +64,28 @@ DWORD CAbifData::AddEMailBody(INT count, const CAbifEMailBodyData* records) {
   return AddRecords(m_arrEMailBody, count, records);
 }
 
+void CAbifData::TakeLimits(const CAbifData& source) {
+  ForEachListPair(*this, source, [](auto& list, const auto& from) { list.m_nLimit = from.m_nLimit; });
+}
+
 DWORD CAbifData::Copy(const CAbifData& source) {
   if (&source == this) return ABIF_OK;
   RemoveAll();
   DWORD result = ABIF_OK;
-  auto append = [&result](auto& list, const auto& from) {
+  ForEachListPair(*this, source, [&result](auto& list, const auto& from) {
     if (list.Append(from) != ABIF_OK) result = ABIF_ERR_LIMIT;
-  };
-  append(m_arrMyFax, source.m_arrMyFax);
-  append(m_arrMyFaxGroup, source.m_arrMyFaxGroup);
-  append(m_arrFaxGroup, source.m_arrFaxGroup);
-  append(m_arrEMailGroup, source.m_arrEMailGroup);
-  append(m_arrContact, source.m_arrContact);
-  append(m_arrServerAddress, source.m_arrServerAddress);
-  append(m_arrEMailSubject, source.m_arrEMailSubject);
-  append(m_arrEMailBody, source.m_arrEMailBody);
+  });
   return result;
 }
 
 void CAbifData::RemoveAll() {
-  m_arrMyFax.RemoveAll();
-  m_arrMyFaxGroup.RemoveAll();
-  m_arrFaxGroup.RemoveAll();
-  m_arrEMailGroup.RemoveAll();
-  m_arrContact.RemoveAll();
-  m_arrServerAddress.RemoveAll();
-  m_arrEMailSubject.RemoveAll();
-  m_arrEMailBody.RemoveAll();
+  ForEachList([](auto& list) { list.RemoveAll(); });
 }
 
 void CAbifData::Sort() {
-  SortIfNeeded(m_arrMyFax);
-  SortIfNeeded(m_arrMyFaxGroup);
-  SortIfNeeded(m_arrFaxGroup);
-  SortIfNeeded(m_arrEMailGroup);
-  SortIfNeeded(m_arrContact);
-  SortIfNeeded(m_arrServerAddress);
-  SortIfNeeded(m_arrEMailSubject);
-  SortIfNeeded(m_arrEMailBody);
+  ForEachList([](auto& list) {
+    if (!list.m_bSorted) list.Sort();
+  });
 }
 
 BOOL CAbifData::IsEqual(const CAbifData& other, DWORD kinds) const {
@@ -128,9 +107,9 @@ BOOL CAbifData::IsEqual(const CAbifData& other, DWORD kinds) const {
 }
 
 bool CAbifData::IsSorted() const {
-  return m_arrMyFax.m_bSorted && m_arrMyFaxGroup.m_bSorted && m_arrFaxGroup.m_bSorted && m_arrEMailGroup.m_bSorted &&
-         m_arrContact.m_bSorted && m_arrServerAddress.m_bSorted && m_arrEMailSubject.m_bSorted &&
-         m_arrEMailBody.m_bSorted;
+  bool sorted = true;
+  ForEachList([&sorted](const auto& list) { sorted = sorted && list.m_bSorted; });
+  return sorted;
 }
 
 bool CAbifData::HasSameRecords(const CAbifData& other, DWORD kinds) const {

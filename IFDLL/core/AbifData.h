@@ -32,6 +32,8 @@ class CAbifData {
   DWORD AddEMailSubject(INT count, const CAbifEMailSubjectData* records);
   DWORD AddEMailBody(INT count, const CAbifEMailBodyData* records);
 
+  // Gives every list the limit of the same list of `source`; the records stay.
+  void TakeLimits(const CAbifData& source);
   // Replaces the contents by the source's records under this store's limits;
   // ABIF_ERR_LIMIT when a list could not take them all. Copying onto itself changes nothing.
   DWORD Copy(const CAbifData& source);
@@ -43,6 +45,31 @@ class CAbifData {
   // copies are compared when needed; neither store changes). A mask without kind bits
   // gives TRUE.
   BOOL IsEqual(const CAbifData& other, DWORD kinds) const;
+  // True when every list's sorted flag is set.
+  bool IsSorted() const;
+
+  // Calls fn(list of `a`, same list of `b`) for each of the eight lists, in the order of
+  // the members below; either store may be const.
+  template <typename A, typename B, typename Fn>
+  static void ForEachListPair(A& a, B& b, Fn&& fn) {
+    fn(a.m_arrMyFax, b.m_arrMyFax);
+    fn(a.m_arrMyFaxGroup, b.m_arrMyFaxGroup);
+    fn(a.m_arrFaxGroup, b.m_arrFaxGroup);
+    fn(a.m_arrEMailGroup, b.m_arrEMailGroup);
+    fn(a.m_arrContact, b.m_arrContact);
+    fn(a.m_arrServerAddress, b.m_arrServerAddress);
+    fn(a.m_arrEMailSubject, b.m_arrEMailSubject);
+    fn(a.m_arrEMailBody, b.m_arrEMailBody);
+  }
+  // Calls fn(list) for each of the eight lists, in the same order.
+  template <typename Fn>
+  void ForEachList(Fn&& fn) {
+    ForEachListPair(*this, *this, [&fn](auto& list, auto&) { fn(list); });
+  }
+  template <typename Fn>
+  void ForEachList(Fn&& fn) const {
+    ForEachListPair(*this, *this, [&fn](auto& list, auto&) { fn(list); });
+  }
 
   CArray2<CAbifMyFaxData> m_arrMyFax;
   CArray2<CAbifMyFaxGroupData> m_arrMyFaxGroup;
@@ -54,6 +81,5 @@ class CAbifData {
   CArray2<CAbifEMailBodyData> m_arrEMailBody;
 
  private:
-  bool IsSorted() const;
   bool HasSameRecords(const CAbifData& other, DWORD kinds) const;
 };

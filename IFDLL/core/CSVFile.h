@@ -31,7 +31,6 @@ class CCSVFile : public CFile {
   ~CCSVFile() override;
 
   void SetMode(int mode) { m_nMode = mode; }
-  int GetMode() const { return m_nMode; }
   UINT GetAnsiCodePage() const { return m_ansiCodePage; }
 
   // Reads one physical line without its line feed, converted from the mode's code page;

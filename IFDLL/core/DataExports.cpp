@@ -44,124 +44,36 @@ DWORD LimitHandle(CAbifData* data, CArray2<T> CAbifData::*list, INT limit) {
 
 }  // namespace
 
+// The four exports of one record kind, named after it: ABIFData_Add_<Kind>,
+// ABIFData_GetAt_<Kind>, ABIFData_GetCount_<Kind> and ABIFData_SetLimit_<Kind>, over the
+// store's list m_arr<Kind> of CAbif<Kind>Data records. Tolvexa.h declares each of them.
+#define ABIF_LIST_EXPORTS(Kind)                                                                                \
+  uint32_t ABIFData_Add_##Kind(CAbifData* hData, int32_t nCount, const CAbif##Kind##Data* pRecords) {          \
+    return AddToHandle(hData, &CAbifData::Add##Kind, nCount, pRecords);                                        \
+  }                                                                                                            \
+  uint32_t ABIFData_GetAt_##Kind(CAbifData* hData, int32_t nIndex, CAbif##Kind##Data* pRecord) {               \
+    return GetFromHandle(hData, &CAbifData::m_arr##Kind, nIndex, pRecord);                                     \
+  }                                                                                                            \
+  int32_t ABIFData_GetCount_##Kind(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arr##Kind); } \
+  uint32_t ABIFData_SetLimit_##Kind(CAbifData* hData, int32_t nLimit) {                                        \
+    return LimitHandle(hData, &CAbifData::m_arr##Kind, nLimit);                                                \
+  }
+
 extern "C" {
 
 CAbifData* ABIFData_Create(void) { return CreateDataHandle(); }
 
 void ABIFData_Delete(CAbifData* hData) { DeleteDataHandle(hData); }
 
-uint32_t ABIFData_Add_MyFax(CAbifData* hData, int32_t nCount, const CAbifMyFaxData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddMyFax, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_MyFax(CAbifData* hData, int32_t nIndex, CAbifMyFaxData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrMyFax, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_MyFax(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arrMyFax); }
-
-uint32_t ABIFData_SetLimit_MyFax(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrMyFax, nLimit);
-}
-
-uint32_t ABIFData_Add_MyFaxGroup(CAbifData* hData, int32_t nCount, const CAbifMyFaxGroupData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddMyFaxGroup, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_MyFaxGroup(CAbifData* hData, int32_t nIndex, CAbifMyFaxGroupData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrMyFaxGroup, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_MyFaxGroup(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arrMyFaxGroup); }
-
-uint32_t ABIFData_SetLimit_MyFaxGroup(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrMyFaxGroup, nLimit);
-}
-
-uint32_t ABIFData_Add_FaxGroup(CAbifData* hData, int32_t nCount, const CAbifFaxGroupData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddFaxGroup, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_FaxGroup(CAbifData* hData, int32_t nIndex, CAbifFaxGroupData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrFaxGroup, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_FaxGroup(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arrFaxGroup); }
-
-uint32_t ABIFData_SetLimit_FaxGroup(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrFaxGroup, nLimit);
-}
-
-uint32_t ABIFData_Add_EMailGroup(CAbifData* hData, int32_t nCount, const CAbifEMailGroupData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddEMailGroup, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_EMailGroup(CAbifData* hData, int32_t nIndex, CAbifEMailGroupData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrEMailGroup, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_EMailGroup(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arrEMailGroup); }
-
-uint32_t ABIFData_SetLimit_EMailGroup(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrEMailGroup, nLimit);
-}
-
-uint32_t ABIFData_Add_Contact(CAbifData* hData, int32_t nCount, const CAbifContactData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddContact, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_Contact(CAbifData* hData, int32_t nIndex, CAbifContactData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrContact, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_Contact(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arrContact); }
-
-uint32_t ABIFData_SetLimit_Contact(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrContact, nLimit);
-}
-
-uint32_t ABIFData_Add_ServerAddress(CAbifData* hData, int32_t nCount, const CAbifServerAddressData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddServerAddress, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_ServerAddress(CAbifData* hData, int32_t nIndex, CAbifServerAddressData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrServerAddress, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_ServerAddress(CAbifData* hData) {
-  return CountOfHandle(hData, &CAbifData::m_arrServerAddress);
-}
-
-uint32_t ABIFData_SetLimit_ServerAddress(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrServerAddress, nLimit);
-}
-
-uint32_t ABIFData_Add_EMailSubject(CAbifData* hData, int32_t nCount, const CAbifEMailSubjectData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddEMailSubject, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_EMailSubject(CAbifData* hData, int32_t nIndex, CAbifEMailSubjectData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrEMailSubject, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_EMailSubject(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arrEMailSubject); }
-
-uint32_t ABIFData_SetLimit_EMailSubject(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrEMailSubject, nLimit);
-}
-
-uint32_t ABIFData_Add_EMailBody(CAbifData* hData, int32_t nCount, const CAbifEMailBodyData* pRecords) {
-  return AddToHandle(hData, &CAbifData::AddEMailBody, nCount, pRecords);
-}
-
-uint32_t ABIFData_GetAt_EMailBody(CAbifData* hData, int32_t nIndex, CAbifEMailBodyData* pRecord) {
-  return GetFromHandle(hData, &CAbifData::m_arrEMailBody, nIndex, pRecord);
-}
-
-int32_t ABIFData_GetCount_EMailBody(CAbifData* hData) { return CountOfHandle(hData, &CAbifData::m_arrEMailBody); }
-
-uint32_t ABIFData_SetLimit_EMailBody(CAbifData* hData, int32_t nLimit) {
-  return LimitHandle(hData, &CAbifData::m_arrEMailBody, nLimit);
-}
+ABIF_LIST_EXPORTS(MyFax)
+ABIF_LIST_EXPORTS(MyFaxGroup)
+ABIF_LIST_EXPORTS(FaxGroup)
+ABIF_LIST_EXPORTS(EMailGroup)
+ABIF_LIST_EXPORTS(Contact)
+ABIF_LIST_EXPORTS(ServerAddress)
+ABIF_LIST_EXPORTS(EMailSubject)
+ABIF_LIST_EXPORTS(EMailBody)
 
 }  // extern "C"
+
+#undef ABIF_LIST_EXPORTS

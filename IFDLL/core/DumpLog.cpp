@@ -103,11 +103,6 @@ int CDumpLog::GetLevel() {
   return m_level;
 }
 
-int CDumpLog::GetCategoryMask() {
-  LoadSettings();
-  return m_categoryMask;
-}
-
 bool CDumpLog::IsEnabled(int level, int category) {
   LoadSettings();
   return m_level >= level && (m_categoryMask & category) != 0;

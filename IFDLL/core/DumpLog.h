@@ -73,7 +73,6 @@ class CDumpLog {
 
   // For callers that skip preparing a costly dump when it would not be written.
   int GetLevel();
-  int GetCategoryMask();
   bool IsEnabled(int level, int category);
 
  private:

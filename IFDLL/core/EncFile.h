@@ -26,7 +26,6 @@ class CEncFile : public virtual CFile {
 
   // Set-up before Open.
   void SetContainerMode(bool on) { m_containerMode = on; }
-  bool GetContainerMode() const { return m_containerMode; }
   void SetSignature(std::span<const BYTE> signature);
   void SetCheckBlock(std::span<const BYTE> checkBlock);
 

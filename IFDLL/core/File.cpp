@@ -1,15 +1,13 @@
 #include "IFDLL/core/File.h"
 
-#include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <limits>
 
 #include "IFDLL/core/FileException.h"
 #include "platform/base/FileUtil.h"
+#include "platform/base/ReplacementFile.h"
 #include "platform/base/Text.h"
 
 namespace fs = std::filesystem;
@@ -42,26 +40,6 @@ FileHandle::Share ShareOf(UINT flags) {
 FileHandle::Disposition DispositionOf(UINT flags) {
   if (!(flags & CFile::modeCreate)) return FileHandle::Disposition::OpenExisting;
   return (flags & CFile::modeNoTruncate) ? FileHandle::Disposition::OpenAlways : FileHandle::Disposition::CreateAlways;
-}
-
-// A name beside `target` that no file has yet: ".<name>.tmp-<random>".
-fs::path TempNameBeside(const fs::path& target) {
-  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned char random[8] = {};
-  if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
-    const auto fallback = static_cast<std::uint64_t>(getpid()) ^ reinterpret_cast<std::uintptr_t>(&target);
-    for (std::size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(fallback >> (8 * i));
-  }
-  std::string suffix;
-  for (unsigned char r : random) suffix.push_back(kChars[r % (sizeof kChars - 1)]);
-  return target.parent_path() / ("." + target.filename().string() + ".tmp-" + suffix);
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // some file systems cannot sync a folder; the rename has happened either way
-  ::close(fd);
 }
 
 }  // namespace
@@ -157,28 +135,15 @@ void CFile::ReplaceContents(std::span<const BYTE> bytes) {
   struct stat old {};
   if (::fstat(m_handle.Descriptor(), &old) != 0) ThrowOsError(qm::WinErrorFromErrno(errno));
 
-  fs::path temp;
-  FileHandle fresh;
-  DWORD rc = WinError::FileExists;
-  for (int attempt = 0; attempt < 100 && rc == WinError::FileExists; ++attempt) {
-    temp = TempNameBeside(m_path);
-    rc = fresh.Open(temp, m_access, m_share, FileHandle::Disposition::CreateNew, 0600);
-  }
-  if (rc != WinError::Success) ThrowOsError(rc);
-
-  auto fail = [&](DWORD error) {
-    fresh.Close();
-    ::unlink(temp.c_str());
-    ThrowOsError(error);
-  };
-  if (::fchmod(fresh.Descriptor(), old.st_mode & 07777) != 0) fail(qm::WinErrorFromErrno(errno));
-  if (rc = fresh.WriteAt(0, bytes.data(), bytes.size()); rc != WinError::Success) fail(rc);
-  if (rc = fresh.Sync(); rc != WinError::Success) fail(rc);
+  qm::ReplacementFile fresh;
+  if (DWORD rc = fresh.Create(m_path, m_access, m_share, 0600); rc != WinError::Success) ThrowOsError(rc);
+  // A failure from here on throws, and `fresh` then removes the new file.
+  if (::fchmod(fresh.Handle().Descriptor(), old.st_mode & 07777) != 0) ThrowOsError(qm::WinErrorFromErrno(errno));
+  if (DWORD rc = fresh.WriteAndSync(bytes.data(), bytes.size()); rc != WinError::Success) ThrowOsError(rc);
   for (const Range& r : m_locks) {
-    if (rc = fresh.LockRange(r.position, r.count); rc != WinError::Success) fail(rc);
+    if (DWORD rc = fresh.Handle().LockRange(r.position, r.count); rc != WinError::Success) ThrowOsError(rc);
   }
-  if (::rename(temp.c_str(), m_path.c_str()) != 0) fail(qm::WinErrorForPath(errno, m_path));
-  SyncFolder(m_path.parent_path());
+  if (const int err = fresh.Commit(); err != 0) ThrowOsError(qm::WinErrorForPath(err, m_path));
   // The old file's handle closes here, releasing its sharing mode and locks.
-  m_handle = std::move(fresh);
+  m_handle = fresh.TakeHandle();
 }

@@ -54,7 +54,6 @@ class CFile {
   virtual void UnlockRange(std::uint64_t position, std::uint64_t count);
 
   bool IsOpen() const { return m_handle.IsOpen(); }
-  const std::filesystem::path& GetFilePath() const { return m_path; }
 
  protected:
   // Replaces the real file's whole contents: the bytes go to a new file beside it, which

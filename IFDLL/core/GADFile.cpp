@@ -2,9 +2,7 @@
 
 #include <string.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,35 +11,11 @@
 
 namespace {
 
-// Units and UTF-8 bytes of the stored fields.
-constexpr std::size_t kNameUnits = 64;
-constexpr std::size_t kNameBytes = 64;
-constexpr std::size_t kShortNameUnits = 20;
-constexpr std::size_t kShortNameBytes = 20;
+// Units of the stored fields after the record head.
 constexpr std::size_t kFaxNoUnits = 50;
 constexpr std::size_t kCompanyUnits = 64;
 constexpr std::size_t kNoteUnits = 254;
 constexpr std::size_t kReservedUnits = 64;
-
-constexpr std::size_t kMemberCapacity = sizeof(CAbifMyFaxGroupData::wMembers) / sizeof(WORD);
-
-// The member slots sit at an odd offset, so they move through byte copies.
-std::vector<WORD> UsedMembers(const CAbifMyFaxGroupData& group) {
-  std::vector<WORD> members(std::min<std::size_t>(WORD{group.wMemberCount}, kMemberCapacity));
-  if (!members.empty()) {
-    std::memcpy(members.data(), reinterpret_cast<const BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers),
-                members.size() * sizeof(WORD));
-  }
-  return members;
-}
-
-void StoreMembers(CAbifMyFaxGroupData& group, const std::vector<WORD>& members) {
-  group.wMemberCount = static_cast<WORD>(members.size());
-  if (!members.empty()) {
-    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
-                members.size() * sizeof(WORD));
-  }
-}
 
 }  // namespace
 
@@ -68,18 +42,14 @@ DWORD CGADFile::ReadRecord(WORD type, CAbifData& store) {
 }
 
 DWORD CGADFile::ReadMyFax(CAbifData& store) {
+  RecordHead head;
+  DWORD status = ReadRecordHead(head);
+  if (status != ABIF_OK || !head.complete) return status;  // an incomplete head drops the record, reading goes on
   CAbifMyFaxData entry{};
-  std::u16string text;
-  WORD number = 0;
-  DWORD status = ReadWordField(number);
-  entry.wNo = number;
-  if (status == ABIF_OK) status = ReadTextField(text, kNameUnits, kNameBytes);
-  SetFieldText(entry, &CAbifMyFaxData::szName, text);
-  if (status == ABIF_OK) status = ReadTextField(text, kShortNameUnits, kShortNameBytes);
-  if (status != ABIF_OK) return status;
-  WORD unused = 0;
-  if (!ReadTolerantWordField(unused)) return ABIF_OK;  // the record is dropped, reading goes on
+  entry.wNo = head.number;
+  SetFieldText(entry, &CAbifMyFaxData::szName, head.name);  // the short name is the name's start
 
+  std::u16string text;
   status = ReadTextField(text, kFaxNoUnits);
   SetFieldText(entry, &CAbifMyFaxData::szFaxNo, text);
   if (status == ABIF_OK) status = ReadTextField(text, kCompanyUnits);
@@ -100,17 +70,12 @@ DWORD CGADFile::ReadMyFax(CAbifData& store) {
 }
 
 DWORD CGADFile::ReadMyFaxGroup(CAbifData& store) {
+  RecordHead head;
+  DWORD status = ReadRecordHead(head);
+  if (status != ABIF_OK || !head.complete) return status;  // an incomplete head drops the record, reading goes on
   CAbifMyFaxGroupData group{};
-  std::u16string text;
-  WORD number = 0;
-  DWORD status = ReadWordField(number);
-  group.wNo = number;
-  if (status == ABIF_OK) status = ReadTextField(text, kNameUnits, kNameBytes);
-  SetFieldText(group, &CAbifMyFaxGroupData::szName, text);
-  if (status == ABIF_OK) status = ReadTextField(text, kShortNameUnits, kShortNameBytes);
-  if (status != ABIF_OK) return status;
-  WORD unused = 0;
-  if (!ReadTolerantWordField(unused)) return ABIF_OK;  // the record is dropped, reading goes on
+  group.wNo = head.number;
+  SetFieldText(group, &CAbifMyFaxGroupData::szName, head.name);
 
   std::int64_t updated = 0;
   status = ReadTimeField(updated);
@@ -118,10 +83,10 @@ DWORD CGADFile::ReadMyFaxGroup(CAbifData& store) {
   WORD count = 0;
   if (status == ABIF_OK) status = ReadWordField(count);
   std::vector<WORD> members;
-  if (status == ABIF_OK) status = ReadMemberField(members, count, kMemberCapacity);
+  if (status == ABIF_OK) status = ReadMemberField(members, count, kMemberSlots<CAbifMyFaxGroupData>);
   if (status == ABIF_OK) status = ReadRecordEnd();
   if (status != ABIF_OK) return status;
-  StoreMembers(group, members);
+  SetGroupMembers(group, members);
   return store.m_arrMyFaxGroup.Add(group);
 }
 
@@ -132,11 +97,7 @@ void CGADFile::WriteRecords(const CAbifData& store) {
 
 void CGADFile::WriteMyFax(const CAbifMyFaxData& entry) {
   const std::u16string name = GetFieldText(entry, &CAbifMyFaxData::szName);
-  WriteTypeWord(kMyFaxType);
-  WriteWordField(WORD{entry.wNo});
-  WriteTextField(name, kNameUnits, kNameBytes);
-  WriteTextField(name, kShortNameUnits, kShortNameBytes);
-  WriteWordField(0);
+  WriteRecordHead(kMyFaxType, entry.wNo, name, name, 0);
   WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szFaxNo), kFaxNoUnits);
   WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szCompany), kCompanyUnits);
   WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szNote), kNoteUnits);
@@ -150,12 +111,8 @@ void CGADFile::WriteMyFax(const CAbifMyFaxData& entry) {
 // record and the file always reads back.
 void CGADFile::WriteMyFaxGroup(const CAbifMyFaxGroupData& group) {
   const std::u16string name = GetFieldText(group, &CAbifMyFaxGroupData::szName);
-  const std::vector<WORD> members = UsedMembers(group);
-  WriteTypeWord(kMyFaxGroupType);
-  WriteWordField(WORD{group.wNo});
-  WriteTextField(name, kNameUnits, kNameBytes);
-  WriteTextField(name, kShortNameUnits, kShortNameBytes);
-  WriteWordField(0);
+  const std::vector<WORD> members = GetGroupMembers(group);
+  WriteRecordHead(kMyFaxGroupType, group.wNo, name, name, 0);
   WriteTimeField(std::int64_t{group.tUpdated});
   WriteWordField(static_cast<WORD>(members.size()));
   WriteMemberField(members);

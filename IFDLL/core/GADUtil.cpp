@@ -35,24 +35,25 @@ LiveLocks& Locks() {
   return *live;
 }
 
-// An empty store with the lists' limits of `store`, so reading into it and moving it over
-// gives what reading into `store` itself would.
-CAbifData EmptyLike(const CAbifData& store) {
-  CAbifData empty;
-  empty.m_arrMyFax.m_nLimit = store.m_arrMyFax.m_nLimit;
-  empty.m_arrMyFaxGroup.m_nLimit = store.m_arrMyFaxGroup.m_nLimit;
-  empty.m_arrFaxGroup.m_nLimit = store.m_arrFaxGroup.m_nLimit;
-  empty.m_arrEMailGroup.m_nLimit = store.m_arrEMailGroup.m_nLimit;
-  empty.m_arrContact.m_nLimit = store.m_arrContact.m_nLimit;
-  empty.m_arrServerAddress.m_nLimit = store.m_arrServerAddress.m_nLimit;
-  empty.m_arrEMailSubject.m_nLimit = store.m_arrEMailSubject.m_nLimit;
-  empty.m_arrEMailBody.m_nLimit = store.m_arrEMailBody.m_nLimit;
-  return empty;
+// Runs `body` on the PC-Fax book at `path`, set up as a container and opened with
+// `openFlags`, with the library's failure handling; file errors are logged with `logFormat`.
+template <typename Body>
+DWORD RunOnBook(CDumpLog& log, std::u16string_view logFormat, const std::filesystem::path& path, UINT openFlags,
+                Body body) {
+  CGADFile file;
+  return RunFileStep(log, CDumpLog::kCategoryPcFaxBook, logFormat, file, [&]() -> DWORD {
+    file.SetUpContainer();
+    file.Open(path, openFlags);
+    return body(file);
+  });
 }
 
 // Reads the whole stream; the store takes the result only when the read succeeded.
 DWORD ReadInto(CGADFile& file, CAbifData& store) {
-  CAbifData read = EmptyLike(store);
+  // An empty store with the caller's limits, so reading into it and moving it over gives
+  // what reading into `store` itself would.
+  CAbifData read;
+  read.TakeLimits(store);
   const DWORD status = file.ReadData(read);
   if (status == ABIF_OK) store = std::move(read);
   return status;
@@ -82,21 +83,14 @@ bool HasDuplicateEntry(const CAbifData& added, const CAbifData& present) {
   return false;
 }
 
-// Appends every list under new numbers; the first failing list in this order gives the status.
+// Appends every list under new numbers: the first status other than 0 (each list can
+// only fail with ABIF_ERR_LIMIT), after every list has taken what it can.
 DWORD AppendAll(CAbifData& target, const CAbifData& added) {
   DWORD status = ABIF_OK;
-  auto append = [&status](auto& list, const auto& from) {
+  CAbifData::ForEachListPair(target, added, [&status](auto& list, const auto& from) {
     const DWORD result = list.AppendRenumbered(from);
     if (status == ABIF_OK) status = result;
-  };
-  append(target.m_arrEMailBody, added.m_arrEMailBody);
-  append(target.m_arrEMailSubject, added.m_arrEMailSubject);
-  append(target.m_arrServerAddress, added.m_arrServerAddress);
-  append(target.m_arrContact, added.m_arrContact);
-  append(target.m_arrEMailGroup, added.m_arrEMailGroup);
-  append(target.m_arrFaxGroup, added.m_arrFaxGroup);
-  append(target.m_arrMyFaxGroup, added.m_arrMyFaxGroup);
-  append(target.m_arrMyFax, added.m_arrMyFax);
+  });
   return status;
 }
 
@@ -107,29 +101,16 @@ CGADUtil::CGADUtil() : CGADUtil(GetDumpLog()) {}
 CGADUtil::CGADUtil(CDumpLog& log) : m_log(log) {}
 
 DWORD CGADUtil::Read(const std::filesystem::path& path, CAbifData& store) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kReadLog, file, [&] {
-    file.SetUpContainer();
-    file.Open(path, kReadFlags);
-    return ReadInto(file, store);
-  });
+  return RunOnBook(m_log, kReadLog, path, kReadFlags, [&](CGADFile& file) { return ReadInto(file, store); });
 }
 
 DWORD CGADUtil::Write(const std::filesystem::path& path, const CAbifData& store) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kWriteLog, file, [&] {
-    file.SetUpContainer();
-    file.Open(path, kWriteFlags);
-    return file.WriteData(store);
-  });
+  return RunOnBook(m_log, kWriteLog, path, kWriteFlags, [&](CGADFile& file) { return file.WriteData(store); });
 }
 
 DWORD CGADUtil::Update(const std::filesystem::path& path, const CAbifData& expected, const CAbifData& newData,
                        CAbifData& output, DWORD flags) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kUpdateLog, file, [&]() -> DWORD {
-    file.SetUpContainer();
-    file.Open(path, kWriteFlags);
+  return RunOnBook(m_log, kUpdateLog, path, kWriteFlags, [&](CGADFile& file) -> DWORD {
     CAbifData present;
     const DWORD readStatus = file.ReadData(present);
     if (readStatus == ABIF_OK && !present.IsEqual(expected, ABIF_KIND_PCFAX)) {
@@ -148,10 +129,7 @@ DWORD CGADUtil::Update(const std::filesystem::path& path, const CAbifData& expec
 }
 
 DWORD CGADUtil::Add(const std::filesystem::path& path, const CAbifData& store) {
-  CGADFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryPcFaxBook, kAddLog, file, [&]() -> DWORD {
-    file.SetUpContainer();
-    file.Open(path, kWriteFlags);
+  return RunOnBook(m_log, kAddLog, path, kWriteFlags, [&](CGADFile& file) -> DWORD {
     CAbifData present;
     const DWORD readStatus = file.ReadData(present);
     if (readStatus != ABIF_OK) {

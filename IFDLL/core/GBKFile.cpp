@@ -14,8 +14,6 @@ namespace {
 // Text bounds of the backup stream, in UTF-16 units and UTF-8 bytes.
 constexpr std::size_t kNameUnits = 64;
 constexpr std::size_t kNameBytes = 64;
-constexpr std::size_t kIndexKeyUnits = 20;
-constexpr std::size_t kIndexKeyBytes = 20;
 constexpr std::size_t kFaxNoUnits = 50;
 constexpr std::size_t kMailAddressUnits = 64;
 constexpr std::size_t kServerNameUnits = 64;
@@ -26,24 +24,13 @@ constexpr std::size_t kShareNameUnits = 32;
 constexpr std::size_t kSubjectUnits = 50;
 constexpr std::size_t kBodyUnits = 200;
 
-template <typename G>
-constexpr std::size_t kMemberCapacity = sizeof(G::wMembers) / sizeof(WORD);
-
-// Group members are copied byte-wise: the array stands at an odd offset.
-template <typename G>
-std::vector<WORD> MembersOf(const G& group) {
-  const std::size_t count = std::min<std::size_t>(WORD{group.wMemberCount}, kMemberCapacity<G>);
-  std::vector<WORD> members(count);
-  if (count) std::memcpy(members.data(), reinterpret_cast<const BYTE*>(&group) + offsetof(G, wMembers), count * 2);
-  return members;
-}
-
-template <typename G>
-void SetMembersOf(G& group, const std::vector<WORD>& members) {
-  group.wMemberCount = static_cast<WORD>(members.size());
-  if (!members.empty()) {
-    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(G, wMembers), members.data(), members.size() * 2);
-  }
+// The head shared by contacts and groups: number, name, index key and favourite flag.
+template <typename R>
+void TakeHead(R& record, const CUnicodeFile::RecordHead& head) {
+  record.wNo = head.number;
+  SetFieldText(record, &R::szName, head.name);
+  SetFieldText(record, &R::szIndexKey, head.shortText);
+  record.byFavorite = static_cast<BYTE>(head.word);
 }
 
 }  // namespace
@@ -87,27 +74,21 @@ DWORD CGBKFile::ReadRecord(WORD type, CAbifData& store) {
     case kTypeServerAddress:
       return ReadServerAddress(store);
     case kTypeEMailSubject:
-      return ReadEMailSubject(store);
+      return ReadTextRecord(store.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kSubjectUnits);
     case kTypeEMailBody:
-      return ReadEMailBody(store);
+      return ReadTextRecord(store.m_arrEMailBody, &CAbifEMailBodyData::szBody, kBodyUnits);
     default:
       return ABIF_ERR_FORMAT;
   }
 }
 
 DWORD CGBKFile::ReadContact(CAbifData& store) {
+  RecordHead head;
+  DWORD status = ReadRecordHead(head);
+  if (status != ABIF_OK || !head.complete) return status;  // an incomplete head drops the record
   CAbifContactData contact{};
+  TakeHead(contact, head);
   std::u16string text;
-  WORD word = 0;
-  DWORD status = ReadWordField(word);
-  contact.wNo = word;
-  if (status == ABIF_OK) status = ReadTextField(text, kNameUnits, kNameBytes);
-  SetFieldText(contact, &CAbifContactData::szName, text);
-  if (status == ABIF_OK) status = ReadTextField(text, kIndexKeyUnits, kIndexKeyBytes);
-  SetFieldText(contact, &CAbifContactData::szIndexKey, text);
-  if (status != ABIF_OK) return status;
-  if (!ReadTolerantWordField(word)) return ABIF_OK;  // the record is dropped
-  contact.byFavorite = static_cast<BYTE>(word);
   status = ReadTextField(text, kFaxNoUnits);
   SetFieldText(contact, &CAbifContactData::szFaxNo, text);
   if (status == ABIF_OK) status = ReadTextField(text, kMailAddressUnits);
@@ -118,25 +99,18 @@ DWORD CGBKFile::ReadContact(CAbifData& store) {
 
 template <typename G>
 DWORD CGBKFile::ReadGroup(CArray2<G>& list) {
+  RecordHead head;
+  DWORD status = ReadRecordHead(head);
+  if (status != ABIF_OK || !head.complete) return status;  // an incomplete head drops the record
   G group{};
-  std::u16string text;
-  WORD word = 0;
-  DWORD status = ReadWordField(word);
-  group.wNo = word;
-  if (status == ABIF_OK) status = ReadTextField(text, kNameUnits, kNameBytes);
-  SetFieldText(group, &G::szName, text);
-  if (status == ABIF_OK) status = ReadTextField(text, kIndexKeyUnits, kIndexKeyBytes);
-  SetFieldText(group, &G::szIndexKey, text);
-  if (status != ABIF_OK) return status;
-  if (!ReadTolerantWordField(word)) return ABIF_OK;  // the record is dropped
-  group.byFavorite = static_cast<BYTE>(word);
+  TakeHead(group, head);
   WORD count = 0;
   status = ReadWordField(count);
   std::vector<WORD> members;
-  if (status == ABIF_OK) status = ReadMemberField(members, count, kMemberCapacity<G>);
+  if (status == ABIF_OK) status = ReadMemberField(members, count, kMemberSlots<G>);
   if (status == ABIF_OK) status = ReadRecordEnd();
   if (status != ABIF_OK) return status;
-  SetMembersOf(group, members);
+  SetGroupMembers(group, members);
   return list.Add(group);
 }
 
@@ -169,22 +143,14 @@ DWORD CGBKFile::ReadServerAddress(CAbifData& store) {
   return status == ABIF_OK ? store.m_arrServerAddress.Add(server) : status;
 }
 
-DWORD CGBKFile::ReadEMailSubject(CAbifData& store) {
-  CAbifEMailSubjectData subject{};
+template <typename R, std::size_t N>
+DWORD CGBKFile::ReadTextRecord(CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t units) {
+  R record{};
   std::u16string text;
-  DWORD status = ReadTextField(text, kSubjectUnits);
-  SetFieldText(subject, &CAbifEMailSubjectData::szSubject, text);
+  DWORD status = ReadTextField(text, units);
+  SetFieldText(record, field, text);
   if (status == ABIF_OK) status = ReadRecordEnd();
-  return status == ABIF_OK ? store.m_arrEMailSubject.Add(subject) : status;
-}
-
-DWORD CGBKFile::ReadEMailBody(CAbifData& store) {
-  CAbifEMailBodyData body{};
-  std::u16string text;
-  DWORD status = ReadTextField(text, kBodyUnits);
-  SetFieldText(body, &CAbifEMailBodyData::szBody, text);
-  if (status == ABIF_OK) status = ReadRecordEnd();
-  return status == ABIF_OK ? store.m_arrEMailBody.Add(body) : status;
+  return status == ABIF_OK ? list.Add(record) : status;
 }
 
 void CGBKFile::WriteRecords(const CAbifData& store) {
@@ -194,24 +160,13 @@ void CGBKFile::WriteRecords(const CAbifData& store) {
     WriteGroup(kTypeEMailGroup, store.m_arrEMailGroup.GetAt(i));
   }
   for (INT i = 0; i < store.m_arrServerAddress.GetSize(); ++i) WriteServerAddress(store.m_arrServerAddress.GetAt(i));
-  for (INT i = 0; i < store.m_arrEMailSubject.GetSize(); ++i) {
-    WriteTypeWord(kTypeEMailSubject);
-    WriteTextField(GetFieldText(store.m_arrEMailSubject.GetAt(i), &CAbifEMailSubjectData::szSubject), kSubjectUnits);
-    WriteRecordEnd();
-  }
-  for (INT i = 0; i < store.m_arrEMailBody.GetSize(); ++i) {
-    WriteTypeWord(kTypeEMailBody);
-    WriteTextField(GetFieldText(store.m_arrEMailBody.GetAt(i), &CAbifEMailBodyData::szBody), kBodyUnits);
-    WriteRecordEnd();
-  }
+  WriteTextRecords(kTypeEMailSubject, store.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kSubjectUnits);
+  WriteTextRecords(kTypeEMailBody, store.m_arrEMailBody, &CAbifEMailBodyData::szBody, kBodyUnits);
 }
 
 void CGBKFile::WriteContact(const CAbifContactData& contact) {
-  WriteTypeWord(kTypeContact);
-  WriteWordField(contact.wNo);
-  WriteTextField(GetFieldText(contact, &CAbifContactData::szName), kNameUnits, kNameBytes);
-  WriteTextField(GetFieldText(contact, &CAbifContactData::szIndexKey), kIndexKeyUnits, kIndexKeyBytes);
-  WriteWordField(contact.byFavorite);
+  WriteRecordHead(kTypeContact, contact.wNo, GetFieldText(contact, &CAbifContactData::szName),
+                  GetFieldText(contact, &CAbifContactData::szIndexKey), contact.byFavorite);
   WriteTextField(GetFieldText(contact, &CAbifContactData::szFaxNo), kFaxNoUnits);
   WriteTextField(GetFieldText(contact, &CAbifContactData::szMailAddress), kMailAddressUnits);
   WriteRecordEnd();
@@ -221,12 +176,9 @@ void CGBKFile::WriteContact(const CAbifContactData& contact) {
 // writer never reads past the record and the file always reads back.
 template <typename G>
 void CGBKFile::WriteGroup(WORD type, const G& group) {
-  const std::vector<WORD> members = MembersOf(group);
-  WriteTypeWord(type);
-  WriteWordField(group.wNo);
-  WriteTextField(GetFieldText(group, &G::szName), kNameUnits, kNameBytes);
-  WriteTextField(GetFieldText(group, &G::szIndexKey), kIndexKeyUnits, kIndexKeyBytes);
-  WriteWordField(group.byFavorite);
+  const std::vector<WORD> members = GetGroupMembers(group);
+  WriteRecordHead(type, group.wNo, GetFieldText(group, &G::szName), GetFieldText(group, &G::szIndexKey),
+                  group.byFavorite);
   WriteWordField(static_cast<WORD>(members.size()));
   WriteMemberField(members);
   WriteRecordEnd();
@@ -246,4 +198,13 @@ void CGBKFile::WriteServerAddress(const CAbifServerAddressData& server) {
   WriteTextField(GetFieldText(server, &CAbifServerAddressData::szPath), kPathUnits);
   WriteTextField(GetFieldText(server, &CAbifServerAddressData::szShareName), kShareNameUnits);
   WriteRecordEnd();
+}
+
+template <typename R, std::size_t N>
+void CGBKFile::WriteTextRecords(WORD type, const CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t units) {
+  for (INT i = 0; i < list.GetSize(); ++i) {
+    WriteTypeWord(type);
+    WriteTextField(GetFieldText(list.GetAt(i), field), units);
+    WriteRecordEnd();
+  }
 }

@@ -56,11 +56,14 @@ class CGBKFile : public CUnicodeFile, public CEncFile {
   template <typename G>
   DWORD ReadGroup(CArray2<G>& list);
   DWORD ReadServerAddress(CAbifData& store);
-  DWORD ReadEMailSubject(CAbifData& store);
-  DWORD ReadEMailBody(CAbifData& store);
+  // The subject and the body: records of one text field.
+  template <typename R, std::size_t N>
+  DWORD ReadTextRecord(CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t units);
 
   void WriteContact(const CAbifContactData& contact);
   template <typename G>
   void WriteGroup(WORD type, const G& group);
   void WriteServerAddress(const CAbifServerAddressData& server);
+  template <typename R, std::size_t N>
+  void WriteTextRecords(WORD type, const CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t units);
 };

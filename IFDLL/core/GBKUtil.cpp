@@ -54,32 +54,6 @@ void CopyToBuffer(char16_t* buffer, std::u16string_view password) {
   qm::CopyToField(buffer, CGBKUtil::kPasswordBufferSize, password);
 }
 
-// An empty store with the limits of `store`, so a restore reaches the limits it would
-// reach in the caller's store.
-void TakeLimits(CAbifData& scratch, const CAbifData& store) {
-  scratch.m_arrMyFax.m_nLimit = store.m_arrMyFax.m_nLimit;
-  scratch.m_arrMyFaxGroup.m_nLimit = store.m_arrMyFaxGroup.m_nLimit;
-  scratch.m_arrFaxGroup.m_nLimit = store.m_arrFaxGroup.m_nLimit;
-  scratch.m_arrEMailGroup.m_nLimit = store.m_arrEMailGroup.m_nLimit;
-  scratch.m_arrContact.m_nLimit = store.m_arrContact.m_nLimit;
-  scratch.m_arrServerAddress.m_nLimit = store.m_arrServerAddress.m_nLimit;
-  scratch.m_arrEMailSubject.m_nLimit = store.m_arrEMailSubject.m_nLimit;
-  scratch.m_arrEMailBody.m_nLimit = store.m_arrEMailBody.m_nLimit;
-}
-
-// Hands the restored lists to the caller's store without copying, so nothing can fail
-// half-way.
-void MoveLists(CAbifData& scratch, CAbifData& store) {
-  std::swap(scratch.m_arrMyFax, store.m_arrMyFax);
-  std::swap(scratch.m_arrMyFaxGroup, store.m_arrMyFaxGroup);
-  std::swap(scratch.m_arrFaxGroup, store.m_arrFaxGroup);
-  std::swap(scratch.m_arrEMailGroup, store.m_arrEMailGroup);
-  std::swap(scratch.m_arrContact, store.m_arrContact);
-  std::swap(scratch.m_arrServerAddress, store.m_arrServerAddress);
-  std::swap(scratch.m_arrEMailSubject, store.m_arrEMailSubject);
-  std::swap(scratch.m_arrEMailBody, store.m_arrEMailBody);
-}
-
 std::array<BYTE, kBackupKeyLength> ToKey(const std::vector<BYTE>& bytes) {
   std::array<BYTE, kBackupKeyLength> key{};
   std::copy_n(bytes.begin(), std::min(bytes.size(), key.size()), key.begin());
@@ -109,24 +83,27 @@ int CGBKUtil::PasswordModeOf(const SecretRequest& request) {
   return request.message == L10NString(IDS_PASSWORD_REQUIRED, L10NGetLangId()) ? kModeRequired : kModeMayBeSet;
 }
 
+template <typename Body>
+DWORD CGBKUtil::RunOnBackup(const std::filesystem::path& path, UINT openFlags, std::u16string_view logFormat,
+                            std::u16string_view password, Body body) {
+  CGBKFile file;
+  return RunFileStep(m_log, CDumpLog::kCategoryBackup, logFormat, file, [&] {
+    file.SetPassword(password, m_ansiCodePage, m_backupKey);
+    file.Open(path, openFlags);
+    return body(file);
+  });
+}
+
 DWORD CGBKUtil::DoBackup(const std::filesystem::path& path, const CAbifData& store, DWORD /*flags*/,
                          std::u16string_view password) {
-  CGBKFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryBackup, u"CGBKUtil::DoBackup: (%d, 0x%x, %s)\n", file, [&] {
-    file.SetPassword(password, m_ansiCodePage, m_backupKey);
-    file.Open(path, kBackupOpenFlags);
-    return file.WriteData(store);
-  });
+  return RunOnBackup(path, kBackupOpenFlags, u"CGBKUtil::DoBackup: (%d, 0x%x, %s)\n", password,
+                     [&](CGBKFile& file) { return file.WriteData(store); });
 }
 
 DWORD CGBKUtil::DoRestore(const std::filesystem::path& path, CAbifData& store, DWORD /*flags*/,
                           std::u16string_view password) {
-  CGBKFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryBackup, u"CGBKUtil::DoRestore: (%d, 0x%x, %s)\n", file, [&] {
-    file.SetPassword(password, m_ansiCodePage, m_backupKey);
-    file.Open(path, kRestoreOpenFlags);
-    return file.ReadData(store);
-  });
+  return RunOnBackup(path, kRestoreOpenFlags, u"CGBKUtil::DoRestore: (%d, 0x%x, %s)\n", password,
+                     [&](CGBKFile& file) { return file.ReadData(store); });
 }
 
 DWORD CGBKUtil::Backup(const std::filesystem::path& path, const CAbifData& store, DWORD flags,
@@ -148,10 +125,13 @@ DWORD CGBKUtil::Backup(const std::filesystem::path& path, const CAbifData& store
 }
 
 DWORD CGBKUtil::Restore(const std::filesystem::path& path, CAbifData& store, DWORD flags, char16_t* passwordBuffer) {
+  // Restored into an empty store with the caller's limits, so a restore reaches the
+  // limits it would reach in the caller's store; on success the lists are moved over,
+  // which cannot fail half-way.
   CAbifData scratch;
-  TakeLimits(scratch, store);
+  scratch.TakeLimits(store);
   auto finish = [&](DWORD status) {
-    if (status == ABIF_OK) MoveLists(scratch, store);
+    if (status == ABIF_OK) store = std::move(scratch);
     return status;
   };
 

@@ -57,6 +57,12 @@ class CGBKUtil {
   static int PasswordModeOf(const qm::ui::SecretRequest& request);
 
  private:
+  // Runs `body` on the backup file at `path`, keyed by `password` and opened with
+  // `openFlags`, with the library's failure handling; file errors are logged with `logFormat`.
+  template <typename Body>
+  DWORD RunOnBackup(const std::filesystem::path& path, UINT openFlags, std::u16string_view logFormat,
+                    std::u16string_view password, Body body);
+
   CDumpLog& m_log;
   UINT m_ansiCodePage;
   std::array<BYTE, kBackupKeyLength> m_backupKey;

@@ -4,9 +4,13 @@
 // GetFieldText(contact, &CAbifContactData::szName).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tolvexa.h"
 #include "platform/base/WinTypes.h"
@@ -34,4 +38,29 @@ bool SetFieldText(Rec& record, ABIF_WCHAR (Rec::*field)[N], std::u16string_view 
 template <typename Rec, std::size_t N>
 int CompareFieldText(const Rec& a, const Rec& b, ABIF_WCHAR (Rec::*field)[N]) {
   return CompareTextFields(a.*field, b.*field, N);
+}
+
+// The number of member slots of a group record.
+template <typename G>
+inline constexpr std::size_t kMemberSlots = sizeof(G::wMembers) / sizeof(WORD);
+
+// The member numbers in use: the first wMemberCount slots, never more than there are.
+template <typename G>
+std::vector<WORD> GetGroupMembers(const G& group) {
+  std::vector<WORD> members(std::min<std::size_t>(WORD{group.wMemberCount}, kMemberSlots<G>));
+  if (!members.empty()) {
+    std::memcpy(members.data(), reinterpret_cast<const BYTE*>(&group) + offsetof(G, wMembers),
+                members.size() * sizeof(WORD));
+  }
+  return members;
+}
+
+// Stores `members` (at most kMemberSlots<G> of them) from the first slot on and sets the
+// count; the slots after them stay as they are.
+template <typename G>
+void SetGroupMembers(G& group, std::span<const WORD> members) {
+  group.wMemberCount = static_cast<WORD>(members.size());
+  if (!members.empty()) {
+    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(G, wMembers), members.data(), members.size() * sizeof(WORD));
+  }
 }

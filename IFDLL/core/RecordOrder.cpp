@@ -15,8 +15,7 @@ int CompareNumbers(N a, N b) {
 
 template <typename G>
 std::size_t UsedSlots(const G& group) {
-  constexpr std::size_t capacity = sizeof(group.wMembers) / sizeof(WORD);
-  return std::min<std::size_t>(group.wMemberCount, capacity);
+  return std::min<std::size_t>(group.wMemberCount, kMemberSlots<G>);
 }
 
 // Counts first; with equal counts the used slots in slot order.
@@ -43,7 +42,7 @@ int CompareMachineGroups(const G& a, const G& b) {
 // The member array is copied out, sorted and copied back: it may stand at an odd offset.
 template <typename G>
 void SortMemberSlots(G& group) {
-  WORD members[sizeof(group.wMembers) / sizeof(WORD)];
+  WORD members[kMemberSlots<G>];
   std::memcpy(members, group.wMembers, sizeof(members));
   std::sort(members, members + UsedSlots(group));
   std::memcpy(group.wMembers, members, sizeof(members));

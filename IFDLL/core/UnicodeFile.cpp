@@ -173,6 +173,15 @@ DWORD CUnicodeFile::ReadMemberField(std::vector<WORD>& members, WORD count, std:
 
 DWORD CUnicodeFile::ReadRecordEnd() { return ReadStreamWord() == kRecordEnd ? ABIF_OK : ABIF_ERR_FORMAT; }
 
+DWORD CUnicodeFile::ReadRecordHead(RecordHead& head) {
+  head.complete = false;
+  DWORD status = ReadWordField(head.number);
+  if (status == ABIF_OK) status = ReadTextField(head.name, kHeadNameUnits, kHeadNameBytes);
+  if (status == ABIF_OK) status = ReadTextField(head.shortText, kHeadShortTextUnits, kHeadShortTextBytes);
+  if (status == ABIF_OK) head.complete = ReadTolerantWordField(head.word);
+  return status;
+}
+
 void CUnicodeFile::WriteUnits(std::span<const WORD> units) {
   std::vector<BYTE> bytes;
   bytes.reserve(units.size() * 2);
@@ -181,6 +190,15 @@ void CUnicodeFile::WriteUnits(std::span<const WORD> units) {
     bytes.push_back(static_cast<BYTE>(unit >> 8));
   }
   Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+void CUnicodeFile::WriteRecordHead(WORD type, WORD number, std::u16string_view name, std::u16string_view shortText,
+                                   WORD word) {
+  WriteTypeWord(type);
+  WriteWordField(number);
+  WriteTextField(name, kHeadNameUnits, kHeadNameBytes);
+  WriteTextField(shortText, kHeadShortTextUnits, kHeadShortTextBytes);
+  WriteWordField(word);
 }
 
 void CUnicodeFile::WriteTypeWord(WORD type) {

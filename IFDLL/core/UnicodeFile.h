@@ -26,6 +26,23 @@ class CUnicodeFile : public virtual CFile {
   static constexpr std::u16string_view kHeaderText = u"HEADER_2000";
   // The byte range a writer locks while it rewrites the stream.
   static constexpr std::uint64_t kWriteLockLength = 0xFFFFFFFF;
+  // Bounds of the head's texts, in UTF-16 units and UTF-8 bytes.
+  static constexpr std::size_t kHeadNameUnits = 64;
+  static constexpr std::size_t kHeadNameBytes = 64;
+  static constexpr std::size_t kHeadShortTextUnits = 20;
+  static constexpr std::size_t kHeadShortTextBytes = 20;
+
+  // The fields that the numbered records of both file kinds start with: the number, the
+  // name, a short text (a PC-Fax book's short name, a backup's index key) and the tolerant
+  // word (0 in a PC-Fax book, a backup's favourite flag).
+  struct RecordHead {
+    WORD number = 0;
+    std::u16string name;
+    std::u16string shortText;
+    WORD word = 0;
+    // False when the tolerant word was missing: the record is then dropped without error.
+    bool complete = false;
+  };
 
   // Empties the store, checks the header, reads records until the data ends and sorts
   // the store (also after an error). Returns 0, ABIF_ERR_FORMAT or ABIF_ERR_LIMIT; the
@@ -69,6 +86,9 @@ class CUnicodeFile : public virtual CFile {
   DWORD ReadMemberField(std::vector<WORD>& members, WORD count, std::size_t capacity);
   // The record end 0x0004 after the last field.
   DWORD ReadRecordEnd();
+  // Reads a record's head after its type word: 0 (look at head.complete before reading
+  // on), or the status that ends the read.
+  DWORD ReadRecordHead(RecordHead& head);
 
   // Field writers: each field is followed by its field end.
   void WriteTypeWord(WORD type);
@@ -82,6 +102,8 @@ class CUnicodeFile : public virtual CFile {
   void WriteTextField(std::u16string_view text, std::size_t maxUnits, std::size_t utf8Budget);
   void WriteMemberField(std::span<const WORD> members);
   void WriteRecordEnd();
+  // The type word and the head's fields, texts cut to their bounds.
+  void WriteRecordHead(WORD type, WORD number, std::u16string_view name, std::u16string_view shortText, WORD word);
 
  private:
   // Reads one unit; false when fewer than 2 bytes were left.

@@ -144,12 +144,13 @@ bool CDevAccessNet::Exchange(_DEVTRANSFER& transfer) {
   }
 }
 
-DevCarrier CDevAccessNet::Carrier() {
+DWORD CDevAccessNet::GetCarrier(DevCarrier& carrier) {
   // The exchange's own result is not used: the descriptor tells the outcome.
-  return [](_DEVTRANSFER& transfer) -> DWORD {
+  carrier = [](_DEVTRANSFER& transfer) -> DWORD {
     Exchange(transfer);
     return 0;
   };
+  return 0;
 }
 
 DWORD CDevAccessNet::Open(std::u16string_view address) {
@@ -169,19 +170,3 @@ DWORD CDevAccessNet::Lock() { return 0; }
 DWORD CDevAccessNet::Unlock() { return 0; }
 
 DWORD CDevAccessNet::GetStatus() { return ABIF_DEVICE_READY | 1u; }
-
-DWORD CDevAccessNet::Transfer(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) {
-  return DevTransferPlain(Carrier(), request, requestLength, reply, replyCapacity);
-}
-
-DWORD CDevAccessNet::Send(const BYTE* request, DWORD requestLength) {
-  return DevSendPlain(Carrier(), request, requestLength);
-}
-
-DWORD CDevAccessNet::TransferEncrypted(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) {
-  return DevTransferEncrypted(Carrier(), request, requestLength, reply, replyCapacity);
-}
-
-DWORD CDevAccessNet::SendEncrypted(const BYTE* request, DWORD requestLength) {
-  return DevSendEncrypted(Carrier(), request, requestLength);
-}

@@ -5,10 +5,9 @@
 // marking every failure in the descriptor, from which the transfer operations judge.
 #pragma once
 
-#include "IFDLL/device/DevAccess.h"
-#include "IFDLL/device/DevTransfer.h"
+#include "IFDLL/device/DevCarrierAccess.h"
 
-class CDevAccessNet : public CDevAccess {
+class CDevAccessNet : public CDevCarrierAccess {
  public:
   // Busy and not-ready replies are resent this often, each after a wait of 1000 ms.
   static constexpr int kBusyResends = 40;
@@ -22,10 +21,6 @@ class CDevAccessNet : public CDevAccess {
   DWORD Lock() override;
   DWORD Unlock() override;
   DWORD GetStatus() override;
-  DWORD Transfer(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) override;
-  DWORD Send(const BYTE* request, DWORD requestLength) override;
-  DWORD TransferEncrypted(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) override;
-  DWORD SendEncrypted(const BYTE* request, DWORD requestLength) override;
 
   // One exchange of a filled descriptor; false when it failed (the failure is marked in
   // the descriptor). The transfer operations read only the descriptor.
@@ -34,7 +29,8 @@ class CDevAccessNet : public CDevAccess {
   bool IsOpened() const { return m_opened != 0; }
 
  private:
-  static DevCarrier Carrier();
+  // One exchange per transfer.
+  DWORD GetCarrier(DevCarrier& carrier) override;
 
   int m_opened = 0;
 };

@@ -21,8 +21,10 @@ DWORD CDevAccessUSB::Command(DWORD command, void* argument) {
   return m_sti.Command()(command, argument);
 }
 
-DevCarrier CDevAccessUSB::Carrier() {
-  return [this](_DEVTRANSFER& transfer) { return m_sti.Command()(STI_TRANSFER, &transfer); };
+DWORD CDevAccessUSB::GetCarrier(DevCarrier& carrier) {
+  if (!m_sti.Load()) return ABIF_ERR_NO_LIBRARY;
+  carrier = [this](_DEVTRANSFER& transfer) { return m_sti.Command()(STI_TRANSFER, &transfer); };
+  return 0;
 }
 
 DWORD CDevAccessUSB::Open(std::u16string_view name) {
@@ -44,24 +46,4 @@ DWORD CDevAccessUSB::GetStatus() {
   status.version = 1;
   if (const DWORD result = m_sti.GetStatus()(&status); result != 0) return result;
   return ABIF_DEVICE_READY | (status.deviceStatus & 0x00FFFFFFu);
-}
-
-DWORD CDevAccessUSB::Transfer(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) {
-  if (!m_sti.Load()) return ABIF_ERR_NO_LIBRARY;
-  return DevTransferPlain(Carrier(), request, requestLength, reply, replyCapacity);
-}
-
-DWORD CDevAccessUSB::Send(const BYTE* request, DWORD requestLength) {
-  if (!m_sti.Load()) return ABIF_ERR_NO_LIBRARY;
-  return DevSendPlain(Carrier(), request, requestLength);
-}
-
-DWORD CDevAccessUSB::TransferEncrypted(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) {
-  if (!m_sti.Load()) return ABIF_ERR_NO_LIBRARY;
-  return DevTransferEncrypted(Carrier(), request, requestLength, reply, replyCapacity);
-}
-
-DWORD CDevAccessUSB::SendEncrypted(const BYTE* request, DWORD requestLength) {
-  if (!m_sti.Load()) return ABIF_ERR_NO_LIBRARY;
-  return DevSendEncrypted(Carrier(), request, requestLength);
 }

@@ -2,26 +2,21 @@
 // still-image library, loaded on the first operation and unloaded with the transport.
 #pragma once
 
-#include "IFDLL/device/DevAccess.h"
-#include "IFDLL/device/DevTransfer.h"
+#include "IFDLL/device/DevCarrierAccess.h"
 #include "IFDLL/device/StiLib.h"
 
-class CDevAccessUSB : public CDevAccess {
+class CDevAccessUSB : public CDevCarrierAccess {
  public:
   DWORD Open(std::u16string_view name) override;
   DWORD Close() override;
   DWORD Lock() override;
   DWORD Unlock() override;
   DWORD GetStatus() override;
-  DWORD Transfer(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) override;
-  DWORD Send(const BYTE* request, DWORD requestLength) override;
-  DWORD TransferEncrypted(const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyCapacity) override;
-  DWORD SendEncrypted(const BYTE* request, DWORD requestLength) override;
 
  private:
   DWORD Command(DWORD command, void* argument);
-  // StiCommand with STI_TRANSFER: the carrier of the four transfer operations.
-  DevCarrier Carrier();
+  // StiCommand with STI_TRANSFER, once the library is loaded.
+  DWORD GetCarrier(DevCarrier& carrier) override;
 
   CStiLib m_sti;
 };

@@ -100,11 +100,6 @@ DWORD CheckReply(std::span<const BYTE> reply, BYTE kind, std::span<const BYTE>& 
 template <typename T>
 struct KindOf;
 template <>
-struct KindOf<CAbifContactData> {
-  static CArray2<CAbifContactData>& List(CAbifData& d) { return d.m_arrContact; }
-  static const CArray2<CAbifContactData>& List(const CAbifData& d) { return d.m_arrContact; }
-};
-template <>
 struct KindOf<CAbifEMailGroupData> {
   static CArray2<CAbifEMailGroupData>& List(CAbifData& d) { return d.m_arrEMailGroup; }
   static const CArray2<CAbifEMailGroupData>& List(const CAbifData& d) { return d.m_arrEMailGroup; }
@@ -116,11 +111,6 @@ struct KindOf<CAbifFaxGroupData> {
   static const CArray2<CAbifFaxGroupData>& List(const CAbifData& d) { return d.m_arrFaxGroup; }
   static constexpr WORD kType = DEVGROUP_FAX;
 };
-
-template <typename G>
-constexpr std::size_t MemberSlots() {
-  return sizeof(G::wMembers) / sizeof(WORD);
-}
 
 void EncodeContact(BYTE* e, const CAbifContactData& c) {
   PutBE16(e + 2, c.wNo);
@@ -157,6 +147,27 @@ void EncodeServer(BYTE* e, const CAbifServerAddressData& s) {
   PutField(e + 368, kShareWidth - 1, s, &CAbifServerAddressData::szShareName);
 }
 
+void DecodeContact(const BYTE* e, CAbifContactData& contact) {
+  contact.wNo = GetBE16(e + 2);
+  GetField(contact, &CAbifContactData::szName, e + 4, kNameWidth);
+  GetField(contact, &CAbifContactData::szIndexKey, e + 70, kIndexKeyWidth);
+  contact.byFavorite = e[92];
+  GetField(contact, &CAbifContactData::szMailAddress, e + 93, kMailWidth);
+  GetField(contact, &CAbifContactData::szFaxNo, e + 159, kFaxWidth);
+}
+
+void DecodeServer(const BYTE* e, CAbifServerAddressData& server) {
+  server.wNo = GetBE16(e);
+  server.byServerType = e[2];
+  GetField(server, &CAbifServerAddressData::szName, e + 4, kNameWidth);
+  GetField(server, &CAbifServerAddressData::szServerName, e + 70, kHostWidth);
+  server.wPort = GetBE16(e + 136);
+  GetField(server, &CAbifServerAddressData::szLoginName, e + 138, kLoginWidth);
+  GetField(server, &CAbifServerAddressData::szPassword, e + 236, kPasswordWidth);
+  GetField(server, &CAbifServerAddressData::szPath, e + 270, kPathWidth);
+  GetField(server, &CAbifServerAddressData::szShareName, e + 368, kShareWidth);
+}
+
 // Encodes fixed-size entries of one list in list order.
 template <typename T, typename Encode>
 DWORD EncodeFixed(DevWriteCursor& cursor, const CArray2<T>& list, std::size_t size, Encode encode) {
@@ -169,13 +180,37 @@ DWORD EncodeFixed(DevWriteCursor& cursor, const CArray2<T>& list, std::size_t si
   return ABIF_OK;
 }
 
+// Decodes one fixed-size entry into a record appended to `list`.
+template <typename T, typename Decode>
+DWORD DecodeFixed(DevReadCursor& cursor, CArray2<T>& list, std::size_t size, Decode decode) {
+  if (static_cast<std::size_t>(cursor.end - cursor.p) < size) return ABIF_ERR_REPLY;
+  T record{};
+  decode(cursor.p, record);
+  if (list.Add(record) != ABIF_OK) return ABIF_ERR_LIMIT;
+  cursor.p += size;
+  return ABIF_OK;
+}
+
+// The subject and body entries: one text field filling the whole entry, its last byte
+// left 0 on the way out.
+template <typename R, std::size_t N>
+DWORD EncodeTextEntries(DevWriteCursor& cursor, const CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t size) {
+  return EncodeFixed(cursor, list, size,
+                     [field, size](BYTE* e, const R& record) { PutField(e, size - 1, record, field); });
+}
+
+template <typename R, std::size_t N>
+DWORD DecodeTextEntry(DevReadCursor& cursor, CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t size) {
+  return DecodeFixed(cursor, list, size, [field, size](const BYTE* e, R& record) { GetField(record, field, e, size); });
+}
+
 template <typename G>
 DWORD EncodeGroups(DevWriteCursor& cursor, const CAbifData& data) {
   const CArray2<G>& list = KindOf<G>::List(data);
   for (INT i = 0; i < list.GetSize(); ++i) {
     const G& group = list.GetAt(i);
     const WORD members = group.wMemberCount;
-    if (members > MemberSlots<G>()) return ABIF_ERR_LIMIT;
+    if (members > kMemberSlots<G>) return ABIF_ERR_LIMIT;
     const std::size_t size = kDevGroupEntryBase + 2u * members;
     if (static_cast<std::size_t>(cursor.end - cursor.p) < size) return ABIF_ERR_LIMIT;
     std::memset(cursor.p, 0, size);
@@ -190,7 +225,7 @@ DWORD DecodeGroup(DevReadCursor& cursor, CAbifData& data) {
   if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevGroupEntryBase) return ABIF_ERR_REPLY;
   const BYTE* e = cursor.p;
   const WORD members = GetBE16(e + 94);
-  if (members > MemberSlots<G>()) return ABIF_ERR_REPLY;
+  if (members > kMemberSlots<G>) return ABIF_ERR_REPLY;
   const std::size_t size = kDevGroupEntryBase + 2u * members;
   if (static_cast<std::size_t>(cursor.end - cursor.p) < size) return ABIF_ERR_REPLY;
   G group{};
@@ -289,7 +324,7 @@ bool GroupsFit(const CAbifData& data, WORD capacity) {
   const INT contacts = data.m_arrContact.GetSize();
   for (INT i = 0; i < list.GetSize(); ++i) {
     const WORD members = list.GetAt(i).wMemberCount;
-    if (members > MemberSlots<G>() || members > contacts) return false;
+    if (members > kMemberSlots<G> || members > contacts) return false;
   }
   return true;
 }
@@ -539,45 +574,22 @@ DWORD EncodeContactEntries(DevWriteCursor& cursor, const CAbifData& data) {
   return EncodeFixed(cursor, data.m_arrContact, kDevContactEntrySize, EncodeContact);
 }
 
-DWORD EncodeEMailGroupEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeGroups<CAbifEMailGroupData>(cursor, data);
-}
-
-DWORD EncodeFaxGroupEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeGroups<CAbifFaxGroupData>(cursor, data);
-}
-
 DWORD EncodeServerAddressEntries(DevWriteCursor& cursor, const CAbifData& data) {
   return EncodeFixed(cursor, data.m_arrServerAddress, kDevServerEntrySize, EncodeServer);
 }
 
 DWORD EncodeEMailSubjectEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeFixed(cursor, data.m_arrEMailSubject, kDevSubjectEntrySize, [](BYTE* e, const CAbifEMailSubjectData& s) {
-    PutField(e, kDevSubjectEntrySize - 1, s, &CAbifEMailSubjectData::szSubject);
-  });
+  return EncodeTextEntries(cursor, data.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kDevSubjectEntrySize);
 }
 
 DWORD EncodeEMailBodyEntries(DevWriteCursor& cursor, const CAbifData& data) {
-  return EncodeFixed(cursor, data.m_arrEMailBody, kDevBodyEntrySize, [](BYTE* e, const CAbifEMailBodyData& b) {
-    PutField(e, kDevBodyEntrySize - 1, b, &CAbifEMailBodyData::szBody);
-  });
+  return EncodeTextEntries(cursor, data.m_arrEMailBody, &CAbifEMailBodyData::szBody, kDevBodyEntrySize);
 }
 
 // ---- Decoders ----
 
 DWORD DecodeContactEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevContactEntrySize) return ABIF_ERR_REPLY;
-  const BYTE* e = cursor.p;
-  CAbifContactData contact{};
-  contact.wNo = GetBE16(e + 2);
-  GetField(contact, &CAbifContactData::szName, e + 4, kNameWidth);
-  GetField(contact, &CAbifContactData::szIndexKey, e + 70, kIndexKeyWidth);
-  contact.byFavorite = e[92];
-  GetField(contact, &CAbifContactData::szMailAddress, e + 93, kMailWidth);
-  GetField(contact, &CAbifContactData::szFaxNo, e + 159, kFaxWidth);
-  if (data.m_arrContact.Add(contact) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevContactEntrySize;
-  return ABIF_OK;
+  return DecodeFixed(cursor, data.m_arrContact, kDevContactEntrySize, DecodeContact);
 }
 
 DWORD DecodeEMailGroupEntry(DevReadCursor& cursor, CAbifData& data) {
@@ -589,37 +601,13 @@ DWORD DecodeFaxGroupEntry(DevReadCursor& cursor, CAbifData& data) {
 }
 
 DWORD DecodeServerAddressEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevServerEntrySize) return ABIF_ERR_REPLY;
-  const BYTE* e = cursor.p;
-  CAbifServerAddressData server{};
-  server.wNo = GetBE16(e);
-  server.byServerType = e[2];
-  GetField(server, &CAbifServerAddressData::szName, e + 4, kNameWidth);
-  GetField(server, &CAbifServerAddressData::szServerName, e + 70, kHostWidth);
-  server.wPort = GetBE16(e + 136);
-  GetField(server, &CAbifServerAddressData::szLoginName, e + 138, kLoginWidth);
-  GetField(server, &CAbifServerAddressData::szPassword, e + 236, kPasswordWidth);
-  GetField(server, &CAbifServerAddressData::szPath, e + 270, kPathWidth);
-  GetField(server, &CAbifServerAddressData::szShareName, e + 368, kShareWidth);
-  if (data.m_arrServerAddress.Add(server) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevServerEntrySize;
-  return ABIF_OK;
+  return DecodeFixed(cursor, data.m_arrServerAddress, kDevServerEntrySize, DecodeServer);
 }
 
 DWORD DecodeEMailSubjectEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevSubjectEntrySize) return ABIF_ERR_REPLY;
-  CAbifEMailSubjectData subject{};
-  GetField(subject, &CAbifEMailSubjectData::szSubject, cursor.p, kDevSubjectEntrySize);
-  if (data.m_arrEMailSubject.Add(subject) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevSubjectEntrySize;
-  return ABIF_OK;
+  return DecodeTextEntry(cursor, data.m_arrEMailSubject, &CAbifEMailSubjectData::szSubject, kDevSubjectEntrySize);
 }
 
 DWORD DecodeEMailBodyEntry(DevReadCursor& cursor, CAbifData& data) {
-  if (static_cast<std::size_t>(cursor.end - cursor.p) < kDevBodyEntrySize) return ABIF_ERR_REPLY;
-  CAbifEMailBodyData body{};
-  GetField(body, &CAbifEMailBodyData::szBody, cursor.p, kDevBodyEntrySize);
-  if (data.m_arrEMailBody.Add(body) != ABIF_OK) return ABIF_ERR_LIMIT;
-  cursor.p += kDevBodyEntrySize;
-  return ABIF_OK;
+  return DecodeTextEntry(cursor, data.m_arrEMailBody, &CAbifEMailBodyData::szBody, kDevBodyEntrySize);
 }

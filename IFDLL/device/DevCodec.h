@@ -138,11 +138,8 @@ DWORD ParseReadEMailBodyReply(CAbifData& data, std::span<const BYTE> reply);
 
 // ---- Entries -------------------------------------------------------------------------------
 // Encoders write every record of the kind in list order and advance the cursor;
-// ABIF_ERR_LIMIT when an entry would not fit before `end` or a group's member count
-// exceeds its record.
+// ABIF_ERR_LIMIT when an entry would not fit before `end`.
 DWORD EncodeContactEntries(DevWriteCursor& cursor, const CAbifData& data);
-DWORD EncodeEMailGroupEntries(DevWriteCursor& cursor, const CAbifData& data);
-DWORD EncodeFaxGroupEntries(DevWriteCursor& cursor, const CAbifData& data);
 DWORD EncodeServerAddressEntries(DevWriteCursor& cursor, const CAbifData& data);
 DWORD EncodeEMailSubjectEntries(DevWriteCursor& cursor, const CAbifData& data);
 DWORD EncodeEMailBodyEntries(DevWriteCursor& cursor, const CAbifData& data);

@@ -38,24 +38,32 @@ DWORD BusyError(DWORD result) { return result == kBookInUseStatus ? ABIF_ERR_BOO
 
 DWORD CancelCheck(CProgressRun& run) { return run.IsCancelRequested() ? ABIF_ERR_CANCELED : ABIF_OK; }
 
+// The part both busy rules share, on a normalised result: the code the step ends with
+// when the command succeeded, failed other than busy, or a cancel was asked; nothing when
+// the machine is busy. `rule` names the rule in the log.
+std::optional<DWORD> EndUnlessBusy(DWORD result, CProgressRun& run, std::u16string_view rule) {
+  const bool cancel = run.IsCancelRequested();
+  if (result == ABIF_OK) {
+    if (!cancel) return ABIF_OK;
+    Log().Info(kDevice, u"  %s: Cancel(Success)\n", rule);
+    return ABIF_ERR_CANCELED;
+  }
+  if (!IsBusy(result)) {
+    Log().Error(kDevice, u"  %s: Error\n", rule);
+    return result;
+  }
+  if (cancel) {
+    Log().Info(kDevice, u"  %s: Cancel(Busy)\n", rule);
+    return ABIF_ERR_CANCELED;
+  }
+  return std::nullopt;
+}
+
 // The busy rule after Lock and the server, subject and body writes: nothing when the
 // command is to be sent again, else the code the step ends with (0: go on).
 std::optional<DWORD> NeedToRetry(DWORD result, CProgressRun& run, bool mayRetry) {
   result = NormaliseBusy(result);
-  const bool cancel = run.IsCancelRequested();
-  if (result == ABIF_OK) {
-    if (!cancel) return ABIF_OK;
-    Log().Info(kDevice, u"  NeedToRetry: Cancel(Success)\n");
-    return ABIF_ERR_CANCELED;
-  }
-  if (!IsBusy(result)) {
-    Log().Error(kDevice, u"  NeedToRetry: Error\n");
-    return result;
-  }
-  if (cancel) {
-    Log().Info(kDevice, u"  NeedToRetry: Cancel(Busy)\n");
-    return ABIF_ERR_CANCELED;
-  }
+  if (std::optional<DWORD> end = EndUnlessBusy(result, run, u"NeedToRetry")) return end;
   if (run.IsWritePhase() && mayRetry) {
     Log().Info(kDevice, u"  NeedToRetry: Retry\n");
     return std::nullopt;
@@ -76,20 +84,7 @@ DWORD RunRetrying(CProgressRun& run, Command command) {
 // The busy rule without retries, for the delete-and-write commands.
 DWORD CheckWriteDeviceResult(DWORD result, CProgressRun& run) {
   result = NormaliseBusy(result);
-  const bool cancel = run.IsCancelRequested();
-  if (result == ABIF_OK) {
-    if (!cancel) return ABIF_OK;
-    Log().Info(kDevice, u"  checkWriteDeviceResult: Cancel(Success)\n");
-    return ABIF_ERR_CANCELED;
-  }
-  if (!IsBusy(result)) {
-    Log().Error(kDevice, u"  checkWriteDeviceResult: Error\n");
-    return result;
-  }
-  if (cancel) {
-    Log().Info(kDevice, u"  checkWriteDeviceResult: Cancel(Busy)\n");
-    return ABIF_ERR_CANCELED;
-  }
+  if (std::optional<DWORD> end = EndUnlessBusy(result, run, u"checkWriteDeviceResult")) return *end;
   Log().Error(kDevice, run.IsWritePhase() ? u"  checkWriteDeviceResult: Error(busy : write incomplete)\n"
                                           : u"  checkWriteDeviceResult: Error(busy : not write)\n");
   return BusyError(result);
@@ -304,28 +299,30 @@ DWORD RunWorker(DeviceWorker worker, _DEVPARAM& param) {
   return param.dwResult;
 }
 
-bool IsSorted(const CAbifData& data) {
-  return data.m_arrMyFax.m_bSorted && data.m_arrMyFaxGroup.m_bSorted && data.m_arrFaxGroup.m_bSorted &&
-         data.m_arrEMailGroup.m_bSorted && data.m_arrContact.m_bSorted && data.m_arrServerAddress.m_bSorted &&
-         data.m_arrEMailSubject.m_bSorted && data.m_arrEMailBody.m_bSorted;
-}
-
 // The data itself when it is sorted and not the output of the run, else a sorted copy in
 // `copy`: the worker empties the output before it writes, so the data to write must not be it.
 CAbifData* Prepared(CAbifData* data, const CAbifData* output, std::optional<CAbifData>& copy) {
-  if (IsSorted(*data) && data != output) return data;
+  if (data->IsSorted() && data != output) return data;
   copy.emplace();
-  copy->m_arrMyFax.m_nLimit = data->m_arrMyFax.m_nLimit;
-  copy->m_arrMyFaxGroup.m_nLimit = data->m_arrMyFaxGroup.m_nLimit;
-  copy->m_arrFaxGroup.m_nLimit = data->m_arrFaxGroup.m_nLimit;
-  copy->m_arrEMailGroup.m_nLimit = data->m_arrEMailGroup.m_nLimit;
-  copy->m_arrContact.m_nLimit = data->m_arrContact.m_nLimit;
-  copy->m_arrServerAddress.m_nLimit = data->m_arrServerAddress.m_nLimit;
-  copy->m_arrEMailSubject.m_nLimit = data->m_arrEMailSubject.m_nLimit;
-  copy->m_arrEMailBody.m_nLimit = data->m_arrEMailBody.m_nLimit;
+  copy->TakeLimits(*data);
   copy->Copy(*data);
   copy->Sort();
   return &*copy;
+}
+
+// The frame of a worker that ends with ABIF_OK on success: runs `steps` on a session of
+// its own, closed before the mapped result goes into the parameters and the log; `name`
+// heads the log lines.
+template <typename Steps>
+void RunSessionWorker(std::u16string_view name, _DEVPARAM& param, Steps steps) {
+  Log().Info(kDevice, u"  %s: Start\n", name);
+  DWORD result;
+  {
+    CSession session;
+    result = MapDeviceStatus(steps(session));
+  }
+  param.dwResult = result;
+  Log().Result(result == ABIF_OK, kDevice, u"  %s: End(0x%x)\n", name, result);
 }
 
 }  // namespace
@@ -380,65 +377,44 @@ void ThreadFunc_GetStatus(CProgressRun& run, _DEVPARAM& param) {
 }
 
 void ThreadFunc_CertificationPassword(CProgressRun& run, _DEVPARAM& param) {
-  Log().Info(kDevice, u"  ThreadFunc_CertificationPassword: Start\n");
-  DWORD result;
-  {
-    CSession session;
-    const auto certify = [&]() -> DWORD {
-      const WORD passcode = ParsePasscode(param.strPasscode);
-      run.SetStatusText(IDS_AUTHENTICATING);
-      run.BeginSteps(6);
-      if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
-      if (passcode == kNoPasscode) {
-        run.SetStep(6);
-        return session.lockInUse != LOCK_NONE ? ABIF_ERR_PASSWORD : ABIF_OK;
-      }
-      TakePasscode(session, passcode);
-      if (DWORD r = session.ctrl.CheckPassword(session.passcode, session.lockInUse)) return r;
-      if (DWORD r = CancelCheck(run)) return r;
-      run.SetStep(4);
-      DWORD step = 4;
-      return CloseSession(run, session, step);
-    };
-    result = MapDeviceStatus(certify());
-  }
-  param.dwResult = result;
-  Log().Result(result == ABIF_OK, kDevice, u"  ThreadFunc_CertificationPassword: End(0x%x)\n", result);
+  RunSessionWorker(u"ThreadFunc_CertificationPassword", param, [&](CSession& session) -> DWORD {
+    const WORD passcode = ParsePasscode(param.strPasscode);
+    run.SetStatusText(IDS_AUTHENTICATING);
+    run.BeginSteps(6);
+    if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
+    if (passcode == kNoPasscode) {
+      run.SetStep(6);
+      return session.lockInUse != LOCK_NONE ? ABIF_ERR_PASSWORD : ABIF_OK;
+    }
+    TakePasscode(session, passcode);
+    if (DWORD r = session.ctrl.CheckPassword(session.passcode, session.lockInUse)) return r;
+    if (DWORD r = CancelCheck(run)) return r;
+    run.SetStep(4);
+    DWORD step = 4;
+    return CloseSession(run, session, step);
+  });
 }
 
 void ThreadFunc_ReadData(CProgressRun& run, _DEVPARAM& param) {
-  Log().Info(kDevice, u"  ThreadFunc_ReadData: Start\n");
-  DWORD result;
-  {
-    CSession session;
-    const auto read = [&]() -> DWORD {
-      const WORD passcode = ParsePasscode(param.strPasscode);
-      run.SetStatusText(IDS_READING);
-      run.BeginSteps(12);
-      param.pTargetData->RemoveAll();
-      if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
-      TakePasscode(session, passcode);
-      DWORD step = 4;
-      if (DWORD r = ReadSpecStep(run, session, step)) return r;
-      if (DWORD r = ReadKinds(run, session, *param.pTargetData, kMachineKinds, true, step)) return r;
-      return CloseSession(run, session, step);
-    };
-    result = MapDeviceStatus(read());
-  }
-  param.dwResult = result;
-  Log().Result(result == ABIF_OK, kDevice, u"  ThreadFunc_ReadData: End(0x%x)\n", result);
+  RunSessionWorker(u"ThreadFunc_ReadData", param, [&](CSession& session) -> DWORD {
+    const WORD passcode = ParsePasscode(param.strPasscode);
+    run.SetStatusText(IDS_READING);
+    run.BeginSteps(12);
+    param.pTargetData->RemoveAll();
+    if (DWORD r = OpenSession(run, session, IsNetwork(param), AddressOf(param.pszAddress), param, 0)) return r;
+    TakePasscode(session, passcode);
+    DWORD step = 4;
+    if (DWORD r = ReadSpecStep(run, session, step)) return r;
+    if (DWORD r = ReadKinds(run, session, *param.pTargetData, kMachineKinds, true, step)) return r;
+    return CloseSession(run, session, step);
+  });
 }
 
 void ThreadFunc_UpdateData(CProgressRun& run, _DEVPARAM& param) {
-  Log().Info(kDevice, u"  ThreadFunc_UpdateData: Start\n");
-  DWORD result;
-  {
-    CSession session;
+  RunSessionWorker(u"ThreadFunc_UpdateData", param, [&](CSession& session) {
     bool partial = false;
-    result = MapDeviceStatus(RunUpdate(run, param, session, partial));
-  }
-  param.dwResult = result;
-  Log().Result(result == ABIF_OK, kDevice, u"  ThreadFunc_UpdateData: End(0x%x)\n", result);
+    return RunUpdate(run, param, session, partial);
+  });
 }
 
 void ThreadFunc_WriteData(CProgressRun& run, _DEVPARAM& param) {

@@ -1,7 +1,6 @@
 #include "IFDLL/import/CsvImport.h"
 
 #include <climits>
-#include <ctime>
 #include <functional>
 #include <new>
 
@@ -14,6 +13,7 @@
 #include "IFDLL/import/ImportTypes.h"
 #include "Tolvexa.h"
 #include "common/EmailAddress.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -115,7 +115,7 @@ CAbifMyFaxData BuildMyFax(const Row& row, int kind, WORD number) {
     SetFieldText(record, &CAbifMyFaxData::szCompany, Prefix(row.Get(2), kImportCompanyUnits));
     SetFieldText(record, &CAbifMyFaxData::szNote, Prefix(row.Get(3), kImportNoteUnits));
     if (row.IsAssigned(4)) record.byCommMode = static_cast<BYTE>(ParseDecimal(row.Get(4)) & 0xFF);
-    record.tUpdated = static_cast<std::int64_t>(std::time(nullptr));
+    record.tUpdated = qm::CurrentClock().UtcNow();
   }
   return record;
 }

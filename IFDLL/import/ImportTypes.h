@@ -15,6 +15,9 @@ inline constexpr int IMPKIND_FAXONLY = 4;    // set bit: offers the machine's co
 inline constexpr int IMPKIND_EMAILONLY = 8;  // set bit: offers the machine's contacts
 inline constexpr int IMPKIND_CONTACT = 12;   // machine contacts
 
+// Kinds 1 and 2 import into the PC-Fax entry list, the others into the contacts.
+constexpr bool IsMyFaxKind(int kind) { return kind == IMPKIND_FAX || kind == IMPKIND_PCFAX; }
+
 // Caller flag: the CSV record selection opens with every record selected.
 inline constexpr int IMPFLAG_SELECT_ALL = 0x200;
 

@@ -10,19 +10,6 @@
 
 namespace {
 
-// Applies `fn(target list, caller list)` to each of the eight lists, in the store's order.
-template <typename Fn>
-void ForEachList(CAbifData& target, const CAbifData& source, Fn fn) {
-  fn(target.m_arrMyFax, source.m_arrMyFax);
-  fn(target.m_arrMyFaxGroup, source.m_arrMyFaxGroup);
-  fn(target.m_arrFaxGroup, source.m_arrFaxGroup);
-  fn(target.m_arrEMailGroup, source.m_arrEMailGroup);
-  fn(target.m_arrContact, source.m_arrContact);
-  fn(target.m_arrServerAddress, source.m_arrServerAddress);
-  fn(target.m_arrEMailSubject, source.m_arrEMailSubject);
-  fn(target.m_arrEMailBody, source.m_arrEMailBody);
-}
-
 DWORD RunWizard(int fileType, const char16_t* path, int destKinds, CAbifData& caller, int flags, int* pnFileType) {
   ImportWizardState state;
   PrepareImportWizard(state, fileType, path, destKinds, caller, flags);
@@ -42,7 +29,7 @@ void PrepareImportWizard(ImportWizardState& state, int fileType, const char16_t*
   state.m_strPath = path ? std::u16string(path) : std::u16string();
   state.m_nDestKind = destKinds;
   state.m_nFlags = flags;
-  ForEachList(state.m_dataResult, caller, [](auto& target, const auto& source) { target.SetLimit(source.m_nLimit); });
+  state.m_dataResult.TakeLimits(caller);
   state.m_nItemCount = 0;
   state.m_nForward = 1;
   state.m_dwResult = ABIF_ERR_CANCELED;
@@ -52,7 +39,8 @@ DWORD CompleteImportWizard(const ImportWizardState& state, CAbifData& caller) {
   if (state.m_dwResult != ABIF_OK) return state.m_dwResult;
   caller.RemoveAll();
   // The result store holds no more than the caller's limits, so the appends are not checked.
-  ForEachList(caller, state.m_dataResult, [](auto& target, const auto& source) { target.Append(source); });
+  CAbifData::ForEachListPair(caller, state.m_dataResult,
+                             [](auto& target, const auto& source) { target.Append(source); });
   return ABIF_OK;
 }
 

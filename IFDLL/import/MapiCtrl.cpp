@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <optional>
 
 #include "IFDLL/core/DumpLog.h"
@@ -12,6 +11,7 @@
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "Tolvexa.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -301,7 +301,7 @@ DWORD CMapiCtrl::AddPcFaxRecord(std::u16string_view name, std::u16string_view fa
     SetFieldText(record, &CAbifMyFaxData::szCompany, company.substr(0, kImportCompanyUnits));
     SetFieldText(record, &CAbifMyFaxData::szNote, note.substr(0, kImportNoteUnits));
   }
-  record.tUpdated = static_cast<std::int64_t>(std::time(nullptr));
+  record.tUpdated = qm::CurrentClock().UtcNow();
   if (builtName.empty() || builtFax.empty() || !IsFaxChars(builtFax)) return ABIF_OK;
   return store.m_arrMyFax.Add(record);
 }

@@ -21,7 +21,6 @@ class CL10NPropPage : public wxPanel {
   // found in no language (no window is made then).
   bool PreProcessPageTemplate(wxWindow* book);
 
-  UINT GetTemplateId() const { return m_templateId; }
   // The caption of the template the page was made from: its tab label.
   std::u16string GetCaption() const { return m_caption; }
 

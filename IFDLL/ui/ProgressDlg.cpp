@@ -2,10 +2,14 @@
 
 #include <wx/gauge.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/device/ProgressRun.h"
 #include "IFDLL/device/ProgressText.h"
 #include "IFDLL/resources/DeviceResource.h"
+#include "platform/base/Clock.h"
 #include "platform/ui/wx/WxUiServices.h"
 
 namespace {
@@ -17,9 +21,15 @@ constexpr int kGaugeSteps = 1000;
 }  // namespace
 
 CProgressDlg::CProgressDlg(wxWindow* parent)
-    : CL10NDialog(IDD_PROGRESS, parent), m_textTimer(this, kTextTimerId), m_cancelTimer(this, kCancelTimerId) {
+    : CL10NDialog(IDD_PROGRESS, parent),
+      m_textTimer(this, kTextTimerId),
+      m_cancelTimer(this, kCancelTimerId),
+      m_start(qm::CurrentClock().SteadyNow()) {
   if (auto* gauge = FindControl<wxGauge>(IDC_PROGRESS_BAR)) gauge->SetRange(kGaugeSteps);
   Bind(wxEVT_TIMER, &CProgressDlg::OnTimer, this);
+  // Idle time also brings the button up to date, so it follows the clock between timer ticks.
+  if (wxWindow* cancel = GetDlgItem(qm::ui::IDCANCEL))
+    Bind(wxEVT_UPDATE_UI, &CProgressDlg::OnUpdateCancel, this, cancel->GetId());
   ApplyCancelState();
 }
 
@@ -42,14 +52,14 @@ void CProgressDlg::RegisterWithServices() {
 
 bool CProgressDlg::OnInitDialog() {
   m_textTimer.Start(kTextTimerMs);
-  m_bCancelDelayOver = false;
+  m_cancelDelayEnd = qm::CurrentClock().SteadyNow() + std::chrono::milliseconds(kCancelDelayMs);
   m_cancelTimer.StartOnce(kCancelDelayMs);
   ApplyCancelState();
   return true;
 }
 
 void CProgressDlg::SetRange(DWORD lower, DWORD upper) {
-  m_start = std::chrono::steady_clock::now();
+  m_start = qm::CurrentClock().SteadyNow();
   m_dwFirstStep = lower;
   m_dwTotalSteps = upper;
 }
@@ -66,14 +76,16 @@ void CProgressDlg::SetText(const std::u16string& text) { SetDlgItemText(IDC_PROG
 
 void CProgressDlg::EnableCancel(bool enable) {
   m_bCancelWanted = enable;
-  // Withdrawn for good: the delay must not enable it later.
-  if (!enable) m_cancelTimer.Stop();
+  // Withdrawn before the delay ended: the delay must not enable it later.
+  if (!enable && !CancelDelayOver()) {
+    m_cancelDelayEnd.reset();
+    m_cancelTimer.Stop();
+  }
   ApplyCancelState();
 }
 
 void CProgressDlg::OnCancel() {
-  wxWindow* cancel = GetDlgItem(qm::ui::IDCANCEL);
-  if (m_bCancelRequested || !cancel || !cancel->IsEnabled()) return;
+  if (!CancelOffered()) return;
   m_bCancelRequested = true;
   SetDlgItemText(IDC_PROGRESS_STATUS, L10NString(IDS_CANCELING, L10NGetLangId()));
   ApplyCancelState();
@@ -84,19 +96,30 @@ void CProgressDlg::OnTimer(wxTimerEvent& event) {
   if (event.GetId() == kTextTimerId) {
     UpdateProgressText();
   } else if (event.GetId() == kCancelTimerId) {
-    m_bCancelDelayOver = true;
+    // The clock decides; should the timer come early, it waits for the rest.
+    if (m_cancelDelayEnd && !CancelDelayOver()) {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(*m_cancelDelayEnd - qm::CurrentClock().SteadyNow());
+      m_cancelTimer.StartOnce(static_cast<int>(std::clamp<std::int64_t>(left.count(), 1, kCancelDelayMs)));
+    }
     ApplyCancelState();
   }
 }
 
+void CProgressDlg::OnUpdateCancel(wxUpdateUIEvent& event) { event.Enable(CancelOffered()); }
+
 void CProgressDlg::ApplyCancelState() {
-  if (wxWindow* cancel = GetDlgItem(qm::ui::IDCANCEL)) {
-    cancel->Enable(m_bCancelWanted && m_bCancelDelayOver && !m_bCancelRequested);
-  }
+  if (wxWindow* cancel = GetDlgItem(qm::ui::IDCANCEL)) cancel->Enable(CancelOffered());
 }
 
+bool CProgressDlg::CancelDelayOver() const {
+  return m_cancelDelayEnd && qm::CurrentClock().SteadyNow() >= *m_cancelDelayEnd;
+}
+
+bool CProgressDlg::CancelOffered() const { return m_bCancelWanted && CancelDelayOver() && !m_bCancelRequested; }
+
 DWORD CProgressDlg::ElapsedMs() const {
-  const auto elapsed = std::chrono::steady_clock::now() - m_start;
+  const auto elapsed = qm::CurrentClock().SteadyNow() - m_start;
   return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 

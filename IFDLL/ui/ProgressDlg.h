@@ -1,13 +1,15 @@
 // The progress window of the machine operations (template 101): status line, bar,
 // percentage, estimated time left and Cancel. It shows a CProgressRun's reports, which
-// UiServices carries to the UI thread; Cancel is enabled only after 500 ms and only
-// until the run enters its write phase. After Cancel the window reads "Canceling..."
-// and stays until the worker stops.
+// UiServices carries to the UI thread; Cancel is offered (and acts) only from 500 ms
+// after the window is shown and only until the run enters its write phase. After Cancel
+// the window reads "Canceling..." and stays until the worker stops. Both times are
+// measured with the process clock (qm::CurrentClock).
 #pragma once
 
 #include <wx/timer.h>
 
 #include <chrono>
+#include <optional>
 
 #include "IFDLL/ui/L10NDialog.h"
 #include "platform/ui/wx/ProgressView.h"
@@ -39,17 +41,21 @@ class CProgressDlg : public CL10NDialog, public qm::ui::ProgressView {
 
  private:
   void OnTimer(wxTimerEvent& event);
+  void OnUpdateCancel(wxUpdateUIEvent& event);
   void UpdateProgressText();
   void ApplyCancelState();
+  bool CancelDelayOver() const;
+  bool CancelOffered() const;
   DWORD ElapsedMs() const;
 
   wxTimer m_textTimer;
   wxTimer m_cancelTimer;
-  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point m_start;
+  // Set when the window is shown; cleared when Cancel is withdrawn before it.
+  std::optional<std::chrono::steady_clock::time_point> m_cancelDelayEnd;
   DWORD m_dwFirstStep = 0;
   DWORD m_dwTotalSteps = 100;
   DWORD m_dwCurrentStep = 0;
   bool m_bCancelWanted = true;
-  bool m_bCancelDelayOver = false;
   bool m_bCancelRequested = false;
 };

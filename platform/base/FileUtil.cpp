@@ -1,7 +1,6 @@
 #include "platform/base/FileUtil.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <limits>
 
 #include "platform/base/FileHandle.h"
+#include "platform/base/ReplacementFile.h"
 
 namespace qm {
 
@@ -121,43 +121,6 @@ DWORD EnsureFolder(const fs::path& folder) {
   return WinError::Success;
 }
 
-namespace {
-
-// Creates a new, uniquely named file beside `target`; returns its descriptor or -errno.
-int CreateTempBeside(const fs::path& target, unsigned mode, fs::path& temp) {
-  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[8];
-    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -EIO;
-    std::string suffix;
-    for (unsigned char r : random) suffix.push_back(kChars[r % (sizeof kChars - 1)]);
-    temp = target.parent_path() / ("." + target.filename().string() + ".tmp-" + suffix);
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST && errno != EINTR) return -errno;
-  }
-  return -EEXIST;
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);  // some file systems cannot sync a folder; the rename has happened either way
-  close(fd);
-}
-
-}  // namespace
-
 DWORD ReplaceFileAtomically(const fs::path& path, std::string_view bytes, unsigned newFileMode) {
   if (path.filename().empty()) return WinError::InvalidName;
 
@@ -174,19 +137,16 @@ DWORD ReplaceFileAtomically(const fs::path& path, std::string_view bytes, unsign
     if (fstat(probe.Descriptor(), &old) != 0) return WinErrorFromErrno(errno);
   }
 
-  fs::path temp;
-  const int fd = CreateTempBeside(path, newFileMode, temp);
-  if (fd < 0) return WinErrorForPath(-fd, path);
-  if (exists) fchmod(fd, old.st_mode & 07777);
-  int err = WriteAll(fd, bytes);
-  if (!err && fsync(fd) != 0) err = errno;
-  if (close(fd) != 0 && !err) err = errno;
-  if (!err && rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  if (err) {
-    unlink(temp.c_str());
-    return WinErrorFromErrno(err);
+  ReplacementFile temp;
+  if (DWORD rc = temp.Create(path, FileHandle::Access::Write, FileHandle::Share::DenyNone, newFileMode);
+      rc != WinError::Success) {
+    return rc;
   }
-  SyncFolder(path.parent_path());
+  if (exists) fchmod(temp.Handle().Descriptor(), old.st_mode & 07777);
+  if (DWORD rc = temp.WriteAndSync(bytes.data(), bytes.size()); rc != WinError::Success) return rc;
+  // Closed before the rename, so that its sharing mode never stands on the target.
+  temp.Handle().Close();
+  if (const int err = temp.Commit(); err != 0) return WinErrorFromErrno(err);
   return WinError::Success;
 }
 

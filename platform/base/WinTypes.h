@@ -60,8 +60,3 @@ inline constexpr DWORD BadDb = 1009;
 inline constexpr DWORD Timeout = 1460;
 inline constexpr DWORD UnsupportedType = 1630;
 }  // namespace WinError
-
-// Language identifiers: primary language in the low 10 bits, sublanguage above.
-constexpr LANGID MakeLangId(WORD primary, WORD sub) { return static_cast<LANGID>((sub << 10) | primary); }
-constexpr WORD PrimaryLangId(LANGID id) { return static_cast<WORD>(id & 0x3FF); }
-constexpr WORD SubLangId(LANGID id) { return static_cast<WORD>(id >> 10); }

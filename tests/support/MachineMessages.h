@@ -42,8 +42,8 @@ inline Bytes ReadSubjectRequest() {
   return m;
 }
 
-inline Bytes WriteSubjectRequest(const std::string& subject) {
-  Bytes m = Header(1);
+inline Bytes WriteSubjectRequest(const std::string& subject, WORD lockKind = 0, WORD passcode = 0) {
+  Bytes m = Header(1, lockKind, passcode);
   AddSection(m, 1, 4, 0, 1);
   const std::size_t at = m.size();
   m.resize(at + 52, 0);

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,13 +15,11 @@ extern char** environ;
 
 namespace qmtest {
 
-MachineSimProcess::MachineSimProcess(const std::string& folderPrefix, bool quitOnClose) : m_quitOnClose(quitOnClose) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (folderPrefix + "XXXXXX")).string();
-  if (mkdtemp(pattern.data()) != nullptr) m_folder = pattern;
-}
+MachineSimProcess::MachineSimProcess(const std::string& folderPrefix, bool quitOnClose)
+    : m_folder(folderPrefix), m_quitOnClose(quitOnClose) {}
 
 void MachineSimProcess::Start(std::vector<std::string> args) {
-  if (m_folder.empty() || m_pid > 0) return;
+  if (Folder().empty() || m_pid > 0) return;
   args.insert(args.begin(), QM_MACHINE_SIM);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -60,8 +57,6 @@ MachineSimProcess::~MachineSimProcess() {
   }
   if (m_stdin >= 0) ::close(m_stdin);
   if (m_stdout != nullptr) std::fclose(m_stdout);
-  std::error_code ignored;
-  if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
 }
 
 std::u16string MachineSimProcess::Address() const {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempRoot.h"
+
 namespace qmtest {
 
 class MachineSimProcess {
@@ -28,7 +30,7 @@ class MachineSimProcess {
   int Port() const { return m_port; }
   // "127.0.0.1:<port>" as the library is given it.
   std::u16string Address() const;
-  const std::filesystem::path& Folder() const { return m_folder; }
+  const std::filesystem::path& Folder() const { return m_folder.path(); }
 
   // Sends one control command and returns its answer line.
   std::string Control(const std::string& command);
@@ -36,7 +38,7 @@ class MachineSimProcess {
  private:
   std::string ReadLine();
 
-  std::filesystem::path m_folder;
+  qm::test::TempDir m_folder;
   bool m_quitOnClose;
   pid_t m_pid = -1;
   int m_stdin = -1;

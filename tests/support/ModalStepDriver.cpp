@@ -67,13 +67,4 @@ void WhenModal(wxDialog& dialog, std::function<void()> action) {
   });
 }
 
-void Press(wxWindow& window, wxWindowID id) {
-  wxWindow* button = window.FindWindow(id);
-  ASSERT_NE(button, nullptr) << "no button " << id;
-  ASSERT_TRUE(button->IsEnabled()) << "button " << id << " is disabled";
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
 }  // namespace qmtest

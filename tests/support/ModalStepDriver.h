@@ -3,6 +3,7 @@
 // open modal dialog so that the run under test ends.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -33,6 +34,16 @@ class ModalStepDriver : public wxTimer {
   void Begin();
   // True when every step ran.
   bool Done() const { return m_next == m_steps.size(); }
+  // Runs `run` (which shows the modal windows) while the steps are polled, expects every
+  // step to have run, and returns what `run` returned.
+  template <class Run>
+  auto RunSteps(Run&& run) {
+    Begin();
+    const auto result = run();
+    Stop();
+    EXPECT_TRUE(Done()) << "the modal run ended before every step ran";
+    return result;
+  }
 
   void Notify() override;
 
@@ -55,9 +66,5 @@ Dialog* ModalDialog() {
 
 // Runs `action` once `dialog` runs its modal loop.
 void WhenModal(wxDialog& dialog, std::function<void()> action);
-
-// Presses the button `id` of `window` as a click does; a missing or disabled button fails
-// the test instead.
-void Press(wxWindow& window, wxWindowID id);
 
 }  // namespace qmtest

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,11 +13,11 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FileContent.h"
 
 extern char** environ;
 
@@ -71,6 +72,12 @@ bool RunToEnd(const std::vector<std::string>& args, const fs::path& log) {
 
 }  // namespace
 
+std::unique_ptr<SlapdProcess> StartSuiteSlapd(const std::string& ldif, bool withTls) {
+  auto slapd = std::make_unique<SlapdProcess>();
+  if (!slapd->Start(ldif, withTls)) ADD_FAILURE() << "slapd did not start:\n" << slapd->Log();
+  return slapd;
+}
+
 int FreeLoopbackPort() {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return 0;
@@ -85,19 +92,12 @@ int FreeLoopbackPort() {
   return port;
 }
 
-SlapdProcess::SlapdProcess() {
-  std::string pattern = (fs::temp_directory_path() / "qm-slapd-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) m_folder = pattern;
-}
+SlapdProcess::SlapdProcess() = default;
 
-SlapdProcess::~SlapdProcess() {
-  Stop();
-  std::error_code ignored;
-  if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
-}
+SlapdProcess::~SlapdProcess() { Stop(); }
 
 bool SlapdProcess::Start(const std::string& ldif, bool withTls) {
-  if (m_folder.empty() || m_pid > 0) return false;
+  if (Folder().empty() || m_pid > 0) return false;
   if (withTls && !MakeCertificates()) return false;
   if (!WriteConfig(withTls) || !Load(ldif)) return false;
   m_tlsPort = 0;
@@ -113,11 +113,11 @@ bool SlapdProcess::Start(const std::string& ldif, bool withTls) {
 // A test authority and a server certificate for 127.0.0.1 signed by it (EC keys, quick to make).
 bool SlapdProcess::MakeCertificates() {
   {
-    std::ofstream extensions(m_folder / "server.ext");
+    std::ofstream extensions(Folder() / "server.ext");
     extensions << "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n";
     if (!extensions.flush()) return false;
   }
-  const auto in = [this](const char* name) { return (m_folder / name).string(); };
+  const auto in = [this](const char* name) { return (Folder() / name).string(); };
   const std::vector<std::vector<std::string>> steps = {
       {kOpenssl,
        "req",
@@ -145,39 +145,39 @@ bool SlapdProcess::MakeCertificates() {
        "2", "-days", "2", "-out", in("server.crt"), "-extfile", in("server.ext")},
   };
   for (const auto& step : steps) {
-    if (!RunToEnd(step, m_folder / "slapd.log")) return false;
+    if (!RunToEnd(step, Folder() / "slapd.log")) return false;
   }
   return true;
 }
 
 bool SlapdProcess::WriteConfig(bool withTls) {
   std::error_code error;
-  fs::create_directories(m_folder / "db", error);
+  fs::create_directories(Folder() / "db", error);
   if (error) return false;
-  std::ofstream conf(m_folder / "slapd.conf");
+  std::ofstream conf(Folder() / "slapd.conf");
   conf << "include " << kSchemaFolder << "/core.schema\n"
        << "include " << kSchemaFolder << "/cosine.schema\n"
        << "include " << kSchemaFolder << "/inetorgperson.schema\n"
        << "modulepath " << kModuleFolder << "\n"
        << "moduleload back_mdb\n"
-       << "pidfile " << (m_folder / "slapd.pid").string() << "\n"
+       << "pidfile " << (Folder() / "slapd.pid").string() << "\n"
        << "sizelimit unlimited\n";
   if (withTls) {
     conf << "TLSCACertificateFile " << CaFile().string() << "\n"
-         << "TLSCertificateFile " << (m_folder / "server.crt").string() << "\n"
-         << "TLSCertificateKeyFile " << (m_folder / "server.key").string() << "\n";
+         << "TLSCertificateFile " << (Folder() / "server.crt").string() << "\n"
+         << "TLSCertificateKeyFile " << (Folder() / "server.key").string() << "\n";
   }
   conf << "database mdb\n"
        << "maxsize 16777216\n"
        << "suffix \"" << Narrow(BaseDn()) << "\"\n"
        << "rootdn \"" << Narrow(BindDn()) << "\"\n"
        << "rootpw " << Narrow(BindPassword()) << "\n"
-       << "directory " << (m_folder / "db").string() << "\n";
+       << "directory " << (Folder() / "db").string() << "\n";
   return static_cast<bool>(conf.flush());
 }
 
 bool SlapdProcess::Load(const std::string& ldif) {
-  const fs::path file = m_folder / "fixture.ldif";
+  const fs::path file = Folder() / "fixture.ldif";
   {
     std::ofstream out(file, std::ios::binary);
     out << "dn: " << Narrow(BaseDn()) << "\nobjectClass: dcObject\nobjectClass: organization\ndc: example\n"
@@ -186,7 +186,7 @@ bool SlapdProcess::Load(const std::string& ldif) {
     if (!out.flush()) return false;
   }
   const pid_t pid =
-      Spawn({kSlapadd, "-q", "-f", (m_folder / "slapd.conf").string(), "-l", file.string()}, m_folder / "slapd.log");
+      Spawn({kSlapadd, "-q", "-f", (Folder() / "slapd.conf").string(), "-l", file.string()}, Folder() / "slapd.log");
   if (pid < 0) return false;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -200,7 +200,7 @@ bool SlapdProcess::Launch() {
   // With a debug level slapd stays in the foreground as our child.
   std::string url = "ldap://127.0.0.1:" + std::to_string(m_port) + "/";
   if (m_tlsPort != 0) url += " ldaps://127.0.0.1:" + std::to_string(m_tlsPort) + "/";
-  m_pid = Spawn({kSlapd, "-h", url, "-f", (m_folder / "slapd.conf").string(), "-d", "0"}, m_folder / "slapd.log");
+  m_pid = Spawn({kSlapd, "-h", url, "-f", (Folder() / "slapd.conf").string(), "-d", "0"}, Folder() / "slapd.log");
   return m_pid > 0;
 }
 
@@ -230,11 +230,6 @@ void SlapdProcess::Stop() {
   m_pid = -1;
 }
 
-std::string SlapdProcess::Log() const {
-  std::ifstream in(m_folder / "slapd.log");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string SlapdProcess::Log() const { return qm::test::ReadFileText(Folder() / "slapd.log"); }
 
 }  // namespace qmtest

@@ -10,7 +10,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "support/TempRoot.h"
 
 namespace qmtest {
 
@@ -30,7 +33,7 @@ class SlapdProcess {
   bool Running() const { return m_pid > 0; }
   int Port() const { return m_port; }
   int TlsPort() const { return m_tlsPort; }
-  std::filesystem::path CaFile() const { return m_folder / "ca.crt"; }
+  std::filesystem::path CaFile() const { return Folder() / "ca.crt"; }
   // "127.0.0.1", the host the settings block names.
   static std::u16string Host() { return u"127.0.0.1"; }
   static std::u16string BaseDn() { return u"dc=example,dc=com"; }
@@ -45,12 +48,17 @@ class SlapdProcess {
   bool Load(const std::string& ldif);
   bool Launch();
   bool WaitUntilAnswering(int port);
+  const std::filesystem::path& Folder() const { return m_folder.path(); }
 
-  std::filesystem::path m_folder;
+  qm::test::TempDir m_folder{"qm-slapd-"};
   pid_t m_pid = -1;
   int m_port = 0;
   int m_tlsPort = 0;
 };
+
+// A slapd shared by the tests of a suite, for its SetUpTestSuite: started with `ldif` (see
+// SlapdProcess::Start); one that does not start is reported as a failure with its log.
+std::unique_ptr<SlapdProcess> StartSuiteSlapd(const std::string& ldif, bool withTls = false);
 
 // A free TCP port on 127.0.0.1 at the time of the call (nothing listens on it).
 int FreeLoopbackPort();

@@ -33,13 +33,16 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// A new folder "<prefix>XXXXXX" in the system's temporary folder, removed with all it
+// holds when the object goes; path() is empty when it could not be made.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qmbase-XXXXXX").string();
+  explicit TempDir(const std::string& prefix = "qmbase-") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TempDir() {
+    if (path_.empty()) return;
     std::error_code ec;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);

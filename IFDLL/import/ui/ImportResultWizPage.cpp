@@ -23,8 +23,6 @@ constexpr DWORD kHelpResultPage = 100001;
 
 std::u16string LangString(UINT id) { return L10NString(id, L10NGetLangId()); }
 
-bool IsMyFaxKind(int kind) { return kind == IMPKIND_FAX || kind == IMPKIND_PCFAX; }
-
 struct Column {
   UINT title;
   int width;
@@ -48,22 +46,11 @@ std::vector<Column> ColumnsOf(int kind) {
   }
 }
 
-wxString Shown(std::u16string_view text) { return qm::ui::ToWx(LoadOneLineText(text)); }
-
 // The column texts of one record of the result store, each on one line.
 std::vector<wxString> RowTexts(const CAbifData& store, int kind, INT index) {
-  const std::vector<std::u16string> texts = IsMyFaxKind(kind) ? MyFaxRowTexts(store.m_arrMyFax.GetAt(index), kind)
-                                                              : ContactRowTexts(store.m_arrContact.GetAt(index), true);
   std::vector<wxString> shown;
-  shown.reserve(texts.size());
-  for (const std::u16string& text : texts) shown.push_back(Shown(text));
+  for (const std::u16string& text : OneLineRowTexts(store, kind, index)) shown.push_back(qm::ui::ToWx(text));
   return shown;
-}
-
-INT RecordCount(const CAbifData& store, int kind) {
-  if (IsMyFaxKind(kind)) return store.m_arrMyFax.GetSize();
-  if (kind == IMPKIND_CONTACT) return store.m_arrContact.GetSize();
-  return 0;
 }
 
 struct SortContext {
@@ -170,7 +157,7 @@ void CImportResultWizPage::FillList() {
 
   m_rowTexts.clear();
   if (!columns.empty()) {
-    const INT records = RecordCount(m_sheet.m_dataResult, kind);
+    const INT records = RecordCountOfKind(m_sheet.m_dataResult, kind);
     for (INT i = 0; i < records; ++i) {
       std::vector<wxString> texts = RowTexts(m_sheet.m_dataResult, kind, i);
       texts.resize(columns.size());
@@ -214,32 +201,28 @@ void CImportResultWizPage::OnBnClickedBtMapi() {
   const INT limit =
       IsMyFaxKind(kind) ? m_sheet.m_dataResult.m_arrMyFax.m_nLimit : m_sheet.m_dataResult.m_arrContact.m_nLimit;
   bool failed = false;
-  const auto takeOutput = [this](const CAbifData& output) {
+  // Runs a selection dialog for the kind; on OK the wizard's records are the dialog's.
+  const auto select = [&](CSelectListDlg& dialog) {
+    dialog.m_nKind = kind;
+    dialog.m_nFlags = m_sheet.m_nFlags;
+    dialog.m_nLimit = limit;
+    if (dialog.DoModal() != qm::ui::IDOK) return false;
     m_sheet.m_dataResult.RemoveAll();
-    m_sheet.m_dataResult.m_arrMyFax.Append(output.m_arrMyFax);
-    m_sheet.m_dataResult.m_arrMyFaxGroup.Append(output.m_arrMyFaxGroup);
-    m_sheet.m_dataResult.m_arrFaxGroup.Append(output.m_arrFaxGroup);
-    m_sheet.m_dataResult.m_arrEMailGroup.Append(output.m_arrEMailGroup);
-    m_sheet.m_dataResult.m_arrContact.Append(output.m_arrContact);
-    m_sheet.m_dataResult.m_arrServerAddress.Append(output.m_arrServerAddress);
-    m_sheet.m_dataResult.m_arrEMailSubject.Append(output.m_arrEMailSubject);
-    m_sheet.m_dataResult.m_arrEMailBody.Append(output.m_arrEMailBody);
+    CAbifData::ForEachListPair(m_sheet.m_dataResult, dialog.m_dataOut,
+                               [](auto& list, const auto& chosen) { list.Append(chosen); });
+    m_sheet.m_nItemCount = dialog.m_nOutCount;
+    return true;
   };
 
   switch (m_sheet.m_nFileType) {
     case IMPFILE_CSV: {
       CImportSelLineDlg dialog(this);
-      dialog.m_nKind = kind;
       dialog.m_pSource = &m_sheet.m_dataSource;
-      dialog.m_nFlags = m_sheet.m_nFlags;
-      dialog.m_nLimit = limit;
       dialog.m_arrSelect = m_sheet.m_arrSelect;
       if (dialog.m_arrSelect.empty()) {
-        dialog.m_arrSelect.assign(static_cast<std::size_t>(RecordCount(m_sheet.m_dataSource, kind)), 0);
+        dialog.m_arrSelect.assign(static_cast<std::size_t>(RecordCountOfKind(m_sheet.m_dataSource, kind)), 0);
       }
-      if (dialog.DoModal() == qm::ui::IDOK) {
-        takeOutput(dialog.m_dataOut);
-        m_sheet.m_nItemCount = dialog.m_nOutCount;
+      if (select(dialog)) {
         m_sheet.m_arrSelect = dialog.m_arrSelect;
         FillList();
       }
@@ -247,15 +230,8 @@ void CImportResultWizPage::OnBnClickedBtMapi() {
     }
     case IMPFILE_LDAP: {
       CImportSelLineLdapDlg dialog(this);
-      dialog.m_nKind = kind;
       dialog.m_pWizardStore = &m_sheet.m_dataResult;
-      dialog.m_nFlags = m_sheet.m_nFlags;
-      dialog.m_nLimit = limit;
-      if (dialog.DoModal() == qm::ui::IDOK) {
-        takeOutput(dialog.m_dataOut);
-        m_sheet.m_nItemCount = dialog.m_nOutCount;
-        FillList();
-      }
+      if (select(dialog)) FillList();
       break;
     }
     case IMPFILE_WAB:
@@ -273,7 +249,7 @@ void CImportResultWizPage::OnBnClickedBtMapi() {
         break;
       }
       const DWORD copied = m_sheet.m_dataResult.Copy(scratch);
-      m_sheet.m_nItemCount = RecordCount(m_sheet.m_dataResult, kind);
+      m_sheet.m_nItemCount = RecordCountOfKind(m_sheet.m_dataResult, kind);
       if (copied != ABIF_OK) {
         L10NMessageBoxFormat(qm::ui::MB_OK, kL10NNoHelpContext, IDS_IMP_LIMIT_DROPPED, limit);
       }

@@ -6,66 +6,27 @@
 #include <memory>
 
 #include "IFDLL/core/L10N.h"
-#include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/import/CsvImport.h"
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/LdapSession.h"
 #include "IFDLL/import/ui/DlgListCtrl.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "platform/ui/Help.h"
 
 namespace {
 
 constexpr std::size_t kMaxKeyword = 64;
 
-bool IsMyFaxKind(int kind) { return kind == IMPKIND_FAX || kind == IMPKIND_PCFAX; }
-
-UINT RowIconOf(int kind) {
-  switch (kind) {
-    case IMPKIND_PCFAX:
-      return IDI_IMP_PCFAX;
-    case IMPKIND_FAXONLY:
-      return IDI_IMP_FAXONLY;
-    case IMPKIND_EMAILONLY:
-      return IDI_IMP_MAILONLY;
-    case IMPKIND_CONTACT:
-      return IDI_IMP_CONTACT;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 CImportSelLineLdapDlg::CImportSelLineLdapDlg(wxWindow* parent)
-    : CL10NDialog(IDD_LDAP_SELLINE, parent), m_settings(DefaultLdapSettings()) {
+    : CSelectListDlg(IDD_LDAP_SELLINE, parent,
+                     {.caseRule = SelectCase::IgnoreAscii, .withFavorite = false, .dragBothWays = false}),
+      m_settings(DefaultLdapSettings()) {
   ReadLdapSettings(m_settings);
-  m_listImport = CDlgListCtrl::Attach(*this, IDC_IMP_IMPORT_LIST);
-  m_listResult = CDlgListCtrl::Attach(*this, IDC_IMP_SOURCE_LIST);
-  m_cursorDrop = LoadSelectCursor(IDC_CURSOR_DROP, wxCURSOR_HAND);
-  m_cursorNoDrop = LoadSelectCursor(IDC_CURSOR_NODROP, wxCURSOR_NO_ENTRY);
-
-  const std::pair<UINT, void (CImportSelLineLdapDlg::*)()> buttons[] = {
-      {IDC_LDAP_SEARCH, &CImportSelLineLdapDlg::OnBnClickedBtSearch},
-      {IDC_IMP_ADD, &CImportSelLineLdapDlg::OnBnClickedAdd},
-      {IDC_IMP_DELETE, &CImportSelLineLdapDlg::OnBnClickedDelete},
-      {IDC_IMP_HELP, &CImportSelLineLdapDlg::OnBnClickedHelp}};
-  for (const auto& [id, handler] : buttons) {
-    if (wxWindow* button = GetDlgItem(id)) {
-      button->Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); });
-    }
+  if (wxWindow* search = GetDlgItem(IDC_LDAP_SEARCH)) {
+    search->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedBtSearch(); });
   }
-  Bind(wxEVT_LIST_COL_CLICK, &CImportSelLineLdapDlg::OnColumnClick, this);
-  Bind(wxEVT_LIST_ITEM_SELECTED, &CImportSelLineLdapDlg::OnItemChanged, this);
-  Bind(wxEVT_LIST_ITEM_DESELECTED, &CImportSelLineLdapDlg::OnItemChanged, this);
-  Bind(EVT_LISTCTRL_BEGINDRAG, &CImportSelLineLdapDlg::OnBeginDrag, this);
-  Bind(wxEVT_LEFT_DOWN, &CImportSelLineLdapDlg::OnLButtonDown, this);
-  Bind(wxEVT_MOTION, &CImportSelLineLdapDlg::OnMouseMove, this);
-  Bind(wxEVT_LEFT_UP, &CImportSelLineLdapDlg::OnLButtonUp, this);
-  Bind(wxEVT_LEFT_DCLICK, &CImportSelLineLdapDlg::OnLButtonDblClk, this);
-  Bind(wxEVT_CHAR_HOOK, &CImportSelLineLdapDlg::OnCharHook, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CImportSelLineLdapDlg::OnCaptureLost, this);
 }
 
 CImportSelLineLdapDlg::~CImportSelLineLdapDlg() = default;
@@ -79,29 +40,13 @@ bool CImportSelLineLdapDlg::DoDataExchange(bool save) {
 
 bool CImportSelLineLdapDlg::OnInitDialog() {
   wxBusyCursor wait;
-  m_sortResult = SelectSortState{};
-  m_sortImport = SelectSortState{};
-  EndDrag();
-  if (!m_listImport || !m_listResult) return true;
+  return CSelectListDlg::OnInitDialog();
+}
 
-  const std::vector<UINT> titles = SelectColumnTitles(m_nKind, false);
-  m_images = SetupSelectList(*m_listImport, titles, RowIconOf(m_nKind));
-  SetupSelectList(*m_listResult, titles, RowIconOf(m_nKind));
-  m_nColumnCount = static_cast<int>(titles.size());
-
-  if (m_pWizardStore) {
-    FillListFromStore(*m_pWizardStore, *m_listImport);
-    DeleteAllRows(*m_listResult);
-  }
-  if (m_nColumnCount > 0) {
-    SortSelectList(*m_listResult, m_sortResult, 0, m_images, SelectCase::IgnoreAscii);
-    SortSelectList(*m_listImport, m_sortImport, 0, m_images, SelectCase::IgnoreAscii);
-  }
-  UpdateButtons();
-  if (!GetLibraryApp().HasHelp()) {
-    if (wxWindow* help = GetDlgItem(IDC_IMP_HELP)) help->Disable();
-  }
-  return true;
+void CImportSelLineLdapDlg::FillLists() {
+  if (!m_pWizardStore) return;
+  FillListFromStore(*m_pWizardStore, *m_listImport);
+  DeleteAllRows(*m_listSource);
 }
 
 std::vector<std::u16string> CImportSelLineLdapDlg::RowTexts(const RowRecord& record) const {
@@ -134,13 +79,6 @@ void CImportSelLineLdapDlg::DeleteRow(CDlgListCtrl& list, long row) {
 void CImportSelLineLdapDlg::DeleteAllRows(CDlgListCtrl& list) {
   for (long row = 0; row < list.GetItemCount(); ++row) m_rowRecords.erase(list.GetItemData(row));
   list.DeleteAllItems();
-}
-
-void CImportSelLineLdapDlg::UpdateButtons() {
-  if (wxWindow* add = GetDlgItem(IDC_IMP_ADD)) add->Enable(m_listResult && m_listResult->GetSelectedItemCount() > 0);
-  if (wxWindow* remove = GetDlgItem(IDC_IMP_DELETE)) {
-    remove->Enable(m_listImport && m_listImport->GetSelectedItemCount() > 0);
-  }
 }
 
 int CImportSelLineLdapDlg::BuildSearchRecords(const LdapEntryArray& entries) {
@@ -189,7 +127,7 @@ int CImportSelLineLdapDlg::BuildSearchRecords(const LdapEntryArray& entries) {
 }
 
 void CImportSelLineLdapDlg::OnBnClickedBtSearch() {
-  if (!m_listResult) return;
+  if (!m_listSource) return;
   LdapSession session;
   m_dataSearch.RemoveAll();
   UpdateData(true);
@@ -214,7 +152,7 @@ void CImportSelLineLdapDlg::OnBnClickedBtSearch() {
         // A missing base DN shows the list empty, without a message.
         if (found == LDAPCODE_OK && entries) skipped = BuildSearchRecords(*entries);
         entries.reset();
-        FillListFromStore(m_dataSearch, *m_listResult);
+        FillListFromStore(m_dataSearch, *m_listSource);
         UpdateButtons();
       }
     }
@@ -256,23 +194,18 @@ bool CImportSelLineLdapDlg::IsDuplicate(const RowRecord& record) const {
 
 void CImportSelLineLdapDlg::AddSelected() {
   DeselectAllRows(*m_listImport);
-  for (long row : GetSelectedRows(*m_listResult)) {
-    const auto found = m_rowRecords.find(m_listResult->GetItemData(row));
+  for (long row : GetSelectedRows(*m_listSource)) {
+    const auto found = m_rowRecords.find(m_listSource->GetItemData(row));
     if (found == m_rowRecords.end() || IsDuplicate(found->second)) continue;
     const RowRecord copy = found->second;
     SelectAndFocusRow(*m_listImport, AddRecordRow(*m_listImport, copy));
   }
-  SelectFocusedRow(*m_listResult);
+  SelectFocusedRow(*m_listSource);
 }
 
 void CImportSelLineLdapDlg::OnBnClickedAdd() {
-  if (!m_listImport || !m_listResult) return;
-  // Selected duplicates count against the limit too.
-  const long wanted = static_cast<long>(m_listImport->GetItemCount()) + m_listResult->GetSelectedItemCount();
-  if (m_nLimit < wanted) {
-    L10NMessageBoxFormat(qm::ui::MB_OK, kL10NNoHelpContext, IDS_IMP_LIMIT, m_nLimit);
-    return;
-  }
+  if (!m_listImport || !m_listSource) return;
+  if (!HasRoomForSelected()) return;  // selected duplicates count against the limit too
   wxBusyCursor wait;
   AddSelected();
   UpdateButtons();
@@ -287,16 +220,11 @@ void CImportSelLineLdapDlg::OnBnClickedDelete() {
   UpdateButtons();
 }
 
-void CImportSelLineLdapDlg::OnBnClickedHelp() { GetLibraryApp().WinHelp(kHelpImportSelect, qm::ui::HELP_CONTEXT); }
-
 void CImportSelLineLdapDlg::OnOK() {
   m_dataOut.RemoveAll();
   m_nOutCount = 0;
   if (!m_listImport) return;
-  if (m_nLimit < m_listImport->GetItemCount()) {
-    L10NMessageBoxFormat(qm::ui::MB_OK, kL10NNoHelpContext, IDS_IMP_LIMIT, m_nLimit);
-    return;
-  }
+  if (!IsWithinLimit()) return;
   int count = 0;
   for (long row = 0; row < m_listImport->GetItemCount(); ++row) {
     const auto found = m_rowRecords.find(m_listImport->GetItemData(row));
@@ -315,83 +243,13 @@ void CImportSelLineLdapDlg::OnOK() {
   }
   m_nOutCount = count;
   DeleteAllRows(*m_listImport);
-  if (m_listResult) DeleteAllRows(*m_listResult);
+  if (m_listSource) DeleteAllRows(*m_listSource);
   EndDialog(qm::ui::IDOK);
 }
 
 void CImportSelLineLdapDlg::OnCancel() {
-  EndDrag();
+  CancelDrag();
   if (m_listImport) DeleteAllRows(*m_listImport);
-  if (m_listResult) DeleteAllRows(*m_listResult);
+  if (m_listSource) DeleteAllRows(*m_listSource);
   EndDialog(qm::ui::IDCANCEL);
 }
-
-void CImportSelLineLdapDlg::OnColumnClick(wxListEvent& event) {
-  const int column = event.GetColumn();
-  if (m_listResult && event.GetId() == m_listResult->GetId()) {
-    SortSelectList(*m_listResult, m_sortResult, column, m_images, SelectCase::IgnoreAscii);
-  } else if (m_listImport && event.GetId() == m_listImport->GetId()) {
-    SortSelectList(*m_listImport, m_sortImport, column, m_images, SelectCase::IgnoreAscii);
-  }
-}
-
-void CImportSelLineLdapDlg::OnItemChanged(wxListEvent& event) {
-  UpdateButtons();
-  event.Skip();
-}
-
-bool CImportSelLineLdapDlg::IsOverList(const CDlgListCtrl* list) const {
-  return list && list->GetScreenRect().Contains(wxGetMousePosition());
-}
-
-void CImportSelLineLdapDlg::EndDrag() {
-  m_drag.End();
-  m_nDragSource = 0;
-  SetCursor(wxNullCursor);
-}
-
-void CImportSelLineLdapDlg::OnBeginDrag(wxCommandEvent& /*event*/) {
-  wxMouseEvent press(wxEVT_LEFT_DOWN);
-  OnLButtonDown(press);
-}
-
-void CImportSelLineLdapDlg::OnLButtonDown(wxMouseEvent& event) {
-  event.Skip();
-  if (m_drag.IsActive() || !IsOverList(m_listResult)) return;
-  m_nDragSource = 1;
-  m_drag.Begin(*this, *m_listResult);
-}
-
-void CImportSelLineLdapDlg::OnMouseMove(wxMouseEvent& event) {
-  event.Skip();
-  if (!m_drag.IsActive()) return;
-  SetCursor(IsOverList(m_listImport) ? m_cursorDrop : m_cursorNoDrop);
-  m_drag.Move();
-}
-
-void CImportSelLineLdapDlg::OnLButtonUp(wxMouseEvent& event) {
-  event.Skip();
-  if (!m_drag.IsActive()) return;
-  const bool add = m_nDragSource == 1 && IsOverList(m_listImport);
-  EndDrag();
-  if (add) OnBnClickedAdd();
-}
-
-void CImportSelLineLdapDlg::OnLButtonDblClk(wxMouseEvent& event) {
-  event.Skip();
-  if (IsOverList(m_listResult)) {
-    OnBnClickedAdd();
-  } else if (IsOverList(m_listImport)) {
-    OnBnClickedDelete();
-  }
-}
-
-void CImportSelLineLdapDlg::OnCharHook(wxKeyEvent& event) {
-  if (event.GetKeyCode() == WXK_ESCAPE && m_drag.IsActive()) {
-    EndDrag();  // Escape ends only the drag
-    return;
-  }
-  event.Skip();
-}
-
-void CImportSelLineLdapDlg::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) { EndDrag(); }

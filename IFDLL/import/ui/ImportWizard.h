@@ -38,7 +38,6 @@ class CImportWizard : public wxWizard, public ImportWizardState {
 
   // Back and Next/Finish as a property sheet wizard sets them (PSWIZB_* flags).
   void SetWizardButtons(DWORD flags);
-  DWORD GetWizardButtons() const { return m_dwButtons; }
   // Shows or hides the Back button (hidden on the first page).
   void ShowBackButton(bool show);
   // Ends the modal run at once with `result` (IDOK or IDCANCEL).

@@ -4,6 +4,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
+#include <wx/utils.h>
 #include <wx/valtext.h>
 
 #include <algorithm>
@@ -29,6 +30,31 @@ wxWindow* FindBox(const wxWindow& page, UINT id) {
 }
 
 wxTextEntry* FindEntry(const wxWindow& page, UINT id) { return dynamic_cast<wxTextEntry*>(FindBox(page, id)); }
+
+// The message of a required field: "Fill in" and the field's name.
+std::u16string FillInMessage(UINT fieldNameId) {
+  const LANGID langId = L10NGetLangId();
+  return L10NString(IDS_FILL_IN, langId) + L10NString(fieldNameId, langId);
+}
+
+// The message of a field with characters outside U+0020 - U+007E.
+std::u16string InvalidCharsMessage(UINT fieldNameId) {
+  const LANGID langId = L10NGetLangId();
+  return qm::Format(L10NString(IDS_LDAP_INVALID_CHARS, langId), L10NString(fieldNameId, langId)) + u"\n" +
+         L10NString(IDS_LDAP_ALLOWED_CHARS, langId);
+}
+
+UINT OpenTestSession(LdapSession& session, const LDAPSETTINGS& settings) {
+  if (session.Connect(&settings) != LDAPCODE_OK) return IDS_LDAP_CONNECT_FAILED;
+  switch (session.Bind()) {
+    case LDAPCODE_OK:
+      return 0;
+    case LDAPCODE_SERVER_DOWN:
+      return IDS_LDAP_SERVER_DOWN;
+    default:
+      return IDS_LDAP_AUTH_FAILED;
+  }
+}
 
 }  // namespace
 
@@ -99,27 +125,29 @@ void ReportBoxError(wxWindow& page, UINT id, std::u16string_view text) {
   box->SetFocus();
 }
 
-std::u16string FillInMessage(UINT fieldNameId) {
-  const LANGID langId = L10NGetLangId();
-  return L10NString(IDS_FILL_IN, langId) + L10NString(fieldNameId, langId);
-}
-
-std::u16string InvalidCharsMessage(UINT fieldNameId) {
-  const LANGID langId = L10NGetLangId();
-  return qm::Format(L10NString(IDS_LDAP_INVALID_CHARS, langId), L10NString(fieldNameId, langId)) + u"\n" +
-         L10NString(IDS_LDAP_ALLOWED_CHARS, langId);
-}
-
-UINT OpenTestSession(LdapSession& session, const LDAPSETTINGS& settings) {
-  if (session.Connect(&settings) != LDAPCODE_OK) return IDS_LDAP_CONNECT_FAILED;
-  switch (session.Bind()) {
-    case LDAPCODE_OK:
-      return 0;
-    case LDAPCODE_SERVER_DOWN:
-      return IDS_LDAP_SERVER_DOWN;
-    default:
-      return IDS_LDAP_AUTH_FAILED;
+bool CheckRequiredText(wxWindow& page, UINT id, UINT fieldNameId, bool missing, bool printable) {
+  if (missing) {
+    ReportBoxError(page, id, FillInMessage(fieldNameId));
+    return false;
   }
+  if (!printable) {
+    ReportBoxError(page, id, InvalidCharsMessage(fieldNameId));
+    return false;
+  }
+  return true;
+}
+
+UINT RunTestSession(LDAPSETTINGS& settings, const std::function<void(LdapSession&)>& use) {
+  UINT failure = 0;
+  {
+    wxBusyCursor wait;
+    LdapSession session;
+    failure = OpenTestSession(session, settings);
+    if (failure == 0 && use) use(session);
+    session.Unbind();
+  }
+  qm::WipeBytes(&settings, sizeof settings);
+  return failure;
 }
 
 void WipeText(std::u16string& text) {

@@ -4,6 +4,7 @@
 
 #include <wx/window.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,14 +44,14 @@ void LimitDigitBox(wxWindow& page, UINT id, unsigned long length);
 // Shows `text` in a warning box, then selects the whole text of box `id`, scrolls it into
 // view and puts the focus there.
 void ReportBoxError(wxWindow& page, UINT id, std::u16string_view text);
-// The message of a required field: "Fill in" and the field's name.
-std::u16string FillInMessage(UINT fieldNameId);
-// The message of a field with characters outside U+0020 - U+007E.
-std::u16string InvalidCharsMessage(UINT fieldNameId);
+// Reports the first fault of a required text on box `id`: `missing` ("Fill in"), then
+// not `printable` (characters outside U+0020 - U+007E). True when it has neither.
+bool CheckRequiredText(wxWindow& page, UINT id, UINT fieldNameId, bool missing, bool printable);
 
-// Connects `session` with `settings` and logs on, for the Connection and Search Tests:
-// 0 on success, else the string id of the message that says what failed.
-UINT OpenTestSession(LdapSession& session, const LDAPSETTINGS& settings);
+// Runs a Connection or Search Test under a busy cursor: connects with `settings` and logs
+// on, runs `use` (when given) on the open session, logs off and wipes `settings`. Returns
+// 0 when the logon succeeded, else the string id of the message that says what failed.
+UINT RunTestSession(LDAPSETTINGS& settings, const std::function<void(LdapSession&)>& use);
 
 // Overwrites the characters of a string that held a secret, then empties it.
 void WipeText(std::u16string& text);

@@ -1,21 +1,17 @@
 #include "IFDLL/import/ui/LdapSettingLookupPage.h"
 
-#include <wx/utils.h>
-
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "IFDLL/core/L10N.h"
-#include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/import/LdapSession.h"
 #include "IFDLL/import/ui/ImportLdapAttributeDlg.h"
 #include "IFDLL/import/ui/LdapSettingInput.h"
 #include "IFDLL/import/ui/LdapSettingServerPage.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/base/Protect.h"
-#include "platform/ui/Help.h"
 
 namespace {
 
@@ -30,7 +26,7 @@ bool InRange(std::optional<UINT> value, UINT low, UINT high) { return value && *
 
 CLdapSettingLookupPage::CLdapSettingLookupPage(LDAPSETTINGS* sheetSettings, const LDAPSETTINGS& copy,
                                                CLdapSettingServerPage* serverPage)
-    : CL10NPropPage(IDD_LDAP_LOOKUP), m_pSettings(sheetSettings), m_settings(copy), m_pServerPage(serverPage) {}
+    : CLdapSettingPage(IDD_LDAP_LOOKUP, sheetSettings, copy), m_pServerPage(serverPage) {}
 
 bool CLdapSettingLookupPage::OnInitDialog() {
   CL10NPropPage::OnInitDialog();
@@ -57,12 +53,6 @@ bool CLdapSettingLookupPage::OnInitDialog() {
   return true;
 }
 
-void CLdapSettingLookupPage::OnOK() { SaveTo(*m_pSettings); }
-
-BOOL CLdapSettingLookupPage::OnKillActive() { return Validate() ? TRUE : FALSE; }
-
-void CLdapSettingLookupPage::OnHelp() { GetLibraryApp().WinHelp(kHelpLdapSettings, qm::ui::HELP_CONTEXT); }
-
 void CLdapSettingLookupPage::SaveTo(LDAPSETTINGS& dest) const {
   alignas(4) LDAPSETTINGS part = *m_pSettings;
   SetLdapText(part.baseDn, GetBoxText(*this, IDC_LDAPL_BASE_DN));
@@ -77,12 +67,7 @@ void CLdapSettingLookupPage::SaveTo(LDAPSETTINGS& dest) const {
 
 bool CLdapSettingLookupPage::Validate() {
   const std::u16string baseDn = GetBoxText(*this, IDC_LDAPL_BASE_DN);
-  if (baseDn.empty()) {
-    ReportBoxError(*this, IDC_LDAPL_BASE_DN, FillInMessage(IDS_LDAP_BASE_DN));
-    return false;
-  }
-  if (!IsPrintableAscii(baseDn)) {
-    ReportBoxError(*this, IDC_LDAPL_BASE_DN, InvalidCharsMessage(IDS_LDAP_BASE_DN));
+  if (!CheckRequiredText(*this, IDC_LDAPL_BASE_DN, IDS_LDAP_BASE_DN, baseDn.empty(), IsPrintableAscii(baseDn))) {
     return false;
   }
   if (!InRange(ReadUnsignedText(GetBoxText(*this, IDC_LDAPL_MAX_RESULTS)), 1, 999)) {
@@ -119,24 +104,16 @@ void CLdapSettingLookupPage::OnBnClickedSearchTest() {
   }
   SaveTo(test);
 
-  UINT failure = 0;
   // Entries with the name, fax, e-mail, company and memo attribute.
   std::array<int, 5> counts{};
-  {
-    wxBusyCursor wait;
-    LdapSession session;
-    failure = OpenTestSession(session, test);
-    if (failure == 0) {
-      const std::u16string attributes[] = {LdapText(test.nameAttr), LdapText(test.faxAttr), LdapText(test.mailAttr),
-                                           LdapText(test.companyAttr), LdapText(test.memoAttr)};
-      for (std::size_t i = 0; i < counts.size(); ++i) {
-        WORD code = 0;
-        session.CountEntries(attributes[i], &counts[i], &code);
-      }
+  const UINT failure = RunTestSession(test, [&](LdapSession& session) {
+    const std::u16string attributes[] = {LdapText(test.nameAttr), LdapText(test.faxAttr), LdapText(test.mailAttr),
+                                         LdapText(test.companyAttr), LdapText(test.memoAttr)};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      WORD code = 0;
+      session.CountEntries(attributes[i], &counts[i], &code);
     }
-    session.Unbind();
-  }
-  qm::WipeBytes(&test, sizeof test);
+  });
 
   if (failure != 0) {
     L10NMessageBox(failure, 0);

@@ -1,17 +1,12 @@
 #include "IFDLL/import/ui/LdapSettingServerPage.h"
 
-#include <wx/utils.h>
-
 #include <cstddef>
 #include <cstring>
 
 #include "IFDLL/core/L10N.h"
-#include "IFDLL/core/QVADBKIFApp.h"
-#include "IFDLL/import/LdapSession.h"
 #include "IFDLL/import/ui/LdapSettingInput.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/base/Protect.h"
-#include "platform/ui/Help.h"
 
 namespace {
 
@@ -33,7 +28,7 @@ bool IsAllowedPort(std::optional<UINT> port) {
 }  // namespace
 
 CLdapSettingServerPage::CLdapSettingServerPage(LDAPSETTINGS* sheetSettings, const LDAPSETTINGS& copy)
-    : CL10NPropPage(IDD_LDAP_SERVER), m_pSettings(sheetSettings), m_settings(copy) {}
+    : CLdapSettingPage(IDD_LDAP_SERVER, sheetSettings, copy) {}
 
 bool CLdapSettingServerPage::OnInitDialog() {
   CL10NPropPage::OnInitDialog();
@@ -63,12 +58,6 @@ bool CLdapSettingServerPage::OnInitDialog() {
   return true;
 }
 
-void CLdapSettingServerPage::OnOK() { SaveTo(*m_pSettings); }
-
-BOOL CLdapSettingServerPage::OnKillActive() { return Validate() ? TRUE : FALSE; }
-
-void CLdapSettingServerPage::OnHelp() { GetLibraryApp().WinHelp(kHelpLdapSettings, qm::ui::HELP_CONTEXT); }
-
 void CLdapSettingServerPage::SaveTo(LDAPSETTINGS& dest) const {
   alignas(4) LDAPSETTINGS part;
   std::memset(&part, 0, sizeof part);
@@ -89,12 +78,7 @@ void CLdapSettingServerPage::SaveTo(LDAPSETTINGS& dest) const {
 
 bool CLdapSettingServerPage::Validate() {
   const std::u16string server = GetBoxText(*this, IDC_LDAPS_SERVER);
-  if (server.empty()) {
-    ReportBoxError(*this, IDC_LDAPS_SERVER, FillInMessage(IDS_LDAP_SERVER_NAME));
-    return false;
-  }
-  if (!IsPrintableAscii(server)) {
-    ReportBoxError(*this, IDC_LDAPS_SERVER, InvalidCharsMessage(IDS_LDAP_SERVER_NAME));
+  if (!CheckRequiredText(*this, IDC_LDAPS_SERVER, IDS_LDAP_SERVER_NAME, server.empty(), IsPrintableAscii(server))) {
     return false;
   }
   if (!IsAllowedPort(ReadUnsignedText(GetBoxText(*this, IDC_LDAPS_PORT)))) {
@@ -104,27 +88,14 @@ bool CLdapSettingServerPage::Validate() {
   if (!IsBoxChecked(*this, IDC_LDAPS_AUTH)) return true;
 
   const std::u16string user = GetBoxText(*this, IDC_LDAPS_USER);
-  if (IsBlankText(user)) {
-    ReportBoxError(*this, IDC_LDAPS_USER, FillInMessage(IDS_LDAP_USER_NAME));
-    return false;
-  }
-  if (!IsPrintableAscii(user)) {
-    ReportBoxError(*this, IDC_LDAPS_USER, InvalidCharsMessage(IDS_LDAP_USER_NAME));
+  if (!CheckRequiredText(*this, IDC_LDAPS_USER, IDS_LDAP_USER_NAME, IsBlankText(user), IsPrintableAscii(user))) {
     return false;
   }
   std::u16string password = GetBoxText(*this, IDC_LDAPS_PASSWORD);
   const bool blank = IsBlankText(password);
   const bool printable = IsPrintableAscii(password);
   WipeText(password);
-  if (blank) {
-    ReportBoxError(*this, IDC_LDAPS_PASSWORD, FillInMessage(IDS_LDAP_PASSWORD));
-    return false;
-  }
-  if (!printable) {
-    ReportBoxError(*this, IDC_LDAPS_PASSWORD, InvalidCharsMessage(IDS_LDAP_PASSWORD));
-    return false;
-  }
-  return true;
+  return CheckRequiredText(*this, IDC_LDAPS_PASSWORD, IDS_LDAP_PASSWORD, blank, printable);
 }
 
 void CLdapSettingServerPage::OnBnClickedSsl() {
@@ -142,14 +113,7 @@ void CLdapSettingServerPage::OnBnClickedConnectionTest() {
   if (!Validate()) return;
   alignas(4) LDAPSETTINGS test = DefaultLdapSettings();
   SaveTo(test);
-  UINT message = 0;
-  {
-    wxBusyCursor wait;
-    LdapSession session;
-    message = OpenTestSession(session, test);
-    session.Unbind();
-  }
-  qm::WipeBytes(&test, sizeof test);
+  const UINT message = RunTestSession(test, nullptr);
   if (message == 0) {
     L10NMessageBox(IDS_LDAP_CONNECTED, qm::ui::MB_ICONINFORMATION);
   } else {

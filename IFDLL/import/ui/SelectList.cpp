@@ -8,6 +8,7 @@
 
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/RecordFields.h"
+#include "IFDLL/import/CsvImport.h"
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/ui/wx/WxResources.h"
@@ -111,6 +112,19 @@ std::vector<std::u16string> ContactRowTexts(const CAbifContactData& record, bool
       GetFieldText(record, &CAbifContactData::szName), GetFieldText(record, &CAbifContactData::szIndexKey),
       GetFieldText(record, &CAbifContactData::szFaxNo), GetFieldText(record, &CAbifContactData::szMailAddress)};
   if (withFavorite) texts.push_back(record.byFavorite != 0 ? u"ON" : u"OFF");
+  return texts;
+}
+
+INT RecordCountOfKind(const CAbifData& store, int kind) {
+  if (IsMyFaxKind(kind)) return store.m_arrMyFax.GetSize();
+  if (kind == IMPKIND_CONTACT) return store.m_arrContact.GetSize();
+  return 0;
+}
+
+std::vector<std::u16string> OneLineRowTexts(const CAbifData& store, int kind, INT index) {
+  std::vector<std::u16string> texts = IsMyFaxKind(kind) ? MyFaxRowTexts(store.m_arrMyFax.GetAt(index), kind)
+                                                        : ContactRowTexts(store.m_arrContact.GetAt(index), true);
+  for (std::u16string& text : texts) text = LoadOneLineText(text);
   return texts;
 }
 

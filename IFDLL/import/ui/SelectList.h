@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "IFDLL/core/AbifData.h"
 #include "Tolvexa.h"
 #include "platform/base/WinTypes.h"
 
@@ -24,6 +25,11 @@ std::vector<UINT> SelectColumnTitles(int kind, bool withFavorite);
 // and, when asked for, "ON"/"OFF" for the favourite flag.
 std::vector<std::u16string> MyFaxRowTexts(const CAbifMyFaxData& record, int kind);
 std::vector<std::u16string> ContactRowTexts(const CAbifContactData& record, bool withFavorite);
+// The number of records of the kind's list in `store` (none for an unknown kind).
+INT RecordCountOfKind(const CAbifData& store, int kind);
+// The row texts of record `index` of the kind's list, the favourite column included, each
+// cut to its first line.
+std::vector<std::u16string> OneLineRowTexts(const CAbifData& store, int kind, INT index);
 
 // Image indexes in a list's image list; -1 when absent.
 struct SelectImages {

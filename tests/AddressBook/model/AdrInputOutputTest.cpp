@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
+#include "BridgeTestSupport.h"
 #include "ModelTestSupport.h"
+#include "support/ManualClock.h"
 #include "support/TempRoot.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
-#include "platform/ui/ScriptedUiServices.h"
 
 using namespace modeltest;
 namespace fs = std::filesystem;
@@ -18,17 +19,9 @@ namespace {
 
 // Every test runs under its own QUILLMATE_ROOT with scripted user answers and checks
 // that no handle outlives the bridges it made.
-class BridgeTest : public ::testing::Test {
+class BridgeTest : public bridgetest::ScriptedBridgeTest {
  protected:
-  void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(CAbifHandle::LiveCount(), m_handlesBefore); }
-
   std::u16string PathOf(const char* name) const { return qm::Utf8ToUtf16((m_root.path() / name).string()); }
-
-  qm::test::TempRoot m_root;
-  qm::ui::ScriptedUiServices m_ui;
-  qm::ui::ScopedServices m_scoped{m_ui};
-  int m_handlesBefore = 0;
 };
 
 CAdrData PcFaxBook() {
@@ -103,14 +96,16 @@ TEST_F(BridgeTest, ReadersWithNewNumbers) {
     const CAdrMemberPcFax entry = MakePcFax(id, u"old");
     book.SetPcFax(&entry);
   }
-  const std::int64_t before = std::time(nullptr);
+  // Renumbered entries are stamped with the time they were taken over.
+  const qmtest::ManualClock clock(1700000000);
+  const qm::ScopedClock useClock(clock);
   ASSERT_EQ(CAdrInputOutput::GetMyFax(&book, handle.Get(), TRUE), ADRIO_OK);
   const WORD numbers[] = {3, 5, 6};
   for (int i = 0; i < 3; ++i) {
     CAdrMemberPcFax entry;
     ASSERT_EQ(book.GetPcFax(numbers[i], &entry), ADR_OK);
     EXPECT_EQ(entry.GetName(), std::u16string(1, static_cast<char16_t>(u'a' + i)));
-    EXPECT_GE(entry.m_updateTime, before);
+    EXPECT_EQ(entry.m_updateTime, 1700000000);
   }
 
   // Contacts when no number is free: those stored before stay.

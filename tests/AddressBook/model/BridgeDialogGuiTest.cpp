@@ -14,25 +14,25 @@
 #include <utility>
 #include <vector>
 
-#include "BridgeSimSupport.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
-#include "ModelTestSupport.h"
+#include "BridgeTestSupport.h"
 #include "IFDLL/resources/DeviceResource.h"
 #include "IFDLL/resources/Resource.h"
-#include "support/TempRoot.h"
+#include "ModelTestSupport.h"
 #include "platform/base/Text.h"
-#include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
 
 using namespace modeltest;
+using qmtest::Press;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr WORD kNetwork = 1;
+using bridgetest::kNetwork;
 
 const std::u16string kMayBeSet = u"A password can be set for the file.\nSet a password as needed.";
 const std::u16string kRequired = u"A password has been set for the file.\nEnter the password.";
@@ -54,14 +54,6 @@ constexpr UINT kNotLibrary = 0xFFFF;
 
 void PrintTo(const Shown& shown, std::ostream* os) {
   *os << "{" << shown.dialog << ", \"" << qm::Utf16ToUtf8(shown.text) << "\"}";
-}
-
-void Press(wxDialog& dialog, wxWindowID id) {
-  wxWindow* button = dialog.FindWindow(id);
-  if (button == nullptr) return;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
 }
 
 // Answers every modal dialog opened while it lives as a user would, without showing it:
@@ -121,19 +113,9 @@ CAdrData OtherBook() {
   return book;
 }
 
-// Each test has its own QUILLMATE_ROOT, answers the program's own file choice from a
-// script and checks that no handle outlives the bridges it made. Creating the bridge
-// starts the library, which inside the wx application asks in its own windows.
-class BridgeDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(CAbifHandle::LiveCount(), m_handlesBefore); }
-
-  qm::test::TempRoot m_root;
-  qm::ui::ScriptedUiServices m_ui;
-  qm::ui::ScopedServices m_scoped{m_ui};
-  int m_handlesBefore = 0;
-};
+// The program's own file choice is answered from a script. Creating the bridge starts the
+// library, which inside the wx application asks in its own windows.
+using BridgeDialogTest = bridgetest::ScriptedBridgeTest;
 
 TEST_F(BridgeDialogTest, BackupWithAPasswordRestoresTheSameBook) {
   CAdrInputOutput io;

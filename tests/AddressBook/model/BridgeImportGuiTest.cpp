@@ -2,11 +2,7 @@
 // CSV files and is driven as a user would; the chosen records land in the book with new
 // numbers.
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/listbox.h>
-#include <wx/radiobut.h>
 #include <wx/textctrl.h>
-#include <wx/wizard.h>
 
 #include <ctime>
 #include <filesystem>
@@ -15,58 +11,21 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
-#include "ModelTestSupport.h"
+#include "BridgeTestSupport.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "support/TempRoot.h"
+#include "ModelTestSupport.h"
 #include "platform/base/Text.h"
-#include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/WxText.h"
-#include "support/ModalStepDriver.h"
+#include "support/ImportWizardDriver.h"
 
 using namespace modeltest;
-using qmtest::ModalStepDriver;
-using qmtest::Press;
+using namespace qmtest;
 namespace fs = std::filesystem;
 
 namespace {
 
-wxWizard* RunningWizard() { return qmtest::ModalDialog<wxWizard>(); }
-
-// The control `id` of the wizard page showing now, or nullptr.
-wxWindow* PageControl(UINT id) {
-  wxWizard* wizard = RunningWizard();
-  wxWizardPage* page = wizard ? wizard->GetCurrentPage() : nullptr;
-  return page ? page->FindWindow(qm::ui::DialogBuilder::ToWxId(id)) : nullptr;
-}
-
-template <class T>
-T* PageControlAs(UINT id) {
-  return dynamic_cast<T*>(PageControl(id));
-}
-
-void PressNext() {
-  wxWizard* wizard = RunningWizard();
-  ASSERT_NE(wizard, nullptr);
-  Press(*wizard, wxID_FORWARD);
-}
-
-// The CSV record selection dialog: a modal dialog other than the wizard with an Add button.
-wxDialog* SelectionDialog() {
-  for (wxWindow* window : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(window);
-    if (dialog && dialog->IsModal() && !dynamic_cast<wxWizard*>(dialog) &&
-        dialog->FindWindow(qm::ui::DialogBuilder::ToWxId(IDC_IMP_ADD))) {
-      return dialog;
-    }
-  }
-  return nullptr;
-}
-
-class BridgeImportTest : public ::testing::Test {
+class BridgeImportTest : public bridgetest::BridgeTest {
  protected:
-  void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(CAbifHandle::LiveCount(), m_handlesBefore); }
-
   fs::path WriteCsv(const std::string& bytes) {
     const fs::path path = m_root.path() / "import.csv";
     std::ofstream(path, std::ios::binary) << bytes;
@@ -85,46 +44,10 @@ class BridgeImportTest : public ::testing::Test {
         });
   }
 
-  // Destination page: the radio expected checked on arrival, Next.
-  void KeepDestination(UINT expectedChecked) {
-    m_driver.Then(
-        "destination page", [] { return PageControl(IDC_SEL_PCFAX) != nullptr; },
-        [expectedChecked] {
-          auto* radio = PageControlAs<wxRadioButton>(expectedChecked);
-          ASSERT_NE(radio, nullptr);
-          EXPECT_TRUE(radio->GetValue());
-          PressNext();
-        });
-  }
-
-  // Column page: column i of the file feeds target row rows[i] (-1: none), Next.
-  void AssignColumns(std::vector<int> rows) {
-    m_driver.Then(
-        "column page", [] { return PageControl(IDC_CSV_COLUMNS) != nullptr; },
-        [rows] {
-          auto* columns = PageControlAs<wxListBox>(IDC_CSV_COLUMNS);
-          ASSERT_NE(columns, nullptr);
-          wxWindow* page = RunningWizard()->GetCurrentPage();
-          for (std::size_t column = 0; column < rows.size(); ++column) {
-            if (rows[column] < 0) continue;
-            columns->SetSelection(static_cast<int>(column));
-            Press(*page, qm::ui::DialogBuilder::ToWxId(IDC_CSV_ROW_BUTTON0 + static_cast<UINT>(rows[column])));
-          }
-          PressNext();
-        });
-  }
-
   // Selection dialog: with `add` every (preselected) record is moved to the import list;
   // OK; then Finish once the result page counts `expected` records.
   void ChooseAllAndFinish(bool add, int expected) {
-    m_driver
-        .Then(
-            "selection dialog", [] { return SelectionDialog() != nullptr; },
-            [add] {
-              wxDialog* dialog = SelectionDialog();
-              if (add) Press(*dialog, qm::ui::DialogBuilder::ToWxId(IDC_IMP_ADD));
-              Press(*dialog, wxID_OK);
-            })
+    m_driver.Then(ConfirmSelection(add))
         .Then(
             "result page",
             [expected] {
@@ -136,9 +59,7 @@ class BridgeImportTest : public ::testing::Test {
             [] { PressNext(); });
   }
 
-  qm::test::TempRoot m_root;
   ModalStepDriver m_driver;
-  int m_handlesBefore = 0;
 };
 
 TEST_F(BridgeImportTest, CsvRowsBecomePcFaxEntriesWithTheLowestFreeNumbers) {
@@ -149,19 +70,19 @@ TEST_F(BridgeImportTest, CsvRowsBecomePcFaxEntriesWithTheLowestFreeNumbers) {
   }
   const fs::path csv = WriteCsv("gamma,333\r\nalpha,111\r\nbeta,222\r\n");
   ChooseCsv(csv);
-  KeepDestination(IDC_SEL_PCFAX);  // no machine: PC-Fax only
-  AssignColumns({0, 1});
+  m_driver
+      .Then(NextOnDestinationPage(IDC_SEL_PCFAX))  // no machine: PC-Fax only
+      .Then(AssignColumnsAndNext({0, 1}));
   ChooseAllAndFinish(true, 3);
 
   const std::int64_t before = std::time(nullptr);
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  const WORD result =
-      CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP, book.GetFreeIdCount(ADRFREE_FIRST_GAP, ADRKIND_PCFAX), 6,
-                              10, 120, importedKind, fileType);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
+  const WORD result = m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP,
+                                   book.GetFreeIdCount(ADRFREE_FIRST_GAP, ADRKIND_PCFAX), 6, 10, 120, importedKind,
+                                   fileType);
+  });
   EXPECT_EQ(result, ADRIO_OK);
   EXPECT_EQ(importedKind, ADRIMPORT_PCFAX);
   EXPECT_EQ(fileType, 0);
@@ -184,18 +105,18 @@ TEST_F(BridgeImportTest, ContactsFollowTheNumberModeWhenAMachineIsConnected) {
   }
   const fs::path csv = WriteCsv("Ann,ann@example.com\r\n");
   ChooseCsv(csv);
-  KeepDestination(IDC_SEL_CONTACT);  // a machine: contacts offered first
-  AssignColumns({0, 3});             // name, e-mail address
+  m_driver
+      .Then(NextOnDestinationPage(IDC_SEL_CONTACT))  // a machine: contacts offered first
+      .Then(AssignColumnsAndNext({0, 3}));           // name, e-mail address
   ChooseAllAndFinish(true, 1);
 
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  const WORD result =
-      CAdrInputOutput::Import(&book, TRUE, ADRFREE_AFTER_HIGHEST, 500, 6, 10,
-                              book.GetFreeIdCount(ADRFREE_AFTER_HIGHEST, ADRKIND_AIOCONTACT), importedKind, fileType);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
+  const WORD result = m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, TRUE, ADRFREE_AFTER_HIGHEST, 500, 6, 10,
+                                   book.GetFreeIdCount(ADRFREE_AFTER_HIGHEST, ADRKIND_AIOCONTACT), importedKind,
+                                   fileType);
+  });
   EXPECT_EQ(result, ADRIO_OK);
   EXPECT_EQ(importedKind, ADRIMPORT_CONTACT);
   CAdrMemberAioContact contact;
@@ -208,17 +129,15 @@ TEST_F(BridgeImportTest, NothingChosenIsSuccessWithoutAKind) {
   CAdrData book;
   const fs::path csv = WriteCsv("alpha,111\r\n");
   ChooseCsv(csv);
-  KeepDestination(IDC_SEL_PCFAX);
-  AssignColumns({0, 1});
+  m_driver.Then(NextOnDestinationPage(IDC_SEL_PCFAX)).Then(AssignColumnsAndNext({0, 1}));
   ChooseAllAndFinish(false, 0);
 
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  EXPECT_EQ(CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP, 500, 6, 10, 120, importedKind, fileType),
+  EXPECT_EQ(m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, FALSE, ADRFREE_FIRST_GAP, 500, 6, 10, 120, importedKind, fileType);
+  }),
             ADRIO_OK);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
   EXPECT_EQ(importedKind, -1);
   EXPECT_EQ(book.GetCount(ADRKIND_PCFAX), 0u);
 }
@@ -228,15 +147,14 @@ TEST_F(BridgeImportTest, CancelLeavesTheBook) {
   const CAdrMemberPcFax entry = MakePcFax(1, u"kept");
   book.SetPcFax(&entry);
   m_driver.Then(
-      "source page", [] { return PageControl(IDC_FT_TYPES) != nullptr; }, [] { Press(*RunningWizard(), wxID_CANCEL); });
+      "source page", [] { return PageControl(IDC_FT_TYPES) != nullptr; }, [] { PressCancel(); });
 
   int importedKind = -1;
   int fileType = -1;
-  m_driver.Begin();
-  EXPECT_EQ(CAdrInputOutput::Import(&book, TRUE, ADRFREE_FIRST_GAP, 499, 6, 10, 120, importedKind, fileType),
+  EXPECT_EQ(m_driver.RunSteps([&] {
+    return CAdrInputOutput::Import(&book, TRUE, ADRFREE_FIRST_GAP, 499, 6, 10, 120, importedKind, fileType);
+  }),
             ADRIO_CANCEL);
-  m_driver.Stop();
-  EXPECT_TRUE(m_driver.Done());
   EXPECT_EQ(importedKind, -1);
   EXPECT_EQ(fileType, 0);
   EXPECT_EQ(book.GetCount(ADRKIND_PCFAX), 1u);

@@ -2,16 +2,14 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
+#include "BridgeTestSupport.h"
 #include "ModelTestSupport.h"
-#include "BridgeSimSupport.h"
-#include "support/TempRoot.h"
-#include "platform/ui/ScriptedUiServices.h"
 
 using namespace modeltest;
 
 namespace {
 
-constexpr WORD kNetwork = 1;
+using bridgetest::kNetwork;
 
 constexpr const char* kMachineBook = R"({
   "contacts": [{"no": 2, "name": "Ann", "indexKey": "A", "favorite": 1, "email": "ann@example.com", "fax": "0123"},
@@ -23,17 +21,15 @@ constexpr const char* kMachineBook = R"({
   "subject": "Scanned", "body": "Hello"
 })";
 
-// Each test checks that no handle outlives the bridges it made.
-class MachineBridgeTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_handlesBefore = CAbifHandle::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(CAbifHandle::LiveCount(), m_handlesBefore); }
+using MachineBridgeTest = bridgetest::ScriptedBridgeTest;
 
-  qm::test::TempRoot m_root;
-  qm::ui::ScriptedUiServices m_ui;
-  qm::ui::ScopedServices m_scoped{m_ui};
-  int m_handlesBefore = 0;
-};
+// A book with one contact of its own, number 7.
+CAdrData BookWithMine() {
+  CAdrData book;
+  const CAdrMemberAioContact mine = MakeContact(7, u"Mine", u"9", u"");
+  book.SetAioContact(&mine);
+  return book;
+}
 
 }  // namespace
 
@@ -70,20 +66,34 @@ TEST_F(MachineBridgeTest, ReadUpdateAndReadBack) {
   EXPECT_TRUE(again.IsEqualSubComm(&book));
 }
 
-TEST_F(MachineBridgeTest, LockedMachineWithoutAnswerLeavesTheBook) {
-  bridgetest::SimulatedMachine machine(R"({"locks": {"panel": 1234, "scanFax": null},
-    "contacts": [{"no": 2, "name": "Ann", "indexKey": "", "favorite": 0, "email": "", "fax": "1"}]})");
-  ASSERT_TRUE(machine.Running());
-  CAdrInputOutput io;
-  io.SetDestinationDevice(kNetwork, machine.Address());
-  CAdrData book;
-  const CAdrMemberAioContact mine = MakeContact(7, u"Mine", u"9", u"");
-  book.SetAioContact(&mine);
-  // The library's passcode prompt has no window here and answers Cancel.
-  EXPECT_EQ(io.ReadMachineBook(&book), ADRIO_CANCEL);
-  EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
-  EXPECT_EQ(book.Exists(2, ADRKIND_AIOCONTACT), ADR_ERR_NOTFOUND);
-  EXPECT_FALSE(io.HasMachineHandle());
+TEST_F(MachineBridgeTest, ReadThatFailsLeavesTheBook) {
+  const struct {
+    const char* what;
+    const char* machineBook;
+    WORD expected;
+  } cases[] = {
+      // The library's passcode prompt has no window here and answers Cancel.
+      {"locked machine without an answer", R"({"locks": {"panel": 1234, "scanFax": null},
+    "contacts": [{"no": 2, "name": "Ann", "indexKey": "", "favorite": 0, "email": "", "fax": "1"}]})",
+       ADRIO_CANCEL},
+      {"machine book that cannot be converted", R"({
+    "contacts": [{"no": 2, "name": "Ann", "indexKey": "", "favorite": 0, "email": "", "fax": "1"}],
+    "servers": [{"no": 4, "type": 2, "name": "Odd", "host": "pc", "port": 21, "login": "", "password": "",
+                 "path": "", "share": ""}]})",
+       ADRIO_ERR_CONVERT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bridgetest::SimulatedMachine machine(c.machineBook);
+    ASSERT_TRUE(machine.Running());
+    CAdrInputOutput io;
+    io.SetDestinationDevice(kNetwork, machine.Address());
+    CAdrData book = BookWithMine();
+    EXPECT_EQ(io.ReadMachineBook(&book), c.expected);
+    EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
+    EXPECT_EQ(book.Exists(2, ADRKIND_AIOCONTACT), ADR_ERR_NOTFOUND);
+    EXPECT_FALSE(io.HasMachineHandle());
+  }
 }
 
 TEST_F(MachineBridgeTest, UnreachableMachineAndUpdateWithoutRead) {
@@ -92,35 +102,14 @@ TEST_F(MachineBridgeTest, UnreachableMachineAndUpdateWithoutRead) {
     bridgetest::SimulatedMachine machine;
     ASSERT_TRUE(machine.Running());
     io.SetDestinationDevice(kNetwork, machine.Address());
-    CAdrData book;
-    const CAdrMemberAioContact mine = MakeContact(7, u"Mine", u"9", u"");
-    book.SetAioContact(&mine);
+    CAdrData book = BookWithMine();
     EXPECT_EQ(io.UpdateMachineBook(&book), ADRIO_ERR_WRITE);  // nothing read yet
   }
   // The simulator has ended: its port no longer answers.
-  CAdrData book;
-  const CAdrMemberAioContact mine = MakeContact(7, u"Mine", u"9", u"");
-  book.SetAioContact(&mine);
+  CAdrData book = BookWithMine();
   const WORD result = io.ReadMachineBook(&book);
   EXPECT_NE(result, ADRIO_OK);
   EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
-  EXPECT_FALSE(io.HasMachineHandle());
-}
-
-TEST_F(MachineBridgeTest, MachineBookThatCannotBeConvertedLeavesTheBook) {
-  bridgetest::SimulatedMachine machine(R"({
-    "contacts": [{"no": 2, "name": "Ann", "indexKey": "", "favorite": 0, "email": "", "fax": "1"}],
-    "servers": [{"no": 4, "type": 2, "name": "Odd", "host": "pc", "port": 21, "login": "", "password": "",
-                 "path": "", "share": ""}]})");
-  ASSERT_TRUE(machine.Running());
-  CAdrInputOutput io;
-  io.SetDestinationDevice(kNetwork, machine.Address());
-  CAdrData book;
-  const CAdrMemberAioContact mine = MakeContact(7, u"Mine", u"9", u"");
-  book.SetAioContact(&mine);
-  EXPECT_EQ(io.ReadMachineBook(&book), ADRIO_ERR_CONVERT);
-  EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
-  EXPECT_EQ(book.Exists(2, ADRKIND_AIOCONTACT), ADR_ERR_NOTFOUND);
   EXPECT_FALSE(io.HasMachineHandle());
 }
 

@@ -1,29 +1,6 @@
 #include "ModelTestSupport.h"
 
-#include <chrono>
-
 namespace modeltest {
-
-bool FixedTimeSource::ToLocal(std::int64_t utcSeconds, std::tm& local) const {
-  using namespace std::chrono;
-  const std::int64_t localSeconds = utcSeconds + std::int64_t{m_offsetMinutes} * 60;
-  constexpr std::int64_t kLast = 253402300799;  // 9999-12-31 23:59:59
-  if (localSeconds < 0 || localSeconds > kLast) return false;
-  const sys_seconds tp{seconds{localSeconds}};
-  const auto day = floor<days>(tp);
-  const year_month_day ymd{day};
-  const hh_mm_ss<seconds> hms{tp - day};
-  local = std::tm{};
-  local.tm_year = static_cast<int>(ymd.year()) - 1900;
-  local.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
-  local.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
-  local.tm_hour = static_cast<int>(hms.hours().count());
-  local.tm_min = static_cast<int>(hms.minutes().count());
-  local.tm_sec = static_cast<int>(hms.seconds().count());
-  local.tm_wday = static_cast<int>(weekday{day}.c_encoding());
-  local.tm_yday = static_cast<int>((day - sys_days{ymd.year() / January / 1}).count());
-  return true;
-}
 
 CAdrMemberAioContact MakeContact(WORD id, std::u16string name, std::u16string fax, std::u16string email) {
   CAdrMemberAioContact contact;

@@ -5,12 +5,12 @@
 #include "AddressBook/model/AdrGroupPcFax.h"
 #include "AddressBook/model/AdrMemberPcFax.h"
 #include "AddressBook/model/UpdateTimeText.h"
-#include "ModelTestSupport.h"
+#include "platform/base/Clock.h"
+#include "support/ManualClock.h"
 
 namespace {
 
-using modeltest::FixedTimeSource;
-using modeltest::ScopedTimeSource;
+using qmtest::ManualClock;
 
 // 2024-03-05 14:07:09 UTC
 constexpr std::int64_t kMarch5 = 1709647629;
@@ -41,48 +41,49 @@ TEST(UpdateTimeText, FormatsDateSpaceAndTimeWithoutSecondsInTheSourcesZone) {
       {kMarch5, -15 * 60, u"03/04/24 23:07"}, {1, 0, u"01/01/70 00:00"},
   };
   for (const auto& c : cases) {
-    const FixedTimeSource source(0, c.offsetMinutes);
-    EXPECT_EQ(FormatUpdateTime(c.time, source, "C"), c.text) << c.time << " " << c.offsetMinutes;
+    const ManualClock clock(0, c.offsetMinutes);
+    EXPECT_EQ(FormatUpdateTime(c.time, clock, "C"), c.text) << c.time << " " << c.offsetMinutes;
   }
 }
 
 TEST(UpdateTimeText, NeverAndUnrepresentableTimesGiveAnEmptyText) {
-  const FixedTimeSource source(0, 0);
-  EXPECT_EQ(FormatUpdateTime(0, source, "C"), u"");
-  EXPECT_EQ(FormatUpdateTime(-1, source, "C"), u"");
-  EXPECT_EQ(FormatUpdateTime(INT64_MAX, source, "C"), u"");
+  const ManualClock clock(0, 0);
+  EXPECT_EQ(FormatUpdateTime(0, clock, "C"), u"");
+  EXPECT_EQ(FormatUpdateTime(-1, clock, "C"), u"");
+  EXPECT_EQ(FormatUpdateTime(INT64_MAX, clock, "C"), u"");
 }
 
 TEST(UpdateTimeText, AnUnknownLocaleFallsBackToC) {
-  const FixedTimeSource source(0, 0);
-  EXPECT_EQ(FormatUpdateTime(kMarch5, source, "xx_NOWHERE.bogus"), u"03/05/24 14:07");
+  const ManualClock clock(0, 0);
+  EXPECT_EQ(FormatUpdateTime(kMarch5, clock, "xx_NOWHERE.bogus"), u"03/05/24 14:07");
 }
 
-TEST(UpdateTimeText, RecordsUseTheInstalledSource) {
-  const FixedTimeSource plusTwo(kMarch5, 120);
-  const FixedTimeSource minusTwo(kMarch5, -120);
-  CAdrMemberPcFax entry;
-  entry.m_updateTime = kMarch5;
-  CAdrGroupPcFax group;
-  group.m_updateTime = kMarch5;
-
-  std::u16string east;
-  {
-    ScopedTimeSource scope(plusTwo);
-    EXPECT_EQ(CurrentLocalTimeSource().Now(), kMarch5);
-    east = entry.GetUpdatedOnText();
-    EXPECT_EQ(group.GetUpdatedOnText(), east);
-    EXPECT_EQ(east, FormatUpdateTime(kMarch5));
-  }
-  std::u16string west;
-  {
-    ScopedTimeSource scope(minusTwo);
-    west = entry.GetUpdatedOnText();
-  }
-  EXPECT_FALSE(east.empty());
-  EXPECT_NE(east, west);
-  entry.m_updateTime = 0;
-  EXPECT_TRUE(entry.GetUpdatedOnText().empty());
+// Records show their time in the zone of the installed clock and in the user's locale,
+// which the environment decides; so a zone two hours east must read as the same moment
+// two hours later read in UTC.
+TEST(UpdateTimeText, RecordsUseTheInstalledClocksZone) {
+  struct Text {
+    std::u16string entry, group;
+  };
+  auto shown = [](std::int64_t time, int offsetMinutes) {
+    const ManualClock clock(kMarch5, offsetMinutes);
+    qm::ScopedClock scope(clock);
+    EXPECT_EQ(qm::CurrentClock().UtcNow(), kMarch5);
+    CAdrMemberPcFax entry;
+    entry.m_updateTime = time;
+    CAdrGroupPcFax group;
+    group.m_updateTime = time;
+    return Text{entry.GetUpdatedOnText(), group.GetUpdatedOnText()};
+  };
+  const Text east = shown(kMarch5, 120);
+  const Text west = shown(kMarch5, -120);
+  EXPECT_FALSE(east.entry.empty());
+  EXPECT_EQ(east.group, east.entry);
+  EXPECT_EQ(west.group, west.entry);
+  EXPECT_EQ(east.entry, shown(kMarch5 + 2 * 3600, 0).entry);
+  EXPECT_EQ(west.entry, shown(kMarch5 - 2 * 3600, 0).entry);
+  EXPECT_NE(east.entry, west.entry);
+  EXPECT_TRUE(shown(0, 120).entry.empty());
 }
 
 }  // namespace

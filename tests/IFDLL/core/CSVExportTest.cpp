@@ -10,19 +10,17 @@
 #include "IFDLL/core/File.h"
 #include "IFDLL/core/RecordFields.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
-std::string Fixture(const char* name) { return ReadBytes(fs::path(QM_FIXTURES) / "csv" / name); }
+std::string Fixture(const char* name) { return ReadFileText(fs::path(QM_FIXTURES) / "csv" / name); }
 
 CAbifMyFaxData PcFax(WORD no, std::u16string_view name, std::u16string_view fax, std::u16string_view company,
                      std::u16string_view note) {
@@ -92,7 +90,7 @@ class CSVExportGoldenTest : public CSVExportTest, public ::testing::WithParamInt
 TEST_P(CSVExportGoldenTest, WritesTheListInListOrder) {
   const fs::path out = m_root.path() / "out.csv";
   ASSERT_EQ(Run(out, GetParam().kind), ABIF_OK);
-  EXPECT_EQ(ReadBytes(out), Fixture(GetParam().fixture));
+  EXPECT_EQ(ReadFileText(out), Fixture(GetParam().fixture));
   EXPECT_FALSE(fs::exists(m_logPath));
 }
 
@@ -105,13 +103,13 @@ TEST_F(CSVExportTest, OtherKindsAndEmptyListsLeaveAnEmptyFile) {
   for (INT kind : {0, 2, 3, 7, -1}) {
     std::ofstream(out) << "old contents";
     EXPECT_EQ(Run(out, kind), ABIF_OK) << kind;
-    EXPECT_EQ(ReadBytes(out), "") << kind;
+    EXPECT_EQ(ReadFileText(out), "") << kind;
   }
   m_data.RemoveAll();
   for (INT kind : {EXPKIND_PCFAX, EXPKIND_CONTACT}) {
     std::ofstream(out) << "old contents";
     EXPECT_EQ(Run(out, kind), ABIF_OK) << kind;
-    EXPECT_EQ(ReadBytes(out), "") << kind;
+    EXPECT_EQ(ReadFileText(out), "") << kind;
   }
 }
 
@@ -119,7 +117,7 @@ TEST_F(CSVExportTest, MissingFolderGivesPathNotFoundAndLogs) {
   const fs::path out = m_root.path() / "missing" / "out.csv";
   EXPECT_EQ(Run(out, EXPKIND_CONTACT), 3u);
   EXPECT_FALSE(fs::exists(out));
-  EXPECT_EQ(ReadBytes(m_logPath), "[IMP] [ERR] Export: (3, 0x3, " + out.string() + ")\n");
+  EXPECT_EQ(ReadFileText(m_logPath), "[IMP] [ERR] Export: (3, 0x3, " + out.string() + ")\n");
 }
 
 TEST_F(CSVExportTest, FileHeldByAnotherWriterGivesSharingViolation) {
@@ -128,8 +126,8 @@ TEST_F(CSVExportTest, FileHeldByAnotherWriterGivesSharingViolation) {
   holder.Open(out, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite);
   EXPECT_EQ(Run(out, EXPKIND_PCFAX), 32u);
   holder.Close();
-  EXPECT_EQ(ReadBytes(out), "");
-  EXPECT_NE(ReadBytes(m_logPath).find("[IMP] [ERR] Export: (11, 0x20, "), std::string::npos);
+  EXPECT_EQ(ReadFileText(out), "");
+  EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: (11, 0x20, "), std::string::npos);
 }
 
 TEST_F(CSVExportTest, ExportChecksItsHandleFirst) {
@@ -145,7 +143,7 @@ TEST_F(CSVExportTest, ExportChecksItsHandleFirst) {
   Fill(*handle);
   EXPECT_EQ(Abif_Export(nullptr, EXPKIND_PCFAX, handle, 0), ABIF_ERR_PARAM);
   EXPECT_EQ(Abif_Export(path.c_str(), EXPKIND_CONTACT, handle, 0), ABIF_OK);
-  EXPECT_EQ(ReadBytes(out), Fixture("export_contacts.csv"));
+  EXPECT_EQ(ReadFileText(out), Fixture("export_contacts.csv"));
   ABIFData_Delete(handle);
 }
 

@@ -7,8 +7,9 @@
 
 #include "IFDLL/core/CSVFile.h"
 #include "IFDLL/core/FileException.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -18,12 +19,8 @@ using Fields = std::vector<std::u16string>;
 constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
 constexpr UINT kWriteFlags = CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite;
 
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
+using qm::test::WriteFileText;
 
 std::string Printable(const Fields& fields) {
   std::string text = "[";
@@ -54,7 +51,7 @@ class CSVFileTest : public ::testing::Test {
 
   // Reads records until the end of the file.
   std::vector<ReadResult> ReadAll(const std::string& bytes, int mode = CCSVFile::kModeAnsi, UINT codePage = 1252) {
-    WriteBytes(File(), bytes);
+    WriteFileText(File(), bytes);
     CCSVFile file(codePage);
     file.Open(File(), kReadFlags);
     file.SetMode(mode);
@@ -79,7 +76,7 @@ class CSVFileTest : public ::testing::Test {
       if (counts) counts->push_back(count);
     }
     file.Close();
-    return ReadBytes(File());
+    return ReadFileText(File());
   }
 
   qm::test::TempDir m_dir;
@@ -192,7 +189,7 @@ TEST_F(CSVFileTest, UnknownModeReadsAndWritesNothing) {
   EXPECT_EQ(WriteAll({{u"a", u"b"}}, &counts, 0), "");
   EXPECT_EQ(counts, std::vector<INT>{2});
 
-  WriteBytes(File(), "a,b\r\n");
+  WriteFileText(File(), "a,b\r\n");
   CCSVFile file(1252);
   file.Open(File(), kReadFlags);
   for (int mode : {0, 3}) {
@@ -209,9 +206,9 @@ TEST_F(CSVFileTest, UnknownModeReadsAndWritesNothing) {
 }
 
 TEST_F(CSVFileTest, CallerSkipsByteOrderMarkAndSeeksBetweenReads) {
-  WriteBytes(File(),
-             "\xEF\xBB\xBF"
-             "N\xC3\xA4me,x\r\nb\r\n");
+  WriteFileText(File(),
+                "\xEF\xBB\xBF"
+                "N\xC3\xA4me,x\r\nb\r\n");
   CCSVFile file(1252);
   file.Open(File(), kReadFlags);
   char mark[3] = {};
@@ -234,7 +231,7 @@ TEST_F(CSVFileTest, CallerSkipsByteOrderMarkAndSeeksBetweenReads) {
 }
 
 TEST_F(CSVFileTest, ReadStringKeepsLoneCarriageReturns) {
-  WriteBytes(File(), "a\r\r\nb\r");
+  WriteFileText(File(), "a\r\r\nb\r");
   CCSVFile file(1252);
   file.Open(File(), kReadFlags);
   file.SetMode(CCSVFile::kModeAnsi);
@@ -249,7 +246,7 @@ TEST_F(CSVFileTest, ReadStringKeepsLoneCarriageReturns) {
 // A range that another handle locks cannot be read: the read throws with the generic
 // cause, the lock violation code (33) and the file name.
 TEST_F(CSVFileTest, ReadErrorThrowsFileException) {
-  WriteBytes(File(), "a,b\r\n");
+  WriteFileText(File(), "a,b\r\n");
   CFile locker;
   locker.Open(File(), CFile::modeReadWrite | CFile::shareDenyNone);
   locker.LockRange(0, 100);

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "IFDLL/core/DumpLog.h"
-#include "support/TempRoot.h"
 #include "platform/ui/ScriptedUiServices.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ class FixedClock : public CDumpLog::Clock {
   std::int32_t ticks = 1234567;
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
 class DumpLogTest : public ::testing::Test {
  protected:
@@ -44,7 +42,7 @@ class DumpLogTest : public ::testing::Test {
     fs::create_directories(m_ini.parent_path());
     std::ofstream(m_ini, std::ios::binary) << text;
   }
-  std::string Log() const { return ReadFile(m_log); }
+  std::string Log() const { return ReadFileText(m_log); }
 
   qm::test::TempDir m_dir;
   fs::path m_ini = m_dir.path() / "config" / "Tolvexa.INI";

@@ -12,9 +12,11 @@
 #include "IFDLL/core/EncFile.h"
 #include "IFDLL/core/FileException.h"
 #include "Tolvexa.h"
+#include "UnitStreamSupport.h"
 #include "platform/base/FileHandle.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -27,17 +29,11 @@ const Bytes kCheckBlock = {'C', 'h', 'e', 'c', 'k', '-', '0', '1'};
 const Bytes kKey = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC};
 const Bytes kOtherKey = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDD};
 
-constexpr UINT kWriteFlags = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
-constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
+using streamtest::kReadFlags;
+using streamtest::kWriteFlags;
 
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+using qm::test::ReadFileBytes;
+using qm::test::WriteFileBytes;
 
 Bytes Payload(std::size_t n) {
   Bytes payload(n);
@@ -52,13 +48,19 @@ void SetUpContainer(CEncFile& file, const Bytes& signature = kSignature, const B
   file.SetKey(key);
 }
 
+// Opens `file` (set up) at `path` for writing and replaces its payload with `payload`;
+// the file stays open.
+void Rewrite(CEncFile& file, const fs::path& path, const Bytes& payload) {
+  file.Open(path, kWriteFlags);
+  file.SetLength(0);
+  file.Write(payload.data(), static_cast<UINT>(payload.size()));
+}
+
 void WriteContainer(const fs::path& path, const Bytes& payload, const Bytes& signature = kSignature,
                     const Bytes& key = kKey) {
   CEncFile file;
   SetUpContainer(file, signature, key);
-  file.Open(path, kWriteFlags);
-  file.SetLength(0);
-  file.Write(payload.data(), static_cast<UINT>(payload.size()));
+  Rewrite(file, path, payload);
   file.Close();
 }
 
@@ -66,8 +68,7 @@ Bytes ReadContainer(const fs::path& path, const Bytes& signature = kSignature, c
   CEncFile file;
   SetUpContainer(file, signature, key);
   file.Open(path, kReadFlags);
-  Bytes payload(1 << 16);
-  payload.resize(file.Read(payload.data(), static_cast<UINT>(payload.size())));
+  const Bytes payload = streamtest::ReadAll(file);
   file.Close();
   return payload;
 }
@@ -105,7 +106,7 @@ TEST_P(EncFileSizeTest, RoundTripHasContainerLayout) {
   const Bytes payload = Payload(GetParam().payload);
   WriteContainer(m_path, payload);
   EXPECT_EQ(fs::file_size(m_path), GetParam().fileSize);
-  const Bytes disk = ReadBytes(m_path);
+  const Bytes disk = ReadFileBytes(m_path);
   const auto length = static_cast<std::uint32_t>(payload.size());
   EXPECT_EQ(Bytes(disk.begin(), disk.begin() + 4),
             (Bytes{BYTE(length), BYTE(length >> 8), BYTE(length >> 16), BYTE(length >> 24)}));
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, EncFileSizeTest,
 TEST_F(EncFileTest, PayloadIsEcbOverCheckBlockPayloadAndZeros) {
   const Bytes payload = Payload(13);
   WriteContainer(m_path, payload);
-  const Bytes disk = ReadBytes(m_path);
+  const Bytes disk = ReadFileBytes(m_path);
   Bytes plain(disk.begin() + 12, disk.end());
   CBlowfish cipher;
   cipher.SetBigEndian(true);
@@ -133,7 +134,7 @@ TEST_F(EncFileTest, PayloadIsEcbOverCheckBlockPayloadAndZeros) {
 }
 
 TEST_F(EncFileTest, EmptyFileGivesEmptyPayloadAndStaysEmpty) {
-  WriteBytes(m_path, {});
+  WriteFileBytes(m_path, {});
   CEncFile file;
   SetUpContainer(file);
   file.Open(m_path, kWriteFlags);
@@ -146,28 +147,28 @@ TEST_F(EncFileTest, EmptyFileGivesEmptyPayloadAndStaysEmpty) {
 
 TEST_F(EncFileTest, EmptyPayloadSavesNothing) {
   WriteContainer(m_path, Payload(20));
-  const Bytes before = ReadBytes(m_path);
+  const Bytes before = ReadFileBytes(m_path);
   WriteContainer(m_path, {});
-  EXPECT_EQ(ReadBytes(m_path), before);
+  EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 TEST_F(EncFileTest, ForeignOrWrongKeyIsRefusedAndFileUntouched) {
   WriteContainer(m_path, Payload(50), kOtherSignature);
-  const Bytes foreign = ReadBytes(m_path);
+  const Bytes foreign = ReadFileBytes(m_path);
   EXPECT_EQ(LoadStatus(m_path), ABIF_ERR_FORMAT);
-  EXPECT_EQ(ReadBytes(m_path), foreign);
+  EXPECT_EQ(ReadFileBytes(m_path), foreign);
 
   WriteContainer(m_path, Payload(50));
-  const Bytes ours = ReadBytes(m_path);
+  const Bytes ours = ReadFileBytes(m_path);
   EXPECT_EQ(LoadStatus(m_path, kSignature, kOtherKey), ABIF_ERR_PASSWORD);
-  EXPECT_EQ(ReadBytes(m_path), ours);
+  EXPECT_EQ(ReadFileBytes(m_path), ours);
   EXPECT_EQ(LoadStatus(m_path), 0u);
-  EXPECT_EQ(ReadBytes(m_path), ours);
+  EXPECT_EQ(ReadFileBytes(m_path), ours);
 }
 
 TEST_F(EncFileTest, FailedLoadNeverWritesEvenWhenClosedAfterWrite) {
   WriteContainer(m_path, Payload(30), kSignature, kOtherKey);
-  const Bytes before = ReadBytes(m_path);
+  const Bytes before = ReadFileBytes(m_path);
   CEncFile file;
   SetUpContainer(file);
   file.Open(m_path, kWriteFlags);
@@ -175,12 +176,12 @@ TEST_F(EncFileTest, FailedLoadNeverWritesEvenWhenClosedAfterWrite) {
   EXPECT_THROW(file.Write(data, sizeof data), CFileException);
   EXPECT_THROW(file.Write(data, sizeof data), CFileException);
   file.Close();
-  EXPECT_EQ(ReadBytes(m_path), before);
+  EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 TEST_F(EncFileTest, DamagedContainersAreFormatErrors) {
   WriteContainer(m_path, Payload(20));  // 4 + 8 + 32 bytes
-  const Bytes good = ReadBytes(m_path);
+  const Bytes good = ReadFileBytes(m_path);
   ASSERT_EQ(good.size(), 44u);
   struct Damage {
     const char* what;
@@ -201,17 +202,17 @@ TEST_F(EncFileTest, DamagedContainersAreFormatErrors) {
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
-    WriteBytes(m_path, damage.bytes);
+    WriteFileBytes(m_path, damage.bytes);
     EXPECT_EQ(LoadStatus(m_path), ABIF_ERR_FORMAT);
-    EXPECT_EQ(ReadBytes(m_path), damage.bytes);
+    EXPECT_EQ(ReadFileBytes(m_path), damage.bytes);
   }
 }
 
 TEST_F(EncFileTest, LengthAtTheLimitOfTheDataLoads) {
   WriteContainer(m_path, Payload(20));
-  Bytes disk = ReadBytes(m_path);
+  Bytes disk = ReadFileBytes(m_path);
   disk[0] = 24;  // exactly what follows the check block; the padding reads as zeros
-  WriteBytes(m_path, disk);
+  WriteFileBytes(m_path, disk);
   Bytes expected = Payload(20);
   expected.resize(24, 0);
   EXPECT_EQ(ReadContainer(m_path), expected);
@@ -219,15 +220,12 @@ TEST_F(EncFileTest, LengthAtTheLimitOfTheDataLoads) {
 
 TEST_F(EncFileTest, AbortDiscardsChanges) {
   WriteContainer(m_path, Payload(16));
-  const Bytes before = ReadBytes(m_path);
+  const Bytes before = ReadFileBytes(m_path);
   CEncFile file;
   SetUpContainer(file);
-  file.Open(m_path, kWriteFlags);
-  file.SetLength(0);
-  const Bytes other = Payload(40);
-  file.Write(other.data(), static_cast<UINT>(other.size()));
+  Rewrite(file, m_path, Payload(40));
   file.Abort();
-  EXPECT_EQ(ReadBytes(m_path), before);
+  EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 TEST_F(EncFileTest, PayloadWorksLikeAMemoryFile) {
@@ -266,7 +264,7 @@ TEST_F(EncFileTest, ContainerModeOffIsAPlainFile) {
   file.Write(text.data(), static_cast<UINT>(text.size()));
   EXPECT_EQ(file.GetPosition(), 5u);
   file.Close();
-  EXPECT_EQ(ReadBytes(m_path), text);
+  EXPECT_EQ(ReadFileBytes(m_path), text);
 }
 
 TEST_F(EncFileTest, SaveReplacesTheFileAndKeepsSharingModeAndLocks) {
@@ -314,7 +312,7 @@ TEST_F(EncFileTest, SaveReplacesTheFileAndKeepsSharingModeAndLocks) {
 
 TEST_F(EncFileTest, AnotherHandlesRangeLockRefusesTheSave) {
   WriteContainer(m_path, Payload(10));
-  const Bytes before = ReadBytes(m_path);
+  const Bytes before = ReadFileBytes(m_path);
   qm::FileHandle other;
   ASSERT_EQ(other.Open(m_path, qm::FileHandle::Access::Read, qm::FileHandle::Share::DenyNone,
                        qm::FileHandle::Disposition::OpenExisting),
@@ -323,10 +321,7 @@ TEST_F(EncFileTest, AnotherHandlesRangeLockRefusesTheSave) {
 
   CEncFile file;
   SetUpContainer(file);
-  file.Open(m_path, kWriteFlags);
-  file.SetLength(0);
-  const Bytes payload = Payload(100);
-  file.Write(payload.data(), static_cast<UINT>(payload.size()));
+  Rewrite(file, m_path, Payload(100));
   try {
     file.Close();
     ADD_FAILURE() << "the save went through a locked range";
@@ -336,7 +331,7 @@ TEST_F(EncFileTest, AnotherHandlesRangeLockRefusesTheSave) {
     file.Abort();
   }
   other.Close();
-  EXPECT_EQ(ReadBytes(m_path), before);
+  EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 TEST_F(EncFileTest, OpenFailuresCarryTheWindowsCodeAndName) {
@@ -364,10 +359,10 @@ TEST_F(EncFileTest, OpensAsOpenSslBlowfishEcb) {
   const Bytes key = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
   const Bytes payload = Payload(21);
   WriteContainer(m_path, payload, kSignature, key);
-  const Bytes disk = ReadBytes(m_path);
+  const Bytes disk = ReadFileBytes(m_path);
   const fs::path enciphered = m_root.path() / "enciphered.bin";
   const fs::path deciphered = m_root.path() / "deciphered.bin";
-  WriteBytes(enciphered, Bytes(disk.begin() + 12, disk.end()));
+  WriteFileBytes(enciphered, Bytes(disk.begin() + 12, disk.end()));
   const std::string command =
       "openssl enc -d -bf-ecb -nopad -provider legacy -provider default "
       "-K 00112233445566778899AABBCCDDEEFF -in '" +
@@ -376,7 +371,7 @@ TEST_F(EncFileTest, OpensAsOpenSslBlowfishEcb) {
   Bytes expected = kCheckBlock;
   expected.insert(expected.end(), payload.begin(), payload.end());
   expected.resize(32, 0);
-  EXPECT_EQ(ReadBytes(deciphered), expected);
+  EXPECT_EQ(ReadFileBytes(deciphered), expected);
 }
 
 }  // namespace

@@ -109,26 +109,22 @@ TEST_F(GADFileTest, CapacityBookReadsBackEqualWithoutUnstoredFields) {
 // under the default key over the check block and the stream.
 TEST_F(GADFileTest, ContainerIsThePcFaxKindUnderTheDefaultKey) {
   ASSERT_EQ(m_util.Write(m_book, Book({Entry(1, u"A", u"1", u"", u"", 0, 0)})), ABIF_OK);
-  Bytes file = ReadBytes(m_book);
+  Bytes file = ReadFileBytes(m_book);
   ASSERT_GE(file.size(), 20u);
   const std::uint32_t length = file[0] | file[1] << 8 | file[2] << 16 | static_cast<std::uint32_t>(file[3]) << 24;
-  EXPECT_EQ(file.size(), 12 + ((8 + length + 7) & ~7u));
-  EXPECT_EQ(Bytes(file.begin() + 4, file.begin() + 12),
-            Bytes(std::begin(CGADFile::kSignature), std::end(CGADFile::kSignature)));
+  // The stream is the 24-byte header and the entry's 44; with the check block before it,
+  // 76 bytes are enciphered in whole 8-byte blocks: 80.
+  EXPECT_EQ(length, 68u);
+  EXPECT_EQ(file.size(), 12u + 80u);
+  EXPECT_EQ(Bytes(file.begin() + 4, file.begin() + 12), (Bytes{0x84, 0xFE, 0x48, 0xF6, 0x85, 0x42, 0x63, 0x15}));
 
   CBlowfish cipher;
   cipher.SetBigEndian(true);
-  ASSERT_TRUE(cipher.Init(kDefaultPcFaxBookKey, sizeof kDefaultPcFaxBookKey));
+  const BYTE defaultKey[] = {0x9C, 0x04, 0xE7, 0xB2, 0xD8, 0x5A, 0x61};
+  ASSERT_TRUE(cipher.Init(defaultKey, sizeof defaultKey));
   cipher.DecryptBuffer(file.data() + 12, file.data() + 12, static_cast<DWORD>(file.size() - 12));
-  EXPECT_EQ(Bytes(file.begin() + 12, file.begin() + 20),
-            Bytes(std::begin(CGADFile::kCheckBlock), std::end(CGADFile::kCheckBlock)));
-  const std::u16string header(u"HEADER_2000\x0004");
-  Bytes headerBytes;
-  for (char16_t unit : header) {
-    headerBytes.push_back(static_cast<BYTE>(unit));
-    headerBytes.push_back(static_cast<BYTE>(unit >> 8));
-  }
-  EXPECT_EQ(Bytes(file.begin() + 20, file.begin() + 20 + 24), headerBytes);
+  EXPECT_EQ(Bytes(file.begin() + 12, file.begin() + 20), (Bytes{'Q', 'A', 'D', '-', 'B', 'O', 'O', 'K'}));
+  EXPECT_EQ(Bytes(file.begin() + 20, file.begin() + 20 + 24), streamtest::ToBytes(TextUnits(u"HEADER_2000\x0004")));
 }
 
 TEST_F(GADFileTest, StreamLayoutOfAnEntryAndAGroup) {
@@ -182,9 +178,9 @@ TEST_F(GADFileTest, TheKeyComesFromTheLibrarySettings) {
 
   // The same file under the default key is a wrong key.
   WriteLibraryIni("");
-  const Bytes before = ReadBytes(m_book);
+  const Bytes before = ReadFileBytes(m_book);
   EXPECT_EQ(m_util.Read(m_book, read), ABIF_ERR_PASSWORD);
-  EXPECT_EQ(ReadBytes(m_book), before);
+  EXPECT_EQ(ReadFileBytes(m_book), before);
 }
 
 struct StreamCase {

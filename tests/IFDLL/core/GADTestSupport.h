@@ -21,27 +21,24 @@
 #include "IFDLL/core/RecordFields.h"
 #include "RecordSupport.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
+#include "UnitStreamSupport.h"
 #include "platform/ui/ScriptedUiServices.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace gadtest {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<BYTE>;
-using Units = std::vector<WORD>;
+using streamtest::Bytes;
+using streamtest::kReadFlags;
+using streamtest::kWriteFlags;
+using streamtest::operator+;
+using streamtest::TextUnits;
+using streamtest::Units;
 
-inline constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
-inline constexpr UINT kWriteFlags =
-    CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
-
-inline Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+using qm::test::ReadFileBytes;
+using qm::test::ReadFileText;
+using qm::test::WriteFileBytes;
 
 // An entry with every stored field set, and the two unstored ones too.
 inline CAbifMyFaxData Entry(WORD no, std::u16string_view name, std::u16string_view faxNo = u"0123",
@@ -101,11 +98,7 @@ inline CAbifData Sorted(const CAbifData& store) {
 
 // Writes `units` as the plain content of a PC-Fax book container.
 inline void WriteContent(const fs::path& path, const Units& units) {
-  Bytes bytes;
-  for (WORD unit : units) {
-    bytes.push_back(static_cast<BYTE>(unit));
-    bytes.push_back(static_cast<BYTE>(unit >> 8));
-  }
+  const Bytes bytes = streamtest::ToBytes(units);
   CGADFile file;
   file.SetUpContainer();
   file.Open(path, kWriteFlags);
@@ -119,22 +112,10 @@ inline Units ReadContent(const fs::path& path) {
   CGADFile file;
   file.SetUpContainer();
   file.Open(path, kReadFlags);
-  Bytes bytes(static_cast<std::size_t>(file.Seek(0, CFile::end)));
-  file.SeekToBegin();
-  file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  const Units units = streamtest::ToUnits(streamtest::ReadAll(file));
   file.Close();
-  Units units;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-    units.push_back(static_cast<WORD>(bytes[i] | bytes[i + 1] << 8));
   return units;
 }
-
-inline Units operator+(Units a, const Units& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-inline Units TextUnits(std::u16string_view text) { return Units(text.begin(), text.end()); }
 
 // "HEADER_2000" and its end.
 inline Units HeaderUnits() { return TextUnits(u"HEADER_2000") + Units{CUnicodeFile::kRecordEnd}; }
@@ -161,10 +142,7 @@ class GadTest : public ::testing::Test {
  protected:
   GadTest() { std::ofstream(m_ini) << "[DumpLog]\nLevel=1\nCategory=8\nTimeStamp=0\n"; }
 
-  std::string Log() const {
-    std::ifstream in(m_logPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Log() const { return ReadFileText(m_logPath); }
 
   // The library INI of the temporary root, for settings such as the book key.
   void WriteLibraryIni(const std::string& text) {

@@ -106,7 +106,7 @@ TEST_F(GADUtilTest, WriteIntoAMissingFolderFails) {
 }
 
 TEST_F(GADUtilTest, AnEmptyFileReadsAsAFormatError) {
-  WriteBytes(m_book, {});
+  WriteFileBytes(m_book, {});
   CAbifData store = Original();
   EXPECT_EQ(m_util.Read(m_book, store), ABIF_ERR_FORMAT);
   EXPECT_TRUE(store.IsEqual(Original(), ABIF_KIND_PCFAX));
@@ -139,16 +139,16 @@ class GADUtilRefusalTest : public GADUtilTest, public ::testing::WithParamInterf
         break;
       case Unreadable::CutOff: {
         ASSERT_EQ(m_util.Write(m_book, Original()), ABIF_OK);
-        Bytes bytes = ReadBytes(m_book);
+        Bytes bytes = ReadFileBytes(m_book);
         bytes.resize(bytes.size() - 3);
-        WriteBytes(m_book, bytes);
+        WriteFileBytes(m_book, bytes);
         break;
       }
     }
-    m_before = ReadBytes(m_book);
+    m_before = ReadFileBytes(m_book);
   }
   void ExpectUnchangedAndLogged(const char* operation) {
-    EXPECT_EQ(ReadBytes(m_book), m_before);
+    EXPECT_EQ(ReadFileBytes(m_book), m_before);
     EXPECT_EQ(Log(), LogLine(operation, 1, GetParam().status, ""));
     EXPECT_EQ(Questions(), 0u);
   }
@@ -207,7 +207,7 @@ class GADUtilUpdateTest : public GADUtilTest, public ::testing::WithParamInterfa
 TEST_P(GADUtilUpdateTest, WritesOrRefusesByFlagsAndAnswer) {
   const UpdateCase& c = GetParam();
   ASSERT_EQ(m_util.Write(m_book, c.fileChanged ? Other() : Original()), ABIF_OK);
-  const Bytes before = ReadBytes(m_book);
+  const Bytes before = ReadFileBytes(m_book);
   for (int answer : c.answers) m_ui.PushAnswer(answer);
   CAbifData output = Book({Entry(42, u"Untouched")});
 
@@ -225,7 +225,7 @@ TEST_P(GADUtilUpdateTest, WritesOrRefusesByFlagsAndAnswer) {
     EXPECT_TRUE(output.IsEqual(Sorted(Changed()), ABIF_KIND_PCFAX));
     EXPECT_EQ(Numbers(output), (std::vector<WORD>{1, 3}));
   } else {
-    EXPECT_EQ(ReadBytes(m_book), before);
+    EXPECT_EQ(ReadFileBytes(m_book), before);
     ASSERT_EQ(output.m_arrMyFax.GetSize(), 1);
     EXPECT_EQ(Value(output.m_arrMyFax.GetAt(0).wNo), 42);
   }
@@ -258,9 +258,8 @@ TEST_F(GADUtilTest, TheQuestionSpeaksTheThreadsLanguage) {
   EXPECT_EQ(status, ABIF_OK);
   const auto shown = m_ui.ShownOf(Kind::Message);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, L10NString(IDS_CONFIRM_OVERWRITE, kLangKorean));
-  EXPECT_NE(shown[0].text, L10NString(IDS_CONFIRM_OVERWRITE, kLangEnglish));
-  EXPECT_EQ(shown[0].caption, L10NString(IDS_WARNING, kLangKorean));
+  EXPECT_EQ(shown[0].text, u"파일을 덮어씁니다. 계속하시겠습니까?");
+  EXPECT_EQ(shown[0].caption, u"경고");
 }
 
 // An expected book in another record order still matches the file.
@@ -276,7 +275,7 @@ TEST_F(GADUtilTest, UpdateComparesInRecordOrder) {
 TEST_F(GADUtilTest, UpdateOfAFileWithoutABookWritesAndReportsTheReadStatus) {
   const std::vector<std::pair<const char*, std::function<void()>>> files = {
       {"missing", [] {}},
-      {"empty", [&] { WriteBytes(m_book, {}); }},
+      {"empty", [&] { WriteFileBytes(m_book, {}); }},
       {"bad stream",
        [&] {
          WriteContent(m_book, HeaderUnits() + Units{9, 9});
@@ -307,7 +306,7 @@ TEST_F(GADUtilTest, UpdateWithOneStoreInEveryRole) {
 // book whole and the output store as it was.
 TEST_F(GADUtilTest, AFailedSaveLeavesTheOldBook) {
   ASSERT_EQ(m_util.Write(m_book, Original()), ABIF_OK);
-  const Bytes before = ReadBytes(m_book);
+  const Bytes before = ReadFileBytes(m_book);
   CAbifData big;
   for (WORD no = 1; no <= 200; ++no) big.m_arrMyFax.Add(Entry(no, u"Entry", u"1", u"", std::u16string(254, u'n')));
   CAbifData output = Other();
@@ -323,7 +322,7 @@ TEST_F(GADUtilTest, AFailedSaveLeavesTheOldBook) {
   signal(SIGXFSZ, oldHandler);
 
   EXPECT_NE(status, ABIF_OK);
-  EXPECT_EQ(ReadBytes(m_book), before);
+  EXPECT_EQ(ReadFileBytes(m_book), before);
   EXPECT_TRUE(output.IsEqual(Other(), ABIF_KIND_PCFAX));
   EXPECT_NE(Log().find("CGADUtil::Update: "), std::string::npos);
   std::vector<fs::path> left;
@@ -351,9 +350,9 @@ TEST_F(GADUtilTest, AddRenumbersIntoTheGapsAndKeepsGroupMembers) {
 
 TEST_F(GADUtilTest, AddRefusesAnEntryWithTheSameNameAndFaxNumber) {
   ASSERT_EQ(m_util.Write(m_book, Original()), ABIF_OK);
-  const Bytes before = ReadBytes(m_book);
+  const Bytes before = ReadFileBytes(m_book);
   EXPECT_EQ(m_util.Add(m_book, Book({Entry(5, u"New", u"5"), Entry(9, u"Bravo", u"222")})), ABIF_ERR_DUPLICATE);
-  EXPECT_EQ(ReadBytes(m_book), before);
+  EXPECT_EQ(ReadFileBytes(m_book), before);
 }
 
 // A name longer than the file keeps is compared in the form the file keeps, so adding the
@@ -382,7 +381,7 @@ TEST_F(GADUtilTest, AddToANewOrEmptyFileWritesTheStoreAsItIs) {
   const CAbifData added = Book({Entry(7, u"Seven", u"7")}, {Group(3, u"Three", {7})});
   EXPECT_EQ(m_util.Add(m_book, added), ABIF_OK);
   EXPECT_TRUE(ReadBook().IsEqual(added, ABIF_KIND_PCFAX));
-  WriteBytes(m_book, {});
+  WriteFileBytes(m_book, {});
   EXPECT_EQ(m_util.Add(m_book, added), ABIF_OK);
   EXPECT_TRUE(ReadBook().IsEqual(added, ABIF_KIND_PCFAX));
 }
@@ -391,16 +390,16 @@ TEST_F(GADUtilTest, AddToANewOrEmptyFileWritesTheStoreAsItIs) {
 TEST_F(GADUtilTest, AddLeavesABookWithADamagedStream) {
   WriteContent(m_book, HeaderUnits() + Units{1, 1, 3, 'E', 3, 'E', 3, 0, 3, '1', 3, 3, 3, 0, 3, 0, 0, 0, 0, 3, 3, 4} +
                            Units{9, 9});
-  const Bytes before = ReadBytes(m_book);
+  const Bytes before = ReadFileBytes(m_book);
   EXPECT_EQ(m_util.Add(m_book, Changed()), ABIF_ERR_FORMAT);
-  EXPECT_EQ(ReadBytes(m_book), before);
+  EXPECT_EQ(ReadFileBytes(m_book), before);
 }
 
 // A lock keeps every other writer out, in this process too, until it is unlocked; readers
 // still read.
 TEST_F(GADUtilTest, LockedBookRefusesWritersUntilUnlocked) {
   ASSERT_EQ(m_util.Write(m_book, Original()), ABIF_OK);
-  const Bytes before = ReadBytes(m_book);
+  const Bytes before = ReadFileBytes(m_book);
   CGADFile* lock = CGADUtil::Lock(m_book);
   ASSERT_NE(lock, nullptr);
   EXPECT_TRUE(CGADUtil::IsLock(lock));
@@ -410,7 +409,7 @@ TEST_F(GADUtilTest, LockedBookRefusesWritersUntilUnlocked) {
   EXPECT_EQ(m_util.Write(m_book, Changed()), WinError::SharingViolation);
   EXPECT_EQ(m_util.Update(m_book, Original(), Changed(), output, 0), WinError::SharingViolation);
   EXPECT_EQ(m_util.Add(m_book, Changed()), WinError::SharingViolation);
-  EXPECT_EQ(ReadBytes(m_book), before);
+  EXPECT_EQ(ReadFileBytes(m_book), before);
   EXPECT_TRUE(ReadBook().IsEqual(Original(), ABIF_KIND_PCFAX));
   EXPECT_EQ(Log(),
             LogLine("Write", 11, 32, m_book) + LogLine("Update", 11, 32, m_book) + LogLine("Add", 11, 32, m_book));

@@ -14,6 +14,7 @@
 #include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/core/RecordSupport.h"
+#include "support/FileContent.h"
 #include "support/TempRoot.h"
 
 namespace {
@@ -22,18 +23,7 @@ namespace fs = std::filesystem;
 using namespace gbktest;
 using Key = std::array<BYTE, kBackupKeyLength>;
 
-std::vector<BYTE> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Key KeyOf(std::initializer_list<BYTE> start) {
-  Key key{};
-  std::size_t i = 0;
-  for (BYTE b : start) key[i++] = b;
-  for (std::size_t j = 0; i < key.size(); ++i, ++j) key[i] = kDefaultBackupKey[j];
-  return key;
-}
+using qm::test::ReadFileBytes;
 
 struct KeyCase {
   const char* name;
@@ -46,44 +36,66 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class GBKKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
+// A constant whose bytes show where they land in the key.
+constexpr BYTE kConstant[kBackupKeyLength] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7,
+                                              0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF};
+
 TEST_P(GBKKeyTest, PasswordBytesThenTheConstant) {
-  EXPECT_EQ(CGBKFile::MakeKey(GetParam().password, GetParam().codePage, kDefaultBackupKey), GetParam().expected);
+  EXPECT_EQ(CGBKFile::MakeKey(GetParam().password, GetParam().codePage, kConstant), GetParam().expected);
 }
 
 const Key kSixteenAscii = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
 
 INSTANTIATE_TEST_SUITE_P(
     Passwords, GBKKeyTest,
-    ::testing::Values(KeyCase{"EmptyIsTheConstant", u"", 1252, KeyOf({})},
-                      KeyCase{"ShortAscii", u"abc", 1252, KeyOf({'a', 'b', 'c'})},
-                      KeyCase{"SixteenAsciiLeaveTheConstantOut", u"0123456789abcdef", 1252, kSixteenAscii},
-                      KeyCase{"SeventeenthCharacterIsIgnored", u"0123456789abcdefg", 1252, kSixteenAscii},
-                      KeyCase{"WesternCharacter", u"\u00E9t\u00E9", 1252, KeyOf({0xE9, 't', 0xE9})},
-                      KeyCase{"OutsideTheCodePageBecomesQuestionMark", u"\u6771x", 1252, KeyOf({'?', 'x'})},
-                      KeyCase{"DoubleByteCodePage", u"\u4E1C", 936, KeyOf({0xB6, 0xAB})},
-                      // Eight double-byte characters fill the key; what follows takes no part.
-                      KeyCase{"EightDoubleByteCharactersFillTheKey",
-                              u"\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C",
-                              936,
-                              {0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6,
-                               0xAB}},
-                      // A double-byte character that straddles the 16th byte is cut in its middle.
-                      KeyCase{"CutInsideADoubleByteCharacter",
-                              u"012345678901234\u4E1C",
-                              936,
-                              {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', 0xB6}}),
+    ::testing::Values(
+        KeyCase{"EmptyIsTheConstant",
+                u"",
+                1252,
+                {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF}},
+        // The constant's first bytes fill the rest.
+        KeyCase{"ShortAscii",
+                u"abc",
+                1252,
+                {'a', 'b', 'c', 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC}},
+        KeyCase{"SixteenAsciiLeaveTheConstantOut", u"0123456789abcdef", 1252, kSixteenAscii},
+        KeyCase{"SeventeenthCharacterIsIgnored", u"0123456789abcdefg", 1252, kSixteenAscii},
+        KeyCase{"WesternCharacter",
+                u"\u00E9t\u00E9",
+                1252,
+                {0xE9, 't', 0xE9, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC}},
+        KeyCase{"OutsideTheCodePageBecomesQuestionMark",
+                u"\u6771x",
+                1252,
+                {'?', 'x', 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD}},
+        KeyCase{"DoubleByteCodePage",
+                u"\u4E1C",
+                936,
+                {0xB6, 0xAB, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD}},
+        // Eight double-byte characters fill the key; what follows takes no part.
+        KeyCase{"EightDoubleByteCharactersFillTheKey",
+                u"\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C\u4E1C",
+                936,
+                {0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB, 0xB6, 0xAB}},
+        // A double-byte character that straddles the 16th byte is cut in its middle.
+        KeyCase{"CutInsideADoubleByteCharacter",
+                u"012345678901234\u4E1C",
+                936,
+                {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', 0xB6}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(GBKKeyTest, ConstantComesFromTheKeysSetting) {
+  const std::vector<BYTE> kBuiltInKey = {0x3E, 0x71, 0xA4, 0x0C, 0x95, 0x2B, 0xD7, 0x68,
+                                         0x1F, 0xC3, 0x5A, 0x86, 0xE9, 0x04, 0xB1, 0x7D};
   qm::test::TempRoot root;
-  EXPECT_EQ(GetBackupKey(), std::vector<BYTE>(std::begin(kDefaultBackupKey), std::end(kDefaultBackupKey)));
+  EXPECT_EQ(GetBackupKey(), kBuiltInKey);
   fs::create_directories(LibraryIniPath().parent_path());
   std::ofstream(LibraryIniPath()) << "[Keys]\nBackup=00112233445566778899AABBCCDDEEFF\n";
   EXPECT_EQ(GetBackupKey(), (std::vector<BYTE>{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB,
                                                0xCC, 0xDD, 0xEE, 0xFF}));
   // The key is built from exactly 16 bytes; a setting of another length is passed over.
   std::ofstream(LibraryIniPath()) << "[Keys]\nBackup=0011\n";
-  EXPECT_EQ(GetBackupKey(), std::vector<BYTE>(std::begin(kDefaultBackupKey), std::end(kDefaultBackupKey)));
+  EXPECT_EQ(GetBackupKey(), kBuiltInKey);
 }
 
 class GBKFileTest : public ::testing::Test {
@@ -91,19 +103,13 @@ class GBKFileTest : public ::testing::Test {
   DWORD Write(const CAbifData& data, std::u16string_view password = u"") {
     CGBKFile file;
     file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
-    file.Open(m_path, kWriteFlags);
-    const DWORD status = file.WriteData(data);
-    file.Close();
-    return status;
+    return streamtest::WriteBook(file, m_path, data);
   }
 
   DWORD Read(CAbifData& data, std::u16string_view password = u"") {
     CGBKFile file;
     file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
-    file.Open(m_path, kReadFlags);
-    const DWORD status = file.ReadData(data);
-    file.Close();
-    return status;
+    return streamtest::ReadBook(file, m_path, data);
   }
 
   qm::test::TempDir m_dir;
@@ -144,9 +150,10 @@ TEST_F(GBKFileTest, ContainerHasTheBackupSignature) {
   CAbifData data;
   FillFullMachineBook(data);
   ASSERT_EQ(Write(data, u"pw"), ABIF_OK);
-  const std::vector<BYTE> bytes = FileBytes(m_path);
+  const std::vector<BYTE> bytes = ReadFileBytes(m_path);
   ASSERT_GT(bytes.size(), 12u);
-  EXPECT_TRUE(std::equal(CGBKFile::kSignature.begin(), CGBKFile::kSignature.end(), bytes.begin() + 4));
+  EXPECT_EQ(std::vector<BYTE>(bytes.begin() + 4, bytes.begin() + 12),
+            (std::vector<BYTE>{0xB2, 0x2C, 0xA9, 0xE6, 0xC6, 0x4B, 0x7B, 0x1F}));
   // The server passwords are stored enciphered only.
   const std::u16string password = GetFieldText(data.m_arrServerAddress.GetAt(0), &CAbifServerAddressData::szPassword);
   const std::string plain(reinterpret_cast<const char*>(password.data()), password.size() * 2);
@@ -306,7 +313,7 @@ TEST_F(GBKFileTest, WrongPasswordOrOtherKindIsRefusedAndTheFileKeptAsItWas) {
   CAbifData data;
   FillFullMachineBook(data);
   ASSERT_EQ(Write(data, u"right"), ABIF_OK);
-  const std::vector<BYTE> before = FileBytes(m_path);
+  const std::vector<BYTE> before = ReadFileBytes(m_path);
 
   CAbifData back;
   try {
@@ -340,7 +347,7 @@ TEST_F(GBKFileTest, WrongPasswordOrOtherKindIsRefusedAndTheFileKeptAsItWas) {
     EXPECT_EQ(e.m_lOsError, ABIF_ERR_FORMAT);
   }
   file.Abort();
-  EXPECT_EQ(FileBytes(m_path), before);
+  EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 }  // namespace

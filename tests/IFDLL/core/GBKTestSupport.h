@@ -14,14 +14,15 @@
 #include "IFDLL/core/GBKFile.h"
 #include "IFDLL/core/RecordFields.h"
 #include "Tolvexa.h"
+#include "UnitStreamSupport.h"
 
 namespace gbktest {
 
-using Units = std::vector<WORD>;
+using streamtest::kReadFlags;
+using streamtest::kWriteFlags;
+using streamtest::Units;
 
 constexpr UINT kTestCodePage = 1252;
-constexpr UINT kWriteFlags = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
-constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
 
 // `length` characters: the prefix, then letters cycling from `seed`.
 inline std::u16string Text(std::u16string_view prefix, std::size_t length, int seed) {
@@ -146,11 +147,7 @@ inline Units Concat(std::initializer_list<Units> parts) {
 // Writes `units` as the payload of a backup container keyed by `password`.
 inline void WriteBackupPayload(const std::filesystem::path& path, const Units& units,
                                std::u16string_view password = u"") {
-  std::vector<BYTE> bytes;
-  for (WORD unit : units) {
-    bytes.push_back(static_cast<BYTE>(unit));
-    bytes.push_back(static_cast<BYTE>(unit >> 8));
-  }
+  const streamtest::Bytes bytes = streamtest::ToBytes(units);
   CGBKFile file;
   file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
   file.Open(path, kWriteFlags);
@@ -164,12 +161,8 @@ inline Units ReadBackupPayload(const std::filesystem::path& path, std::u16string
   CGBKFile file;
   file.SetPassword(password, kTestCodePage, kDefaultBackupKey);
   file.Open(path, kReadFlags);
-  std::vector<BYTE> bytes(1 << 20);
-  bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+  const Units units = streamtest::ToUnits(streamtest::ReadAll(file));
   file.Close();
-  Units units;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-    units.push_back(static_cast<WORD>(bytes[i] | bytes[i + 1] << 8));
   return units;
 }
 

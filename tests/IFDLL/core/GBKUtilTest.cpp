@@ -11,8 +11,9 @@
 #include "IFDLL/core/GBKUtil.h"
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/RecordSupport.h"
-#include "support/TempRoot.h"
 #include "platform/ui/ScriptedUiServices.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ constexpr const char16_t* kMayBeSet = u"A password can be set for the file.\nSet
 constexpr const char16_t* kRequired = u"A password has been set for the file.\nEnter the password.";
 constexpr const char16_t* kInvalid = u"Invalid password. Please re-enter.";
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
 // A password buffer of the exports' size.
 struct Buffer {
@@ -74,7 +72,7 @@ class GBKUtilTest : public ::testing::Test {
 
   std::vector<ScriptedUiServices::Shown> Prompts() const { return m_ui.ShownOf(ScriptedUiServices::Kind::Secret); }
   std::vector<ScriptedUiServices::Shown> Boxes() const { return m_ui.ShownOf(ScriptedUiServices::Kind::Message); }
-  std::string Log() const { return ReadText(m_logPath); }
+  std::string Log() const { return ReadFileText(m_logPath); }
 
   qm::test::TempDir m_dir;
   fs::path m_path = m_dir.path() / "machine.qbk";
@@ -295,11 +293,7 @@ TEST_F(GBKUtilTest, BackupReplacesAFileOfAnotherPasswordAsAWhole) {
 // The file is replaced as a whole: a backup that fails leaves the earlier one readable.
 TEST_F(GBKUtilTest, FailedBackupLeavesTheEarlierFileWhole) {
   BackUpWith(u"first");
-  std::vector<BYTE> before;
-  {
-    std::ifstream in(m_path, std::ios::binary);
-    before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  const std::vector<BYTE> before = qm::test::ReadFileBytes(m_path);
   CFile other;
   other.Open(m_path, CFile::modeRead | CFile::shareDenyNone);
   other.LockRange(0, 1);
@@ -310,8 +304,7 @@ TEST_F(GBKUtilTest, FailedBackupLeavesTheEarlierFileWhole) {
   EXPECT_EQ(Util().Backup(m_path, small, kMainProgramFlags, second.units), 33u);
   other.Close();
 
-  std::ifstream in(m_path, std::ios::binary);
-  EXPECT_EQ(std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+  EXPECT_EQ(qm::test::ReadFileBytes(m_path), before);
   CAbifData restored;
   Buffer first(u"first");
   ASSERT_EQ(Util().Restore(m_path, restored, kMainProgramFlags, first.units), ABIF_OK);
@@ -329,8 +322,7 @@ TEST_F(GBKUtilTest, OnlyTheFirstSixteenAnsiBytesCount) {
 TEST_F(GBKUtilTest, PromptFollowsTheThreadsLanguage) {
   L10NSetLangId(2052);
   const qm::ui::SecretRequest request = CGBKUtil::PasswordRequest(CGBKUtil::kModeRequired, 2);
-  EXPECT_EQ(request.message, L10NString(13, 2052));
-  EXPECT_NE(request.message, kRequired);
+  EXPECT_EQ(request.message, u"已为文件设置密码。\n请输入密码。");
   EXPECT_EQ(request.attempt, 2);
   EXPECT_EQ(CGBKUtil::PasswordModeOf(request), CGBKUtil::kModeRequired);
   EXPECT_EQ(CGBKUtil::PasswordModeOf(CGBKUtil::PasswordRequest(CGBKUtil::kModeMayBeSet, 1)), CGBKUtil::kModeMayBeSet);

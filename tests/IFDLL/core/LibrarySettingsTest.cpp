@@ -23,7 +23,8 @@ struct KeyCase {
   std::vector<BYTE> expected;
 };
 
-const std::vector<BYTE> kDefault(std::begin(kDefaultPcFaxBookKey), std::end(kDefaultPcFaxBookKey));
+// The built-in key, used whenever the setting gives no usable one.
+const std::vector<BYTE> kDefault = {0x9C, 0x04, 0xE7, 0xB2, 0xD8, 0x5A, 0x61};
 
 class LibraryKeyTest : public ::testing::TestWithParam<KeyCase> {};
 

@@ -8,33 +8,16 @@
 #include <vector>
 
 #include "IFDLL/core/DumpLog.h"
-#include "IFDLL/core/LibrarySettings.h"
 #include "IFDLL/core/QVADBKIFApp.h"
-#include "support/TempRoot.h"
 #include "platform/ui/Help.h"
+#include "support/FileContent.h"
+#include "support/RecordingHelp.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qm::ui;
-
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
-
-class ScopedHelpViewer {
- public:
-  explicit ScopedHelpViewer(HelpViewer& viewer) : m_previous(InstallHelpViewer(&viewer)) {}
-  ~ScopedHelpViewer() { InstallHelpViewer(m_previous); }
-
- private:
-  HelpViewer* m_previous;
-};
 
 class QVADBKIFAppTest : public ::testing::Test {
  protected:
@@ -42,18 +25,14 @@ class QVADBKIFAppTest : public ::testing::Test {
     fs::create_directories(m_ini.parent_path());
     std::ofstream(m_ini) << "[DumpLog]\nLevel=4\nCategory=1\nTimeStamp=0\n";
   }
-  std::string Log() const {
-    std::ifstream in(m_log, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Log() const { return qm::test::ReadFileText(m_log); }
 
   qm::test::TempDir m_dir;
   fs::path m_ini = m_dir.path() / "config" / "Tolvexa.INI";
   fs::path m_log = m_dir.path() / "state" / "Tolvexa.Log";
   CDumpLog m_dumpLog{m_ini, m_log, CDumpLog::SystemClock()};
   CQVADBKIFApp m_app{m_dumpLog};
-  RecordingViewer m_viewer;
-  ScopedHelpViewer m_scope{m_viewer};
+  qmtest::RecordingHelpViewer m_viewer;
 };
 
 TEST_F(QVADBKIFAppTest, StartsWithoutHelp) {
@@ -135,9 +114,10 @@ TEST_F(QVADBKIFAppTest, WithoutAViewerHelpRequestsShowNothing) {
 }
 
 TEST_F(QVADBKIFAppTest, LoadAndUnloadAreLoggedWithModuleAndThread) {
+  const qm::test::TempRoot root;
   EXPECT_TRUE(m_app.GetProfileName().empty());
   EXPECT_EQ(m_app.InitInstance(), TRUE);
-  EXPECT_EQ(m_app.GetProfileName(), LibraryIniPath());
+  EXPECT_EQ(m_app.GetProfileName(), root.path() / "config/quillmate/Tolvexa.INI");
   EXPECT_EQ(m_app.ExitInstance(), 0);
 
   char thread[16];
@@ -156,8 +136,11 @@ TEST_F(QVADBKIFAppTest, LoadAndUnloadAreLoggedWithModuleAndThread) {
   EXPECT_EQ(rest(init), rest(exit));
 }
 
+// Set up before any test ran, with whatever folders the environment gave.
 TEST(LibraryAppTest, IsSetUpWhenTheLibraryIsLoaded) {
-  EXPECT_EQ(GetLibraryApp().GetProfileName(), LibraryIniPath());
+  const fs::path profile = GetLibraryApp().GetProfileName();
+  EXPECT_EQ(profile.filename(), "Tolvexa.INI");
+  EXPECT_EQ(profile.parent_path().filename(), "quillmate");
   EXPECT_EQ(&GetLibraryApp(), &GetLibraryApp());
 }
 

@@ -1,4 +1,6 @@
-// The packed record layouts are a binary interface: sizes, offsets and byte order.
+// The packed record layouts are a binary interface: values written through the structures
+// land at their byte offsets in little-endian order. Sizes and offsets themselves are
+// checked by the static_asserts of Tolvexa.h.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,26 +11,6 @@
 #include "Tolvexa.h"
 
 namespace {
-
-struct SizeCase {
-  const char* kind;
-  std::size_t actual;
-  std::size_t expected;
-};
-
-TEST(RecordLayout, SizesInKindOrder) {
-  const std::vector<SizeCase> cases = {
-      {"MyFax", sizeof(CAbifMyFaxData), 1056},
-      {"MyFaxGroup", sizeof(CAbifMyFaxGroupData), 245},
-      {"FaxGroup", sizeof(CAbifFaxGroupData), 417},
-      {"EMailGroup", sizeof(CAbifEMailGroupData), 197},
-      {"Contact", sizeof(CAbifContactData), 407},
-      {"ServerAddress", sizeof(CAbifServerAddressData), 787},
-      {"EMailSubject", sizeof(CAbifEMailSubjectData), 102},
-      {"EMailBody", sizeof(CAbifEMailBodyData), 402},
-  };
-  for (const SizeCase& c : cases) EXPECT_EQ(c.actual, c.expected) << c.kind;
-}
 
 template <typename T>
 std::vector<unsigned char> Bytes(const T& record) {

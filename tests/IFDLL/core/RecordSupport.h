@@ -28,50 +28,45 @@ void SetMembers(G& group, std::initializer_list<WORD> members) {
   for (WORD member : members) group.wMembers[slot++] = member;
 }
 
-inline CAbifContactData Contact(WORD no, std::u16string_view name) {
-  CAbifContactData contact{};
-  contact.wNo = no;
-  SetFieldText(contact, &CAbifContactData::szName, name);
-  return contact;
+// A record of kind `Rec` with its number and name.
+template <typename Rec>
+Rec Numbered(WORD no, std::u16string_view name) {
+  Rec record{};
+  record.wNo = no;
+  SetFieldText(record, &Rec::szName, name);
+  return record;
 }
 
+// A group record of kind `G` with its number, name and members.
+template <typename G>
+G GroupRecord(WORD no, std::u16string_view name, std::initializer_list<WORD> members) {
+  G group = Numbered<G>(no, name);
+  SetMembers(group, members);
+  return group;
+}
+
+inline CAbifContactData Contact(WORD no, std::u16string_view name) { return Numbered<CAbifContactData>(no, name); }
+
 inline CAbifMyFaxData MyFax(WORD no, std::u16string_view name, std::u16string_view faxNo = u"") {
-  CAbifMyFaxData entry{};
-  entry.wNo = no;
-  SetFieldText(entry, &CAbifMyFaxData::szName, name);
+  CAbifMyFaxData entry = Numbered<CAbifMyFaxData>(no, name);
   SetFieldText(entry, &CAbifMyFaxData::szFaxNo, faxNo);
   return entry;
 }
 
 inline CAbifMyFaxGroupData MyFaxGroup(WORD no, std::u16string_view name, std::initializer_list<WORD> members = {}) {
-  CAbifMyFaxGroupData group{};
-  group.wNo = no;
-  SetFieldText(group, &CAbifMyFaxGroupData::szName, name);
-  SetMembers(group, members);
-  return group;
+  return GroupRecord<CAbifMyFaxGroupData>(no, name, members);
 }
 
 inline CAbifFaxGroupData FaxGroup(WORD no, std::u16string_view name, std::initializer_list<WORD> members = {}) {
-  CAbifFaxGroupData group{};
-  group.wNo = no;
-  SetFieldText(group, &CAbifFaxGroupData::szName, name);
-  SetMembers(group, members);
-  return group;
+  return GroupRecord<CAbifFaxGroupData>(no, name, members);
 }
 
 inline CAbifEMailGroupData EMailGroup(WORD no, std::u16string_view name, std::initializer_list<WORD> members = {}) {
-  CAbifEMailGroupData group{};
-  group.wNo = no;
-  SetFieldText(group, &CAbifEMailGroupData::szName, name);
-  SetMembers(group, members);
-  return group;
+  return GroupRecord<CAbifEMailGroupData>(no, name, members);
 }
 
 inline CAbifServerAddressData ServerAddress(WORD no, std::u16string_view name) {
-  CAbifServerAddressData server{};
-  server.wNo = no;
-  SetFieldText(server, &CAbifServerAddressData::szName, name);
-  return server;
+  return Numbered<CAbifServerAddressData>(no, name);
 }
 
 inline CAbifEMailSubjectData Subject(std::u16string_view text) {

@@ -8,6 +8,7 @@
 #include "IFDLL/resources/Resource.h"
 #include "Tolvexa.h"
 #include "platform/ui/Help.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
@@ -36,18 +37,8 @@ TEST(AbifInitializeTest, SetsTheLanguageOfTheCallingThreadOnly) {
   Abif_Initialize(saved);
 }
 
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
-
 TEST(AbifSetHelpFileNameTest, ReplacesTheLibrarysHelpFile) {
-  RecordingViewer viewer;
-  HelpViewer* previous = InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   CQVADBKIFApp& app = GetLibraryApp();
 
   EXPECT_EQ(Abif_SetHelpFileName(u"DMY"), ABIF_OK);
@@ -70,7 +61,6 @@ TEST(AbifSetHelpFileNameTest, ReplacesTheLibrarysHelpFile) {
 
   EXPECT_EQ(Abif_SetHelpFileName(u"DMY"), ABIF_OK);
   EXPECT_FALSE(app.HasHelp());
-  InstallHelpViewer(previous);
 }
 
 }  // namespace

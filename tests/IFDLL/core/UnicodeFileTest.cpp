@@ -11,17 +11,30 @@
 #include "IFDLL/core/RecordFields.h"
 #include "IFDLL/core/UnicodeFile.h"
 #include "Tolvexa.h"
+#include "UnitStreamSupport.h"
 #include "platform/base/FileHandle.h"
 #include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Units = std::vector<WORD>;
+using streamtest::kReadFlags;
+using streamtest::kWriteFlags;
+using streamtest::operator+;
+using streamtest::TextUnits;
+using streamtest::Units;
 
 constexpr WORD kEntryType = 1;
 constexpr WORD kGroupType = 2;
 constexpr std::size_t kGroupCapacity = 30;
+
+// Puts `members` into the member slots of `group` (the count is the caller's).
+void PutMembers(CAbifMyFaxGroupData& group, const std::vector<WORD>& members) {
+  if (!members.empty()) {
+    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
+                members.size() * sizeof(WORD));
+  }
+}
 
 // A small file kind for the tests: entries (number, name with its short form, the
 // tolerant word, fax number, a byte, a time) and groups (number, name, tolerant word,
@@ -75,16 +88,25 @@ class CTestStreamFile : public CUnicodeFile, public CEncFile {
   }
 
  private:
+  // Reads the number and the name (64 units, kept whole) that every record starts with.
+  template <typename Rec>
+  DWORD ReadNumberAndName(Rec& record) {
+    WORD number = 0;
+    std::u16string name;
+    DWORD status = ReadWordField(number);
+    record.wNo = number;
+    if (status == ABIF_OK) status = ReadTextField(name, 64, 64);
+    SetFieldText(record, &Rec::szName, name);
+    return status;
+  }
+
   DWORD ReadEntry(CAbifData& store) {
     CAbifMyFaxData entry{};
     std::u16string text;
-    WORD word = 0;
-    DWORD status = ReadWordField(word);
-    entry.wNo = word;
-    if (status == ABIF_OK) status = ReadTextField(text, 64, 64);
-    SetFieldText(entry, &CAbifMyFaxData::szName, text);
+    DWORD status = ReadNumberAndName(entry);
     if (status == ABIF_OK) status = ReadTextField(text, 20, 20);
     if (status != ABIF_OK) return status;
+    WORD word = 0;
     if (!ReadTolerantWordField(word)) return ABIF_OK;
     status = ReadTextField(text, 50);
     SetFieldText(entry, &CAbifMyFaxData::szFaxNo, text);
@@ -100,13 +122,9 @@ class CTestStreamFile : public CUnicodeFile, public CEncFile {
 
   DWORD ReadGroup(CAbifData& store) {
     CAbifMyFaxGroupData group{};
-    std::u16string text;
-    WORD word = 0;
-    DWORD status = ReadWordField(word);
-    group.wNo = word;
-    if (status == ABIF_OK) status = ReadTextField(text, 64, 64);
-    SetFieldText(group, &CAbifMyFaxGroupData::szName, text);
+    DWORD status = ReadNumberAndName(group);
     if (status != ABIF_OK) return status;
+    WORD word = 0;
     if (!ReadTolerantWordField(word)) return ABIF_OK;
     WORD count = 0;
     status = ReadWordField(count);
@@ -115,16 +133,10 @@ class CTestStreamFile : public CUnicodeFile, public CEncFile {
     if (status == ABIF_OK) status = ReadRecordEnd();
     if (status != ABIF_OK) return status;
     group.wMemberCount = count;
-    if (!members.empty())
-      if (!members.empty())
-        std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
-                    members.size() * sizeof(WORD));
+    PutMembers(group, members);
     return store.m_arrMyFaxGroup.Add(group);
   }
 };
-
-constexpr UINT kWriteFlags = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite;
-constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone;
 
 CAbifMyFaxData Entry(WORD number, std::u16string_view name, std::u16string_view fax = u"0123", BYTE mode = 0,
                      std::int64_t time = 0) {
@@ -142,9 +154,7 @@ CAbifMyFaxGroupData Group(WORD number, std::u16string_view name, const std::vect
   group.wNo = number;
   SetFieldText(group, &CAbifMyFaxGroupData::szName, name);
   group.wMemberCount = static_cast<WORD>(members.size());
-  if (!members.empty())
-    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers), members.data(),
-                members.size() * sizeof(WORD));
+  PutMembers(group, members);
   return group;
 }
 
@@ -155,12 +165,7 @@ T Value(T value) {
 }
 
 // Stream units for building content by hand.
-Units Text(std::u16string_view text) { return Units(text.begin(), text.end()); }
-Units operator+(Units a, const Units& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-const Units kHeader = Text(u"HEADER_2000") + Units{4};
+const Units kHeader = TextUnits(u"HEADER_2000") + Units{4};
 const Units kEnd = {3};
 
 Units WithoutLast(Units units) {
@@ -170,21 +175,14 @@ Units WithoutLast(Units units) {
 
 // A complete entry record in stream units.
 Units EntryUnits(WORD number, std::u16string_view name) {
-  return Units{kEntryType, number, 3} + Text(name) + kEnd + Text(name.substr(0, 6)) + kEnd + Units{0, 3} +
-         Text(u"555") + kEnd + Units{1, 3} + Units{0x10, 0, 0, 0, 3} + Units{4};
+  return Units{kEntryType, number, 3} + TextUnits(name) + kEnd + TextUnits(name.substr(0, 6)) + kEnd + Units{0, 3} +
+         TextUnits(u"555") + kEnd + Units{1, 3} + Units{0x10, 0, 0, 0, 3} + Units{4};
 }
 
 class UnicodeFileTest : public ::testing::Test {
  protected:
   // Writes `units` as the plain content of the test container.
-  void WriteContent(const Units& units) {
-    std::vector<BYTE> bytes;
-    for (WORD unit : units) {
-      bytes.push_back(static_cast<BYTE>(unit));
-      bytes.push_back(static_cast<BYTE>(unit >> 8));
-    }
-    WriteContentBytes(bytes);
-  }
+  void WriteContent(const Units& units) { WriteContentBytes(streamtest::ToBytes(units)); }
   void WriteContentBytes(const std::vector<BYTE>& bytes) {
     CTestStreamFile file;
     file.Open(m_path, kWriteFlags);
@@ -195,27 +193,17 @@ class UnicodeFileTest : public ::testing::Test {
   Units ReadContent() {
     CTestStreamFile file;
     file.Open(m_path, kReadFlags);
-    std::vector<BYTE> bytes(1 << 20);
-    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    const Units units = streamtest::ToUnits(streamtest::ReadAll(file));
     file.Close();
-    Units units;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-      units.push_back(static_cast<WORD>(bytes[i] | bytes[i + 1] << 8));
     return units;
   }
   DWORD Read(CAbifData& store) {
     CTestStreamFile file;
-    file.Open(m_path, kReadFlags);
-    const DWORD status = file.ReadData(store);
-    file.Close();
-    return status;
+    return streamtest::ReadBook(file, m_path, store);
   }
   DWORD Write(const CAbifData& store) {
     CTestStreamFile file;
-    file.Open(m_path, kWriteFlags);
-    const DWORD status = file.WriteData(store);
-    file.Close();
-    return status;
+    return streamtest::WriteBook(file, m_path, store);
   }
 
   qm::test::TempRoot m_root;
@@ -266,9 +254,10 @@ TEST_F(UnicodeFileTest, NamesAreCutByUnitsAndUtf8Bytes) {
   ASSERT_EQ(Write(store), ABIF_OK);
 
   const Units content = ReadContent();
-  const Units first = Units{kEntryType, 1, 3} + Text(ascii64) + kEnd + Text(ascii64.substr(0, 20)) + kEnd;
+  const Units first = Units{kEntryType, 1, 3} + TextUnits(ascii64) + kEnd + TextUnits(ascii64.substr(0, 20)) + kEnd;
   EXPECT_TRUE(std::equal(first.begin(), first.end(), content.begin() + kHeader.size()));
-  const Units second = Units{kEntryType, 2, 3} + Text(cjk30.substr(0, 21)) + kEnd + Text(cjk30.substr(0, 6)) + kEnd;
+  const Units second =
+      Units{kEntryType, 2, 3} + TextUnits(cjk30.substr(0, 21)) + kEnd + TextUnits(cjk30.substr(0, 6)) + kEnd;
   EXPECT_NE(std::search(content.begin(), content.end(), second.begin(), second.end()), content.end());
 
   CAbifData read;
@@ -347,9 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
             "zero type word ends the data", kHeader + EntryUnits(2, u"B") + Units{0} + Units{99, 1, 2}, ABIF_OK, {2}},
         StreamCase{"entries sorted", kHeader + EntryUnits(9, u"I") + EntryUnits(2, u"B"), ABIF_OK, {2, 9}},
         StreamCase{"word fields take 3 and 4", kHeader + EntryUnits(3, u"C") + EntryUnits(4, u"D"), ABIF_OK, {3, 4}},
-        StreamCase{"wrong header text", Text(u"HEADER_2001") + Units{4}, ABIF_ERR_FORMAT, {}},
-        StreamCase{"header without its end", Text(u"HEADER_2000"), ABIF_ERR_FORMAT, {}},
-        StreamCase{"header longer than 256 units", Text(std::u16string(257, u'H')) + Units{4}, ABIF_ERR_FORMAT, {}},
+        StreamCase{"wrong header text", TextUnits(u"HEADER_2001") + Units{4}, ABIF_ERR_FORMAT, {}},
+        StreamCase{"header without its end", TextUnits(u"HEADER_2000"), ABIF_ERR_FORMAT, {}},
+        StreamCase{
+            "header longer than 256 units", TextUnits(std::u16string(257, u'H')) + Units{4}, ABIF_ERR_FORMAT, {}},
         StreamCase{
             "unknown type after a record", kHeader + EntryUnits(5, u"E") + Units{9, 1, 3, 4}, ABIF_ERR_FORMAT, {5}},
         StreamCase{
@@ -358,21 +348,21 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"missing field end after a word", kHeader + Units{kEntryType, 6, 6}, ABIF_ERR_FORMAT, {}},
         StreamCase{"64 units at the budget", kHeader + EntryUnits(1, k64), ABIF_OK, {1}},
         StreamCase{"65 units", kHeader + EntryUnits(1, k65), ABIF_ERR_FORMAT, {}},
-        StreamCase{
-            "tolerant word cut off at the end",
-            kHeader + EntryUnits(1, u"A") + Units{kEntryType, 2, 3} + Text(u"B") + kEnd + Text(u"B") + kEnd + Units{0},
-            ABIF_OK,
-            {1}},
+        StreamCase{"tolerant word cut off at the end",
+                   kHeader + EntryUnits(1, u"A") + Units{kEntryType, 2, 3} + TextUnits(u"B") + kEnd + TextUnits(u"B") +
+                       kEnd + Units{0},
+                   ABIF_OK,
+                   {1}},
         StreamCase{"tolerant word without its field end drops the record",
-                   kHeader + Units{kEntryType, 2, 3} + Text(u"B") + kEnd + Text(u"B") + kEnd + Units{0, 7} +
+                   kHeader + Units{kEntryType, 2, 3} + TextUnits(u"B") + kEnd + TextUnits(u"B") + kEnd + Units{0, 7} +
                        EntryUnits(8, u"H"),
                    ABIF_OK,
                    {8}},
-        StreamCase{
-            "group with 31 members",
-            kHeader + Units{kGroupType, 1, 3} + Text(u"G") + kEnd + Units{0, 3, 31, 3} + Units(31, 1) + kEnd + Units{4},
-            ABIF_ERR_FORMAT,
-            {}},
+        StreamCase{"group with 31 members",
+                   kHeader + Units{kGroupType, 1, 3} + TextUnits(u"G") + kEnd + Units{0, 3, 31, 3} + Units(31, 1) +
+                       kEnd + Units{4},
+                   ABIF_ERR_FORMAT,
+                   {}},
         StreamCase{"empty content", Units{}, ABIF_ERR_FORMAT, {}}),
     [](const ::testing::TestParamInfo<StreamCase>& info) {
       std::string name;

@@ -14,9 +14,10 @@
 #include "IFDLL/device/DevAccessNet.h"
 #include "IFDLL/device/DevCtrl.h"
 #include "Tolvexa.h"
-#include "support/DeviceTestSupport.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
+#include "support/DeviceTestSupport.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ class NoClock : public CDumpLog::Clock {
   std::int32_t TickCount() const override { return 0; }
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
 // A log of device lines at every level, without time stamps.
 class TraceLog {
@@ -44,7 +42,7 @@ class TraceLog {
     std::ofstream(m_ini) << "[DumpLog]\nLevel=4\nCategory=2\nTimeStamp=0\n";
   }
   CDumpLog& Log() { return m_log; }
-  std::string Text() const { return ReadFile(m_path); }
+  std::string Text() const { return ReadFileText(m_path); }
 
  private:
   qm::test::TempDir m_dir;

@@ -36,7 +36,8 @@ Bytes Encipher(const Bytes& data, const Bytes& key) {
   return out;
 }
 
-const Bytes kDefaultKey(std::begin(kDefaultDevicePayloadKey), std::end(kDefaultDevicePayloadKey));
+// The library's built-in payload key.
+const Bytes kDefaultKey = {0x3F, 0xA2, 0x5D, 0x81, 0xE6, 0x47, 0x1C};
 
 Bytes Framed(const Bytes& message) {
   Bytes framed(4);

@@ -117,6 +117,12 @@ class DeviceOpsTest : public ::testing::Test {
     copies_.push_back(copy);
     return copy;
   }
+  // The machine holds kBook and data_ what was read from it; a copy of data_ to change.
+  CAbifData* ReadBookToChange() {
+    Load(sim_, kBook);
+    EXPECT_EQ(Read(data_), ABIF_OK);
+    return CopyOf(data_);
+  }
   static void RenameContact(CAbifData* data, INT index, std::u16string_view name) {
     Edit(data->m_arrContact, index,
          [&](CAbifContactData& contact) { SetFieldText(contact, &CAbifContactData::szName, name); });
@@ -231,9 +237,7 @@ TEST_F(DeviceOpsTest, GetStatusAnswersReady) {
 }
 
 TEST_F(DeviceOpsTest, UpdateWritesOnlyTheChangedKindsInOrderAndReturnsTheNewState) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
+  CAbifData* changed = ReadBookToChange();
   SetSubject(changed, u"New subject");
   RenameContact(changed, 1, u"Bobby");
   const std::size_t before = sim_.Requests().size();
@@ -282,9 +286,7 @@ TEST_F(DeviceOpsTest, UpdateOfEveryKindWritesInTheMachinesOrder) {
 }
 
 TEST_F(DeviceOpsTest, UpdateOfEqualDataWritesNothingAndReadsTheMachine) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* same = CopyOf(data_);
+  CAbifData* same = ReadBookToChange();
   const std::size_t before = sim_.Requests().size();
   ASSERT_EQ(Update(data_, same), ABIF_OK);
   EXPECT_TRUE(Writes(sim_, before).empty());
@@ -308,9 +310,7 @@ TEST_F(DeviceOpsTest, UpdateAsksBeforeOverwritingAChangeMadeOnTheMachine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flags);
     ui_.Clear();
-    Load(sim_, kBook);
-    ASSERT_EQ(Read(data_), ABIF_OK);
-    CAbifData* changed = CopyOf(data_);
+    CAbifData* changed = ReadBookToChange();
     RenameContact(changed, 0, u"Ann (PC)");
     // Meanwhile someone edits the contacts at the machine.
     json edited = kBook;
@@ -331,9 +331,7 @@ TEST_F(DeviceOpsTest, UpdateAsksBeforeOverwritingAChangeMadeOnTheMachine) {
 }
 
 TEST_F(DeviceOpsTest, PartialWriteGoesOnAndReportsWithTheNewState) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
+  CAbifData* changed = ReadBookToChange();
   Edit(changed->m_arrFaxGroup, 0, [](CAbifFaxGroupData& group) { group.wMemberCount = 1; });
   SetSubject(changed, u"After");
   ASSERT_EQ(sim_.Control("fault status=0x87 cmd=delete-write-fax-groups"), "ok");
@@ -345,33 +343,30 @@ TEST_F(DeviceOpsTest, PartialWriteGoesOnAndReportsWithTheNewState) {
   EXPECT_EQ(GetFieldText(out_->m_arrEMailSubject.GetAt(0), &CAbifEMailSubjectData::szSubject), u"After");
 }
 
-TEST_F(DeviceOpsTest, CorruptDataStatusOfAWriteEndsTheUpdate) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
-  RenameContact(changed, 0, u"X");
-  SetSubject(changed, u"Not sent");
-  ASSERT_EQ(sim_.Control("fault status=0x86 cmd=delete-write-contacts"), "ok");
-  EXPECT_EQ(Update(data_, changed), ABIF_ERR_CORRUPT);
-  EXPECT_EQ(sim_.Book()["subject"], "Scan");
-}
-
-TEST_F(DeviceOpsTest, BusyBeforeTheWritePhaseEndsTheUpdate) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
-  RenameContact(changed, 0, u"X");
-  SetSubject(changed, u"Not sent");
-  ASSERT_EQ(sim_.Control("fault status=0x83 cmd=delete-write-contacts"), "ok");
-  EXPECT_EQ(Update(data_, changed), ABIF_ERR_BOOK_IN_USE);
-  EXPECT_EQ(sim_.Book()["subject"], "Scan");
-  EXPECT_TRUE(std::none_of(sleeper_.Waits().begin(), sleeper_.Waits().end(), [](DWORD ms) { return ms == 200; }));
+// A corrupt-data or busy status on the first write ends the update at once, without
+// asking again.
+TEST_F(DeviceOpsTest, StatusOfTheFirstWriteEndsTheUpdate) {
+  const struct {
+    const char* fault;
+    DWORD expected;
+  } cases[] = {
+      {"status=0x86 cmd=delete-write-contacts", ABIF_ERR_CORRUPT},
+      {"status=0x83 cmd=delete-write-contacts", ABIF_ERR_BOOK_IN_USE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    CAbifData* changed = ReadBookToChange();
+    RenameContact(changed, 0, u"X");
+    SetSubject(changed, u"Not sent");
+    ASSERT_EQ(sim_.Control(std::string("fault ") + c.fault), "ok");
+    EXPECT_EQ(Update(data_, changed), c.expected);
+    EXPECT_EQ(sim_.Book()["subject"], "Scan");
+    EXPECT_TRUE(std::none_of(sleeper_.Waits().begin(), sleeper_.Waits().end(), [](DWORD ms) { return ms == 200; }));
+  }
 }
 
 TEST_F(DeviceOpsTest, BusyDuringTheWritePhaseIsAskedAgainEvery200Ms) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
+  CAbifData* changed = ReadBookToChange();
   RenameContact(changed, 0, u"Written first");
   Edit(changed->m_arrServerAddress, 0,
        [](CAbifServerAddressData& server) { SetFieldText(server, &CAbifServerAddressData::szShareName, u"other"); });
@@ -384,20 +379,16 @@ TEST_F(DeviceOpsTest, BusyDuringTheWritePhaseIsAskedAgainEvery200Ms) {
 }
 
 TEST_F(DeviceOpsTest, EndlessBusyInTheWritePhaseGivesUp) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
+  CAbifData* changed = ReadBookToChange();
   RenameContact(changed, 0, u"Written first");
   SetSubject(changed, u"Never");
   ASSERT_EQ(sim_.Control("fault status=0x83 count=always cmd=write-subject"), "ok");
   EXPECT_EQ(Update(data_, changed), ABIF_ERR_BOOK_IN_USE);
-  EXPECT_EQ(std::count(sleeper_.Waits().begin(), sleeper_.Waits().end(), 200u), kMaxBusyRetries);
+  EXPECT_EQ(std::count(sleeper_.Waits().begin(), sleeper_.Waits().end(), 200u), 150);
 }
 
 TEST_F(DeviceOpsTest, CancelBeforeWritingWritesNothing) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
+  CAbifData* changed = ReadBookToChange();
   RenameContact(changed, 0, u"Never");
   const std::size_t before = sim_.Requests().size();
   // Cancel comes while the contacts are re-read: positions 0 to 4 have been reported.
@@ -409,9 +400,7 @@ TEST_F(DeviceOpsTest, CancelBeforeWritingWritesNothing) {
 }
 
 TEST_F(DeviceOpsTest, CancelDuringTheFirstWriteEndsAfterItWasSent) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
+  CAbifData* changed = ReadBookToChange();
   RenameContact(changed, 0, u"Sent");
   SetSubject(changed, u"Not sent");
   const std::size_t before = sim_.Requests().size();
@@ -582,9 +571,7 @@ TEST_F(DeviceOpsTest, BadHandlesAndArgumentsTouchNothing) {
 }
 
 TEST_F(DeviceOpsTest, UpdateIntoOneOfItsInputsStillWritesTheChanges) {
-  Load(sim_, kBook);
-  ASSERT_EQ(Read(data_), ABIF_OK);
-  CAbifData* changed = CopyOf(data_);
+  CAbifData* changed = ReadBookToChange();
   RenameContact(changed, 0, u"Kept");
   // The output is the new data itself: the re-reads must not replace what is written.
   EXPECT_EQ(AbifDevice_UpdateData(deviceName_, data_, changed, changed, 0x28, u""), ABIF_OK);

@@ -33,9 +33,9 @@ TEST(ProgressTextTest, FiguresFromStepsAndElapsedTime) {
 }
 
 TEST(ProgressTextTest, TimeLeftUsesUnsigned32BitArithmetic) {
-  // 60 steps left times 100 000 000 ms wraps in 32 bits before the division.
-  const DWORD wrapped = static_cast<DWORD>(60u * 100000000u) / 1u;
-  EXPECT_EQ(ComputeProgress(0, 61, 1, 100000000).secondsLeft, (wrapped + 999) / 1000);
+  // 60 steps left times 100 000 000 ms (6 000 000 000) wraps in 32 bits to 1 705 032 704
+  // before the division: 1 705 033 seconds instead of 6 000 000.
+  EXPECT_EQ(ComputeProgress(0, 61, 1, 100000000).secondsLeft, 1705033u);
 }
 
 TEST(ProgressTextTest, TextsInTheThreadLanguage) {

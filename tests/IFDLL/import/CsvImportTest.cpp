@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,17 +11,17 @@
 #include "IFDLL/import/CsvImport.h"
 #include "IFDLL/import/ImportTypes.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
+#include "support/ManualClock.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
 std::u16string Repeat(std::u16string_view unit, int times) {
   std::u16string text;
@@ -49,7 +48,7 @@ class CsvImportTest : public ::testing::Test {
   DWORD All(const std::u16string& path, int kind, const CsvColumnMap& map, BOOL title = FALSE) {
     return ReadCsvAll(path, kind, m_store, map, title, m_log, 1252);
   }
-  std::string Log() const { return ReadBytes(m_logPath); }
+  std::string Log() const { return ReadFileText(m_logPath); }
 
   std::u16string Name(INT i) const { return GetFieldText(m_store.m_arrMyFax.GetAt(i), &CAbifMyFaxData::szName); }
   std::u16string Fax(INT i) const { return GetFieldText(m_store.m_arrMyFax.GetAt(i), &CAbifMyFaxData::szFaxNo); }
@@ -199,20 +198,19 @@ TEST_F(CsvImportTest, FaxListRows) {
 TEST_F(CsvImportTest, PcFaxRowsCarryCompanyNoteModeAndTime) {
   const std::string company(70, 'c');
   const std::string note(300, 'n');
-  const std::time_t before = std::time(nullptr);
+  const qmtest::ManualClock clock(1700000000);  // 2023-11-14 22:13:20 UTC
+  const qm::ScopedClock useClock(clock);
   ASSERT_EQ(All(Write("Ann,0123," + company + "," + note + ",258\r\n\"Bob\",\"0456\",Acme,\"two\r\nlines\", 7x\r\n"),
                 IMPKIND_PCFAX, kPcFaxMap),
             0u);
-  const std::time_t after = std::time(nullptr);
   ASSERT_EQ(m_store.m_arrMyFax.GetSize(), 2);
   const CAbifMyFaxData& ann = m_store.m_arrMyFax.GetAt(0);
   EXPECT_EQ(GetFieldText(ann, &CAbifMyFaxData::szCompany), Repeat(u"c", 64));
   EXPECT_EQ(GetFieldText(ann, &CAbifMyFaxData::szNote), Repeat(u"n", 254));
   EXPECT_EQ(ann.byCommMode, 2);
-  const std::int64_t updated = ann.tUpdated;
-  EXPECT_GE(updated, before);
-  EXPECT_LE(updated, after);
+  EXPECT_EQ(std::int64_t{ann.tUpdated}, 1700000000);
   const CAbifMyFaxData& bob = m_store.m_arrMyFax.GetAt(1);
+  EXPECT_EQ(std::int64_t{bob.tUpdated}, 1700000000);
   EXPECT_EQ(GetFieldText(bob, &CAbifMyFaxData::szNote), u"two\r\nlines");
   EXPECT_EQ(bob.byCommMode, 7);
   EXPECT_EQ(static_cast<int>(bob.wNo), 2);

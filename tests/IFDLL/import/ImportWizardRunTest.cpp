@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 #include <climits>
@@ -12,6 +11,7 @@
 #include "IFDLL/import/ImportWizardRun.h"
 #include "Tolvexa.h"
 #include "platform/base/Text.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -36,20 +36,9 @@ std::u16string NameOf(const CAbifMyFaxData& record) { return GetFieldText(record
 // A Desktop folder of its own for each test (through QUILLMATE_ROOT).
 class ImportWizardRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_root = fs::temp_directory_path() / ("qm_import_wizard_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_root);
-    fs::create_directories(m_root);
-    ::setenv("QUILLMATE_ROOT", m_root.c_str(), 1);
-    L10NSetLangId(1033);
-  }
-  void TearDown() override {
-    ::unsetenv("QUILLMATE_ROOT");
-    fs::remove_all(m_root);
-  }
-  std::u16string Desktop() const { return qm::Utf8ToUtf16((m_root / "Desktop").string()); }
-  fs::path m_root;
+  void SetUp() override { L10NSetLangId(1033); }
+  std::u16string Desktop() const { return qm::Utf8ToUtf16((m_root.path() / "Desktop").string()); }
+  qm::test::TempRoot m_root;
 };
 
 TEST_F(ImportWizardRunTest, ResolvePathPutsRelativeNamesOnTheDesktopWithTheSourcesExtension) {
@@ -76,12 +65,12 @@ TEST_F(ImportWizardRunTest, ResolvePathPutsRelativeNamesOnTheDesktopWithTheSourc
     const std::u16string expected = c.expected.starts_with(u"/") ? c.expected : Desktop() + u"/" + c.expected;
     EXPECT_EQ(ResolveImportPath(c.typed, c.fileType), expected);
   }
-  EXPECT_TRUE(fs::is_directory(m_root / "Desktop"));
+  EXPECT_TRUE(fs::is_directory(m_root.path() / "Desktop"));
 }
 
 TEST_F(ImportWizardRunTest, ResolvePathKeepsAnEmptyPathAndMakesNoDesktop) {
   EXPECT_EQ(ResolveImportPath(u"", IMPFILE_CSV), u"");
-  EXPECT_FALSE(fs::exists(m_root / "Desktop"));
+  EXPECT_FALSE(fs::exists(m_root.path() / "Desktop"));
 }
 
 TEST_F(ImportWizardRunTest, PrepareCopiesTheCallersLimitsAndArguments) {
@@ -189,7 +178,7 @@ TEST_F(ImportWizardRunTest, WithoutAWindowToShowTheImportFailsAndLeavesTheHandle
   EXPECT_EQ(type, IMPFILE_LDAP);
   EXPECT_EQ(ABIFData_GetCount_MyFax(handle), 1);
   // Nothing was put on the Desktop either.
-  EXPECT_FALSE(fs::exists(m_root / "Desktop"));
+  EXPECT_FALSE(fs::exists(m_root.path() / "Desktop"));
   ABIFData_Delete(handle);
 }
 

@@ -49,18 +49,26 @@ std::string FixtureLdif() {
   return ldif;
 }
 
+// What `session` finds for `keyword` in `kind`, in the server's order (nothing found: no
+// records); the search must succeed.
+std::vector<LdapEntry> Found(LdapSession& session, std::u16string_view keyword, int kind) {
+  std::unique_ptr<LdapEntryArray> out;
+  EXPECT_EQ(session.Find(keyword, kind, &out), LDAPCODE_OK);
+  std::vector<LdapEntry> records;
+  for (std::size_t i = 0; out && i < out->GetSize(); ++i) records.push_back(out->GetAt(i));
+  return records;
+}
+
+std::vector<std::u16string> Names(const std::vector<LdapEntry>& records) {
+  std::vector<std::u16string> names;
+  for (const LdapEntry& record : records) names.push_back(record.name);
+  return names;
+}
+
 class LdapSessionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_slapd = new SlapdProcess();
-    if (!s_slapd->Start(FixtureLdif())) {
-      ADD_FAILURE() << "slapd did not start:\n" << s_slapd->Log();
-    }
-  }
-  static void TearDownTestSuite() {
-    delete s_slapd;
-    s_slapd = nullptr;
-  }
+  static void SetUpTestSuite() { s_slapd = qmtest::StartSuiteSlapd(FixtureLdif()); }
+  static void TearDownTestSuite() { s_slapd.reset(); }
 
   void SetUp() override { ASSERT_TRUE(s_slapd != nullptr && s_slapd->Running()); }
 
@@ -79,23 +87,9 @@ class LdapSessionTest : public ::testing::Test {
     ASSERT_EQ(session.Bind(), LDAPCODE_OK);
   }
 
-  static std::vector<LdapEntry> Records(const LdapEntryArray& array) {
-    std::vector<LdapEntry> records;
-    for (std::size_t i = 0; i < array.GetSize(); ++i) records.push_back(array.GetAt(i));
-    return records;
-  }
-
-  static std::vector<std::u16string> Names(const LdapEntryArray& array) {
-    std::vector<std::u16string> names;
-    for (std::size_t i = 0; i < array.GetSize(); ++i) names.push_back(array.GetAt(i).name);
-    return names;
-  }
-
   qm::test::TempRoot m_root;
-  static SlapdProcess* s_slapd;
+  static inline std::unique_ptr<SlapdProcess> s_slapd;
 };
-
-SlapdProcess* LdapSessionTest::s_slapd = nullptr;
 
 TEST(LdapSessionStaticTest, AddWildcards) {
   const struct {
@@ -282,11 +276,8 @@ TEST_F(LdapSessionTest, MissingBaseDnAndMalformedFilterLeaveTheOutputAlone) {
 TEST_F(LdapSessionTest, KeywordMayCarryFilterSyntax) {
   LdapSession session;
   Open(session, Settings());
-  std::unique_ptr<LdapEntryArray> out;
   // "*John*)(cn=*Fay*" widens the name alternative to a second name.
-  ASSERT_EQ(session.Find(u"John*)(cn=*Fay", IMPKIND_FAX, &out), LDAPCODE_OK);
-  ASSERT_NE(out, nullptr);
-  const std::vector<std::u16string> names = Names(*out);
+  const std::vector<std::u16string> names = Names(Found(session, u"John*)(cn=*Fay", IMPKIND_FAX));
   EXPECT_EQ(std::count(names.begin(), names.end(), u"Fay Fax"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), u"John Smith"), 2);
 }
@@ -294,12 +285,9 @@ TEST_F(LdapSessionTest, KeywordMayCarryFilterSyntax) {
 TEST_F(LdapSessionTest, SizeLimitedSearchStillGivesTheEntriesReceived) {
   LdapSession session;
   Open(session, Settings(u"ou=many,dc=example,dc=com"));
-  std::unique_ptr<LdapEntryArray> out;
-  ASSERT_EQ(session.Find(u"Bulk", IMPKIND_FAX, &out), LDAPCODE_OK);
-  ASSERT_NE(out, nullptr);
-  EXPECT_EQ(out->GetSize(), 100u);
-  for (std::size_t i = 0; i < out->GetSize(); ++i) {
-    const LdapEntry& record = out->GetAt(i);
+  const std::vector<LdapEntry> found = Found(session, u"Bulk", IMPKIND_FAX);
+  EXPECT_EQ(found.size(), 100u);
+  for (const LdapEntry& record : found) {
     EXPECT_EQ(record.name.substr(0, 5), u"Bulk ");
     EXPECT_EQ(record.fax, u"06" + record.name.substr(5));
   }
@@ -356,11 +344,7 @@ TEST_F(LdapSessionTest, CountEntries) {
 TEST_F(LdapSessionTest, RecordsByKind) {
   LdapSession session;
   Open(session, Settings());
-  const auto find = [&](std::u16string_view keyword, int kind) {
-    std::unique_ptr<LdapEntryArray> out;
-    EXPECT_EQ(session.Find(keyword, kind, &out), LDAPCODE_OK);
-    return out ? Records(*out) : std::vector<LdapEntry>{};
-  };
+  const auto find = [&](std::u16string_view keyword, int kind) { return Found(session, keyword, kind); };
 
   // Two fax numbers and one address: two records, the second without an address.
   std::vector<LdapEntry> john = find(u"John", IMPKIND_CONTACT);
@@ -407,10 +391,7 @@ TEST_F(LdapSessionTest, RecordsByKind) {
 TEST_F(LdapSessionTest, StarWithKindEightTakesEveryEntryWithAnAddress) {
   LdapSession session;
   Open(session, Settings());
-  std::unique_ptr<LdapEntryArray> out;
-  ASSERT_EQ(session.Find(u"*", IMPKIND_EMAILONLY, &out), LDAPCODE_OK);
-  ASSERT_NE(out, nullptr);
-  std::vector<std::u16string> names = Names(*out);
+  std::vector<std::u16string> names = Names(Found(session, u"*", IMPKIND_EMAILONLY));
   std::sort(names.begin(), names.end());  // in the server's order, which is its own
   EXPECT_EQ(names, (std::vector<std::u16string>{u"John Smith", u"Mary Mail", u"Mary Mail"}));
 }
@@ -423,31 +404,26 @@ TEST_F(LdapSessionTest, AttributeNamesMatchRegardlessOfCase) {
   SetLdapText(settings.faxAttr, u"FACSIMILETELEPHONENUMBER");
   LdapSession session;
   Open(session, settings);
-  std::unique_ptr<LdapEntryArray> out;
-  ASSERT_EQ(session.Find(u"Fay", IMPKIND_FAX, &out), LDAPCODE_OK);
-  ASSERT_NE(out, nullptr);
-  ASSERT_EQ(out->GetSize(), 1u);
-  EXPECT_EQ(out->GetAt(0).name, u"Fay Fax");
-  EXPECT_EQ(out->GetAt(0).fax, u"0455556666");
+  const std::vector<LdapEntry> fay = Found(session, u"Fay", IMPKIND_FAX);
+  ASSERT_EQ(fay.size(), 1u);
+  EXPECT_EQ(fay[0].name, u"Fay Fax");
+  EXPECT_EQ(fay[0].fax, u"0455556666");
 
   SetLdapText(settings.nameAttr, u"displayname");
   LdapSession display;
   Open(display, settings);
-  std::unique_ptr<LdapEntryArray> johnny;
-  ASSERT_EQ(display.Find(u"Johnny", IMPKIND_FAX, &johnny), LDAPCODE_OK);
-  ASSERT_NE(johnny, nullptr);
-  EXPECT_EQ(johnny->GetAt(0).name, u"Johnny");
+  const std::vector<LdapEntry> johnny = Found(display, u"Johnny", IMPKIND_FAX);
+  ASSERT_FALSE(johnny.empty());
+  EXPECT_EQ(johnny[0].name, u"Johnny");
 }
 
 TEST_F(LdapSessionTest, ValuesOfAbsurdSizeAreSkipped) {
   LdapSession session;
   Open(session, Settings());
-  std::unique_ptr<LdapEntryArray> out;
-  ASSERT_EQ(session.Find(u"Long Memo", IMPKIND_PCFAX, &out), LDAPCODE_OK);
-  ASSERT_NE(out, nullptr);
-  ASSERT_EQ(out->GetSize(), 1u);
-  EXPECT_EQ(out->GetAt(0).fax, u"0577778888");
-  EXPECT_EQ(out->GetAt(0).memo, u"short memo");
+  const std::vector<LdapEntry> found = Found(session, u"Long Memo", IMPKIND_PCFAX);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].fax, u"0577778888");
+  EXPECT_EQ(found[0].memo, u"short memo");
 }
 
 TEST_F(LdapSessionTest, SecondConnectReplacesTheFirst) {
@@ -472,9 +448,7 @@ TEST_F(LdapSessionTest, ScopeFollowsTheSubtreeSetting) {
   settings.subtree = 1;
   LdapSession subtree;
   Open(subtree, settings);
-  EXPECT_EQ(subtree.Find(u"Fay", IMPKIND_FAX, &out), LDAPCODE_OK);
-  ASSERT_NE(out, nullptr);
-  EXPECT_EQ(Names(*out), std::vector<std::u16string>{u"Fay Fax"});
+  EXPECT_EQ(Names(Found(subtree, u"Fay", IMPKIND_FAX)), std::vector<std::u16string>{u"Fay Fax"});
 }
 
 TEST_F(LdapSessionTest, ReferralsAreFollowedOnlyWhenAsked) {
@@ -547,14 +521,8 @@ class ScopedGlobalTls {
 
 class LdapTlsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_slapd = new SlapdProcess();
-    if (!s_slapd->Start(FixtureLdif(), true)) ADD_FAILURE() << "slapd did not start:\n" << s_slapd->Log();
-  }
-  static void TearDownTestSuite() {
-    delete s_slapd;
-    s_slapd = nullptr;
-  }
+  static void SetUpTestSuite() { s_slapd = qmtest::StartSuiteSlapd(FixtureLdif(), true); }
+  static void TearDownTestSuite() { s_slapd.reset(); }
   void SetUp() override { ASSERT_TRUE(s_slapd != nullptr && s_slapd->Running()); }
 
   static LDAPSETTINGS Settings(std::u16string_view server) {
@@ -568,10 +536,8 @@ class LdapTlsTest : public ::testing::Test {
 
   qm::test::TempRoot m_root;
   ScopedGlobalTls m_tls;
-  static SlapdProcess* s_slapd;
+  static inline std::unique_ptr<SlapdProcess> s_slapd;
 };
-
-SlapdProcess* LdapTlsTest::s_slapd = nullptr;
 
 TEST_F(LdapTlsTest, TrustedServerAnswersOverSsl) {
   ScopedGlobalTls::TrustOnly(s_slapd->CaFile());
@@ -582,10 +548,9 @@ TEST_F(LdapTlsTest, TrustedServerAnswersOverSsl) {
   LdapSession session;
   ASSERT_EQ(session.Connect(&settings), LDAPCODE_OK);
   ASSERT_EQ(session.Bind(), LDAPCODE_OK);
-  std::unique_ptr<LdapEntryArray> out;
-  ASSERT_EQ(session.Find(u"Fay", IMPKIND_FAX, &out), LDAPCODE_OK);
-  ASSERT_NE(out, nullptr);
-  EXPECT_EQ(out->GetAt(0).fax, u"0455556666");
+  const std::vector<LdapEntry> found = Found(session, u"Fay", IMPKIND_FAX);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found[0].fax, u"0455556666");
 }
 
 TEST_F(LdapTlsTest, CertificateIsCheckedWhateverTheConfigurationSays) {

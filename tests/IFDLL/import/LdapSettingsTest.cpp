@@ -8,8 +8,9 @@
 
 #include "IFDLL/import/LdapSettings.h"
 #include "platform/base/Registry.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -160,8 +161,7 @@ TEST_P(LdapPasswordTest, RoundTripHoldsNoPlainText) {
   std::memcpy(asUtf16.data(), password.data(), asUtf16.size());
   EXPECT_FALSE(Contains(stored, asUtf8));
   EXPECT_FALSE(Contains(stored, asUtf16));
-  std::ifstream hive(qm::RegHivePath(qm::RegHive::CurrentUser), std::ios::binary);
-  const std::string hiveText((std::istreambuf_iterator<char>(hive)), std::istreambuf_iterator<char>());
+  const std::string hiveText = qm::test::ReadFileText(qm::RegHivePath(qm::RegHive::CurrentUser));
   EXPECT_EQ(hiveText.find(utf8), std::string::npos);
 }
 

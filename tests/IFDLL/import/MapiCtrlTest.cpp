@@ -14,8 +14,11 @@
 #include "IFDLL/import/VCardBook.h"
 #include "IFDLL/import/WabCtrl.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
+#include "support/ManualClock.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace {
 
@@ -23,10 +26,7 @@ namespace fs = std::filesystem;
 
 using Strings = std::vector<std::u16string>;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qm::test::ReadFileText;
 
 std::string Card(std::initializer_list<std::string> lines) {
   std::string text = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
@@ -215,7 +215,7 @@ class MapiCtrlTest : public ::testing::Test {
     }
     return names;
   }
-  std::string Log() const { return ReadBytes(m_logPath); }
+  std::string Log() const { return ReadFileText(m_logPath); }
 
   qm::test::TempRoot m_root;
   fs::path m_ini = m_root.path() / "test.ini";
@@ -252,15 +252,15 @@ TEST_F(MapiCtrlTest, EveryFaxNumberMakesARecordInOrderPrimaryBusinessHome) {
   EXPECT_EQ(static_cast<int>(m_store.m_arrMyFax.GetAt(4).wNo), 5);
 
   m_store.RemoveAll();
-  const std::time_t before = std::time(nullptr);
+  const qmtest::ManualClock clock(1700000000);  // 2023-11-14 22:13:20 UTC
+  const qm::ScopedClock useClock(clock);
   ASSERT_EQ(ImportWab(path, IMPKIND_PCFAX), 0u);
   ASSERT_EQ(m_store.m_arrMyFax.GetSize(), 5);
   const CAbifMyFaxData& ann = m_store.m_arrMyFax.GetAt(1);
   EXPECT_EQ(GetFieldText(ann, &CAbifMyFaxData::szCompany), u"Acme");
   EXPECT_EQ(GetFieldText(ann, &CAbifMyFaxData::szNote), u"hello");
   EXPECT_EQ(ann.byCommMode, 0);
-  const std::int64_t updated = ann.tUpdated;
-  EXPECT_GE(updated, before);
+  EXPECT_EQ(std::int64_t{ann.tUpdated}, 1700000000);
 
   m_store.RemoveAll();
   ASSERT_EQ(ImportWab(path, IMPKIND_CONTACT), 0u);

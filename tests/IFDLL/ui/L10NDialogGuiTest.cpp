@@ -13,6 +13,8 @@
 namespace {
 
 using namespace qm::ui;
+using qmtest::Press;
+using qmtest::WhenModal;
 
 // Restores the thread's language after each test.
 class L10NDialogTest : public ::testing::Test {
@@ -59,12 +61,7 @@ TEST_F(L10NDialogTest, TemplateComesInTheThreadsLanguage) {
 TEST_F(L10NDialogTest, ModalDialogReturnsTheButtonsId) {
   Abif_Initialize(1033);
   CL10NDialog dialog(IDD_PASSWORD);
-  WhenModal(dialog, [&dialog] {
-    wxWindow* ok = dialog.GetDlgItem(IDOK);
-    wxCommandEvent event(wxEVT_BUTTON, ok->GetId());
-    event.SetEventObject(ok);
-    ok->GetEventHandler()->ProcessEvent(event);
-  });
+  WhenModal(dialog, [&dialog] { Press(dialog, IDOK); });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   WhenModal(dialog, [&dialog] { dialog.Close(); });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -12,12 +12,15 @@
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/L10NPropSheet.h"
-#include "support/DialogInput.h"
 #include "Tolvexa.h"
+#include "support/DialogInput.h"
+#include "support/LibraryHelpFile.h"
 
 namespace {
 
 using namespace qm::res;
+using qmtest::Press;
+using qmtest::WhenModal;
 
 constexpr UINT IDD_KIND_PAGE = 300;
 constexpr UINT IDC_KIND = 1100;
@@ -71,15 +74,6 @@ class RecordingPage : public CL10NPropPage {
   std::string m_name;
   std::vector<std::string>* m_log;
 };
-
-// Presses one of the sheet's own buttons as a click would.
-void PressSheetButton(wxDialog& sheet, wxWindowID id) {
-  wxWindow* button = sheet.FindWindow(id);
-  ASSERT_NE(button, nullptr);
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
 
 class L10NPropSheetTest : public ::testing::Test {
  protected:
@@ -173,13 +167,13 @@ TEST_F(L10NPropSheetTest, PageRefusingToBeLeftVetoesPageChangeAndOk) {
     // The refused change is undone once the toolkit has finished with it.
     sheet.CallAfter([&] {
       selectionAfterVeto = sheet.GetBookCtrl()->GetSelection();
-      PressSheetButton(sheet, wxID_OK);
+      Press(sheet, wxID_OK);
       modalAfterVeto = sheet.IsModal();
       afterRefusals = log;
       log.clear();
       first->allowLeave = true;
       sheet.GetBookCtrl()->SetSelection(1);
-      PressSheetButton(sheet, wxID_OK);
+      Press(sheet, wxID_OK);
     });
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
@@ -195,7 +189,7 @@ TEST_F(L10NPropSheetTest, PageRefusingToBeLeftVetoesPageChangeAndOk) {
 TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
   Abif_Initialize(1033);
   std::vector<std::string> log;
-  GetLibraryApp().SetHelpFilePath(u"/tmp/help.hlp");
+  const qmtest::ScopedHelpFile help(u"/tmp/help.hlp");
   CL10NPropSheet sheet(u"Settings");
   sheet.SetHasHelp(true);
   sheet.AddPage(std::make_unique<RecordingPage>(IDD_KIND_PAGE, m_module, "first", &log));
@@ -204,12 +198,10 @@ TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
   WhenModal(sheet, [&] {
     hasHelpButton = sheet.FindWindow(wxID_HELP) != nullptr;
     sheet.GetBookCtrl()->SetSelection(1);
-    if (hasHelpButton) PressSheetButton(sheet, wxID_HELP);
-    PressSheetButton(sheet, wxID_CANCEL);
+    if (hasHelpButton) Press(sheet, wxID_HELP);
+    Press(sheet, wxID_CANCEL);
   });
-  const int result = sheet.DoModal();
-  GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
-  EXPECT_EQ(result, qm::ui::IDCANCEL);
+  EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
   EXPECT_TRUE(hasHelpButton);
   EXPECT_EQ(log, (std::vector<std::string>{"first:SetActive", "first:KillActive", "second:SetActive", "second:Help",
                                            "first:Cancel", "second:Cancel"}));
@@ -217,14 +209,14 @@ TEST_F(L10NPropSheetTest, CancelTellsShownPagesAndHelpGoesToTheActivePage) {
 
 TEST_F(L10NPropSheetTest, NoHelpButtonWhileTheLibraryHasNoHelpFile) {
   Abif_Initialize(1033);
-  GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
+  const qmtest::ScopedHelpFile help(CQVADBKIFApp::kNoHelpFile);
   CL10NPropSheet sheet(u"Settings");
   sheet.SetHasHelp(true);
   sheet.AddPage(std::make_unique<CL10NPropPage>(IDD_KIND_PAGE, m_module));
   bool hasHelpButton = true;
   WhenModal(sheet, [&] {
     hasHelpButton = sheet.FindWindow(wxID_HELP) != nullptr;
-    PressSheetButton(sheet, wxID_CANCEL);
+    Press(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
   EXPECT_FALSE(hasHelpButton);

@@ -11,39 +11,29 @@
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/DeviceResource.h"
 #include "IFDLL/ui/PasscodeDlg.h"
-#include "support/DialogInput.h"
 #include "Tolvexa.h"
-#include "platform/ui/Help.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
+#include "support/DialogInput.h"
+#include "support/LibraryHelpFile.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
 using namespace qm::ui;
+using namespace qmtest;
 
 const std::u16string kPanelPrompt = u"Panel Lock Password has been set in the device.\nEnter the password.";
 const std::u16string kScanFaxPrompt = u"Scan/Fax Lock Password has been set in the device.\nEnter the password.";
 
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
-
 class PasscodeDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { Abif_Initialize(1033); }
-  void TearDown() override { GetLibraryApp().SetHelpFilePath(m_savedHelp); }
-  std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
+  ScopedHelpFile m_help;
 };
 
 // Answers the passcode dialog, recording its prompt.
-AnswerSecret<CPasscodeDlg> AnswerPasscode(std::optional<std::u16string> text, std::vector<std::u16string>* prompts) {
-  return AnswerSecret<CPasscodeDlg>(IDC_PASSCODE_PROMPT, IDC_PASSCODE, std::move(text), prompts);
-}
+using AnswerPasscode = AnswerSecret<CPasscodeDlg, IDC_PASSCODE_PROMPT, IDC_PASSCODE>;
 
 TEST_F(PasscodeDlgTest, PromptNamesTheLockAndHelpFollowsTheHelpFile) {
   const struct {
@@ -66,7 +56,7 @@ TEST_F(PasscodeDlgTest, PromptNamesTheLockAndHelpFollowsTheHelpFile) {
       prompt = dialog.GetDlgItemText(IDC_PASSCODE_PROMPT);
       helpShown = dialog.GetDlgItem(IDC_PASSCODE_HELP)->IsShown();
       helpEnabled = dialog.GetDlgItem(IDC_PASSCODE_HELP)->IsEnabled();
-      Click(dialog, IDCANCEL);
+      Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(prompt, c.prompt);
@@ -89,13 +79,13 @@ TEST_F(PasscodeDlgTest, OkWantsExactlyFourDigits) {
     auto* edit = dialog.FindControl<wxTextCtrl>(IDC_PASSCODE);
     edit->SetFocus();
     edit->WriteText("123");
-    wxTEST_DIALOG(Click(dialog, IDOK), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the 4-digit message"));
+    wxTEST_DIALOG(Press(dialog, IDOK), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the 4-digit message"));
     const bool stayed = dialog.IsModal() && dialog.IsShown();
     EXPECT_TRUE(stayed);
     // A fifth digit is refused by the edit.
     for (const char* digit : {"4", "5"}) edit->WriteText(digit);
     shown = qm::ui::FromWx(edit->GetValue());
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
     if (dialog.GetReturnCode() != IDOK) dialog.EndDialog(IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -104,16 +94,14 @@ TEST_F(PasscodeDlgTest, OkWantsExactlyFourDigits) {
 }
 
 TEST_F(PasscodeDlgTest, HelpOpensThePasscodeContext) {
-  RecordingViewer viewer;
-  HelpViewer* previous = InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   GetLibraryApp().SetHelpFilePath(u"/opt/help/Quillmate.chm");
   CPasscodeDlg dialog(0);
   WhenModal(dialog, [&] {
-    Click(dialog, IDC_PASSCODE_HELP);
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDC_PASSCODE_HELP);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  InstallHelpViewer(previous);
   ASSERT_EQ(viewer.requests.size(), 1u);
   EXPECT_EQ(viewer.requests[0].data, 100004u);
 }

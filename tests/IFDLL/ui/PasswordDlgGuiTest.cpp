@@ -12,52 +12,43 @@
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/PasswordDlg.h"
-#include "support/DialogInput.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
+#include "support/LibraryHelpFile.h"
+#include "support/RecordingHelp.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 using namespace qm::ui;
+using namespace qmtest;
 
 const std::u16string kMayBeSet = u"A password can be set for the file.\nSet a password as needed.";
 const std::u16string kRequired = u"A password has been set for the file.\nEnter the password.";
 
 std::u16string PromptText(CPasswordDlg& dialog) { return dialog.GetDlgItemText(IDC_PASSWORD_PROMPT); }
 
-class RecordingViewer : public HelpViewer {
- public:
-  bool Show(const HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<HelpRequest> requests;
-};
-
 class PasswordDlgTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    L10NSetLangId(m_savedLang);
-    GetLibraryApp().SetHelpFilePath(m_savedHelp);
-  }
+  void TearDown() override { L10NSetLangId(m_savedLang); }
   LANGID m_savedLang = L10NGetLangId();
-  std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
+  ScopedHelpFile m_help;
 };
 
 // Answers the password dialog, recording its prompt.
-AnswerSecret<CPasswordDlg> AnswerPassword(std::optional<std::u16string> text, std::vector<std::u16string>* prompts) {
-  return AnswerSecret<CPasswordDlg>(IDC_PASSWORD_PROMPT, IDC_PASSWORD, std::move(text), prompts);
-}
+using AnswerPassword = AnswerSecret<CPasswordDlg, IDC_PASSWORD_PROMPT, IDC_PASSWORD>;
 
 TEST_F(PasswordDlgTest, BuiltFromItsTemplateWithThePromptOfItsMode) {
   const struct {
     LANGID langId;
     int mode;
-    UINT prompt;
-  } cases[] = {{1033, 0, IDS_PASSWORD_MAY_BE_SET}, {1033, 1, IDS_PASSWORD_REQUIRED}, {2052, 1, IDS_PASSWORD_REQUIRED}};
+    std::u16string prompt;
+  } cases[] = {{1033, 0, kMayBeSet},
+               {1033, 1, u"A password has been set for the file.\nEnter the password."},
+               {2052, 1, u"已为文件设置密码。\n请输入密码。"}};
   GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.langId * 10 + c.mode);
@@ -70,10 +61,10 @@ TEST_F(PasswordDlgTest, BuiltFromItsTemplateWithThePromptOfItsMode) {
     WhenModal(dialog, [&] {
       prompt = PromptText(dialog);
       helpEnabled = dialog.GetDlgItem(IDC_PASSWORD_HELP)->IsEnabled();
-      Click(dialog, IDCANCEL);
+      Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(prompt, L10NString(c.prompt, c.langId));
+    EXPECT_EQ(prompt, c.prompt);
     // The help file "DMY" means the library has no help.
     EXPECT_FALSE(helpEnabled);
     auto* edit = dialog.FindControl<wxTextCtrl>(IDC_PASSWORD);
@@ -93,7 +84,7 @@ TEST_F(PasswordDlgTest, OkTakesAtMostSixteenCharacters) {
       edit->SetFocus();
       for (char16_t c : typed) edit->WriteText(qm::ui::ToWx(std::u16string(1, c)));  // key by key
       shown = qm::ui::FromWx(edit->GetValue());
-      Click(dialog, IDOK);
+      Press(dialog, IDOK);
       if (dialog.GetReturnCode() != IDOK) dialog.EndDialog(IDCANCEL);  // OK refused the text
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -104,18 +95,16 @@ TEST_F(PasswordDlgTest, OkTakesAtMostSixteenCharacters) {
 
 TEST_F(PasswordDlgTest, HelpOpensTheBackupPasswordContext) {
   Abif_Initialize(1033);
-  RecordingViewer viewer;
-  HelpViewer* previous = InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   GetLibraryApp().SetHelpFilePath(u"/opt/help/Quillmate.chm");
   CPasswordDlg dialog(1);
   bool helpEnabled = false;
   WhenModal(dialog, [&] {
     helpEnabled = dialog.GetDlgItem(IDC_PASSWORD_HELP)->IsEnabled();
-    Click(dialog, IDC_PASSWORD_HELP);
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDC_PASSWORD_HELP);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  InstallHelpViewer(previous);
   EXPECT_TRUE(helpEnabled);
   ASSERT_EQ(viewer.requests.size(), 1u);
   EXPECT_EQ(viewer.requests[0].format, HelpFormat::HtmlHelp);

@@ -1,35 +1,25 @@
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/gauge.h>
-#include <wx/timer.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/toplevel.h>
-#include <wx/utils.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/device/ProgressRun.h"
 #include "IFDLL/resources/DeviceResource.h"
 #include "IFDLL/ui/ProgressDlg.h"
 #include "Tolvexa.h"
+#include "platform/base/Clock.h"
+#include "support/ManualClock.h"
 
 namespace {
 
 using namespace qm::ui;
-
-// Handles events for `ms` milliseconds, so that the dialog's timers fire.
-void Pump(int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < end) {
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxMilliSleep(5);
-  }
-}
+using namespace std::chrono_literals;
 
 void Click(CProgressDlg& dialog) {
   wxWindow* cancel = dialog.GetDlgItem(IDCANCEL);
@@ -38,11 +28,18 @@ void Click(CProgressDlg& dialog) {
   cancel->GetEventHandler()->ProcessEvent(event);
 }
 
-bool CancelEnabled(CProgressDlg& dialog) { return dialog.GetDlgItem(IDCANCEL)->IsEnabled(); }
+// Brings the buttons up to date as wx does when idle, then tells whether Cancel is offered.
+bool CancelEnabled(CProgressDlg& dialog) {
+  dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  return dialog.GetDlgItem(IDCANCEL)->IsEnabled();
+}
 
 class ProgressDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { Abif_Initialize(1033); }
+
+  qmtest::ManualClock m_clock;
+  qm::ScopedClock m_useClock{m_clock};
 };
 
 TEST_F(ProgressDlgTest, BuiltFromItsTemplate) {
@@ -56,17 +53,22 @@ TEST_F(ProgressDlgTest, BuiltFromItsTemplate) {
   EXPECT_NE(dialog.FindControl<wxGauge>(IDC_PROGRESS_BAR), nullptr);
 }
 
-TEST_F(ProgressDlgTest, CancelComesAfterADelayAndReadsCanceling) {
+TEST_F(ProgressDlgTest, CancelComesHalfASecondAfterShowingAndReadsCanceling) {
   CProgressDlg dialog;
   int requests = 0;
   dialog.SetCancelHandler([&] { ++requests; });
+  // The delay counts from showing the window, not from making it.
+  m_clock.Advance(2s);
   dialog.Show();
   dialog.SetText(u"Reading...");
   EXPECT_FALSE(CancelEnabled(dialog));
-  // Cancel cannot be pressed in the first 500 ms.
+  // Cancel is neither offered nor acts in the first 500 ms.
+  m_clock.Advance(499ms);
+  EXPECT_FALSE(CancelEnabled(dialog));
   Click(dialog);
   EXPECT_EQ(requests, 0);
-  Pump(CProgressDlg::kCancelDelayMs + 300);
+  EXPECT_EQ(dialog.GetDlgItemText(IDC_PROGRESS_STATUS), u"Reading...");
+  m_clock.Advance(1ms);
   ASSERT_TRUE(CancelEnabled(dialog));
 
   Click(dialog);
@@ -84,25 +86,50 @@ TEST_F(ProgressDlgTest, CancelComesAfterADelayAndReadsCanceling) {
 
 TEST_F(ProgressDlgTest, WritePhaseWithdrawsCancelForGood) {
   CProgressDlg dialog;
+  int requests = 0;
+  dialog.SetCancelHandler([&] { ++requests; });
   dialog.Show();
   dialog.EnableCancel(false);
-  Pump(CProgressDlg::kCancelDelayMs + 300);
+  m_clock.Advance(800ms);
   EXPECT_FALSE(CancelEnabled(dialog));
+  Click(dialog);
+  EXPECT_EQ(requests, 0);
   dialog.Hide();
 }
 
-TEST_F(ProgressDlgTest, TextsFollowTheSteps) {
+TEST_F(ProgressDlgTest, PercentAndTimeLeftFollowTheStepsAndTheClock) {
   CProgressDlg dialog;
   dialog.Show();
+  // The estimate measures from the start of the count, not from showing the window.
+  m_clock.Advance(10s);
   dialog.SetRange(0, 12);
   dialog.SetPos(0);
   EXPECT_EQ(dialog.GetDlgItemText(IDC_PROGRESS_PERCENT), u"0%");
   // Before the first step nothing is estimated.
   EXPECT_EQ(dialog.GetDlgItemText(IDC_PROGRESS_TIME_LEFT), u"");
-  dialog.SetPos(3);
-  EXPECT_EQ(dialog.GetDlgItemText(IDC_PROGRESS_PERCENT), u"25%");
-  EXPECT_TRUE(dialog.GetDlgItemText(IDC_PROGRESS_TIME_LEFT).starts_with(u"Estimated time to complete: "));
-  EXPECT_EQ(dialog.FindControl<wxGauge>(IDC_PROGRESS_BAR)->GetValue(), 250);
+  EXPECT_EQ(dialog.FindControl<wxGauge>(IDC_PROGRESS_BAR)->GetValue(), 0);
+
+  struct Case {
+    std::chrono::milliseconds advance;
+    DWORD pos;
+    std::u16string percent, timeLeft;
+    int gauge;
+  } const cases[] = {
+      // 3 steps in 3 s: 9 steps left take 9 s.
+      {3s, 3, u"25%", u"Estimated time to complete: 9 seconds", 250},
+      // 4 steps in 4.001 s: 8 steps left take 8.002 s, shown rounded up.
+      {1001ms, 4, u"33%", u"Estimated time to complete: 9 seconds", 333},
+      // 9 steps in 12.001 s: 3 steps left take 4000 ms in whole milliseconds.
+      {8s, 9, u"75%", u"Estimated time to complete: 4 seconds", 750},
+      {0ms, 12, u"100%", u"Estimated time to complete: 0 seconds", 1000},
+  };
+  for (const Case& c : cases) {
+    m_clock.Advance(c.advance);
+    dialog.SetPos(c.pos);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_PROGRESS_PERCENT), c.percent) << c.pos;
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_PROGRESS_TIME_LEFT), c.timeLeft) << c.pos;
+    EXPECT_EQ(dialog.FindControl<wxGauge>(IDC_PROGRESS_BAR)->GetValue(), c.gauge) << c.pos;
+  }
   dialog.Hide();
 }
 
@@ -114,92 +141,121 @@ CProgressDlg* OpenProgress() {
   return nullptr;
 }
 
+// What the workers saw; written on the worker thread, read after the run has ended.
 struct WorkerLog {
-  std::atomic<bool> cancelSeen{false};
-  std::atomic<bool> writePhase{false};
+  bool cancelSeen = false;
+  bool writePhase = false;
 };
 WorkerLog g_worker;
 
-// Reports four steps, then waits for the user's Cancel (at most 5 s).
-void WaitForCancel(CProgressRun& run, _DEVPARAM& param) {
+// The workers stop at a question of theirs; while it is up (the host first brings the
+// window up to date with every report sent before it) the test looks at the window behind
+// it and acts as the user would.
+constexpr char16_t kQuestion[] = u"Go on?";
+
+// Reports four steps, asks, then looks for the user's Cancel.
+void StepsThenQuestion(CProgressRun& run, _DEVPARAM& param) {
   run.SetStatusText(IDS_READING);
   run.BeginSteps(4);
   for (DWORD step = 1; step <= 4; ++step) run.SetStep(step);
-  for (int i = 0; i < 500 && !run.IsCancelRequested(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  run.Ask(kQuestion, u"Quillmate", MB_OK);
   g_worker.cancelSeen = run.IsCancelRequested();
   param.dwResult = g_worker.cancelSeen ? ABIF_ERR_CANCELED : ABIF_OK;
 }
 
-// Starts writing at once, then works for a while in which Cancel must stay disabled.
-void WriteAtOnce(CProgressRun& run, _DEVPARAM& param) {
+// Starts writing at once and asks; Cancel must stay disabled meanwhile.
+void WriteThenQuestion(CProgressRun& run, _DEVPARAM& param) {
   run.SetStatusText(IDS_UPDATING);
   run.BeginSteps(2);
   run.EnterWritePhase();
-  std::this_thread::sleep_for(std::chrono::milliseconds(CProgressDlg::kCancelDelayMs + 400));
+  run.Ask(kQuestion, u"Quillmate", MB_OK);
   run.SetStep(2);
   g_worker.writePhase = run.IsWritePhase();
+  g_worker.cancelSeen = run.IsCancelRequested();
   param.dwResult = ABIF_OK;
 }
 
-// Calls `check` on the open progress window every 50 ms while the run lasts.
-class WindowWatch {
+// Answers the worker's question with OK after running `look`.
+class WhileAsked : public wxExpectModalBase<wxMessageDialog, WhileAsked> {
  public:
-  explicit WindowWatch(std::function<void(CProgressDlg&)> check) : m_check(std::move(check)) {
-    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      if (CProgressDlg* dialog = OpenProgress()) m_check(*dialog);
-    });
-    m_timer.Start(50);
+  explicit WhileAsked(std::function<void()> look) : m_look(std::move(look)) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    EXPECT_EQ(dialog->GetMessage(), "Go on?");
+    m_look();
+    return wxID_OK;
   }
-  ~WindowWatch() { m_timer.Stop(); }
 
  private:
-  std::function<void(CProgressDlg&)> m_check;
-  wxTimer m_timer;
+  std::function<void()> m_look;
 };
 
-TEST_F(ProgressDlgTest, RunShowsTheWindowAndCancelReachesTheWorker) {
-  CProgressDlg::RegisterWithServices();
-  std::u16string status;
-  bool clicked = false;
-  WindowWatch watch([&](CProgressDlg& dialog) {
-    if (clicked || !CancelEnabled(dialog)) return;
-    status = dialog.GetDlgItemText(IDC_PROGRESS_STATUS);
-    Click(dialog);
-    clicked = true;
-  });
+class ProgressRunTest : public ProgressDlgTest {
+ protected:
+  void SetUp() override {
+    ProgressDlgTest::SetUp();
+    CProgressDlg::RegisterWithServices();
+    g_worker = WorkerLog{};
+  }
+};
+
+TEST_F(ProgressRunTest, RunShowsTheWindowAndCancelReachesTheWorker) {
+  std::u16string status, percent;
+  bool offeredAtOnce = true;
+  bool offeredAfterDelay = false;
   _DEVPARAM param;
-  CProgressRun run(&WaitForCancel, param, true);
-  EXPECT_EQ(run.DoModal(), IDCANCEL);
-  EXPECT_TRUE(clicked);
+  CProgressRun run(&StepsThenQuestion, param, true);
+  int result = 0;
+  wxTEST_DIALOG(result = run.DoModal(), WhileAsked([&] {
+                  CProgressDlg* dialog = OpenProgress();
+                  ASSERT_NE(dialog, nullptr);
+                  status = dialog->GetDlgItemText(IDC_PROGRESS_STATUS);
+                  percent = dialog->GetDlgItemText(IDC_PROGRESS_PERCENT);
+                  offeredAtOnce = CancelEnabled(*dialog);
+                  m_clock.Advance(std::chrono::milliseconds(CProgressDlg::kCancelDelayMs));
+                  offeredAfterDelay = CancelEnabled(*dialog);
+                  Click(*dialog);
+                }));
+  EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(status, u"Reading...");
+  EXPECT_EQ(percent, u"100%");
+  EXPECT_FALSE(offeredAtOnce);
+  EXPECT_TRUE(offeredAfterDelay);
   EXPECT_TRUE(g_worker.cancelSeen);
   EXPECT_EQ(param.dwResult, ABIF_ERR_CANCELED);
   EXPECT_EQ(OpenProgress(), nullptr);
 }
 
-TEST_F(ProgressDlgTest, WritePhaseKeepsCancelDisabled) {
-  CProgressDlg::RegisterWithServices();
-  int looks = 0;
-  bool everEnabled = false;
-  WindowWatch watch([&](CProgressDlg& dialog) {
-    ++looks;
-    everEnabled = everEnabled || CancelEnabled(dialog);
-  });
+TEST_F(ProgressRunTest, WritePhaseKeepsCancelDisabled) {
+  std::u16string status;
+  bool everEnabled = true;
   _DEVPARAM param;
-  CProgressRun run(&WriteAtOnce, param, true);
-  EXPECT_EQ(run.DoModal(), IDOK);
-  EXPECT_GT(looks, 5);
+  CProgressRun run(&WriteThenQuestion, param, true);
+  int result = 0;
+  wxTEST_DIALOG(result = run.DoModal(), WhileAsked([&] {
+                  CProgressDlg* dialog = OpenProgress();
+                  ASSERT_NE(dialog, nullptr);
+                  status = dialog->GetDlgItemText(IDC_PROGRESS_STATUS);
+                  everEnabled = CancelEnabled(*dialog);
+                  m_clock.Advance(std::chrono::milliseconds(CProgressDlg::kCancelDelayMs + 400));
+                  everEnabled = everEnabled || CancelEnabled(*dialog);
+                  Click(*dialog);
+                }));
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(status, u"Updating...");
   EXPECT_FALSE(everEnabled);
   EXPECT_TRUE(g_worker.writePhase);
+  EXPECT_FALSE(g_worker.cancelSeen);
 }
 
-TEST_F(ProgressDlgTest, HiddenRunShowsNoWindow) {
-  CProgressDlg::RegisterWithServices();
-  bool seen = false;
-  WindowWatch watch([&](CProgressDlg&) { seen = true; });
+TEST_F(ProgressRunTest, HiddenRunShowsNoWindow) {
+  bool seen = true;
   _DEVPARAM param;
-  CProgressRun run(&WriteAtOnce, param, false);
-  EXPECT_EQ(run.DoModal(), IDOK);
+  CProgressRun run(&WriteThenQuestion, param, false);
+  int result = 0;
+  wxTEST_DIALOG(result = run.DoModal(), WhileAsked([&] { seen = OpenProgress() != nullptr; }));
+  EXPECT_EQ(result, IDOK);
   EXPECT_FALSE(seen);
   EXPECT_EQ(param.dwResult, ABIF_OK);
 }

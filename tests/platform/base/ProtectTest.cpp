@@ -29,10 +29,15 @@ class ProtectTest : public ::testing::Test {
 TEST_F(ProtectTest, RoundTripsData) {
   std::vector<BYTE> large(5000);
   for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<BYTE>(i * 31);
-  for (const auto& data : {Bytes(""), Bytes("passcode 1234"), large}) {
+  // A blob is a version byte, a 24-byte nonce, a 16-byte tag and the enciphered data.
+  const struct {
+    std::vector<BYTE> data;
+    std::size_t blobSize;
+  } cases[] = {{Bytes(""), 41}, {Bytes("passcode 1234"), 54}, {large, 5041}};
+  for (const auto& [data, blobSize] : cases) {
     auto blob = ProtectData(data);
     ASSERT_TRUE(blob);
-    EXPECT_EQ(blob->size(), 1 + 24 + 16 + data.size());
+    EXPECT_EQ(blob->size(), blobSize);
     auto back = UnprotectData(*blob);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, data);

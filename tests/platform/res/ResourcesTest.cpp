@@ -6,6 +6,8 @@
 
 #include "TestTables.h"
 #include "platform/res/Resources.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace qm::res {
 namespace {
@@ -114,8 +116,7 @@ TEST_F(ResourceLookupTest, EveryTypeIsFoundThroughTheRule) {
 TEST_F(ResourceLookupTest, EmbeddedImageHoldsThePngBytes) {
   const Image* icon = module_.FindImage(ResType::Icon, IDI_APP, 1033);
   ASSERT_NE(icon, nullptr);
-  std::ifstream file(QM_TEST_IMAGE, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = qm::test::ReadFileText(QM_TEST_IMAGE);
   ASSERT_FALSE(bytes.empty());
   ASSERT_EQ(icon->png.size(), bytes.size());
   EXPECT_EQ(std::memcmp(icon->png.data(), bytes.data(), bytes.size()), 0);
@@ -124,15 +125,10 @@ TEST_F(ResourceLookupTest, EmbeddedImageHoldsThePngBytes) {
 
 class ResourceBundleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/qm-res-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    temp_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(temp_); }
+  void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
 
   std::filesystem::path bundles_{QM_TEST_BUNDLE_DIR};
-  std::filesystem::path temp_;
+  qm::test::TempDir temp_{"qm-res-"};
 };
 
 TEST_F(ResourceBundleTest, BundleIsSwappedInForTheProgram) {
@@ -160,22 +156,22 @@ TEST_F(ResourceBundleTest, BundleTablesOutliveTheSelectingCopy) {
 
 TEST_F(ResourceBundleTest, MissingOrBadBundleFallsBackToEnglish) {
   {
-    std::ofstream bad(temp_ / "QuillmateRes_bad.so", std::ios::binary);
+    std::ofstream bad(temp_.path() / "QuillmateRes_bad.so", std::ios::binary);
     bad << "not a shared object";
   }
-  std::filesystem::copy_file(bundles_ / "QuillmateRes_tst.so", temp_ / "QuillmateRes_tst.so");
+  std::filesystem::copy_file(bundles_ / "QuillmateRes_tst.so", temp_.path() / "QuillmateRes_tst.so");
   struct Case {
     std::filesystem::path folder;
     std::string code;
   };
   const Case cases[] = {
-      {bundles_, "xyz"},           // no such bundle
-      {temp_, "bad"},              // not a shared object
-      {temp_ / "missing", "tst"},  // no such folder
-      {temp_ / "sub", "../tst"},   // a code that would leave the folder
+      {bundles_, "xyz"},                  // no such bundle
+      {temp_.path(), "bad"},              // not a shared object
+      {temp_.path() / "missing", "tst"},  // no such folder
+      {temp_.path() / "sub", "../tst"},   // a code that would leave the folder
       {bundles_, ""},
   };
-  std::filesystem::create_directory(temp_ / "sub");
+  std::filesystem::create_directory(temp_.path() / "sub");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder.string() + " " + c.code);
     ResourceModule module = ResourceModule::SelectForProgram(c.folder, c.code, TestLanguages());
@@ -186,7 +182,7 @@ TEST_F(ResourceBundleTest, MissingOrBadBundleFallsBackToEnglish) {
 
 TEST_F(ResourceBundleTest, LoadBundleExplainsFailures) {
   std::string error;
-  EXPECT_FALSE(ResourceModule::LoadBundle(temp_ / "QuillmateRes_none.so", &error).has_value());
+  EXPECT_FALSE(ResourceModule::LoadBundle(temp_.path() / "QuillmateRes_none.so", &error).has_value());
   EXPECT_NE(error.find("QuillmateRes_none.so"), std::string::npos);
   // A real shared object without the entry function is refused.
   error.clear();

@@ -65,7 +65,6 @@ TEST(ServicesTest, DefaultRunsProgressWorkOnAnotherThreadWhileCallerWaits) {
     progress.SetText(u"Almost there");
     EXPECT_FALSE(progress.Cancelled());
     answer = progress.AskAndWait(u"Overwrite?", u"Quillmate", MB_YESNOCANCEL);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     finished = true;
     return 1234;
   });

@@ -12,6 +12,7 @@
 #include "IFDLL/device/DevAccessNet.h"
 #include "Tolvexa.h"
 #include "support/DeviceTestSupport.h"
+#include "support/FileContent.h"
 #include "support/MachineMessages.h"
 #include "support/TempRoot.h"
 
@@ -170,8 +171,7 @@ TEST_F(MachineSimTest, LockStateAndPasscodeCheck) {
   EXPECT_EQ(requests[1]["command"], "check-passcode");
   EXPECT_EQ(requests[2]["passcodeAccepted"], false);
   // The log tells whether a passcode came, never which.
-  std::ifstream log(sim_->Folder() / "requests.jsonl");
-  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string text = qm::test::ReadFileText(sim_->Folder() / "requests.jsonl");
   EXPECT_EQ(text.find("4321"), std::string::npos);
   EXPECT_EQ(text.find("1234"), std::string::npos);
 }
@@ -393,12 +393,7 @@ TEST_F(MachineSimTest, ShortHeaderRepliesStartTheSectionAtByteTen) {
 }
 
 TEST_F(MachineSimTest, BookIsSavedAndLoadedOnRequest) {
-  Bytes m = Header(1, 1, 1234);
-  AddSection(m, 1, 4, 0, 1);
-  Bytes subject(52, 0);
-  PutText(subject, 0, "Saved");
-  Append(m, subject);
-  ASSERT_EQ(Send(m), ABIF_OK);
+  ASSERT_EQ(Send(WriteSubjectRequest("Saved", 1, 1234)), ABIF_OK);
   const auto saved = root_.path() / "saved.json";
   ASSERT_EQ(sim_->Control("save " + saved.string()), "ok");
   std::ifstream in(saved);

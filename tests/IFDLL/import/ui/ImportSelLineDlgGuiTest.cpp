@@ -14,19 +14,19 @@
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "support/DialogInput.h"
 #include "SelectGuiSupport.h"
 #include "Tolvexa.h"
-#include "platform/ui/Help.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
 #include "support/ExpectMessage.h"
+#include "support/LibraryHelpFile.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
 using namespace qm::ui;
+using namespace qmtest;
 using namespace selecttest;
-using qmtest::ExpectMessage;
-using qmtest::SeenMessage;
 using Names = std::vector<std::string>;
 
 struct FaxRow {
@@ -58,7 +58,6 @@ const std::vector<FaxRow> kFour = {
 class ImportSelLineDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { Abif_Initialize(1033); }
-  void TearDown() override { GetLibraryApp().SetHelpFilePath(m_savedHelp); }
 
   // Sets the dialog up as the result page does.
   void Prepare(CImportSelLineDlg& dialog, int kind, int limit, std::vector<int> select, int flags = 0) {
@@ -73,7 +72,7 @@ class ImportSelLineDlgTest : public ::testing::Test {
   bool Enabled(CImportSelLineDlg& dialog, UINT id) { return dialog.GetDlgItem(id)->IsEnabled(); }
 
   CAbifData m_store = MakeFaxStore(kFour);
-  std::u16string m_savedHelp = GetLibraryApp().GetHelpFilePath();
+  ScopedHelpFile m_help;
 };
 
 std::vector<std::string> OutNames(const CImportSelLineDlg& dialog) {
@@ -159,7 +158,7 @@ TEST_F(ImportSelLineDlgTest, AddAndDeleteMoveTheSelectedRowsToTheEnd) {
   Prepare(dialog, IMPKIND_PCFAX, 10, {0, 0, 1, 0});
   dialog.InitDialog();
   SelectByName(Source(dialog), {"alpha", "Delta"});
-  Click(dialog, IDC_IMP_ADD);
+  Press(dialog, IDC_IMP_ADD);
   EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Charlie", "alpha", "Delta"}));
   EXPECT_EQ(SelectedNames(Import(dialog)), (Names{"alpha", "Delta"}));
   EXPECT_EQ(ColumnTexts(Source(dialog)), (Names{"bravo"}));
@@ -168,7 +167,7 @@ TEST_F(ImportSelLineDlgTest, AddAndDeleteMoveTheSelectedRowsToTheEnd) {
   EXPECT_TRUE(Enabled(dialog, IDC_IMP_DELETE));
 
   SelectByName(Import(dialog), {"Charlie"});
-  Click(dialog, IDC_IMP_DELETE);
+  Press(dialog, IDC_IMP_DELETE);
   EXPECT_EQ(ColumnTexts(Source(dialog)), (Names{"bravo", "Charlie"}));
   EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"alpha", "Delta"}));
 }
@@ -187,13 +186,13 @@ TEST_F(ImportSelLineDlgTest, SelectAllFlagPreselectsAndTheLimitGuardsAdd) {
     EXPECT_TRUE(Enabled(dialog, IDC_IMP_ADD));
     SeenMessage seen;
     if (c.refused) {
-      wxTEST_DIALOG(Click(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
+      wxTEST_DIALOG(Press(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
       EXPECT_EQ(seen.message, "The maximum number of items you can import is 3.");
       EXPECT_EQ(seen.caption, "Warning");
       EXPECT_EQ(Import(dialog).GetItemCount(), 0);
       EXPECT_EQ(Source(dialog).GetItemCount(), 4);
     } else {
-      Click(dialog, IDC_IMP_ADD);
+      Press(dialog, IDC_IMP_ADD);
       EXPECT_EQ(Import(dialog).GetItemCount(), 4);
       EXPECT_EQ(Source(dialog).GetItemCount(), 0);
     }
@@ -206,14 +205,14 @@ TEST_F(ImportSelLineDlgTest, LimitZeroRefusesAddAndReturnsAnEmptyChoice) {
   WhenModal(dialog, [&] {
     SelectByName(Source(dialog), {"bravo"});
     SeenMessage seen;
-    wxTEST_DIALOG(Click(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
     EXPECT_EQ(seen.message, "The maximum number of items you can import is 0.");
     // The preselected row is more than the limit: OK refuses and the dialog stays.
-    wxTEST_DIALOG(Click(dialog, IDOK), ExpectMessage(wxID_OK, &seen));
+    wxTEST_DIALOG(Press(dialog, IDOK), ExpectMessage(wxID_OK, &seen));
     EXPECT_TRUE(dialog.IsModal());
     SelectByName(Import(dialog), {"alpha"});
-    Click(dialog, IDC_IMP_DELETE);
-    Click(dialog, IDOK);
+    Press(dialog, IDC_IMP_DELETE);
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 0);
@@ -229,7 +228,7 @@ TEST_F(ImportSelLineDlgTest, OkFollowsTheDisplayOrderAfterSortingDescending) {
     ClickColumn(Import(dialog), 1);  // Fax Number ascending
     ClickColumn(Import(dialog), 1);  // and descending
     faxImages = HeaderImages(Import(dialog));
-    Click(dialog, IDOK);
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   ASSERT_EQ(faxImages.size(), 4u);
@@ -267,7 +266,7 @@ TEST_F(ImportSelLineDlgTest, OutputStoreKeepsItsOwnLimit) {
   m_store = MakeFaxStore(many);
   CImportSelLineDlg dialog;
   Prepare(dialog, IMPKIND_FAX, 1000, std::vector<int>(502, 1));
-  WhenModal(dialog, [&] { Click(dialog, IDOK); });
+  WhenModal(dialog, [&] { Press(dialog, IDOK); });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 500);
   EXPECT_EQ(dialog.m_dataOut.m_arrMyFax.GetSize(), 500);
@@ -279,8 +278,8 @@ TEST_F(ImportSelLineDlgTest, CancelKeepsTheCallersSelection) {
   Prepare(dialog, IMPKIND_PCFAX, 10, {1, 0, 0, 0});
   WhenModal(dialog, [&] {
     SelectByName(Source(dialog), {"bravo"});
-    Click(dialog, IDC_IMP_ADD);
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDC_IMP_ADD);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(dialog.m_arrSelect, (std::vector<int>{1, 0, 0, 0}));
@@ -304,7 +303,7 @@ TEST_F(ImportSelLineDlgTest, DoubleClickMovesTowardsTheOtherList) {
     ASSERT_TRUE(PointAt(dialog.GetDlgItem(IDC_IMP_SOURCE_LABEL), dialog));
     SendMouse(dialog, wxEVT_LEFT_DCLICK);
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"bravo"}));
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
@@ -337,7 +336,7 @@ TEST_F(ImportSelLineDlgTest, DragAndDropBetweenTheLists) {
       SendMouse(dialog, wxEVT_LEFT_UP);
       EXPECT_EQ(wxWindow::GetCapture(), nullptr);
       EXPECT_EQ(ColumnTexts(Import(dialog)), c.importAfter);
-      Click(dialog, IDCANCEL);
+      Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
@@ -362,7 +361,7 @@ TEST_F(ImportSelLineDlgTest, DragCursorShowsWhereADropLands) {
     EXPECT_TRUE(overSource.IsSameAs(overImport));
     EXPECT_FALSE(outside.IsSameAs(overImport));
     PressKey(dialog, WXK_ESCAPE);
-    Click(dialog, IDCANCEL);
+    Press(dialog, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
@@ -391,25 +390,16 @@ TEST_F(ImportSelLineDlgTest, EscapeCancelsOnlyADrag) {
 }
 
 TEST_F(ImportSelLineDlgTest, HelpOpensTheSelectionContextUnlessThereIsNoHelpFile) {
-  class Viewer : public HelpViewer {
-   public:
-    bool Show(const HelpRequest& request) override {
-      contexts.push_back(request.data);
-      return true;
-    }
-    std::vector<DWORD> contexts;
-  } viewer;
-  HelpViewer* previous = InstallHelpViewer(&viewer);
+  qmtest::RecordingHelpViewer viewer;
   for (const std::u16string& file : {std::u16string(CQVADBKIFApp::kNoHelpFile), std::u16string(u"/opt/help/Q.chm")}) {
     GetLibraryApp().SetHelpFilePath(file);
     CImportSelLineDlg dialog;
     Prepare(dialog, IMPKIND_PCFAX, 10, {});
     dialog.InitDialog();
     EXPECT_EQ(Enabled(dialog, IDC_IMP_HELP), file != CQVADBKIFApp::kNoHelpFile);
-    if (Enabled(dialog, IDC_IMP_HELP)) Click(dialog, IDC_IMP_HELP);
+    if (Enabled(dialog, IDC_IMP_HELP)) Press(dialog, IDC_IMP_HELP);
   }
-  InstallHelpViewer(previous);
-  EXPECT_EQ(viewer.contexts, (std::vector<DWORD>{100003}));
+  EXPECT_EQ(viewer.Contexts(), (std::vector<DWORD>{100003}));
 }
 
 }  // namespace

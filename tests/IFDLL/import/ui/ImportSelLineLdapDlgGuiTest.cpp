@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,21 +16,19 @@
 #include "IFDLL/import/LdapSettings.h"
 #include "IFDLL/import/ui/ImportSelLineLdapDlg.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "support/DialogInput.h"
 #include "SelectGuiSupport.h"
 #include "Tolvexa.h"
-#include "support/TempRoot.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
 #include "support/ExpectMessage.h"
 #include "support/SlapdProcess.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 using namespace qm::ui;
+using namespace qmtest;
 using namespace selecttest;
-using qmtest::ExpectMessage;
-using qmtest::SeenMessage;
-using qmtest::SlapdProcess;
 using Names = std::vector<std::string>;
 
 const std::string kMail65 = std::string(53, 'm') + "@example.com";  // 65 characters
@@ -56,14 +55,8 @@ Names Sorted(Names names) {
 
 class ImportSelLineLdapDlgTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_slapd = new SlapdProcess();
-    if (!s_slapd->Start(FixtureLdif())) ADD_FAILURE() << "slapd did not start:\n" << s_slapd->Log();
-  }
-  static void TearDownTestSuite() {
-    delete s_slapd;
-    s_slapd = nullptr;
-  }
+  static void SetUpTestSuite() { s_slapd = qmtest::StartSuiteSlapd(FixtureLdif()); }
+  static void TearDownTestSuite() { s_slapd.reset(); }
 
   void SetUp() override {
     ASSERT_TRUE(s_slapd != nullptr && s_slapd->Running());
@@ -80,16 +73,27 @@ class ImportSelLineLdapDlgTest : public ::testing::Test {
     WriteLdapSettings(settings);
   }
 
-  static void Prepare(CImportSelLineLdapDlg& dialog, int kind, int limit, const CAbifData* wizardStore = nullptr) {
+  // Runs `dialog` as the wizard does with `kind` and `limit`: `steps` act while it is open,
+  // then the button `close` must end it with its own id.
+  static void Run(CImportSelLineLdapDlg& dialog, int kind, int limit, UINT close, const std::function<void()>& steps) {
     dialog.m_nKind = kind;
     dialog.m_nLimit = limit;
-    dialog.m_pWizardStore = wizardStore;
+    WhenModal(dialog, [&] {
+      steps();
+      Press(dialog, close);
+    });
+    EXPECT_EQ(dialog.DoModal(), static_cast<int>(close));
   }
   static wxListCtrl& Results(CImportSelLineLdapDlg& dialog) {
     return *dialog.FindControl<wxListCtrl>(IDC_IMP_SOURCE_LIST);
   }
   static wxListCtrl& Import(CImportSelLineLdapDlg& dialog) {
     return *dialog.FindControl<wxListCtrl>(IDC_IMP_IMPORT_LIST);
+  }
+  // Selects the named rows of the results and adds them to the import list.
+  static void AddByName(CImportSelLineLdapDlg& dialog, const Names& names) {
+    SelectByName(Results(dialog), names);
+    Press(dialog, IDC_IMP_ADD);
   }
   static void TypeKeyword(CImportSelLineLdapDlg& dialog, const char* keyword) {
     dialog.FindControl<wxTextCtrl>(IDC_LDAP_KEYWORD)->ChangeValue(keyword);
@@ -98,7 +102,7 @@ class ImportSelLineLdapDlgTest : public ::testing::Test {
   static void Search(CImportSelLineLdapDlg& dialog, const char* keyword) {
     TypeKeyword(dialog, keyword);
     wxTestingModalHook noMessage(__FILE__, __LINE__, "search without a message");
-    Click(dialog, IDC_LDAP_SEARCH);
+    Press(dialog, IDC_LDAP_SEARCH);
     noMessage.CheckUnmetExpectations();
   }
   // A search that shows one message, answered with OK; returns its text.
@@ -106,41 +110,34 @@ class ImportSelLineLdapDlgTest : public ::testing::Test {
                                        std::string* caption = nullptr) {
     TypeKeyword(dialog, keyword);
     SeenMessage seen;
-    wxTEST_DIALOG(Click(dialog, IDC_LDAP_SEARCH), ExpectMessage(wxID_OK, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_LDAP_SEARCH), ExpectMessage(wxID_OK, &seen));
     if (caption) *caption = seen.caption.utf8_string();
     return seen.message.utf8_string();
   }
 
   qm::test::TempRoot m_root;
-  static SlapdProcess* s_slapd;
+  static inline std::unique_ptr<SlapdProcess> s_slapd;
 };
-
-SlapdProcess* ImportSelLineLdapDlgTest::s_slapd = nullptr;
 
 TEST_F(ImportSelLineLdapDlgTest, EmptyKeywordFindsEveryoneAndTwoFaxNumbersGiveTwoRows) {
   CImportSelLineLdapDlg dialog;
   ASSERT_TRUE(dialog.IsBuilt());
   EXPECT_EQ(dialog.GetDlgItemText(IDC_IMP_DELETE), u"&Delete");
   EXPECT_EQ(dialog.GetDlgItemText(IDC_LDAP_SEARCH), u"S&earch");
-  Prepare(dialog, IMPKIND_PCFAX, 10);
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_PCFAX, 10, IDCANCEL, [&] {
     EXPECT_EQ(ColumnTitles(Results(dialog)), (Names{"Name", "Fax Number", "Company Name", "Note"}));
     Search(dialog, "");
     EXPECT_EQ(Sorted(ColumnTexts(Results(dialog))),
               (Names{"Ann Lee", "Bob Brown", "John Smith", "John Smith", "Long Mail"}));
-    SelectByName(Results(dialog), {"John Smith"});
-    Click(dialog, IDC_IMP_ADD);
+    AddByName(dialog, {"John Smith"});
     EXPECT_EQ(Sorted(ColumnTexts(Import(dialog), 1)), (Names{"0311112222", "0311113333"}));
-    Click(dialog, IDCANCEL);
   });
-  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(dialog.m_nOutCount, 0);
 }
 
 TEST_F(ImportSelLineLdapDlgTest, ContactWithTooLongMailIsSkippedAndCounted) {
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_CONTACT, 10);
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_CONTACT, 10, IDCANCEL, [&] {
     std::string caption;
     EXPECT_EQ(SearchWithMessage(dialog, "", &caption),
               "There were 1 entries where recipient data could not be imported.  Recipients that could not be "
@@ -148,43 +145,32 @@ TEST_F(ImportSelLineLdapDlgTest, ContactWithTooLongMailIsSkippedAndCounted) {
     EXPECT_EQ(caption, "Warning");
     EXPECT_EQ(Sorted(ColumnTexts(Results(dialog))), (Names{"Ann Lee", "Bob Brown", "John Smith", "John Smith"}));
     EXPECT_EQ(ColumnTitles(Results(dialog)), (Names{"Name", "Index Key", "Fax Number", "Email Address"}));
-    Click(dialog, IDCANCEL);
   });
-  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(ImportSelLineLdapDlgTest, AddingTheSameRowTwiceKeepsOneAndASecondSearchKeepsTheImportList) {
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_PCFAX, 10);
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_PCFAX, 10, IDOK, [&] {
     Search(dialog, "Ann");
     EXPECT_EQ(ColumnTexts(Results(dialog)), (Names{"Ann Lee"}));
-    SelectByName(Results(dialog), {"Ann Lee"});
-    Click(dialog, IDC_IMP_ADD);
-    SelectByName(Results(dialog), {"Ann Lee"});
-    Click(dialog, IDC_IMP_ADD);
+    AddByName(dialog, {"Ann Lee"});
+    AddByName(dialog, {"Ann Lee"});
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Ann Lee"}));
     Search(dialog, "Bob");
     EXPECT_EQ(ColumnTexts(Results(dialog)), (Names{"Bob Brown"}));
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Ann Lee"}));
-    Click(dialog, IDOK);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 1);
 }
 
 TEST_F(ImportSelLineLdapDlgTest, OkNumbersTheRowsInDisplayOrderAfterSorting) {
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_CONTACT, 10);
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_CONTACT, 10, IDOK, [&] {
     SearchWithMessage(dialog, "");  // the long e-mail address is reported
-    SelectByName(Results(dialog), {"Ann Lee", "Bob Brown", "John Smith"});
-    Click(dialog, IDC_IMP_ADD);
+    AddByName(dialog, {"Ann Lee", "Bob Brown", "John Smith"});
     ClickColumn(Import(dialog), 0);  // name was ascending since opening: now descending
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"John Smith", "John Smith", "Bob Brown", "Ann Lee"}));
-    Click(dialog, IDOK);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
   ASSERT_EQ(dialog.m_nOutCount, 4);
   ASSERT_EQ(dialog.m_dataOut.m_arrContact.GetSize(), 4);
   const Names expected{"John Smith", "John Smith", "Bob Brown", "Ann Lee"};
@@ -213,39 +199,30 @@ TEST_F(ImportSelLineLdapDlgTest, FailedSearchesShowTheirMessages) {
     SCOPED_TRACE(c.what);
     WriteSettings(c.deadPort ? qmtest::FreeLoopbackPort() : s_slapd->Port(), u"ou=people,dc=example,dc=com");
     CImportSelLineLdapDlg dialog;
-    Prepare(dialog, IMPKIND_PCFAX, 10);
-    WhenModal(dialog, [&] {
+    Run(dialog, IMPKIND_PCFAX, 10, IDCANCEL, [&] {
       std::string caption;
       EXPECT_EQ(SearchWithMessage(dialog, c.keyword, &caption), c.message);
       EXPECT_EQ(caption, "Warning");
       EXPECT_EQ(Results(dialog).GetItemCount(), 0);
-      Click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
 }
 
 TEST_F(ImportSelLineLdapDlgTest, FailedSearchLeavesThePreviousResults) {
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_PCFAX, 10);
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_PCFAX, 10, IDCANCEL, [&] {
     Search(dialog, "Bob");
     SearchWithMessage(dialog, "(");
     EXPECT_EQ(ColumnTexts(Results(dialog)), (Names{"Bob Brown"}));
-    Click(dialog, IDCANCEL);
   });
-  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 
   // A base DN that does not exist shows the list empty, without a message.
   WriteSettings(s_slapd->Port(), u"ou=nowhere,dc=example,dc=com");
   CImportSelLineLdapDlg missing;
-  Prepare(missing, IMPKIND_PCFAX, 10);
-  WhenModal(missing, [&] {
+  Run(missing, IMPKIND_PCFAX, 10, IDCANCEL, [&] {
     Search(missing, "Bob");
     EXPECT_EQ(Results(missing).GetItemCount(), 0);
-    Click(missing, IDCANCEL);
   });
-  EXPECT_EQ(missing.DoModal(), IDCANCEL);
 }
 
 TEST_F(ImportSelLineLdapDlgTest, LimitRefusesAddAndWizardRecordsStandInTheImportList) {
@@ -257,47 +234,40 @@ TEST_F(ImportSelLineLdapDlgTest, LimitRefusesAddAndWizardRecordsStandInTheImport
     wizard.m_arrMyFax.Add(record);
   }
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_PCFAX, 3, &wizard);
-  WhenModal(dialog, [&] {
+  dialog.m_pWizardStore = &wizard;
+  Run(dialog, IMPKIND_PCFAX, 3, IDOK, [&] {
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Xia", "Yan", "Zed"}));
     Search(dialog, "Ann");
     SelectByName(Results(dialog), {"Ann Lee"});
     SeenMessage seen;
-    wxTEST_DIALOG(Click(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_IMP_ADD), ExpectMessage(wxID_OK, &seen));
     EXPECT_EQ(seen.message, "The maximum number of items you can import is 3.");
     EXPECT_EQ(Import(dialog).GetItemCount(), 3);
-    Click(dialog, IDOK);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 3);
 }
 
 TEST_F(ImportSelLineLdapDlgTest, DeleteAsksFirst) {
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_PCFAX, 10);
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_PCFAX, 10, IDOK, [&] {
     Search(dialog, "");
-    SelectByName(Results(dialog), {"Ann Lee", "Bob Brown"});
-    Click(dialog, IDC_IMP_ADD);
+    AddByName(dialog, {"Ann Lee", "Bob Brown"});
     SelectByName(Import(dialog), {"Ann Lee"});
     SeenMessage seen;
-    wxTEST_DIALOG(Click(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_NO, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_NO, &seen));
     EXPECT_EQ(seen.message, "Are you sure you want to delete the selected data?");
     EXPECT_EQ(seen.caption, "Warning");
     EXPECT_EQ(Import(dialog).GetItemCount(), 2);
-    wxTEST_DIALOG(Click(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_YES, &seen));
+    wxTEST_DIALOG(Press(dialog, IDC_IMP_DELETE), ExpectMessage(wxID_YES, &seen));
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Bob Brown"}));
-    Click(dialog, IDOK);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 1);
 }
 
 TEST_F(ImportSelLineLdapDlgTest, DragFromTheResultsAddsAndEscapeCancelsOnlyTheDrag) {
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_PCFAX, 10);
   bool openAfterEscape = false;
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_PCFAX, 10, IDCANCEL, [&] {
     Search(dialog, "");
     SelectByName(Results(dialog), {"Bob Brown"});
     // A press over the import list starts nothing.
@@ -318,16 +288,13 @@ TEST_F(ImportSelLineLdapDlgTest, DragFromTheResultsAddsAndEscapeCancelsOnlyTheDr
     SendMouse(dialog, wxEVT_MOTION);
     SendMouse(dialog, wxEVT_LEFT_UP);
     EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Bob Brown"}));
-    Click(dialog, IDCANCEL);
   });
-  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_TRUE(openAfterEscape);
 }
 
 TEST_F(ImportSelLineLdapDlgTest, DoubleClickAddsFromTheResultsAndDeletesFromTheImportList) {
   CImportSelLineLdapDlg dialog;
-  Prepare(dialog, IMPKIND_FAX, 10);
-  WhenModal(dialog, [&] {
+  Run(dialog, IMPKIND_FAX, 10, IDOK, [&] {
     EXPECT_EQ(ColumnTitles(Results(dialog)), (Names{"Name", "Fax Number"}));
     Search(dialog, "Bob");
     SelectByName(Results(dialog), {"Bob Brown"});
@@ -339,9 +306,7 @@ TEST_F(ImportSelLineLdapDlgTest, DoubleClickAddsFromTheResultsAndDeletesFromTheI
     wxTEST_DIALOG(SendMouse(*RowsWindow(Import(dialog)), wxEVT_LEFT_DCLICK), ExpectMessage(wxID_YES, &seen));
     EXPECT_EQ(seen.message, "Are you sure you want to delete the selected data?");
     EXPECT_EQ(Import(dialog).GetItemCount(), 0);
-    Click(dialog, IDOK);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nOutCount, 0);
 }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -28,52 +25,34 @@
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
 #include "IFDLL/import/ui/ImportSelLineLdapDlg.h"
 #include "IFDLL/import/ui/ImportSelectWizPage.h"
+#include "IFDLL/import/ui/ImportWizard.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "Tolvexa.h"
-#include "WizardDriverSupport.h"
 #include "platform/base/Text.h"
-#include "platform/ui/Help.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/DialogInput.h"
+#include "support/ImportWizardDriver.h"
+#include "support/LibraryHelpFile.h"
+#include "support/RecordingHelp.h"
+#include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace wizardtest;
+using namespace qmtest;
 using qm::ui::ScriptedUiServices;
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str().data()); }
 
-// Selects entry `index` of a list box and tells its page, as a click does.
-void ChooseListEntry(wxWindow& page, UINT id, int index) {
-  auto* list = dynamic_cast<wxListBox*>(page.FindWindow(static_cast<int>(id)));
-  ASSERT_NE(list, nullptr);
-  list->SetSelection(index);
-  wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-  event.SetEventObject(list);
-  event.SetInt(index);
-  list->GetEventHandler()->ProcessEvent(event);
-}
+// The library's import wizard running modally now, or nullptr.
+CImportWizard* Wizard() { return dynamic_cast<CImportWizard*>(RunningWizard()); }
 
-void ClickRadio(wxWindow& page, UINT id) {
-  auto* radio = dynamic_cast<wxRadioButton*>(page.FindWindow(static_cast<int>(id)));
-  ASSERT_NE(radio, nullptr);
-  ASSERT_TRUE(radio->IsEnabled());
-  radio->SetValue(true);
-  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-  event.SetEventObject(radio);
-  event.SetInt(1);
-  radio->GetEventHandler()->ProcessEvent(event);
-}
-
-void ClickCheck(wxWindow& page, UINT id, bool checked) {
-  auto* check = dynamic_cast<wxCheckBox*>(page.FindWindow(static_cast<int>(id)));
-  ASSERT_NE(check, nullptr);
-  check->SetValue(checked);
-  wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
-  event.SetEventObject(check);
-  event.SetInt(checked ? 1 : 0);
-  check->GetEventHandler()->ProcessEvent(event);
+// The active page of the running wizard when it is a `Page`, else nullptr.
+template <class Page>
+Page* ActivePage() {
+  CImportWizard* wizard = Wizard();
+  return wizard ? dynamic_cast<Page*>(wizard->GetActivePage()) : nullptr;
 }
 
 void SetPath(CImportFileTypeWizPage& page, const std::string& path) {
@@ -82,73 +61,46 @@ void SetPath(CImportFileTypeWizPage& page, const std::string& path) {
   edit->ChangeValue(wxString::FromUTF8(path));
 }
 
-// Assigns column `column` of the column list to target row `row`.
-void Assign(CImportCSVWizPage& page, int column, int row) {
-  ASSERT_NE(page.m_listColumns, nullptr);
-  page.m_listColumns->SetSelection(column);
-  Press(page, static_cast<wxWindowID>(IDC_CSV_ROW_BUTTON0 + row));
-}
-
 std::vector<std::string> ListColumn(const wxListCtrl& list, int column) {
   std::vector<std::string> texts;
   for (long row = 0; row < list.GetItemCount(); ++row) texts.push_back(Utf8(list.GetItemText(row, column)));
   return texts;
 }
 
-// Steps that many runs share: Next on the source page as it opened; in the CSV selection
-// dialog, where every record starts selected, Add takes them and OK confirms.
-WizardDriver::Step NextOnSourcePage() {
-  return {"source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); }};
-}
-
-WizardDriver::Step AddAllAndConfirm() {
-  return {"selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
-            Press(*dialog, wxID_OK);
-          }};
-}
-
 class ImportWizardGuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("qm_import_wizard_gui_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    ::setenv("QUILLMATE_ROOT", m_dir.c_str(), 1);
     Abif_Initialize(1033);
-    GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
     m_handle = ABIFData_Create();
     ASSERT_NE(m_handle, nullptr);
   }
-  void TearDown() override {
-    ABIFData_Delete(m_handle);
-    GetLibraryApp().SetHelpFilePath(CQVADBKIFApp::kNoHelpFile);
-    ::unsetenv("QUILLMATE_ROOT");
-    fs::remove_all(m_dir);
-  }
+  void TearDown() override { ABIFData_Delete(m_handle); }
 
   fs::path WriteFile(const std::string& name, const std::string& bytes) {
-    const fs::path path = m_dir / name;
+    const fs::path path = m_root.path() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
 
   // Runs the import with the driver's steps; returns the export's result.
   uint32_t RunImport(int fileType, const std::u16string& path, int destKinds, int flags = 0) {
-    m_driver.Begin();
-    const uint32_t result = Abif_Import_AdditionImportedFileType(fileType, path.empty() ? nullptr : path.c_str(),
-                                                                 destKinds, m_handle, flags, &m_type);
-    m_driver.Stop();
-    EXPECT_TRUE(m_driver.Done()) << "the wizard ended before every step ran";
-    return result;
+    return m_driver.RunSteps([&] {
+      return Abif_Import_AdditionImportedFileType(fileType, path.empty() ? nullptr : path.c_str(), destKinds, m_handle,
+                                                  flags, &m_type);
+    });
   }
 
   static std::u16string U16(const fs::path& path) { return qm::Utf8ToUtf16(path.string()); }
 
-  fs::path m_dir;
+  // One PC-Fax record already in the caller's handle, which a failed import must keep.
+  void AddKeptRecord() {
+    CAbifMyFaxData kept{};
+    SetFieldText(kept, &CAbifMyFaxData::szName, u"kept");
+    ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  }
+
+  qm::test::TempRoot m_root;
+  ScopedHelpFile m_help{CQVADBKIFApp::kNoHelpFile};
   ScriptedUiServices m_services;
   qm::ui::ScopedServices m_scope{m_services};
   CAbifData* m_handle = nullptr;
@@ -190,19 +142,17 @@ TEST_F(ImportWizardGuiTest, CsvFileBecomesPcFaxEntriesThroughEveryPage) {
             title = Utf8(page->GetDlgItem(IDC_IMP_TITLE)->GetLabel());
             EXPECT_FALSE(page->GetDlgItem(IDC_CSV_ROW_BUTTON0 + 4)->IsShown());
             ClickCheck(*page, IDC_CSV_FIRST_ROW_TITLE, true);
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
-            Assign(*page, 2, 2);
+            AssignColumns({0, 1, 2});
             EXPECT_EQ(Utf8(page->FindControl<wxTextCtrl>(IDC_CSV_ROW_EDIT0 + 1)->GetValue()), "Fax");
             EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_BUTTON0)->GetLabel()), "Cancel");
             PressNext();
           })
-      .Then(AddAllAndConfirm())
+      .Then(ConfirmSelection())
       .Then(
           "result page filled",
           [] {
             auto* page = ActivePage<CImportResultWizPage>();
-            return page && !ModalDialog<CImportSelLineDlg>() && Wizard()->m_nItemCount == 2;
+            return page && !SelectionDialog() && Wizard()->m_nItemCount == 2;
           },
           [&] {
             auto* page = ActivePage<CImportResultWizPage>();
@@ -234,12 +184,7 @@ TEST_F(ImportWizardGuiTest, CsvFileBecomesPcFaxEntriesThroughEveryPage) {
 }
 
 TEST_F(ImportWizardGuiTest, CancelOnTheFirstPageReportsTheCallersTypeAndKeepsTheHandle) {
-  const CAbifMyFaxData kept = [] {
-    CAbifMyFaxData record{};
-    SetFieldText(record, &CAbifMyFaxData::szName, u"kept");
-    return record;
-  }();
-  ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  ASSERT_NO_FATAL_FAILURE(AddKeptRecord());
   std::string caption;
   m_driver.Then(
       "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
@@ -285,12 +230,9 @@ TEST_F(ImportWizardGuiTest, DestinationPageFollowsTheCallersSet) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
     m_driver.Reset();
-    WizardDriver& driver = m_driver;
     UINT checked = 0;
     bool contactEnabled = !c.contactEnabled;
-    driver
-        .Then(
-            "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; }, [] { PressNext(); })
+    m_driver.Then(NextOnSourcePage())
         .Then(
             "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; },
             [&] {
@@ -322,8 +264,8 @@ TEST_F(ImportWizardGuiTest, SetOfOneSkipsTheDestinationPageBothWays) {
 }
 
 TEST_F(ImportWizardGuiTest, MissingFileOrFolderKeepsTheSourcePage) {
-  const std::string folder = m_dir.string();
-  const std::string missing = (m_dir / "absent.csv").string();
+  const std::string folder = m_root.path().string();
+  const std::string missing = (m_root.path() / "absent.csv").string();
   bool stayed = false;
   m_driver.Then(
       "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
@@ -352,9 +294,8 @@ TEST_F(ImportWizardGuiTest, HelpButtonOnlyWithAHelpFile) {
     SCOPED_TRACE(help);
     GetLibraryApp().SetHelpFilePath(help ? u"/opt/help/book.hlp" : CQVADBKIFApp::kNoHelpFile);
     m_driver.Reset();
-    WizardDriver& driver = m_driver;
     bool shown = !help;
-    driver.Then(
+    m_driver.Then(
         "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
         [&] {
           wxWindow* button = Wizard()->FindWindow(wxID_HELP);
@@ -384,25 +325,19 @@ TEST_F(ImportWizardGuiTest, ColumnPageReportsMissingAssignmentsInOrder) {
   const fs::path csv = WriteFile("book.csv", "Name,Fax,Mail\r\n");
   std::vector<std::u16string> texts;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [&] {
-            auto* page = ActivePage<CImportCSVWizPage>();
+          [] {
             PressNext();  // nothing assigned
-            Assign(*page, 0, 0);
+            AssignColumns({0});
             PressNext();  // name only
-            Assign(*page, 2, 3);
+            AssignColumns({-1, -1, 3});
             // E-mail without fax is enough for contacts; the selection then opens.
             PressNext();
           })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
-          [] { PressCancel(); });
+      .Then(CancelSelection())
+      .Then(CancelOnResultPage());
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 14), ABIF_ERR_CANCELED);
   for (const auto& shown : m_services.ShownOf(ScriptedUiServices::Kind::Message)) texts.push_back(shown.text);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"Assign for\n\nName\nFax Number\nEmail Address\n",
@@ -414,20 +349,11 @@ TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
   std::vector<std::vector<std::string>> orders;
   std::vector<int> images;
   m_driver.Then(NextOnSourcePage())
+      .Then(NextOnDestinationPage())
+      .Then(AssignColumnsAndNext({0, 1, 2}))
+      .Then(ConfirmSelection())
       .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
-      .Then(
-          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
-            Assign(*page, 2, 2);
-            PressNext();
-          })
-      .Then(AddAllAndConfirm())
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
           [&] {
             auto* page = ActivePage<CImportResultWizPage>();
             const auto headerImage = [page](int column) {
@@ -490,8 +416,7 @@ TEST_F(ImportWizardGuiTest, WabRecordsBeyondTheCallersLimitAreDroppedWithAMessag
             EXPECT_TRUE(page->GetDlgItem(IDC_FT_DEFAULT_WAB)->IsEnabled());
             PressNext();
           })
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "result page filled", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 2; },
           [&] {
@@ -524,7 +449,7 @@ TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
             finishAfterFailure = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
             picker.reset();  // the old picker restores what it replaced before the new one is made
             picker = std::make_unique<ScopedPicker>(static_cast<HRESULT>(MAPI_E_USER_CANCEL));
-            Press(*ActivePage<CImportResultWizPage>(), static_cast<wxWindowID>(IDC_RES_RESELECT));
+            Press(*ActivePage<CImportResultWizPage>(), IDC_RES_RESELECT);
             finishAfterCancel = Wizard()->FindWindow(wxID_FORWARD)->IsEnabled();
             PressCancel();
           });
@@ -560,23 +485,9 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
   int countAfterReselect = -1;
   std::vector<int> mapAfterDestinationChange;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
-      .Then(
-          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 2);  // contacts: the fax row
-            PressNext();
-          })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
-            Press(*dialog, wxID_OK);
-          })
+      .Then(NextOnDestinationPage())
+      .Then(AssignColumnsAndNext({0, 2}))  // contacts: the second column to the fax row
+      .Then(ConfirmSelection())
       .Then(
           "result page", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 3; },
           [] { PressBack(); })
@@ -587,11 +498,9 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
             nameEdit = Utf8(page->FindControl<wxTextCtrl>(IDC_CSV_ROW_EDIT0)->GetValue());
             PressNext();  // nothing changed: the file is not read again
           })
+      .Then(CancelSelection())
       .Then(
-          "selection dialog again", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
-      .Then(
-          "result page again", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          "result page again", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
           [&] {
             countAfterReselect = Wizard()->m_nItemCount;
             PressBack();
@@ -664,21 +573,10 @@ TEST_F(ImportWizardGuiTest, UnconfiguredLdapServerKeepsTheSourcePage) {
   EXPECT_EQ(m_type, IMPFILE_LDAP);
 }
 
-// Records the help requests instead of showing them.
-class RecordingHelp : public qm::ui::HelpViewer {
- public:
-  bool Show(const qm::ui::HelpRequest& request) override {
-    contexts.push_back(request.data);
-    return true;
-  }
-  std::vector<DWORD> contexts;
-};
-
 TEST_F(ImportWizardGuiTest, HelpOpensEachPagesContext) {
   const fs::path csv = WriteFile("book.csv", "Ann,1\r\n");
   GetLibraryApp().SetHelpFilePath(u"/opt/help/book.hlp");
-  RecordingHelp help;
-  qm::ui::HelpViewer* previous = qm::ui::InstallHelpViewer(&help);
+  qmtest::RecordingHelpViewer help;
   const auto pressHelp = [] { Press(*Wizard(), wxID_HELP); };
   m_driver
       .Then(
@@ -697,23 +595,18 @@ TEST_F(ImportWizardGuiTest, HelpOpensEachPagesContext) {
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [&] {
             pressHelp();
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
+            AssignColumns({0, 1});
             PressNext();
           })
+      .Then(CancelSelection())
       .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] { Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL); })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); },
           [&] {
             pressHelp();
             PressCancel();
           });
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
-  qm::ui::InstallHelpViewer(previous);
-  EXPECT_EQ(help.contexts, (std::vector<DWORD>{100006, 100002, 100000, 100001}));
+  EXPECT_EQ(help.Contexts(), (std::vector<DWORD>{100006, 100002, 100000, 100001}));
 }
 
 TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {
@@ -726,10 +619,10 @@ TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {
       [&] {
         auto* page = ActivePage<CImportFileTypeWizPage>();
         SetPath(*page, "/srv/books/old.csv");
-        Press(*page, static_cast<wxWindowID>(IDC_FT_BROWSE));
+        Press(*page, IDC_FT_BROWSE);
         shownPaths.push_back(Utf8(page->m_editPath.GetEdit()->GetValue()));
         ChooseListEntry(*page, IDC_FT_TYPES, 1);  // WAB File
-        Press(*page, static_cast<wxWindowID>(IDC_FT_BROWSE));
+        Press(*page, IDC_FT_BROWSE);
         shownPaths.push_back(Utf8(page->m_editPath.GetEdit()->GetValue()));
         PressCancel();
       });
@@ -760,29 +653,23 @@ TEST_F(ImportWizardGuiTest, ColumnsAssignedOnAVisitLeftByBackAreReadOnTheNextNex
   const fs::path csv = WriteFile("book.csv", "Ann,1\r\nBen,2\r\nCid,3\r\n");
   int offered = -1;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
+            AssignColumns({0, 1});
             PressBack();  // the file was not read with these columns
           })
-      .Then(
-          "destination page again", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; }, [] { PressNext(); })
       .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
+          "selection dialog", [] { return SelectionDialog() != nullptr; },
           [&] {
             offered = OfferedRecords();
-            Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL);
+            Press(*SelectionDialog(), wxID_CANCEL);
           })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
-          [] { PressCancel(); });
+      .Then(CancelOnResultPage());
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
   EXPECT_EQ(offered, 3);
 }
@@ -792,24 +679,15 @@ TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
   std::vector<int> offered;
   const auto answerSelection = [&] {
     offered.push_back(OfferedRecords());
-    Press(*ModalDialog<CImportSelLineDlg>(), wxID_CANCEL);
+    Press(*SelectionDialog(), wxID_CANCEL);
   };
   m_driver.Then(NextOnSourcePage())
+      .Then(NextOnDestinationPage())
+      .Then(AssignColumnsAndNext({0, 1}))
       .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+          "selection dialog", [] { return SelectionDialog() != nullptr; }, answerSelection)
       .Then(
-          "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
-          [] {
-            auto* page = ActivePage<CImportCSVWizPage>();
-            Assign(*page, 0, 0);
-            Assign(*page, 1, 1);
-            PressNext();
-          })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; }, answerSelection)
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
-          [] { PressBack(); })
+          "result page", [] { return ActivePage<CImportResultWizPage>() && !SelectionDialog(); }, [] { PressBack(); })
       .Then(
           "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [] {
@@ -817,10 +695,8 @@ TEST_F(ImportWizardGuiTest, ChangingTheTitleRowSwitchReadsTheFileAgain) {
             PressNext();
           })
       .Then(
-          "selection dialog again", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; }, answerSelection)
-      .Then(
-          "result page again", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineDlg>(); },
-          [] { PressCancel(); });
+          "selection dialog again", [] { return SelectionDialog() != nullptr; }, answerSelection)
+      .Then(CancelOnResultPage());
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 2), ABIF_ERR_CANCELED);
   EXPECT_EQ(offered, (std::vector<int>{3, 2}));
 }
@@ -837,21 +713,13 @@ TEST_F(ImportWizardGuiTest, SourceOutsideTheOfferedOnesPreselectsCsv) {
           PressCancel();
         });
     // This system's test set-up offers no MAPI, so its entry is missing.
-    m_driver.Begin();
-    EXPECT_EQ(Abif_Import(fileType, nullptr, 14, m_handle, 0), ABIF_ERR_CANCELED);
-    m_driver.Stop();
-    EXPECT_TRUE(m_driver.Done());
+    EXPECT_EQ(m_driver.RunSteps([&] { return Abif_Import(fileType, nullptr, 14, m_handle, 0); }), ABIF_ERR_CANCELED);
     EXPECT_EQ(selected, 0);
   }
 }
 
 TEST_F(ImportWizardGuiTest, ImportFromAnotherThreadShowsNoWizard) {
-  const CAbifMyFaxData kept = [] {
-    CAbifMyFaxData record{};
-    SetFieldText(record, &CAbifMyFaxData::szName, u"kept");
-    return record;
-  }();
-  ASSERT_EQ(ABIFData_Add_MyFax(m_handle, 1, &kept), ABIF_OK);
+  ASSERT_NO_FATAL_FAILURE(AddKeptRecord());
   uint32_t result = 0;
   int32_t type = -1;
   std::thread worker(
@@ -867,23 +735,16 @@ TEST_F(ImportWizardGuiTest, ContactsBecomeMachineContactsWithTheirFiveColumns) {
   std::vector<std::string> titles;
   std::vector<std::vector<std::string>> columns;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "column page", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [] {
             auto* page = ActivePage<CImportCSVWizPage>();
             EXPECT_EQ(Utf8(page->GetDlgItem(IDC_CSV_ROW_LABEL0 + 4)->GetLabel()), "Fa&vorite");
-            for (int row = 0; row < 5; ++row) Assign(*page, row, row);
+            AssignColumns({0, 1, 2, 3, 4});
             PressNext();
           })
-      .Then(
-          "selection dialog", [] { return ModalDialog<CImportSelLineDlg>() != nullptr; },
-          [] {
-            auto* dialog = ModalDialog<CImportSelLineDlg>();
-            Press(*dialog, static_cast<wxWindowID>(IDC_IMP_ADD));
-            Press(*dialog, wxID_OK);
-          })
+      .Then(ConfirmSelection())
       .Then(
           "result page", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 2; },
           [&] {
@@ -914,8 +775,7 @@ TEST_F(ImportWizardGuiTest, ConfiguredLdapServerLeadsToTheDirectorySelection) {
   int kind = -1;
   INT limit = -1;
   m_driver.Then(NextOnSourcePage())
-      .Then(
-          "destination page", [] { return ActivePage<CImportSelectWizPage>() != nullptr; }, [] { PressNext(); })
+      .Then(NextOnDestinationPage())
       .Then(
           "directory selection", [] { return ModalDialog<CImportSelLineLdapDlg>() != nullptr; },
           [&] {
@@ -924,9 +784,7 @@ TEST_F(ImportWizardGuiTest, ConfiguredLdapServerLeadsToTheDirectorySelection) {
             limit = dialog->m_nLimit;
             Press(*dialog, wxID_CANCEL);
           })
-      .Then(
-          "result page", [] { return ActivePage<CImportResultWizPage>() && !ModalDialog<CImportSelLineLdapDlg>(); },
-          [] { PressCancel(); });
+      .Then(CancelOnResultPage());
   ASSERT_EQ(ABIFData_SetLimit_Contact(m_handle, 17), ABIF_OK);
   EXPECT_EQ(RunImport(IMPFILE_LDAP, u"", 14), ABIF_ERR_CANCELED);
   EXPECT_EQ(kind, IMPKIND_CONTACT);

@@ -43,14 +43,8 @@ std::u16string PortText(int port) { return qm::Utf8ToUtf16(std::to_string(port))
 
 class LdapSettingServerTestsTest : public LdapGuiTest {
  protected:
-  static void SetUpTestSuite() {
-    s_slapd = new SlapdProcess();
-    if (!s_slapd->Start(FixtureLdif())) ADD_FAILURE() << "slapd did not start:\n" << s_slapd->Log();
-  }
-  static void TearDownTestSuite() {
-    delete s_slapd;
-    s_slapd = nullptr;
-  }
+  static void SetUpTestSuite() { s_slapd = qmtest::StartSuiteSlapd(FixtureLdif()); }
+  static void TearDownTestSuite() { s_slapd.reset(); }
 
   void SetUp() override {
     LdapGuiTest::SetUp();
@@ -92,11 +86,9 @@ class LdapSettingServerTestsTest : public LdapGuiTest {
     EXPECT_EQ(LdapText(m_sheet->m_settings.baseDn), u"");
   }
 
-  static SlapdProcess* s_slapd;
+  static inline std::unique_ptr<SlapdProcess> s_slapd;
   std::unique_ptr<CLdapSettingSheet> m_sheet;
 };
-
-SlapdProcess* LdapSettingServerTestsTest::s_slapd = nullptr;
 
 TEST_F(LdapSettingServerTestsTest, ConnectionTestReportsHowTheLogonWent) {
   const int closedPort = qmtest::FreeLoopbackPort();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
-#include <wx/button.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
@@ -17,9 +16,10 @@
 #include "IFDLL/resources/ImportResource.h"
 #include "LdapGuiSupport.h"
 #include "platform/base/Text.h"
-#include "platform/ui/Help.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
+#include "support/LibraryHelpFile.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
@@ -28,6 +28,14 @@ using namespace ldapgui;
 const std::u16string kPortMessage =
     u"Specify the Port Number as 389, 636, 3268, 3269 or within the range of 5000 - 65535.";
 const std::u16string kAllowedChars = u"You can only use alphanumeric(a-z A-Z 0-9) characters and symbols.";
+
+// The boxes of the server page that the authentication check box enables.
+void ExpectLogonBoxesEnabled(const wxWindow& server, bool enabled) {
+  for (UINT id :
+       {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
+    EXPECT_EQ(Enabled(server, id), enabled) << id;
+  }
+}
 
 class LdapSettingSheetTest : public LdapGuiTest {
  protected:
@@ -44,6 +52,39 @@ class LdapSettingSheetTest : public LdapGuiTest {
     return built;
   }
 
+  // What the boxes of the two pages show.
+  struct Shown {
+    std::u16string server, port;
+    bool ssl, auth, secure, referrals;
+    std::u16string user, password, baseDn, maxResults;
+    bool subtree, serverTimeout;
+    std::u16string seconds;
+  };
+
+  static void ExpectShown(BuiltSheet& built, const Shown& expected) {
+    wxWindow& server = built.server();
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_SERVER), expected.server);
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_PORT), expected.port);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_SSL), expected.ssl);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_AUTH), expected.auth);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_SECURE), expected.secure);
+    EXPECT_EQ(Checked(server, IDC_LDAPS_REFERRALS), expected.referrals);
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_USER), expected.user);
+    EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), expected.password);
+    EXPECT_TRUE(Control(server, IDC_LDAPS_PASSWORD)->HasFlag(wxTE_PASSWORD));
+    ExpectLogonBoxesEnabled(server, expected.auth);
+
+    wxWindow& lookup = built.lookup();
+    EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), expected.baseDn);
+    EXPECT_EQ(TextOf(lookup, IDC_LDAPL_MAX_RESULTS), expected.maxResults);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_LEVEL1), !expected.subtree);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_SUBTREE), expected.subtree);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_SERVER_TIMEOUT), expected.serverTimeout);
+    EXPECT_EQ(Checked(lookup, IDC_LDAPL_OWN_TIMEOUT), !expected.serverTimeout);
+    EXPECT_EQ(TextOf(lookup, IDC_LDAPL_SECONDS), expected.seconds);
+    EXPECT_EQ(Enabled(lookup, IDC_LDAPL_SECONDS), !expected.serverTimeout);
+  }
+
   // A server page that passes its checks, for the checks that follow.
   static void FillValidServer(wxWindow& page) {
     Type(page, IDC_LDAPS_SERVER, u"ldap.example.com");
@@ -57,11 +98,15 @@ class LdapSettingSheetTest : public LdapGuiTest {
     Type(page, IDC_LDAPL_SECONDS, u"30");
   }
 
-  // Validates a page, expecting either no message or exactly `expected`.
+  // Validates a page, expecting either no message or exactly `expected`; a refusal leaves
+  // the whole text of the box `refusedBox` (when not 0) selected.
   template <typename Page>
-  static void ExpectValidation(Page& page, const std::u16string& expected) {
+  static void ExpectValidation(Page& page, const std::u16string& expected, UINT refusedBox = 0) {
     bool valid = false;
     const auto shown = Messages([&] { valid = page.Validate(); });
+    if (refusedBox != 0) {
+      EXPECT_TRUE(AllSelected(page, refusedBox)) << "box " << refusedBox;
+    }
     if (expected.empty()) {
       EXPECT_TRUE(valid);
       EXPECT_TRUE(shown.empty()) << (shown.empty() ? "" : shown[0].message.utf8_string());
@@ -82,28 +127,19 @@ TEST_F(LdapSettingSheetTest, WithNothingStoredThePagesShowTheDefaults) {
   EXPECT_EQ(built->sheet.GetBookCtrl()->GetPageText(1), "Search Criteria");
   EXPECT_EQ(built->sheet.GetTitle(), "LDAP Setup");
 
-  wxWindow& server = built->server();
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_SERVER), u"");
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PORT), u"389");
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_SSL));
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_AUTH));
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_SECURE));
-  EXPECT_FALSE(Checked(server, IDC_LDAPS_REFERRALS));
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), u"");
-  for (UINT id :
-       {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
-    EXPECT_FALSE(Enabled(server, id)) << id;
-  }
-
-  wxWindow& lookup = built->lookup();
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), u"");
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_MAX_RESULTS), u"100");
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_LEVEL1));
-  EXPECT_FALSE(Checked(lookup, IDC_LDAPL_SUBTREE));
-  EXPECT_FALSE(Checked(lookup, IDC_LDAPL_SERVER_TIMEOUT));
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_OWN_TIMEOUT));
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_SECONDS), u"30");
-  EXPECT_TRUE(Enabled(lookup, IDC_LDAPL_SECONDS));
+  ExpectShown(*built, {.server = u"",
+                       .port = u"389",
+                       .ssl = false,
+                       .auth = false,
+                       .secure = false,
+                       .referrals = false,
+                       .user = u"",
+                       .password = u"",
+                       .baseDn = u"",
+                       .maxResults = u"100",
+                       .subtree = false,
+                       .serverTimeout = false,
+                       .seconds = u"30"});
 }
 
 TEST_F(LdapSettingSheetTest, StoredSettingsAreShownWithThePasswordInClearOnlyInItsBox) {
@@ -124,28 +160,19 @@ TEST_F(LdapSettingSheetTest, StoredSettingsAreShownWithThePasswordInClearOnlyInI
   WriteLdapSettings(stored);
 
   auto built = Build();
-  wxWindow& server = built->server();
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_SERVER), u"dir.example.org");
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PORT), u"636");
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_SSL));
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_AUTH));
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_SECURE));
-  EXPECT_TRUE(Checked(server, IDC_LDAPS_REFERRALS));
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_USER), u"cn=reader,dc=example,dc=org");
-  EXPECT_EQ(TextOf(server, IDC_LDAPS_PASSWORD), u"pa ss!");
-  EXPECT_TRUE(Box(server, IDC_LDAPS_PASSWORD)->HasFlag(wxTE_PASSWORD));
-  for (UINT id :
-       {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
-    EXPECT_TRUE(Enabled(server, id)) << id;
-  }
-
-  wxWindow& lookup = built->lookup();
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_BASE_DN), u"ou=people,dc=example,dc=org");
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_MAX_RESULTS), u"250");
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_SUBTREE));
-  EXPECT_TRUE(Checked(lookup, IDC_LDAPL_SERVER_TIMEOUT));
-  EXPECT_EQ(TextOf(lookup, IDC_LDAPL_SECONDS), u"45");
-  EXPECT_FALSE(Enabled(lookup, IDC_LDAPL_SECONDS));
+  ExpectShown(*built, {.server = u"dir.example.org",
+                       .port = u"636",
+                       .ssl = true,
+                       .auth = true,
+                       .secure = true,
+                       .referrals = true,
+                       .user = u"cn=reader,dc=example,dc=org",
+                       .password = u"pa ss!",
+                       .baseDn = u"ou=people,dc=example,dc=org",
+                       .maxResults = u"250",
+                       .subtree = true,
+                       .serverTimeout = true,
+                       .seconds = u"45"});
 }
 
 TEST_F(LdapSettingSheetTest, SslClickPutsTheStandardPortOfTheConnection) {
@@ -174,10 +201,7 @@ TEST_F(LdapSettingSheetTest, AuthenticationClickEnablesTheLogonBoxes) {
   wxWindow& server = built->server();
   for (bool checked : {true, false, true}) {
     ClickCheck(server, IDC_LDAPS_AUTH, checked);
-    for (UINT id :
-         {IDC_LDAPS_USER_LABEL, IDC_LDAPS_USER, IDC_LDAPS_PASSWORD_LABEL, IDC_LDAPS_PASSWORD, IDC_LDAPS_SECURE}) {
-      EXPECT_EQ(Enabled(server, id), checked) << id;
-    }
+    ExpectLogonBoxesEnabled(server, checked);
     EXPECT_TRUE(Enabled(server, IDC_LDAPS_REFERRALS));
   }
 }
@@ -197,10 +221,7 @@ TEST_F(LdapSettingSheetTest, PortMustBeAStandardPortOrFrom5000) {
   for (const auto& c : cases) {
     SCOPED_TRACE(qm::Utf16ToUtf8(c.port));
     Type(server, IDC_LDAPS_PORT, c.port);
-    ExpectValidation(server, c.valid ? u"" : kPortMessage);
-    if (!c.valid) {
-      EXPECT_TRUE(AllSelected(server, IDC_LDAPS_PORT));
-    }
+    ExpectValidation(server, c.valid ? u"" : kPortMessage, c.valid ? 0 : IDC_LDAPS_PORT);
   }
 }
 
@@ -237,10 +258,7 @@ TEST_F(LdapSettingSheetTest, ServerChecksRunInOrderAndStopAtTheFirst) {
     ClickCheck(server, IDC_LDAPS_AUTH, c.auth);
     Type(server, IDC_LDAPS_USER, c.user);
     Type(server, IDC_LDAPS_PASSWORD, c.password);
-    ExpectValidation(server, c.message);
-    if (c.box != 0) {
-      EXPECT_TRUE(AllSelected(server, c.box));
-    }
+    ExpectValidation(server, c.message, c.box);
   }
 }
 
@@ -304,10 +322,7 @@ TEST_F(LdapSettingSheetTest, LookupChecksRunInOrderAndStopAtTheFirst) {
     Type(lookup, IDC_LDAPL_MAX_RESULTS, c.maxResults);
     ClickRadio(lookup, c.serverTimeout ? IDC_LDAPL_SERVER_TIMEOUT : IDC_LDAPL_OWN_TIMEOUT);
     Type(lookup, IDC_LDAPL_SECONDS, c.seconds);
-    ExpectValidation(lookup, c.message);
-    if (c.box != 0) {
-      EXPECT_TRUE(AllSelected(lookup, c.box));
-    }
+    ExpectValidation(lookup, c.message, c.box);
   }
 }
 
@@ -372,14 +387,6 @@ TEST_F(LdapSettingSheetTest, AttributesButtonChangesTheSheetsBlock) {
 // A modal run of the sheet.
 class LdapSettingSheetRunTest : public LdapSettingSheetTest {
  protected:
-  static void PressSheet(CLdapSettingSheet& sheet, int wxId) {
-    auto* button = dynamic_cast<wxButton*>(sheet.FindWindow(wxId));
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent event(wxEVT_BUTTON, wxId);
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-  }
-
   static bool Stored(LDAPSETTINGS& block) {
     block = DefaultLdapSettings();
     return ReadLdapSettings(block) == 0;
@@ -400,7 +407,7 @@ TEST_F(LdapSettingSheetRunTest, OkWritesTheBlockWithHopLimit3AndThePasswordProte
     ClickCheck(server, IDC_LDAPS_AUTH, true);
     Type(server, IDC_LDAPS_USER, u"cn=admin,dc=example,dc=com");
     Type(server, IDC_LDAPS_PASSWORD, u"Secret-42");
-    PressSheet(sheet, wxID_OK);
+    Press(sheet, wxID_OK);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
 
@@ -433,7 +440,7 @@ TEST_F(LdapSettingSheetRunTest, PlainPasswordOfAnOlderBlockIsShownAndStoredProte
   std::u16string shown;
   WhenModal(sheet, [&] {
     shown = TextOf(*sheet.m_pServerPage, IDC_LDAPS_PASSWORD);
-    PressSheet(sheet, wxID_OK);
+    Press(sheet, wxID_OK);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
   EXPECT_EQ(shown, legacy);
@@ -450,7 +457,7 @@ TEST_F(LdapSettingSheetRunTest, OkSavesEveryPageThatWasShown) {
     sheet.GetBookCtrl()->SetSelection(1);
     FillValidLookup(*sheet.m_pLookupPage);
     Type(*sheet.m_pLookupPage, IDC_LDAPL_MAX_RESULTS, u"7");
-    PressSheet(sheet, wxID_OK);
+    Press(sheet, wxID_OK);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDOK);
   alignas(4) LDAPSETTINGS block;
@@ -474,11 +481,11 @@ TEST_F(LdapSettingSheetRunTest, InvalidPageKeepsTheSheetOpenWithTheFocusOnTheBox
     // The refused change is undone once the toolkit has finished with it.
     sheet.CallAfter([&] {
       selection = sheet.GetBookCtrl()->GetSelection();
-      onOk = Messages([&] { PressSheet(sheet, wxID_OK); });
+      onOk = Messages([&] { Press(sheet, wxID_OK); });
       stayedOpen = sheet.IsModal();
-      portFocused = wxWindow::FindFocus() == Box(server, IDC_LDAPS_PORT);
+      portFocused = wxWindow::FindFocus() == Control(server, IDC_LDAPS_PORT);
       portSelected = AllSelected(server, IDC_LDAPS_PORT);
-      PressSheet(sheet, wxID_CANCEL);
+      Press(sheet, wxID_CANCEL);
     });
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
@@ -503,7 +510,7 @@ TEST_F(LdapSettingSheetRunTest, CancelWritesNothingNotEvenNewAttributeNames) {
   WhenModal(sheet, [&] {
     Type(*sheet.m_pServerPage, IDC_LDAPS_SERVER, u"after");
     SetLdapText(sheet.m_settings.faxAttr, u"telexNumber");
-    PressSheet(sheet, wxID_CANCEL);
+    Press(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
   alignas(4) LDAPSETTINGS block;
@@ -531,7 +538,7 @@ TEST_F(LdapSettingSheetRunTest, BoxesStopAtTheirLimitsAndNumberBoxesTakeDigitsOn
       SCOPED_TRACE(c.id);
       wxWindow& page = c.server ? static_cast<wxWindow&>(*sheet.m_pServerPage) : *sheet.m_pLookupPage;
       sheet.GetBookCtrl()->ChangeSelection(c.server ? 0 : 1);
-      auto* edit = dynamic_cast<wxTextCtrl*>(Box(page, c.id));
+      auto* edit = dynamic_cast<wxTextCtrl*>(Control(page, c.id));
       ASSERT_NE(edit, nullptr);
       edit->ChangeValue("");
       for (std::size_t i = 0; i < c.limit + 3; ++i) edit->WriteText("7");  // typed one by one
@@ -539,24 +546,14 @@ TEST_F(LdapSettingSheetRunTest, BoxesStopAtTheirLimitsAndNumberBoxesTakeDigitsOn
       auto* validator = dynamic_cast<wxTextValidator*>(edit->GetValidator());
       EXPECT_EQ(validator != nullptr && validator->HasFlag(wxFILTER_DIGITS), c.digits);
     }
-    PressSheet(sheet, wxID_CANCEL);
+    Press(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
 }
 
-class RecordingViewer : public qm::ui::HelpViewer {
- public:
-  bool Show(const qm::ui::HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<qm::ui::HelpRequest> requests;
-};
-
 TEST_F(LdapSettingSheetRunTest, HelpButtonOnlyWithAHelpFileAndItOpensContext100007) {
-  const std::u16string savedHelp = GetLibraryApp().GetHelpFilePath();
-  RecordingViewer viewer;
-  qm::ui::HelpViewer* previous = qm::ui::InstallHelpViewer(&viewer);
+  qmtest::ScopedHelpFile help;
+  qmtest::RecordingHelpViewer viewer;
   for (const bool withHelp : {false, true}) {
     SCOPED_TRACE(withHelp);
     GetLibraryApp().SetHelpFilePath(withHelp ? u"/opt/help/Quillmate.chm" : CQVADBKIFApp::kNoHelpFile);
@@ -566,19 +563,17 @@ TEST_F(LdapSettingSheetRunTest, HelpButtonOnlyWithAHelpFileAndItOpensContext1000
     WhenModal(sheet, [&] {
       hasHelp = sheet.FindWindow(wxID_HELP) != nullptr;
       if (hasHelp) {
-        PressSheet(sheet, wxID_HELP);
+        Press(sheet, wxID_HELP);
         sheet.GetBookCtrl()->ChangeSelection(1);
-        PressSheet(sheet, wxID_HELP);
+        Press(sheet, wxID_HELP);
       }
-      PressSheet(sheet, wxID_CANCEL);
+      Press(sheet, wxID_CANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
     EXPECT_EQ(hasHelp, withHelp);
     ASSERT_EQ(viewer.requests.size(), withHelp ? 2u : 0u);
     for (const auto& request : viewer.requests) EXPECT_EQ(request.data, 100007u);
   }
-  qm::ui::InstallHelpViewer(previous);
-  GetLibraryApp().SetHelpFilePath(savedHelp);
 }
 
 }  // namespace

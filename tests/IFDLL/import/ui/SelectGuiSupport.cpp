@@ -91,18 +91,4 @@ void SendBeginDrag(wxListCtrl& list) {
   list.GetEventHandler()->ProcessEvent(event);
 }
 
-void PressKey(wxDialog& dialog, int keyCode) {
-  wxKeyEvent event(wxEVT_CHAR_HOOK);
-  event.m_keyCode = keyCode;
-  event.SetEventObject(&dialog);
-  dialog.GetEventHandler()->ProcessEvent(event);
-}
-
-void ClickColumn(wxListCtrl& list, int column) {
-  wxListEvent event(wxEVT_LIST_COL_CLICK, list.GetId());
-  event.SetEventObject(&list);
-  event.m_col = column;
-  list.GetEventHandler()->ProcessEvent(event);
-}
-
 }  // namespace selecttest

@@ -30,9 +30,5 @@ wxWindow* RowsWindow(wxListCtrl& list);
 void SendMouse(wxWindow& window, wxEventType type);
 // Sends the list's own begin-drag notice.
 void SendBeginDrag(wxListCtrl& list);
-// Presses a key in the dialog (through its key hook, as typing does).
-void PressKey(wxDialog& dialog, int keyCode);
-// Clicks a column header.
-void ClickColumn(wxListCtrl& list, int column);
 
 }  // namespace selecttest

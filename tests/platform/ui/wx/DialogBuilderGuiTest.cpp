@@ -16,14 +16,16 @@
 #include <functional>
 #include <memory>
 
-#include "support/WxTestSupport.h"
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/TemplateDialog.h"
+#include "support/DialogInput.h"
+#include "support/WxTestSupport.h"
 
 namespace qm::ui {
 namespace {
 
 using namespace qm::res;
+using qmtest::Press;
 
 constexpr UINT IDD_SAMPLE = 130;
 constexpr UINT IDC_NAME = 1001, IDC_PASSWORD = 1002, IDC_NOTES = 1003, IDC_KIND = 1004, IDC_SERVER = 1005,
@@ -227,19 +229,13 @@ class NameDialog : public CTemplateDialog {
   }
 };
 
-void Click(wxWindow* button) {
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
 TEST_F(DialogBuilderTest, ModalDialogRunsHooksAndReturnsWindowsIds) {
   NameDialog dialog(module_);
   dialog.CallAfter([&] {
-    Click(dialog.GetDlgItem(IDOK));  // refused: the name is empty
+    Press(dialog, IDOK);  // refused: the name is empty
     EXPECT_TRUE(dialog.IsModal());
     dialog.FindControl<wxTextCtrl>(IDC_NAME)->SetValue("Bea");
-    Click(dialog.GetDlgItem(IDOK));
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.initCalls, 1);
@@ -247,7 +243,7 @@ TEST_F(DialogBuilderTest, ModalDialogRunsHooksAndReturnsWindowsIds) {
   EXPECT_EQ(dialog.acceptedName, "Bea");
 
   // Shown again: OnInitDialog is not repeated; the Cancel button gives IDCANCEL.
-  dialog.CallAfter([&] { Click(dialog.GetDlgItem(IDCANCEL)); });
+  dialog.CallAfter([&] { Press(dialog, IDCANCEL); });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(dialog.initCalls, 1);
 
@@ -297,10 +293,10 @@ TEST_F(DialogBuilderTest, DataExchangeFillsControlsAndReadsThemBackOnOk) {
     dialog.FindControl<wxComboBox>(IDC_KIND)->SetSelection(0);
     dialog.FindControl<wxRadioButton>(IDC_FAX)->SetValue(true);
     dialog.refuse = true;
-    Click(dialog.GetDlgItem(IDOK));  // refused by DoDataExchange: stays open
+    Press(dialog, IDOK);  // refused by DoDataExchange: stays open
     EXPECT_TRUE(dialog.IsModal());
     dialog.refuse = false;
-    Click(dialog.GetDlgItem(IDOK));
+    Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.name, u"D\u00f6rte");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/gauge.h>
-
-#include <thread>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 
 #include "support/WxTestSupport.h"
 #include "platform/ui/wx/TemplateProgressDialog.h"
@@ -95,17 +95,22 @@ TEST_F(TemplateProgressDialogTest, TemplateWindowShowsTheJobsReports) {
 
 TEST_F(TemplateProgressDialogTest, CancelButtonStopsTheJob) {
   Register(5);
-  DWORD reached = services_.RunWithProgress({.dialog = "library.progress"}, [](ProgressContext& progress) {
+  // Reports sent before a question are shown before it, so when the answer comes the
+  // window has seen position 5 and its user has pressed Cancel.
+  const ProgressJob job = [](ProgressContext& progress) {
     progress.SetRange(0, 1000);
     DWORD i = 0;
     for (; i < 1000 && !progress.Cancelled(); ++i) {
       progress.SetPos(i);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (i == 5) progress.AskAndWait(u"Go on?", u"", MB_OK);
     }
     return i;
-  });
-  EXPECT_GE(reached, 5u);
-  EXPECT_LT(reached, 1000u);
+  };
+  DWORD reached = 0;
+  wxTEST_DIALOG(reached = services_.RunWithProgress({.dialog = "library.progress"}, job),
+                wxExpectModal<wxMessageDialog>(wxID_OK));
+  EXPECT_EQ(reached, 6u);
+  EXPECT_EQ(seen_.gauge, 5);
 }
 
 TEST_F(TemplateProgressDialogTest, CancelIsRequestedOnceAndNotWhileDisabled) {

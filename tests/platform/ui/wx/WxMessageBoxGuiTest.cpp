@@ -49,15 +49,16 @@ using qmtest::SeenMessage;
 TEST(MessageBoxTest, ModalBoxShowsTextAndReturnsTheWindowsId) {
   struct Case {
     UINT style;
+    long buttons;
     int wxAnswer;
     int expected;
   } const cases[] = {
-      {MB_YESNOCANCEL | MB_ICONQUESTION, wxID_NO, IDNO},
-      {MB_YESNOCANCEL, wxID_CANCEL, IDCANCEL},
-      {MB_OKCANCEL | MB_ICONWARNING, wxID_OK, IDOK},
-      {MB_YESNO, wxID_YES, IDYES},
-      {MB_YESNO, wxID_CANCEL, IDNO},  // closed without choosing: no cancel button, so "no"
-      {MB_OK | MB_ICONERROR, wxID_CANCEL, IDOK},
+      {MB_YESNOCANCEL | MB_ICONQUESTION, wxYES_NO | wxCANCEL, wxID_NO, IDNO},
+      {MB_YESNOCANCEL, wxYES_NO | wxCANCEL, wxID_CANCEL, IDCANCEL},
+      {MB_OKCANCEL | MB_ICONWARNING, wxOK | wxCANCEL, wxID_OK, IDOK},
+      {MB_YESNO, wxYES_NO, wxID_YES, IDYES},
+      {MB_YESNO, wxYES_NO, wxID_CANCEL, IDNO},  // closed without choosing: no cancel button, so "no"
+      {MB_OK | MB_ICONERROR, wxOK, wxID_CANCEL, IDOK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << std::hex << c.style);
@@ -68,7 +69,7 @@ TEST(MessageBoxTest, ModalBoxShowsTextAndReturnsTheWindowsId) {
     EXPECT_EQ(result, c.expected);
     EXPECT_EQ(seen.message, wxString::FromUTF8("Save changes to \xc3\x84rzte?"));
     EXPECT_EQ(seen.caption, "Quillmate");
-    EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxOK), MessageBoxStyleToWx(c.style) & (wxYES_NO | wxCANCEL | wxOK));
+    EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxOK), c.buttons);
   }
 }
 

@@ -101,17 +101,22 @@ TEST_F(WxUiServicesTest, ProgressJobRunsOnAWorkerAndAsksTheUiThread) {
 
 TEST_F(WxUiServicesTest, CancelFromTheWindowReachesTheJob) {
   Register(5);
-  DWORD reached = Services().RunWithProgress({.dialog = "recording"}, [](ProgressContext& progress) {
+  // Reports sent before a question are shown before it, so when the answer comes the
+  // window has seen position 5 and its user has pressed Cancel.
+  const ProgressJob job = [](ProgressContext& progress) {
     progress.SetRange(0, 1000);
     DWORD i = 0;
     for (; i < 1000 && !progress.Cancelled(); ++i) {
       progress.SetPos(i);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (i == 5) progress.AskAndWait(u"Go on?", u"", MB_OK);
     }
     return i;
-  });
-  EXPECT_GE(reached, 5u);
-  EXPECT_LT(reached, 1000u);
+  };
+  DWORD reached = 0;
+  wxTEST_DIALOG(reached = Services().RunWithProgress({.dialog = "recording"}, job),
+                wxExpectModal<wxMessageDialog>(wxID_OK));
+  EXPECT_EQ(reached, 6u);
+  EXPECT_EQ(log_.pos, 5u);
 }
 
 TEST_F(WxUiServicesTest, BuiltInWindowRunsJobsWithoutARegisteredDialog) {

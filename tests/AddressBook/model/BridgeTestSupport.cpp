@@ -1,4 +1,4 @@
-#include "BridgeSimSupport.h"
+#include "BridgeTestSupport.h"
 
 #include <fstream>
 #include <utility>
