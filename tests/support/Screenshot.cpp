@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <wx/filename.h>
+#include <wx/dialog.h>
 #include <wx/image.h>
 
 #include <algorithm>
@@ -54,7 +55,10 @@ bool SameImage(const wxImage& a, const wxImage& b) {
 bool SaveScreenshot(wxWindow& window, const wxString& name) {
   const wxString path = wxString::Format("%s/screenshots/%s.png", QM_BUILD_DIR, name);
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  const wxRect area(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+  // A frame with its menu and status bars; any other window its client area.
+  const wxRect area = window.IsTopLevel() && dynamic_cast<wxDialog*>(&window) == nullptr
+                          ? window.GetScreenRect()
+                          : wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
   wxImage previous;
   wxImage current;
   const bool drawn = qm::ui::test::PumpEventsUntil([&] {

@@ -140,6 +140,11 @@ wxWindow* CreateStatic(wxWindow& parent, wxWindowID id, const wxString& text, co
     label->SetLabelText(text);
   else
     label->SetLabel(text);
+  // A single line centred in the control's height.
+  if (style & SS_CENTERIMAGE) {
+    const int height = std::min(size.GetHeight(), label->GetBestSize().GetHeight());
+    label->SetSize(pos.x, pos.y + (size.GetHeight() - height) / 2, size.GetWidth(), height);
+  }
   return label;
 }
 

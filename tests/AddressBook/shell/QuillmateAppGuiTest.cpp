@@ -36,6 +36,7 @@
 #include "platform/ui/wx/DialogBuilder.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
+#include "support/DialogInput.h"
 #include "support/MachineSimProcess.h"
 #include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
@@ -109,20 +110,17 @@ qm::ui::CTemplateDialog* ModalTemplate(UINT templateId) {
   return nullptr;
 }
 
-void CheckRadio(wxWindow& dialog, UINT id) {
-  auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(DialogBuilder::ToWxId(id)));
-  ASSERT_NE(radio, nullptr) << "radio " << id;
-  radio->SetValue(true);
-}
-
-// Chooses a connection in the connection dialog and confirms it.
-qmtest::ModalStepDriver::Step ChooseConnection(UINT radio) {
+// Chooses a connection in the connection dialog, with or without keeping it, and confirms it.
+qmtest::ModalStepDriver::Step ChooseConnection(UINT radio, bool keep = true) {
   return {"connection dialog", [] { return ModalTemplate(IDD_CONNECTION_TYPE) != nullptr; },
-          [radio] {
+          [radio, keep] {
             wxDialog* dialog = ModalTemplate(IDD_CONNECTION_TYPE);
             qmtest::SaveScreenshot(*dialog, "CDlgConnectionType");
-            CheckRadio(*dialog, radio);
-            qmtest::Press(*dialog, wxID_OK);
+            qmtest::ClickCheck(*dialog, IDC_CONNECT_SAVE, keep);
+            qmtest::ClickRadio(*dialog, radio);
+            // OK may open the IP address dialog: press it after this step, so that the
+            // driver's next steps run inside that dialog's loop.
+            dialog->CallAfter([dialog] { qmtest::Press(*dialog, qm::ui::IDOK); });
           }};
 }
 
@@ -135,7 +133,7 @@ qmtest::ModalStepDriver::Step EnterAddress(const std::u16string& address) {
             ASSERT_NE(edit, nullptr);
             edit->SetValue(qm::ui::ToWx(address));
             qmtest::SaveScreenshot(*dialog, "CIPAddrDlg");
-            qmtest::Press(*dialog, wxID_OK);
+            qmtest::Press(*dialog, qm::ui::IDOK);
           }};
 }
 
@@ -228,7 +226,7 @@ TEST_F(QuillmateAppTest, PanelLockedMachineAsksForThePasscode) {
                 for (wxWindow* child : prompt->GetChildren()) {
                   if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit && edit->IsEditable()) edit->SetValue("2468");
                 }
-                qmtest::Press(*prompt, wxID_OK);
+                qmtest::Press(*prompt, qm::ui::IDOK);
               });
   driver.Begin();
   ASSERT_TRUE(Start({u"-NET", machine.Address()}));
@@ -239,7 +237,7 @@ TEST_F(QuillmateAppTest, PanelLockedMachineAsksForThePasscode) {
 
 TEST_F(QuillmateAppTest, WithoutASwitchTheConnectionDialogComesFirstAndOfflineHasNoMachineBook) {
   qmtest::ModalStepDriver driver;
-  driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE));
+  driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE, false));
   driver.Begin();
   ASSERT_TRUE(Start({}));
   EXPECT_TRUE(driver.Done());
@@ -247,30 +245,38 @@ TEST_F(QuillmateAppTest, WithoutASwitchTheConnectionDialogComesFirstAndOfflineHa
   EXPECT_FALSE(Doc().m_machineAvailable);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
   EXPECT_NE(GetMainFrame(), nullptr);
-  // Offline without the save box: the dialog will be shown again at the next start.
+  // Offline without the save box: nothing is remembered and the dialog comes again next time.
   EXPECT_EQ(CUserInfo().GetConTypeSave(), 0);
+  EXPECT_EQ(CUserInfo().GetDestType(), CONNECTION_NONE);
 }
 
-TEST_F(QuillmateAppTest, NetworkChosenInTheDialogReadsTheMachineAndIsRemembered) {
+TEST_F(QuillmateAppTest, AStoredNetworkConnectionIsUsedWithoutTheDialog) {
   Machine machine(kSampleBook);
   ASSERT_TRUE(machine.Running());
+  CUserInfo settings;
+  ASSERT_TRUE(settings.SetDestType(CONNECTION_NET));
+  ASSERT_TRUE(settings.SetDeviceURI(machine.Address()));
+  ASSERT_TRUE(settings.SetConTypeSave(TRUE));
+  ASSERT_TRUE(Start({}));
+  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
+}
+
+TEST_F(QuillmateAppTest, NetworkChosenInTheDialogIsTriedAndNoChoosesAgain) {
+  MessageAnswers answers({wxID_NO});
   qmtest::ModalStepDriver driver;
-  driver.Then("keep the choice", [] { return ModalTemplate(IDD_CONNECTION_TYPE) != nullptr; },
-              [] {
-                wxDialog* dialog = ModalTemplate(IDD_CONNECTION_TYPE);
-                dynamic_cast<wxCheckBox*>(dialog->FindWindow(DialogBuilder::ToWxId(IDC_CONNECT_SAVE)))->SetValue(true);
-              });
   driver.Then(ChooseConnection(IDC_CONNECT_NETWORK));
-  driver.Then(EnterAddress(machine.Address()));
+  driver.Then(EnterAddress(u"::1"));
+  driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE));
   driver.Begin();
   ASSERT_TRUE(Start({}));
   EXPECT_TRUE(driver.Done());
-  EXPECT_TRUE(Doc().m_machineAvailable);
-  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
-  CUserInfo settings;
-  EXPECT_EQ(settings.GetDestType(), CONNECTION_NET);
-  EXPECT_EQ(settings.GetDeviceURI(), machine.Address());
-  EXPECT_EQ(settings.GetConTypeSave(), 1);
+  ASSERT_EQ(answers.Texts().size(), 1u);
+  EXPECT_EQ(answers.Texts()[0].rfind(u"No response from the machine.", 0), 0u);
+  EXPECT_EQ(Doc().m_connection.type, CONNECTION_OFFLINE);
+  EXPECT_EQ(Doc().m_connection.address, u"[::1]");
+  // Offline with the save box ticked is remembered.
+  EXPECT_EQ(CUserInfo().GetDestType(), CONNECTION_OFFLINE);
 }
 
 TEST_F(QuillmateAppTest, AnUnreachableAddressAsksToRetryAndCancelEndsTheProgram) {
@@ -299,8 +305,10 @@ TEST_F(QuillmateAppTest, ASecondStartRaisesTheFirstAndEnds) {
   pid_t pid = -1;
   ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
   int status = -1;
-  EXPECT_TRUE(PumpEventsUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30)));
-  EXPECT_TRUE(WIFEXITED(status));
+  bool ended = false;
+  EXPECT_TRUE(PumpEventsUntil([&] { return ended = ended || waitpid(pid, &status, WNOHANG) == pid; },
+                              std::chrono::seconds(30)));
+  EXPECT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(PumpEventsUntil([&] { return m_app->RaiseCount() == 1; }));
 }
