@@ -2,11 +2,14 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
+#include "AddressBook/views/QmtDetailView.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxUiServices.h"
@@ -26,6 +29,14 @@ class CQuillmateWxApp : public wxApp {
       g_exitCode = m_app->ExitCode();
       m_app.reset();
       return false;
+    }
+    // The start-up benchmark ends the program once its window has been painted.
+    if (std::getenv("QUILLMATE_BENCH_EXIT_ON_PAINT") != nullptr && m_app->m_pMainWnd) {
+      wxWindow* pane = m_app->m_pMainWnd->m_pDetailView;
+      pane->Bind(wxEVT_PAINT, [this, pane](wxPaintEvent& event) {
+        event.Skip();
+        pane->CallAfter([this] { m_app->m_pMainWnd->Close(true); });
+      });
     }
     return true;
   }
