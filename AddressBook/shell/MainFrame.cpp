@@ -380,7 +380,8 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
       if (m_pListView) m_pListView->Refresh();
       return;
     }
-    event.Skip();
+    // Keys that are also the frame's accelerators act on the text, never on the records.
+    if (!HandleSearchEditKey(*searchEdit, event)) event.Skip();
     return;
   }
   if (key == WXK_TAB && !event.HasAnyModifiers()) {
@@ -392,6 +393,39 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
     return;
   }
   event.Skip();
+}
+
+bool CMainFrame::HandleSearchEditKey(wxTextCtrl& edit, const wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const int modifiers = event.GetModifiers();
+  const bool ctrl = modifiers == wxMOD_CONTROL;
+  const bool shift = modifiers == wxMOD_SHIFT;
+  if ((ctrl && (key == 'C' || key == WXK_INSERT))) {
+    edit.Copy();
+  } else if ((ctrl && key == 'X') || (shift && key == WXK_DELETE)) {
+    edit.Cut();
+  } else if ((ctrl && key == 'V') || (shift && key == WXK_INSERT)) {
+    edit.Paste();
+  } else if (ctrl && key == 'Z') {
+    edit.Undo();
+  } else if (ctrl && key == 'Y') {
+    edit.Redo();
+  } else if (ctrl && key == 'A') {
+    edit.SelectAll();
+  } else if (modifiers == wxMOD_NONE && key == WXK_DELETE) {
+    long from = 0;
+    long to = 0;
+    edit.GetSelection(&from, &to);
+    if (from != to)
+      edit.Remove(from, to);
+    else if (from < edit.GetLastPosition())
+      edit.Remove(from, from + 1);
+  } else if (ctrl || (modifiers == wxMOD_NONE && key == WXK_F1)) {
+    // The other accelerators of the frame do nothing while the search box has the focus.
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void CMainFrame::OnSysColourChanged(wxSysColourChangedEvent& event) {

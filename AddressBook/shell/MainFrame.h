@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "AddressBook/shell/TpDlgBar.h"
@@ -75,6 +76,8 @@ class CMainFrame : public wxFrame {
   void OnToolDropDown(wxCommandEvent& event);
   void OnSearchTextChange(wxCommandEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  // Edits the search box's text for a key that is also an accelerator; false for other keys.
+  static bool HandleSearchEditKey(wxTextCtrl& edit, const wxKeyEvent& event);
   void OnSysColourChanged(wxSysColourChangedEvent& event);
   void OnMoveOrSize(wxEvent& event);
 

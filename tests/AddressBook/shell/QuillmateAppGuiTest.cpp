@@ -5,12 +5,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <deque>
 #include <filesystem>
@@ -31,6 +34,9 @@
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/views/QmtDetailView.h"
+#include "AddressBook/views/QmtListView.h"
+#include "platform/ui/wx/CommandIds.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/DialogBuilder.h"
@@ -333,6 +339,128 @@ TEST_F(QuillmateAppTest, AnotherProcessMayCloseTheWindowOnlyWhileNothingIsModifi
     return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready && GetMainFrame() == nullptr;
   }));
   EXPECT_EQ(answer.get(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the commands `command` that reach the frame's handlers.
+class CommandCounter {
+ public:
+  CommandCounter(wxWindow& frame, UINT command) : m_frame(frame), m_id(qm::ui::ToWxCommandId(command)) {
+    m_frame.Bind(wxEVT_MENU, &CommandCounter::OnCommand, this, m_id);
+  }
+  ~CommandCounter() { m_frame.Unbind(wxEVT_MENU, &CommandCounter::OnCommand, this, m_id); }
+  int Count() const { return m_count; }
+
+ private:
+  void OnCommand(wxCommandEvent&) { ++m_count; }
+  wxWindow& m_frame;
+  int m_id;
+  int m_count = 0;
+};
+
+class MainFrameTest : public QuillmateAppTest {
+ protected:
+  void SetUp() override {
+    QuillmateAppTest::SetUp();
+    CUserInfo settings;
+    settings.SetDestType(CONNECTION_OFFLINE);
+    settings.SetConTypeSave(TRUE);
+  }
+  CMainFrame& Frame() const { return *GetMainFrame(); }
+  wxTextCtrl& SearchEdit() const { return *Frame().SearchBar()->SearchEdit(); }
+  // Brings the frame to the front with the focus in `window`, as a click would.
+  void FocusOn(wxWindow& window) const {
+    Frame().Raise();
+    window.SetFocus();
+    PumpEventsUntil([&] { return wxWindow::FindFocus() == &window; }, std::chrono::seconds(3));
+  }
+};
+
+TEST_F(MainFrameTest, EnterInTheSearchBoxSearchesOnlyAndEditingKeysActOnItsText) {
+  ASSERT_TRUE(Start({}));
+  CommandCounter edit(Frame(), ID_TOOL_EDIT);
+  CommandCounter copy(Frame(), ID_EDIT_COPY);
+  FocusOn(SearchEdit());
+  SearchEdit().ChangeValue("Anderson");
+  SearchEdit().SelectAll();
+  const int refreshes = Frame().m_pListView->RefreshCount();
+
+  wxUIActionSimulator input;
+  input.Char(WXK_RETURN);
+  input.Char('c', wxMOD_CONTROL);
+  PumpEventsUntil([&] { return Frame().m_pListView->RefreshCount() > refreshes; }, std::chrono::seconds(3));
+  wxYield();
+  EXPECT_EQ(Frame().m_pListView->RefreshCount(), refreshes + 1);
+  EXPECT_EQ(edit.Count(), 0);
+  EXPECT_EQ(copy.Count(), 0);
+  EXPECT_EQ(Frame().GetSearchText(), u"Anderson");
+  wxTextDataObject copied;
+  {
+    wxClipboardLocker clipboard;
+    ASSERT_FALSE(!clipboard);
+    ASSERT_TRUE(wxTheClipboard->GetData(copied));
+  }
+  EXPECT_EQ(copied.GetText(), "Anderson");
+}
+
+TEST_F(MainFrameTest, TypingSearchesAtOnceOnlyWithRealTimeSearch) {
+  ASSERT_TRUE(Start({}));
+  int refreshes = Frame().m_pListView->RefreshCount();
+  SearchEdit().SetValue("A");
+  EXPECT_EQ(Frame().m_pListView->RefreshCount(), refreshes + 1);
+
+  UserConfig config;
+  CUserInfo().GetConfig(config);
+  config.realTimeSearch = 0;
+  CUserInfo().SetConfig(config);
+  refreshes = Frame().m_pListView->RefreshCount();
+  SearchEdit().SetValue("An");
+  EXPECT_EQ(Frame().m_pListView->RefreshCount(), refreshes);
+}
+
+TEST_F(MainFrameTest, TabMovesBetweenTheTreeAndTheList) {
+  ASSERT_TRUE(Start({}));
+  FocusOn(*Frame().m_pDetailView);
+  Frame().m_pDetailView->SetFocus();
+  Frame().CyclePane();
+  EXPECT_EQ(Frame().GetActivePaneKind(), 1);
+  Frame().CyclePane();
+  EXPECT_EQ(Frame().GetActivePaneKind(), 2);
+}
+
+TEST_F(MainFrameTest, AHiddenSearchBarStaysHiddenAfterARestart) {
+  ASSERT_TRUE(Start({}));
+  EXPECT_TRUE(Frame().IsSearchBarShown());
+  wxCommandEvent toggle(wxEVT_MENU, qm::ui::ToWxCommandId(ID_VIEW_SEARCH_BAR));
+  Frame().ProcessWindowEvent(toggle);
+  EXPECT_FALSE(Frame().IsSearchBarShown());
+  EXPECT_FALSE(Frame().SearchBar()->IsShown());
+  Frame().Close();
+  m_app.reset();
+  PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(5));
+
+  ASSERT_TRUE(Start({}));
+  EXPECT_FALSE(Frame().IsSearchBarShown());
+  EXPECT_TRUE(Frame().IsStandardToolBarShown());
+  wxUpdateUIEvent update(qm::ui::ToWxCommandId(ID_VIEW_SEARCH_BAR));
+  Frame().ProcessWindowEvent(update);
+  EXPECT_FALSE(update.GetChecked());
+}
+
+TEST_F(MainFrameTest, ThePlacementIsKeptAcrossStarts) {
+  ASSERT_TRUE(Start({}));
+  Frame().SetSize(40, 50, 800, 600);
+  PumpEventsUntil([&] { return Frame().GetRect() == wxRect(40, 50, 800, 600); }, std::chrono::seconds(3));
+  Frame().Close();
+  m_app.reset();
+  PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(5));
+
+  ASSERT_TRUE(Start({}));
+  EXPECT_EQ(Frame().GetSize(), wxSize(800, 600));
+  EXPECT_EQ(Frame().GetPosition(), wxPoint(40, 50));
 }
 
 }  // namespace
