@@ -464,3 +464,53 @@ TEST_F(MainFrameTest, ThePlacementIsKeptAcrossStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuillmateAppTest, CheckForUpdatedInformationReadsTheMachineAgain) {
+  Machine machine(kSampleBook);
+  ASSERT_TRUE(machine.Running());
+  ASSERT_TRUE(Start({u"-NET", machine.Address()}));
+  const std::size_t firstRead = machine.Commands().size();
+  EXPECT_EQ(Doc().OnFileCheckUpdate(), ADRIO_OK);
+  EXPECT_EQ(machine.Commands().size(), 2 * firstRead);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
+  EXPECT_TRUE(Doc().m_machineAvailable);
+}
+
+TEST_F(QuillmateAppTest, ConnectingToNoDeviceKeepsOnlyThePcFaxBook) {
+  Machine machine(kSampleBook);
+  ASSERT_TRUE(machine.Running());
+  ASSERT_TRUE(Start({u"-NET", machine.Address()}));
+  ASSERT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
+
+  qmtest::ModalStepDriver driver;
+  driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE, false));
+  driver.Begin();
+  EXPECT_EQ(Doc().OnFileConnectAnother(), ADRIO_OK);
+  EXPECT_TRUE(driver.Done());
+  EXPECT_EQ(Doc().m_connection.type, CONNECTION_OFFLINE);
+  EXPECT_FALSE(Doc().m_machineAvailable);
+  EXPECT_FALSE(Doc().m_machineLoaded);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
+  EXPECT_EQ(Doc().m_history.GetSnapshotCount(), 1);
+}
+
+TEST_F(QuillmateAppTest, CancelInConnectToAnotherDeviceKeepsTheConnection) {
+  Machine machine(kSampleBook);
+  ASSERT_TRUE(machine.Running());
+  ASSERT_TRUE(Start({u"-NET", machine.Address()}));
+
+  qmtest::ModalStepDriver driver;
+  driver.Then("cancel the connection dialog", [] { return ModalTemplate(IDD_CONNECTION_TYPE) != nullptr; },
+              [] { qmtest::Press(*ModalTemplate(IDD_CONNECTION_TYPE), qm::ui::IDCANCEL); });
+  driver.Begin();
+  EXPECT_EQ(Doc().OnFileConnectAnother(), ADRIO_CANCEL);
+  EXPECT_TRUE(driver.Done());
+  EXPECT_EQ(Doc().m_connection.type, CONNECTION_NET);
+  EXPECT_EQ(Doc().m_connection.address, machine.Address());
+  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
+}
+
+}  // namespace
