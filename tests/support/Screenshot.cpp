@@ -7,6 +7,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "support/WxTestSupport.h"
 
@@ -59,14 +60,21 @@ bool SaveScreenshot(wxWindow& window, const wxString& name) {
   const wxRect area = window.IsTopLevel() && dynamic_cast<wxDialog*>(&window) == nullptr
                           ? window.GetScreenRect()
                           : wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-  wxImage previous;
+  // The toolkit animates some state changes (a check mark fades in): the picture counts
+  // as drawn once it stayed the same for a while.
+  constexpr auto kSettled = std::chrono::milliseconds(300);
   wxImage current;
+  auto changed = std::chrono::steady_clock::now();
   const bool drawn = qm::ui::test::PumpEventsUntil([&] {
-    previous = current;
-    current = GrabScreen(area);
+    wxImage next = GrabScreen(area);
+    const auto now = std::chrono::steady_clock::now();
+    if (!SameImage(current, next)) {
+      current = next;
+      changed = now;
+    }
     const bool blank =
         current.IsOk() && current.GetRed(0, 0) == 0 && current.GetGreen(0, 0) == 0 && current.GetBlue(0, 0) == 0;
-    return !blank && SameImage(previous, current);
+    return !blank && now - changed >= kSettled;
   });
   if (!drawn) return false;
   wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);

@@ -243,10 +243,21 @@ TEST_F(QuillmateAppTest, PanelLockedMachineAsksForThePasscode) {
 
 TEST_F(QuillmateAppTest, WithoutASwitchTheConnectionDialogComesFirstAndOfflineHasNoMachineBook) {
   qmtest::ModalStepDriver driver;
+  bool usbOffered = false;
+  bool keepOffered = false;
+  driver.Then("first look", [] { return ModalTemplate(IDD_CONNECTION_TYPE) != nullptr; },
+              [&] {
+                wxDialog* dialog = ModalTemplate(IDD_CONNECTION_TYPE);
+                usbOffered = dynamic_cast<wxRadioButton*>(qmtest::Control(*dialog, IDC_CONNECT_USB))->GetValue();
+                keepOffered = dynamic_cast<wxCheckBox*>(qmtest::Control(*dialog, IDC_CONNECT_SAVE))->GetValue();
+              });
   driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE, false));
   driver.Begin();
   ASSERT_TRUE(Start({}));
   EXPECT_TRUE(driver.Done());
+  // Before any connection was chosen the dialog offers USB, and keeping the choice.
+  EXPECT_TRUE(usbOffered);
+  EXPECT_TRUE(keepOffered);
   EXPECT_EQ(Doc().m_connection.type, CONNECTION_OFFLINE);
   EXPECT_FALSE(Doc().m_machineAvailable);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
