@@ -4,9 +4,10 @@ include(GoogleTest)
 
 # qm_add_test_folder([LIBS <libs...>] [GUI_LIBS <libs...>])
 # Builds the test programs of the calling folder, named after its path below tests/:
-# every *Test.cpp but the window tests goes into test_<path>, labelled `unit`; every
-# *GuiTest.cpp into test_<path>_gui, labelled `gui` (run under Xvfb, built only with the
-# window code). The folder's *Support.cpp files are compiled into both.
+# every *Test.cpp but the window tests goes into test_<path>, labelled `unit` and built by
+# the target `unit_tests`; every *GuiTest.cpp into test_<path>_gui, labelled `gui` (run
+# under Xvfb, built only with the window code). The folder's *Support.cpp files are
+# compiled into both.
 function(qm_add_test_folder)
   cmake_parse_arguments(T "" "" "LIBS;GUI_LIBS" ${ARGN})
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -37,7 +38,28 @@ function(_qm_test_program name label sources libs)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
                                              QM_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  if(label STREQUAL "gui")
+    # A window test takes one X display; when ctest is given a resource spec file that
+    # offers several (scripts/test), window tests run in parallel, each on its own display.
+    gtest_discover_tests(${name} PROPERTIES LABELS gui RESOURCE_GROUPS display:1 DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+    qm_add_unit_test_targets(${name})
+  endif()
+endfunction()
+
+# qm_add_unit_test_targets(<target>...)
+# Adds targets that the window-free tests run or load to `unit_tests`, the target that the
+# sanitizer pass builds instead of everything.
+function(qm_add_unit_test_targets)
+  set_property(GLOBAL APPEND PROPERTY QM_UNIT_TEST_TARGETS ${ARGN})
+endfunction()
+
+# Makes the target `unit_tests`; called once every test folder has been added.
+function(qm_add_unit_tests_target)
+  get_property(_targets GLOBAL PROPERTY QM_UNIT_TEST_TARGETS)
+  add_custom_target(unit_tests)
+  add_dependencies(unit_tests ${_targets})
 endfunction()
 
 # Fails the configuration when a folder below tests/ holds tests that no test program
