@@ -122,7 +122,9 @@ TransferReply Machine::Answer(const std::uint8_t* header, bool encrypted, const 
 
 std::uint32_t Machine::HandleStiOperation(const std::string& op, const std::string& detail) {
   std::lock_guard lock(m_mutex);
-  StiRecord record{.op = op, .name = detail};
+  StiRecord record;
+  record.op = op;
+  record.name = detail;
   if (const std::optional<Fault> fault = m_faults.TakeForSti(op)) {
     record.fault = fault->spec;
     record.result = fault->value;
