@@ -56,7 +56,7 @@ using qmtest::ModalDialog;
 
 namespace {
 
-const fs::path kSampleBook = fs::path(QM_SOURCE_DIR) / "tools/machine-sim/samples/office-book.json";
+const fs::path kSampleBook = fs::path(QM_SOURCE_DIR) / "tools/machine-sim/samples/office.json";
 
 // The simulator with a book file and a request log.
 class Machine : public qmtest::MachineSimProcess {
