@@ -9,6 +9,15 @@ namespace {
 
 long FirstSelected(const wxListCtrl& list) { return list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); }
 
+// Counted item by item: the generic list's own count can lag behind after a deletion.
+int SelectedCount(const wxListCtrl& list) {
+  int count = 0;
+  for (long item = FirstSelected(list); item >= 0; item = list.GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+    ++count;
+  }
+  return count;
+}
+
 wxCursor AppCursor(UINT id) {
   const qm::res::Image* image = AppResourceModule().FindImage(qm::res::ResType::Cursor, id, AppLanguage());
   return image ? qm::ui::LoadCursor(*image) : wxCursor(wxCURSOR_ARROW);
@@ -104,7 +113,7 @@ void CDlgDisplayItemConfig::UpdateAddDelete() {
 
 void CDlgDisplayItemConfig::UpdateUpDown() {
   if (m_displayList == nullptr) return;
-  const UpDownState state = UpDownRule(m_displayList->GetSelectedItemCount(), FirstSelected(*m_displayList),
+  const UpDownState state = UpDownRule(SelectedCount(*m_displayList), FirstSelected(*m_displayList),
                                        m_displayList->GetItemCount());
   if (wxWindow* up = GetDlgItem(IDC_COLUMN_UP)) up->Enable(state.up);
   if (wxWindow* down = GetDlgItem(IDC_COLUMN_DOWN)) down->Enable(state.down);
@@ -115,7 +124,7 @@ void CDlgDisplayItemConfig::MoveSelection(wxListCtrl& source, wxListCtrl& destin
   for (long item = FirstSelected(destination); item >= 0; item = FirstSelected(destination)) {
     destination.SetItemState(item, 0, wxLIST_STATE_SELECTED);
   }
-  const int count = source.GetSelectedItemCount();
+  const int count = SelectedCount(source);
   for (int n = 0; n < count; ++n) {
     const long item = FirstSelected(source);
     if (item < 0) break;
@@ -124,6 +133,7 @@ void CDlgDisplayItemConfig::MoveSelection(wxListCtrl& source, wxListCtrl& destin
     AppendItem(destination, text, data);
     source.DeleteItem(item);
     const long last = destination.GetItemCount() - 1;
+    if (last > 0) destination.SetItemState(last - 1, 0, wxLIST_STATE_SELECTED);
     destination.SetItemState(last, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
   }
@@ -207,7 +217,7 @@ void CDlgDisplayItemConfig::OnBeginDrag() {
   const long item = source ? FirstSelected(*source) : -1;
   if (item < 0) return;
   m_dragImage = std::make_unique<wxDragImage>(*source, item);
-  CaptureMouse();
+  // The picture captures the mouse for the dialog until the drag ends.
   m_dragImage->BeginDrag(wxPoint(0, -4), this, true);
   m_dragImage->Show();
   m_dragImage->Move(ScreenToClient(wxGetMousePosition()));

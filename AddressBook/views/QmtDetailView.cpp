@@ -109,7 +109,10 @@ int CQmtDetailView::FitHeight(CNoCaretEdit& edit, const std::u16string& text, in
 
 void CQmtDetailView::LayoutControls(bool recreateControls, bool recreateFonts) {
   ++m_layouts;
-  if (recreateControls) CreateControls(recreateFonts);
+  if (recreateControls) {
+    ++m_recreations;
+    CreateControls(recreateFonts);
+  }
   const int width = GetClientSize().GetWidth();
   const DetailLayoutResult layout =
       LayoutDetail(width, m_texts.size(), [this](std::size_t index, int fieldWidth, int minHeight) {
@@ -129,6 +132,7 @@ void CQmtDetailView::LayoutControls(bool recreateControls, bool recreateFonts) {
     const DetailRect& r = *layout.separator;
     m_separator->SetSize(r.x + scrollX, r.y + scrollY, r.width, r.height);
   }
+  m_contentHeight = layout.contentHeight;
   SetVirtualSize(0, layout.contentHeight);
 }
 

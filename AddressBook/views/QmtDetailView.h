@@ -39,9 +39,12 @@ class CQmtDetailView : public wxScrolledWindow {
   // The fields in use (one per text) and the line under the second pair.
   const std::vector<CNoCaretEdit*>& Edits() const { return m_edits; }
   wxWindow* Separator() const { return m_separator; }
-  // How many layouts ran, and whether one is waiting.
+  // How many layouts ran, how many of them made the fields again, and whether one is waiting.
   int LayoutCount() const { return m_layouts; }
+  int RecreateCount() const { return m_recreations; }
   bool IsRelayoutPending() const { return m_relayoutPosted; }
+  // The height the pane scrolls over (10 with no texts).
+  int ContentHeight() const { return m_contentHeight; }
 
  private:
   void CreateControls(bool recreateFonts);
@@ -60,4 +63,6 @@ class CQmtDetailView : public wxScrolledWindow {
   bool m_pendingControls = false;
   bool m_pendingFonts = false;
   int m_layouts = 0;
+  int m_recreations = 0;
+  int m_contentHeight = 10;
 };
