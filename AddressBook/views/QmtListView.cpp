@@ -110,15 +110,20 @@ CQmtListView::CQmtListView(wxWindow* parent, CQuillmateDoc* document)
     event.Skip();
   });
   m_rowsCtrl->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_MENU || (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT)) {
-      OnContextMenu(wxDefaultPosition);
-      return;
-    }
     if (event.GetKeyCode() == WXK_BACK) OnBackspace();
     event.Skip();
   });
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTypeAheadTimer(); }, m_typeAheadTimer.GetId());
-  Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) { OnContextMenu(event.GetPosition()); });
+  // A right click shows the menu once the list has selected the row under the pointer;
+  // the menu key comes as a context-menu request without a position.
+  rows->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+    event.Skip();
+    const wxPoint point = m_rowsCtrl->RowsWindow()->ClientToScreen(event.GetPosition());
+    CallAfter([this, point] { OnContextMenu(point); });
+  });
+  Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+    if (event.GetPosition() == wxDefaultPosition) OnContextMenu(wxDefaultPosition);
+  });
   Bind(wxEVT_MENU, &CQmtListView::OnCommand, this);
 }
 
@@ -932,6 +937,7 @@ void CQmtListView::OnContextMenu(const wxPoint& screenPoint) {
       point = m_rowsCtrl->ClientToScreen(wxPoint(0, 0));
     }
   }
+  ++m_menusShown;
   PopupMenu(menu.get(), ScreenToClient(point));
 }
 

@@ -143,6 +143,8 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   std::unique_ptr<wxMenu> BuildContextMenu();
   // Shows the context menu at a screen point; wxDefaultPosition for the menu key.
   void OnContextMenu(const wxPoint& screenPoint);
+  // How many context menus were shown.
+  int ContextMenusShown() const { return m_menusShown; }
   void OnEditSelectAll();
   void UpdateStatusText();
   // Stores the records of the selected rows, looked up in `source`, into `target`.
@@ -218,6 +220,7 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   wxTimer m_typeAheadTimer;
   int m_overlayShown = 0;
   bool m_initialised = false;
+  int m_menusShown = 0;
   bool m_selectionCheckPending = false;
   bool m_hasSelectionState = false;
   ItemKey m_shownDetailKey = 0;

@@ -60,21 +60,16 @@ CQmtTreeView::CQmtTreeView(wxWindow* parent, CQuillmateDoc* document)
   Bind(wxEVT_TREE_ITEM_COLLAPSING, [](wxTreeEvent& event) { event.Veto(); });
   Bind(wxEVT_TREE_SEL_CHANGED, &CQmtTreeView::OnSelChanged, this);
   Bind(wxEVT_LEFT_DCLICK, &CQmtTreeView::OnLButtonDblClk, this);
-  // A right click and the menu key show the context menu; the tree's own item-menu notice
-  // would show it a second time.
-  Bind(wxEVT_TREE_ITEM_MENU, [](wxTreeEvent&) {});
-  Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) { OnContextMenu(event.GetPosition()); });
-  Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
-    // The right button's own handling would select the node; the menu does that.
-    OnContextMenu(ClientToScreen(event.GetPosition()));
+  // A right click shows the context menu at the pointer; the tree's own handling of the
+  // button, which would select the node and send an item-menu notice, is left out (the
+  // menu selects the node). The notice then comes only from the menu key.
+  Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) { OnContextMenu(ClientToScreen(event.GetPosition())); });
+  Bind(wxEVT_RIGHT_UP, [](wxMouseEvent&) {});
+  Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent&) { OnContextMenu(wxDefaultPosition); });
+  Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+    if (event.GetPosition() == wxDefaultPosition) OnContextMenu(wxDefaultPosition);
   });
-  Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_MENU || (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT)) {
-      OnContextMenu(wxDefaultPosition);
-      return;
-    }
-    event.Skip();
-  });
+
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
     switch (FromWxCommandId(event.GetId())) {
       case ID_TREE_NEW_ENTRY:
@@ -273,7 +268,9 @@ void CQmtTreeView::OnContextMenu(const wxPoint& screenPoint) {
   if (GetMainFrame() == nullptr || m_document == nullptr) return;
   SelectItem(node);
   std::unique_ptr<wxMenu> menu = BuildNodeMenu(GetNodeKind(node));
-  if (menu) PopupMenu(menu.get(), at);
+  if (!menu) return;
+  ++m_menusShown;
+  PopupMenu(menu.get(), at);
 }
 
 void CQmtTreeView::OnNewEntry() {

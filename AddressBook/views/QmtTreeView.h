@@ -46,6 +46,8 @@ class CQmtTreeView : public wxTreeCtrl {
   std::unique_ptr<wxMenu> BuildNodeMenu(NodeKind kind);
   // Shows the context menu at a screen point; wxDefaultPosition for the menu key.
   void OnContextMenu(const wxPoint& screenPoint);
+  // How many context menus were shown.
+  int ContextMenusShown() const { return m_menusShown; }
   // The New command of a double-click on a node (0 for none).
   UINT DoubleClickCommand(NodeKind kind, bool shift) const;
   void OnNewEntry();
@@ -66,4 +68,5 @@ class CQmtTreeView : public wxTreeCtrl {
   wxPoint m_lastMenuPoint;
   wxTreeItemId m_lastMenuNode;
   bool m_initialised = false;
+  int m_menusShown = 0;
 };

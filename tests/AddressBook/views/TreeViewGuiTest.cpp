@@ -244,13 +244,12 @@ TEST_F(TreeViewTest, ADoubleClickOrTheTreeCommandsSendTheNodesNewCommand) {
   Tree().ProcessWindowEvent(click);
   EXPECT_EQ(newServer.Count(), 1);
 
-  // The tree's own New commands act on the node of the last context menu.
+  // The tree's own New commands act on the node of the last context menu: none yet.
   CommandCounter newGroup(Frame(), ID_NEW_PCFAX_GROUP);
   Tree().SelectNode(NODE_PCFAX);
-  ASSERT_TRUE(Tree().GetBoundingRect(Tree().GetNode(NODE_PCFAX), text, true));
   wxCommandEvent treeGroup(wxEVT_MENU, ToWxCommandId(ID_TREE_NEW_GROUP));
   Tree().ProcessWindowEvent(treeGroup);
-  EXPECT_EQ(newGroup.Count(), 0);  // no context menu was shown yet
+  EXPECT_EQ(newGroup.Count(), 0);
 }
 
 TEST_F(TreeViewTest, NodesNeverCollapseAndSelectingANodeRefillsTheList) {
