@@ -440,3 +440,44 @@ TEST_F(ListViewTest, IncrementalUpdatesAddRewriteAndRemoveRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListViewTest, TheSelectedRowsRecordsAreCollectedIntoABook) {
+  StartOnMachine();
+  AddPcFaxEntries(2, {{u"Clients", {1}}});
+  SelectNode(NODE_ADDRESS_BOOKS);
+  SelectRows({RowOf(0x30004), RowOf(0x40002), RowOf(0x80002), RowOf(0x1000001), RowOf(0x2000002), RowOf(0x8000001)});
+  CAdrData source;
+  ASSERT_TRUE(Doc().GetCurrentBook(source));
+  CAdrData target;
+  EXPECT_EQ(List().CollectSelection(&source, &target), 1);
+  EXPECT_EQ(target.GetCount(ADRKIND_AIOCONTACT), 1u);
+  EXPECT_EQ(target.GetCount(ADRKIND_AIOSERVER), 1u);
+  EXPECT_EQ(target.GetCount(ADRKIND_PCFAX), 1u);
+  EXPECT_EQ(target.GetCount(ADRKIND_AIOFAXGROUP), 1u);
+  EXPECT_EQ(target.GetCount(ADRKIND_AIOEMAILGROUP), 1u);
+  EXPECT_EQ(target.GetCount(ADRKIND_PCFAXGROUP), 1u);
+  EXPECT_EQ(target.Exists(4, ADRKIND_AIOCONTACT), ADR_OK);
+  EXPECT_EQ(List().CollectSelection(nullptr, &target), 0);
+  EXPECT_EQ(List().CollectSelection(&source, nullptr), 0);
+}
+
+TEST_F(ListViewTest, AFullPcFaxGroupTakesNoMoreMembers) {
+  StartOnMachine();
+  std::vector<WORD> thirty;
+  for (WORD id = 1; id <= 30; ++id) thirty.push_back(id);
+  AddPcFaxEntries(32, {{u"Full", thirty}});
+  MessageAnswers answers({wxID_OK, wxID_OK});
+  EXPECT_EQ(Doc().AddToPcFaxGroup({31}, 1), 0);
+  EXPECT_EQ(Doc().AddToPcFaxGroup({31, 32, 1}, 1), 0);
+  ASSERT_EQ(answers.Texts().size(), 2u);
+  EXPECT_EQ(qm::Utf16ToUtf8(answers.Texts()[0]), "Cannot add. Maximum number of members exceeded.");
+  EXPECT_EQ(qm::Utf16ToUtf8(answers.Texts()[1]),
+            "Error: Maximum number of data exceeded. Delete unused data and try again.");
+  // Entries that are all members already change nothing.
+  EXPECT_EQ(Doc().AddToPcFaxGroup({1, 2}, 1), 0);
+  EXPECT_EQ(Doc().AddToPcFaxGroup({31}, 9), 0);
+}
+
+}  // namespace
