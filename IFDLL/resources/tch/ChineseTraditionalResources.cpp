@@ -130,7 +130,7 @@ constexpr const char16_t* kWizardCaption = u"匯入精靈";
 constexpr DialogControl kPasswordControls[] = {
     {IDC_STATIC, u"STATIC", u"", 7, 7, 21, 20, kChild | SS_ICON},
     {IDC_PASSWORD_PROMPT, u"STATIC", u"", 35, 7, 188, 20, kLabel},
-    {IDC_PASSWORD_LABEL, u"STATIC", u"密碼(&P):", 35, 37, 50, 8, kLabel},
+    {IDC_PASSWORD_LABEL, u"STATIC", u"密碼(&P):", 35, 36, 50, 10, kLabel},
     {IDC_PASSWORD, u"EDIT", u"", 90, 35, 133, 14, kEdit | ES_PASSWORD, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"確定", 59, 62, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 116, 62, 50, 14, kButton},
@@ -138,17 +138,17 @@ constexpr DialogControl kPasswordControls[] = {
 };
 
 constexpr DialogControl kProgressControls[] = {
-    {IDC_PROGRESS_STATUS, u"STATIC", u"", 7, 7, 173, 8, kLabel},
+    {IDC_PROGRESS_STATUS, u"STATIC", u"", 7, 6, 173, 10, kLabel},
     {IDC_PROGRESS_BAR, u"msctls_progress32", u"", 7, 21, 173, 14, kChild | WS_BORDER},
-    {IDC_PROGRESS_PERCENT, u"STATIC", u"", 7, 40, 173, 8, kChild | SS_CENTER},
-    {IDC_PROGRESS_TIME_LEFT, u"STATIC", u"", 7, 52, 173, 8, kChild | SS_CENTER},
+    {IDC_PROGRESS_PERCENT, u"STATIC", u"", 7, 39, 173, 10, kChild | SS_CENTER},
+    {IDC_PROGRESS_TIME_LEFT, u"STATIC", u"", 7, 51, 173, 10, kChild | SS_CENTER},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 68, 64, 50, 14, kButton},
 };
 
 constexpr DialogControl kPasscodeControls[] = {
     {IDC_STATIC, u"STATIC", u"", 5, 10, 20, 20, kChild | SS_ICON},
     {IDC_PASSCODE_PROMPT, u"STATIC", u"", 35, 10, 160, 24, kLabel},
-    {IDC_PASSCODE_LABEL, u"STATIC", u"密碼(&P):", 10, 49, 47, 8, kLabel},
+    {IDC_PASSCODE_LABEL, u"STATIC", u"密碼(&P):", 10, 48, 47, 10, kLabel},
     {IDC_PASSCODE, u"EDIT", u"", 60, 44, 70, 14, kEdit | ES_NUMBER | ES_PASSWORD, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"確定", 37, 74, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 91, 74, 50, 14, kButton},
@@ -157,13 +157,13 @@ constexpr DialogControl kPasscodeControls[] = {
 
 constexpr DialogControl kFileTypeControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"選取要匯入的檔案", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"請選取檔案類型並指定要匯入的檔案，然後按一下 [下一步]。", 7, 18, 300, 18,
+    {IDC_IMP_EXPLANATION, u"STATIC", u"請選取檔案類型並指定要匯入的檔案，然後按一下 [下一步]。", 7, 14, 300, 24,
      kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
-    {IDC_FT_TYPE_LABEL, u"STATIC", u"檔案類型(&T):", 21, 48, 120, 8, kLabel},
+    {IDC_FT_TYPE_LABEL, u"STATIC", u"檔案類型(&T):", 21, 47, 120, 10, kLabel},
     {IDC_FT_TYPES, u"LISTBOX", u"", 21, 59, 150, 50, kListBox | WS_BORDER},
     {IDC_FT_DEFAULT_WAB, u"BUTTON", u"使用預設 WAB 檔案(&W)", 21, 115, 200, 10, kCheck},
-    {IDC_FT_FILE_LABEL, u"STATIC", u"檔案(&F):", 21, 131, 120, 8, kLabel},
+    {IDC_FT_FILE_LABEL, u"STATIC", u"檔案(&F):", 21, 130, 120, 10, kLabel},
     {IDC_FT_PATH, u"EDIT", u"", 21, 142, 220, 14, kEdit, WS_EX_CLIENTEDGE | kAcceptFiles},
     {IDC_FT_BROWSE, u"BUTTON", u"瀏覽(&R)...", 246, 142, 60, 14, kButton},
     {IDC_FT_LDAP_SETUP, u"BUTTON", u"LDAP 伺服器設定(&L)...", 21, 164, 100, 14, kButton},
@@ -171,8 +171,8 @@ constexpr DialogControl kFileTypeControls[] = {
 
 constexpr DialogControl kSelectControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"選取目的地", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"請選取檔案要匯入的目的地。\n選取本機通訊錄時，請確認電腦已連接到本機。", 7, 18,
-     300, 18, kLabel},
+    {IDC_IMP_EXPLANATION, u"STATIC", u"請選取檔案要匯入的目的地。\n選取本機通訊錄時，請確認電腦已連接到本機。", 7, 14,
+     300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
     {IDC_SEL_GROUP, u"BUTTON", u"選取目的地", 21, 50, 200, 60, kChild | BS_GROUPBOX},
     {IDC_SEL_CONTACT, u"BUTTON", u"連絡人(&C)", 35, 66, 170, 10, kRadio | WS_TABSTOP | WS_GROUP},
@@ -181,23 +181,23 @@ constexpr DialogControl kSelectControls[] = {
 
 constexpr DialogControl kCsvControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"請為每個項目指定對應的欄位，然後按一下 [下一步]。", 7, 18, 300, 18, kLabel},
+    {IDC_IMP_EXPLANATION, u"STATIC", u"請為每個項目指定對應的欄位，然後按一下 [下一步]。", 7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
-    {IDC_CSV_COLUMNS_LABEL, u"STATIC", u"選取要匯入的項目(&I):", 7, 44, 110, 8, kLabel},
+    {IDC_CSV_COLUMNS_LABEL, u"STATIC", u"選取要匯入的項目(&I):", 7, 43, 110, 10, kLabel},
     {IDC_CSV_COLUMNS, u"LISTBOX", u"", 7, 55, 110, 110, kListBox | WS_BORDER},
-    {IDC_CSV_ROW_LABEL0, u"STATIC", u"", 125, 57, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0, u"STATIC", u"", 125, 56, 70, 10, kLabel},
     {IDC_CSV_ROW_BUTTON0, u"BUTTON", u"指定", 125, 67, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0, u"EDIT", u"", 168, 67, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 1, u"STATIC", u"", 125, 85, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 1, u"STATIC", u"", 125, 84, 70, 10, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 1, u"BUTTON", u"指定", 125, 95, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 1, u"EDIT", u"", 168, 95, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 2, u"STATIC", u"", 125, 113, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 2, u"STATIC", u"", 125, 112, 70, 10, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 2, u"BUTTON", u"指定", 125, 123, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 2, u"EDIT", u"", 168, 123, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 3, u"STATIC", u"", 125, 141, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 3, u"STATIC", u"", 125, 140, 70, 10, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 3, u"BUTTON", u"指定", 125, 151, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 3, u"EDIT", u"", 168, 151, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 4, u"STATIC", u"", 125, 169, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 4, u"STATIC", u"", 125, 168, 70, 10, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 4, u"BUTTON", u"指定", 125, 179, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 4, u"EDIT", u"", 168, 179, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
     {IDC_CSV_FIRST_ROW_TITLE, u"BUTTON", u"將第一列視為標題(&F)", 7, 172, 114, 18, kCheck | BS_MULTILINE},
@@ -205,20 +205,20 @@ constexpr DialogControl kCsvControls[] = {
 
 constexpr DialogControl kResultControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"確認要匯入的資料", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"請確認要匯入的資料。按一下 [完成] 開始匯入。", 7, 18, 300, 18, kLabel},
+    {IDC_IMP_EXPLANATION, u"STATIC", u"請確認要匯入的資料。按一下 [完成] 開始匯入。", 7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
-    {IDC_RES_COUNT, u"STATIC", u"", 7, 46, 200, 8, kLabel},
+    {IDC_RES_COUNT, u"STATIC", u"", 7, 45, 200, 10, kLabel},
     {IDC_RES_LIST, u"SysListView32", u"", 7, 58, 303, 116,
      kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS},
     {IDC_RES_RESELECT, u"BUTTON", u"重新選取記錄...", 230, 178, 80, 14, kButton},
 };
 
 constexpr DialogControl kSelLineControls[] = {
-    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"選取要匯入的資料(&S):", 7, 7, 170, 8, kLabel},
+    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"選取要匯入的資料(&S):", 7, 6, 170, 10, kLabel},
     {IDC_IMP_SOURCE_LIST, u"SysListView32", u"", 7, 18, 170, 160, kListView, WS_EX_CLIENTEDGE},
     {IDC_IMP_ADD, u"BUTTON", u"新增(&A) >>", 184, 74, 50, 14, kButton},
     {IDC_IMP_DELETE, u"BUTTON", u"<< 刪除(&D)", 184, 94, 50, 14, kButton},
-    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"要匯入的資料(&I):", 241, 7, 170, 8, kLabel},
+    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"要匯入的資料(&I):", 241, 6, 170, 10, kLabel},
     {IDC_IMP_IMPORT_LIST, u"SysListView32", u"", 241, 18, 170, 160, kListView, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"確定", 249, 186, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 305, 186, 50, 14, kButton},
@@ -226,14 +226,14 @@ constexpr DialogControl kSelLineControls[] = {
 };
 
 constexpr DialogControl kLdapSelLineControls[] = {
-    {IDC_LDAP_KEYWORD_LABEL, u"STATIC", u"搜尋關鍵字(&K)", 7, 9, 70, 8, kLabel},
+    {IDC_LDAP_KEYWORD_LABEL, u"STATIC", u"搜尋關鍵字(&K)", 7, 8, 70, 10, kLabel},
     {IDC_LDAP_KEYWORD, u"EDIT", u"", 80, 7, 200, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_LDAP_SEARCH, u"BUTTON", u"搜尋(&E)", 287, 7, 50, 14, kButton},
-    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"選取要匯入的資料(&S):", 7, 28, 170, 8, kLabel},
+    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"選取要匯入的資料(&S):", 7, 27, 170, 10, kLabel},
     {IDC_IMP_SOURCE_LIST, u"SysListView32", u"", 7, 39, 170, 140, kListView, WS_EX_CLIENTEDGE},
     {IDC_IMP_ADD, u"BUTTON", u"新增(&A) >>", 184, 90, 50, 14, kButton},
     {IDC_IMP_DELETE, u"BUTTON", u"刪除(&D)", 184, 110, 50, 14, kButton},
-    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"要匯入的資料(&I):", 241, 28, 170, 8, kLabel},
+    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"要匯入的資料(&I):", 241, 27, 170, 10, kLabel},
     {IDC_IMP_IMPORT_LIST, u"SysListView32", u"", 241, 39, 170, 140, kListView, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"確定", 249, 188, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 305, 188, 50, 14, kButton},
@@ -241,16 +241,16 @@ constexpr DialogControl kLdapSelLineControls[] = {
 };
 
 constexpr DialogControl kServerControls[] = {
-    {IDC_LDAPS_SERVER_LABEL, u"STATIC", u"伺服器名稱(&S):", 7, 10, 68, 8, kLabel},
+    {IDC_LDAPS_SERVER_LABEL, u"STATIC", u"伺服器名稱(&S):", 7, 9, 68, 10, kLabel},
     {IDC_LDAPS_SERVER, u"EDIT", u"", 78, 7, 167, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_LDAPS_PORT_LABEL, u"STATIC", u"連接埠號碼(&O):", 7, 29, 68, 8, kLabel},
+    {IDC_LDAPS_PORT_LABEL, u"STATIC", u"連接埠號碼(&O):", 7, 28, 68, 10, kLabel},
     {IDC_LDAPS_PORT, u"EDIT", u"", 78, 26, 40, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
     {IDC_LDAPS_SSL, u"BUTTON", u"使用 SSL 連線(&U)", 128, 28, 117, 10, kCheck},
     {IDC_LDAPS_AUTH_GROUP, u"BUTTON", u"驗證資訊", 7, 46, 238, 100, kGroup},
     {IDC_LDAPS_AUTH, u"BUTTON", u"此伺服器需要驗證(&T)", 14, 60, 224, 10, kCheck},
-    {IDC_LDAPS_USER_LABEL, u"STATIC", u"使用者名稱(&N):", 14, 80, 60, 8, kLabel},
+    {IDC_LDAPS_USER_LABEL, u"STATIC", u"使用者名稱(&N):", 14, 79, 60, 10, kLabel},
     {IDC_LDAPS_USER, u"EDIT", u"", 78, 77, 160, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_LDAPS_PASSWORD_LABEL, u"STATIC", u"密碼(&P):", 14, 101, 60, 8, kLabel},
+    {IDC_LDAPS_PASSWORD_LABEL, u"STATIC", u"密碼(&P):", 14, 100, 60, 10, kLabel},
     {IDC_LDAPS_PASSWORD, u"EDIT", u"", 78, 98, 160, 14, kEdit | ES_PASSWORD, WS_EX_CLIENTEDGE},
     {IDC_LDAPS_SECURE, u"BUTTON", u"使用安全密碼驗證(&E)", 14, 124, 224, 10, kCheck},
     {IDC_LDAPS_REFERRALS, u"BUTTON", u"啟用參照(&R)", 7, 156, 160, 10, kCheck},
@@ -258,11 +258,11 @@ constexpr DialogControl kServerControls[] = {
 };
 
 constexpr DialogControl kLookupControls[] = {
-    {IDC_LDAPL_BASE_DN_LABEL, u"STATIC", u"搜尋基礎 DN(&B):", 7, 7, 238, 8, kLabel},
+    {IDC_LDAPL_BASE_DN_LABEL, u"STATIC", u"搜尋基礎 DN(&B):", 7, 6, 238, 10, kLabel},
     {IDC_LDAPL_BASE_DN, u"EDIT", u"", 7, 18, 238, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_LDAPL_MAX_LABEL, u"STATIC", u"從伺服器擷取的搜尋結果數目上限(&M):", 7, 40, 238, 8, kLabel},
+    {IDC_LDAPL_MAX_LABEL, u"STATIC", u"從伺服器擷取的搜尋結果數目上限(&M):", 7, 39, 238, 10, kLabel},
     {IDC_LDAPL_MAX_RESULTS, u"EDIT", u"", 7, 51, 36, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
-    {IDC_LDAPL_RANGE_LABEL, u"STATIC", u"(1 - 999)", 48, 54, 60, 8, kLabel},
+    {IDC_LDAPL_RANGE_LABEL, u"STATIC", u"(1 - 999)", 48, 53, 60, 10, kLabel},
     {IDC_LDAPL_SCOPE_GROUP, u"BUTTON", u"搜尋範圍", 7, 72, 238, 28, kGroup},
     {IDC_LDAPL_LEVEL1, u"BUTTON", u"一層(&1)", 14, 84, 90, 10, kRadio | WS_GROUP | WS_TABSTOP},
     {IDC_LDAPL_SUBTREE, u"BUTTON", u"子樹狀結構(&S)", 120, 84, 90, 10, kRadio},
@@ -270,21 +270,21 @@ constexpr DialogControl kLookupControls[] = {
     {IDC_LDAPL_SERVER_TIMEOUT, u"BUTTON", u"與伺服器逾時相同(&E)", 14, 118, 224, 10, kRadio | WS_GROUP | WS_TABSTOP},
     {IDC_LDAPL_OWN_TIMEOUT, u"BUTTON", u"指定時間 (秒)(&P)", 14, 136, 110, 10, kRadio},
     {IDC_LDAPL_SECONDS, u"EDIT", u"", 126, 134, 30, 14, kEdit | ES_NUMBER | WS_GROUP, WS_EX_CLIENTEDGE},
-    {IDC_LDAPL_SECONDS_LABEL, u"STATIC", u"秒 (5 - 120)", 160, 137, 80, 8, kLabel},
+    {IDC_LDAPL_SECONDS_LABEL, u"STATIC", u"秒 (5 - 120)", 160, 136, 80, 10, kLabel},
     {IDC_LDAPL_ATTRIBUTES, u"BUTTON", u"屬性(&A)...", 7, 180, 80, 14, kButton},
     {IDC_LDAPS_TEST, u"BUTTON", u"搜尋測試(&T)", 165, 180, 80, 14, kButton},
 };
 
 constexpr DialogControl kAttributeControls[] = {
-    {IDC_ATTR_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 10, 70, 8, kLabel},
+    {IDC_ATTR_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 9, 70, 10, kLabel},
     {IDC_ATTR_NAME, u"COMBOBOX", u"", 80, 7, 140, 60, kCombo},
-    {IDC_ATTR_FAX_LABEL, u"STATIC", u"傳真號碼(&F):", 7, 29, 70, 8, kLabel},
+    {IDC_ATTR_FAX_LABEL, u"STATIC", u"傳真號碼(&F):", 7, 28, 70, 10, kLabel},
     {IDC_ATTR_FAX, u"COMBOBOX", u"", 80, 26, 140, 60, kCombo},
-    {IDC_ATTR_MAIL_LABEL, u"STATIC", u"電子郵件地址(&E):", 7, 48, 70, 8, kLabel},
+    {IDC_ATTR_MAIL_LABEL, u"STATIC", u"電子郵件地址(&E):", 7, 47, 70, 10, kLabel},
     {IDC_ATTR_MAIL, u"COMBOBOX", u"", 80, 45, 140, 60, kCombo},
-    {IDC_ATTR_COMPANY_LABEL, u"STATIC", u"公司名稱(&C):", 7, 67, 70, 8, kLabel},
+    {IDC_ATTR_COMPANY_LABEL, u"STATIC", u"公司名稱(&C):", 7, 66, 70, 10, kLabel},
     {IDC_ATTR_COMPANY, u"COMBOBOX", u"", 80, 64, 140, 60, kCombo},
-    {IDC_ATTR_MEMO_LABEL, u"STATIC", u"備忘(&M):", 7, 86, 70, 8, kLabel},
+    {IDC_ATTR_MEMO_LABEL, u"STATIC", u"備忘(&M):", 7, 85, 70, 10, kLabel},
     {IDC_ATTR_MEMO, u"COMBOBOX", u"", 80, 83, 140, 60, kCombo},
     {qm::ui::IDOK, u"BUTTON", u"確定", 116, 108, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 170, 108, 50, 14, kButton},

@@ -129,8 +129,8 @@ constexpr const char16_t* kWizardCaption = u"ตัวช่วยสร้า�
 
 constexpr DialogControl kPasswordControls[] = {
     {IDC_STATIC, u"STATIC", u"", 7, 7, 21, 20, kChild | SS_ICON},
-    {IDC_PASSWORD_PROMPT, u"STATIC", u"", 35, 7, 188, 20, kLabel},
-    {IDC_PASSWORD_LABEL, u"STATIC", u"&รหัสผ่าน:", 35, 37, 50, 8, kLabel},
+    {IDC_PASSWORD_PROMPT, u"STATIC", u"", 35, 6, 188, 22, kLabel},
+    {IDC_PASSWORD_LABEL, u"STATIC", u"&รหัสผ่าน:", 35, 35, 50, 11, kLabel},
     {IDC_PASSWORD, u"EDIT", u"", 90, 35, 133, 14, kEdit | ES_PASSWORD, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 59, 62, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 116, 62, 50, 14, kButton},
@@ -138,17 +138,17 @@ constexpr DialogControl kPasswordControls[] = {
 };
 
 constexpr DialogControl kProgressControls[] = {
-    {IDC_PROGRESS_STATUS, u"STATIC", u"", 7, 7, 173, 8, kLabel},
+    {IDC_PROGRESS_STATUS, u"STATIC", u"", 7, 5, 173, 11, kLabel},
     {IDC_PROGRESS_BAR, u"msctls_progress32", u"", 7, 21, 173, 14, kChild | WS_BORDER},
-    {IDC_PROGRESS_PERCENT, u"STATIC", u"", 7, 40, 173, 8, kChild | SS_CENTER},
-    {IDC_PROGRESS_TIME_LEFT, u"STATIC", u"", 7, 52, 173, 8, kChild | SS_CENTER},
+    {IDC_PROGRESS_PERCENT, u"STATIC", u"", 7, 38, 173, 11, kChild | SS_CENTER},
+    {IDC_PROGRESS_TIME_LEFT, u"STATIC", u"", 7, 50, 173, 11, kChild | SS_CENTER},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 68, 64, 50, 14, kButton},
 };
 
 constexpr DialogControl kPasscodeControls[] = {
     {IDC_STATIC, u"STATIC", u"", 5, 10, 20, 20, kChild | SS_ICON},
     {IDC_PASSCODE_PROMPT, u"STATIC", u"", 35, 10, 160, 24, kLabel},
-    {IDC_PASSCODE_LABEL, u"STATIC", u"&รหัสผ่าน:", 10, 49, 47, 8, kLabel},
+    {IDC_PASSCODE_LABEL, u"STATIC", u"&รหัสผ่าน:", 10, 47, 47, 11, kLabel},
     {IDC_PASSCODE, u"EDIT", u"", 60, 44, 70, 14, kEdit | ES_NUMBER | ES_PASSWORD, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 37, 74, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 91, 74, 50, 14, kButton},
@@ -156,22 +156,22 @@ constexpr DialogControl kPasscodeControls[] = {
 };
 
 constexpr DialogControl kFileTypeControls[] = {
-    {IDC_IMP_TITLE, u"STATIC", u"เลือกไฟล์ที่จะนำเข้า", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"เลือกชนิดไฟล์และระบุไฟล์ที่จะนำเข้า จากนั้นคลิก \"ถัดไป\"", 7, 18, 300, 18, kLabel},
+    {IDC_IMP_TITLE, u"STATIC", u"เลือกไฟล์ที่จะนำเข้า", 7, 3, 300, 11, kLabel},
+    {IDC_IMP_EXPLANATION, u"STATIC", u"เลือกชนิดไฟล์และระบุไฟล์ที่จะนำเข้า จากนั้นคลิก \"ถัดไป\"", 7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
-    {IDC_FT_TYPE_LABEL, u"STATIC", u"&ชนิดไฟล์:", 21, 48, 120, 8, kLabel},
+    {IDC_FT_TYPE_LABEL, u"STATIC", u"&ชนิดไฟล์:", 21, 46, 120, 11, kLabel},
     {IDC_FT_TYPES, u"LISTBOX", u"", 21, 59, 150, 50, kListBox | WS_BORDER},
     {IDC_FT_DEFAULT_WAB, u"BUTTON", u"ใช้ไฟล์ &WAB เริ่มต้น", 21, 115, 200, 10, kCheck},
-    {IDC_FT_FILE_LABEL, u"STATIC", u"&ไฟล์:", 21, 131, 120, 8, kLabel},
+    {IDC_FT_FILE_LABEL, u"STATIC", u"&ไฟล์:", 21, 129, 120, 11, kLabel},
     {IDC_FT_PATH, u"EDIT", u"", 21, 142, 220, 14, kEdit, WS_EX_CLIENTEDGE | kAcceptFiles},
     {IDC_FT_BROWSE, u"BUTTON", u"เ&รียกดู...", 246, 142, 60, 14, kButton},
     {IDC_FT_LDAP_SETUP, u"BUTTON", u"ตั้งค่าเซิร์ฟเวอร์ &LDAP...", 21, 164, 100, 14, kButton},
 };
 
 constexpr DialogControl kSelectControls[] = {
-    {IDC_IMP_TITLE, u"STATIC", u"เลือกปลายทาง", 7, 4, 300, 10, kLabel},
+    {IDC_IMP_TITLE, u"STATIC", u"เลือกปลายทาง", 7, 3, 300, 11, kLabel},
     {IDC_IMP_EXPLANATION, u"STATIC", u"เลือกปลายทางที่จะนำเข้าไฟล์\nเมื่อเลือกสมุดที่อยู่ของเครื่อง ตรวจสอบให้แน่ใจว่าพีซีเชื่อมต่อกับเครื่องแล้ว",
-     7, 18, 300, 18, kLabel},
+     7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
     {IDC_SEL_GROUP, u"BUTTON", u"เลือกปลายทาง", 21, 50, 200, 60, kChild | BS_GROUPBOX},
     {IDC_SEL_CONTACT, u"BUTTON", u"&ผู้ติดต่อ", 35, 66, 170, 10, kRadio | WS_TABSTOP | WS_GROUP},
@@ -179,45 +179,45 @@ constexpr DialogControl kSelectControls[] = {
 };
 
 constexpr DialogControl kCsvControls[] = {
-    {IDC_IMP_TITLE, u"STATIC", u"", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"กำหนดรายการให้กับแต่ละช่อง จากนั้นคลิก \"ถัดไป\"", 7, 18, 300, 18, kLabel},
+    {IDC_IMP_TITLE, u"STATIC", u"", 7, 3, 300, 11, kLabel},
+    {IDC_IMP_EXPLANATION, u"STATIC", u"กำหนดรายการให้กับแต่ละช่อง จากนั้นคลิก \"ถัดไป\"", 7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
-    {IDC_CSV_COLUMNS_LABEL, u"STATIC", u"เลือกรายการที่จะ&นำเข้า:", 7, 44, 110, 8, kLabel},
+    {IDC_CSV_COLUMNS_LABEL, u"STATIC", u"เลือกรายการที่จะ&นำเข้า:", 7, 42, 110, 11, kLabel},
     {IDC_CSV_COLUMNS, u"LISTBOX", u"", 7, 55, 110, 110, kListBox | WS_BORDER},
-    {IDC_CSV_ROW_LABEL0, u"STATIC", u"", 125, 57, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0, u"STATIC", u"", 125, 55, 70, 11, kLabel},
     {IDC_CSV_ROW_BUTTON0, u"BUTTON", u"กำหนด", 125, 67, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0, u"EDIT", u"", 168, 67, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 1, u"STATIC", u"", 125, 85, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 1, u"STATIC", u"", 125, 83, 70, 11, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 1, u"BUTTON", u"กำหนด", 125, 95, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 1, u"EDIT", u"", 168, 95, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 2, u"STATIC", u"", 125, 113, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 2, u"STATIC", u"", 125, 111, 70, 11, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 2, u"BUTTON", u"กำหนด", 125, 123, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 2, u"EDIT", u"", 168, 123, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 3, u"STATIC", u"", 125, 141, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 3, u"STATIC", u"", 125, 139, 70, 11, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 3, u"BUTTON", u"กำหนด", 125, 151, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 3, u"EDIT", u"", 168, 151, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {IDC_CSV_ROW_LABEL0 + 4, u"STATIC", u"", 125, 169, 70, 8, kLabel},
+    {IDC_CSV_ROW_LABEL0 + 4, u"STATIC", u"", 125, 167, 70, 11, kLabel},
     {IDC_CSV_ROW_BUTTON0 + 4, u"BUTTON", u"กำหนด", 125, 179, 40, 14, kButton},
     {IDC_CSV_ROW_EDIT0 + 4, u"EDIT", u"", 168, 179, 140, 14, kEdit | ES_READONLY, WS_EX_CLIENTEDGE},
     {IDC_CSV_FIRST_ROW_TITLE, u"BUTTON", u"&ถือว่าแถวแรกเป็นหัวเรื่อง", 7, 172, 114, 18, kCheck | BS_MULTILINE},
 };
 
 constexpr DialogControl kResultControls[] = {
-    {IDC_IMP_TITLE, u"STATIC", u"ยืนยันข้อมูลที่จะนำเข้า", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"ยืนยันข้อมูลที่จะนำเข้า คลิก \"เสร็จสิ้น\" เพื่อเริ่มนำเข้า", 7, 18, 300, 18, kLabel},
+    {IDC_IMP_TITLE, u"STATIC", u"ยืนยันข้อมูลที่จะนำเข้า", 7, 3, 300, 11, kLabel},
+    {IDC_IMP_EXPLANATION, u"STATIC", u"ยืนยันข้อมูลที่จะนำเข้า คลิก \"เสร็จสิ้น\" เพื่อเริ่มนำเข้า", 7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
-    {IDC_RES_COUNT, u"STATIC", u"", 7, 46, 200, 8, kLabel},
+    {IDC_RES_COUNT, u"STATIC", u"", 7, 44, 200, 11, kLabel},
     {IDC_RES_LIST, u"SysListView32", u"", 7, 58, 303, 116,
      kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS},
     {IDC_RES_RESELECT, u"BUTTON", u"เลือกเรกคอร์ดใหม่...", 230, 178, 80, 14, kButton},
 };
 
 constexpr DialogControl kSelLineControls[] = {
-    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"&เลือกข้อมูลที่จะนำเข้า:", 7, 7, 170, 8, kLabel},
+    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"&เลือกข้อมูลที่จะนำเข้า:", 7, 5, 170, 11, kLabel},
     {IDC_IMP_SOURCE_LIST, u"SysListView32", u"", 7, 18, 170, 160, kListView, WS_EX_CLIENTEDGE},
     {IDC_IMP_ADD, u"BUTTON", u"เ&พิ่ม >>", 184, 74, 50, 14, kButton},
     {IDC_IMP_DELETE, u"BUTTON", u"<< &ลบ", 184, 94, 50, 14, kButton},
-    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"ข้อมูลที่จะ&นำเข้า:", 241, 7, 170, 8, kLabel},
+    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"ข้อมูลที่จะ&นำเข้า:", 241, 5, 170, 11, kLabel},
     {IDC_IMP_IMPORT_LIST, u"SysListView32", u"", 241, 18, 170, 160, kListView, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 249, 186, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 305, 186, 50, 14, kButton},
@@ -225,14 +225,14 @@ constexpr DialogControl kSelLineControls[] = {
 };
 
 constexpr DialogControl kLdapSelLineControls[] = {
-    {IDC_LDAP_KEYWORD_LABEL, u"STATIC", u"คำ&สำคัญที่จะค้นหา", 7, 9, 70, 8, kLabel},
+    {IDC_LDAP_KEYWORD_LABEL, u"STATIC", u"คำ&สำคัญที่จะค้นหา", 7, 7, 70, 11, kLabel},
     {IDC_LDAP_KEYWORD, u"EDIT", u"", 80, 7, 200, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_LDAP_SEARCH, u"BUTTON", u"&ค้นหา", 287, 7, 50, 14, kButton},
-    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"&เลือกข้อมูลที่จะนำเข้า:", 7, 28, 170, 8, kLabel},
+    {IDC_IMP_SOURCE_LABEL, u"STATIC", u"&เลือกข้อมูลที่จะนำเข้า:", 7, 26, 170, 11, kLabel},
     {IDC_IMP_SOURCE_LIST, u"SysListView32", u"", 7, 39, 170, 140, kListView, WS_EX_CLIENTEDGE},
     {IDC_IMP_ADD, u"BUTTON", u"เ&พิ่ม >>", 184, 90, 50, 14, kButton},
     {IDC_IMP_DELETE, u"BUTTON", u"&ลบ", 184, 110, 50, 14, kButton},
-    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"ข้อมูลที่จะ&นำเข้า:", 241, 28, 170, 8, kLabel},
+    {IDC_IMP_IMPORT_LABEL, u"STATIC", u"ข้อมูลที่จะ&นำเข้า:", 241, 26, 170, 11, kLabel},
     {IDC_IMP_IMPORT_LIST, u"SysListView32", u"", 241, 39, 170, 140, kListView, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 249, 188, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 305, 188, 50, 14, kButton},
@@ -240,16 +240,16 @@ constexpr DialogControl kLdapSelLineControls[] = {
 };
 
 constexpr DialogControl kServerControls[] = {
-    {IDC_LDAPS_SERVER_LABEL, u"STATIC", u"ชื่อ&เซิร์ฟเวอร์:", 7, 10, 68, 8, kLabel},
+    {IDC_LDAPS_SERVER_LABEL, u"STATIC", u"ชื่อ&เซิร์ฟเวอร์:", 7, 8, 68, 11, kLabel},
     {IDC_LDAPS_SERVER, u"EDIT", u"", 78, 7, 167, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_LDAPS_PORT_LABEL, u"STATIC", u"หมายเลข&พอร์ต:", 7, 29, 68, 8, kLabel},
+    {IDC_LDAPS_PORT_LABEL, u"STATIC", u"หมายเลข&พอร์ต:", 7, 27, 68, 11, kLabel},
     {IDC_LDAPS_PORT, u"EDIT", u"", 78, 26, 40, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
     {IDC_LDAPS_SSL, u"BUTTON", u"&ใช้การเชื่อมต่อ SSL", 128, 28, 117, 10, kCheck},
     {IDC_LDAPS_AUTH_GROUP, u"BUTTON", u"รายละเอียดการรับรองความถูกต้อง", 7, 46, 238, 100, kGroup},
     {IDC_LDAPS_AUTH, u"BUTTON", u"เซิร์ฟเวอร์นี้&ต้องมีการรับรองความถูกต้อง", 14, 60, 224, 10, kCheck},
-    {IDC_LDAPS_USER_LABEL, u"STATIC", u"&ชื่อผู้ใช้:", 14, 80, 60, 8, kLabel},
+    {IDC_LDAPS_USER_LABEL, u"STATIC", u"&ชื่อผู้ใช้:", 14, 78, 60, 11, kLabel},
     {IDC_LDAPS_USER, u"EDIT", u"", 78, 77, 160, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_LDAPS_PASSWORD_LABEL, u"STATIC", u"&รหัสผ่าน:", 14, 101, 60, 8, kLabel},
+    {IDC_LDAPS_PASSWORD_LABEL, u"STATIC", u"&รหัสผ่าน:", 14, 99, 60, 11, kLabel},
     {IDC_LDAPS_PASSWORD, u"EDIT", u"", 78, 98, 160, 14, kEdit | ES_PASSWORD, WS_EX_CLIENTEDGE},
     {IDC_LDAPS_SECURE, u"BUTTON", u"ใช้รหัสผ่าน&แบบปลอดภัยในการรับรองความถูกต้อง", 14, 124, 224, 10, kCheck},
     {IDC_LDAPS_REFERRALS, u"BUTTON", u"เปิดใช้&การอ้างอิง", 7, 156, 160, 10, kCheck},
@@ -257,11 +257,11 @@ constexpr DialogControl kServerControls[] = {
 };
 
 constexpr DialogControl kLookupControls[] = {
-    {IDC_LDAPL_BASE_DN_LABEL, u"STATIC", u"DN พื้นฐานที่ใช้&ค้นหา:", 7, 7, 238, 8, kLabel},
+    {IDC_LDAPL_BASE_DN_LABEL, u"STATIC", u"DN พื้นฐานที่ใช้&ค้นหา:", 7, 5, 238, 11, kLabel},
     {IDC_LDAPL_BASE_DN, u"EDIT", u"", 7, 18, 238, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_LDAPL_MAX_LABEL, u"STATIC", u"จำนวนผลการค้นหา&สูงสุดที่ดึงจากเซิร์ฟเวอร์:", 7, 40, 238, 8, kLabel},
+    {IDC_LDAPL_MAX_LABEL, u"STATIC", u"จำนวนผลการค้นหา&สูงสุดที่ดึงจากเซิร์ฟเวอร์:", 7, 38, 238, 11, kLabel},
     {IDC_LDAPL_MAX_RESULTS, u"EDIT", u"", 7, 51, 36, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
-    {IDC_LDAPL_RANGE_LABEL, u"STATIC", u"(1 - 999)", 48, 54, 60, 8, kLabel},
+    {IDC_LDAPL_RANGE_LABEL, u"STATIC", u"(1 - 999)", 48, 52, 60, 11, kLabel},
     {IDC_LDAPL_SCOPE_GROUP, u"BUTTON", u"ขอบเขตการค้นหา", 7, 72, 238, 28, kGroup},
     {IDC_LDAPL_LEVEL1, u"BUTTON", u"ระดับ &1", 14, 84, 90, 10, kRadio | WS_GROUP | WS_TABSTOP},
     {IDC_LDAPL_SUBTREE, u"BUTTON", u"ทรี&ย่อย", 120, 84, 90, 10, kRadio},
@@ -270,21 +270,21 @@ constexpr DialogControl kLookupControls[] = {
      kRadio | WS_GROUP | WS_TABSTOP},
     {IDC_LDAPL_OWN_TIMEOUT, u"BUTTON", u"&ระบุเวลาเป็นวินาที", 14, 136, 110, 10, kRadio},
     {IDC_LDAPL_SECONDS, u"EDIT", u"", 126, 134, 30, 14, kEdit | ES_NUMBER | WS_GROUP, WS_EX_CLIENTEDGE},
-    {IDC_LDAPL_SECONDS_LABEL, u"STATIC", u"วินาที (5 - 120)", 160, 137, 80, 8, kLabel},
+    {IDC_LDAPL_SECONDS_LABEL, u"STATIC", u"วินาที (5 - 120)", 160, 135, 80, 11, kLabel},
     {IDC_LDAPL_ATTRIBUTES, u"BUTTON", u"&แอตทริบิวต์...", 7, 180, 80, 14, kButton},
     {IDC_LDAPS_TEST, u"BUTTON", u"&ทดสอบการค้นหา", 165, 180, 80, 14, kButton},
 };
 
 constexpr DialogControl kAttributeControls[] = {
-    {IDC_ATTR_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 10, 70, 8, kLabel},
+    {IDC_ATTR_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 8, 70, 11, kLabel},
     {IDC_ATTR_NAME, u"COMBOBOX", u"", 80, 7, 140, 60, kCombo},
-    {IDC_ATTR_FAX_LABEL, u"STATIC", u"หมายเลข&แฟกซ์:", 7, 29, 70, 8, kLabel},
+    {IDC_ATTR_FAX_LABEL, u"STATIC", u"หมายเลข&แฟกซ์:", 7, 27, 70, 11, kLabel},
     {IDC_ATTR_FAX, u"COMBOBOX", u"", 80, 26, 140, 60, kCombo},
-    {IDC_ATTR_MAIL_LABEL, u"STATIC", u"ที่อยู่&อีเมล:", 7, 48, 70, 8, kLabel},
+    {IDC_ATTR_MAIL_LABEL, u"STATIC", u"ที่อยู่&อีเมล:", 7, 46, 70, 11, kLabel},
     {IDC_ATTR_MAIL, u"COMBOBOX", u"", 80, 45, 140, 60, kCombo},
-    {IDC_ATTR_COMPANY_LABEL, u"STATIC", u"ชื่อ&บริษัท:", 7, 67, 70, 8, kLabel},
+    {IDC_ATTR_COMPANY_LABEL, u"STATIC", u"ชื่อ&บริษัท:", 7, 65, 70, 11, kLabel},
     {IDC_ATTR_COMPANY, u"COMBOBOX", u"", 80, 64, 140, 60, kCombo},
-    {IDC_ATTR_MEMO_LABEL, u"STATIC", u"บันทึกช่วย&จำ:", 7, 86, 70, 8, kLabel},
+    {IDC_ATTR_MEMO_LABEL, u"STATIC", u"บันทึกช่วย&จำ:", 7, 84, 70, 11, kLabel},
     {IDC_ATTR_MEMO, u"COMBOBOX", u"", 80, 83, 140, 60, kCombo},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 116, 108, 50, 14, kButton | BS_DEFPUSHBUTTON},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 170, 108, 50, 14, kButton},

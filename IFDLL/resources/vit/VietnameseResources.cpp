@@ -160,7 +160,7 @@ constexpr DialogControl kPasscodeControls[] = {
 
 constexpr DialogControl kFileTypeControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"Chọn tệp cần nhập", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"Chọn loại tệp và chỉ định tệp cần nhập, sau đó bấm Tiếp.", 7, 18, 300, 18,
+    {IDC_IMP_EXPLANATION, u"STATIC", u"Chọn loại tệp và chỉ định tệp cần nhập, sau đó bấm Tiếp.", 7, 14, 300, 24,
      kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
     {IDC_FT_TYPE_LABEL, u"STATIC", u"&Kiểu tệp:", 21, 48, 120, 8, kLabel},
@@ -175,8 +175,8 @@ constexpr DialogControl kFileTypeControls[] = {
 constexpr DialogControl kSelectControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"Chọn đích", 7, 4, 300, 10, kLabel},
     {IDC_IMP_EXPLANATION, u"STATIC",
-     u"Chọn đích để nhập tệp vào.\nKhi chọn Sổ địa chỉ của máy, hãy đảm bảo PC đã được kết nối với máy.", 7, 18, 300,
-     18, kLabel},
+     u"Chọn đích để nhập tệp vào.\nKhi chọn Sổ địa chỉ của máy, hãy đảm bảo PC đã được kết nối với máy.", 7, 14, 300,
+     24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
     {IDC_SEL_GROUP, u"BUTTON", u"Chọn đích", 21, 50, 200, 60, kChild | BS_GROUPBOX},
     {IDC_SEL_CONTACT, u"BUTTON", u"&Liên hệ", 35, 66, 170, 10, kRadio | WS_TABSTOP | WS_GROUP},
@@ -185,7 +185,7 @@ constexpr DialogControl kSelectControls[] = {
 
 constexpr DialogControl kCsvControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"Gán một mục cho từng trường, sau đó bấm Tiếp.", 7, 18, 300, 18, kLabel},
+    {IDC_IMP_EXPLANATION, u"STATIC", u"Gán một mục cho từng trường, sau đó bấm Tiếp.", 7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
     {IDC_CSV_COLUMNS_LABEL, u"STATIC", u"Chọn các mục cần &nhập:", 7, 44, 110, 8, kLabel},
     {IDC_CSV_COLUMNS, u"LISTBOX", u"", 7, 55, 110, 110, kListBox | WS_BORDER},
@@ -209,7 +209,7 @@ constexpr DialogControl kCsvControls[] = {
 
 constexpr DialogControl kResultControls[] = {
     {IDC_IMP_TITLE, u"STATIC", u"Xác nhận dữ liệu cần nhập", 7, 4, 300, 10, kLabel},
-    {IDC_IMP_EXPLANATION, u"STATIC", u"Xác nhận dữ liệu cần nhập.  Bấm Hoàn tất để bắt đầu nhập.", 7, 18, 300, 18,
+    {IDC_IMP_EXPLANATION, u"STATIC", u"Xác nhận dữ liệu cần nhập.  Bấm Hoàn tất để bắt đầu nhập.", 7, 14, 300, 24,
      kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
     {IDC_RES_COUNT, u"STATIC", u"", 7, 46, 200, 8, kLabel},
@@ -274,7 +274,7 @@ constexpr DialogControl kLookupControls[] = {
     {IDC_LDAPL_TIMEOUT_GROUP, u"BUTTON", u"Thời gian chờ tìm kiếm", 7, 106, 238, 50, kGroup},
     {IDC_LDAPL_SERVER_TIMEOUT, u"BUTTON", u"&Giống thời gian chờ của máy chủ", 14, 118, 224, 10,
      kRadio | WS_GROUP | WS_TABSTOP},
-    {IDC_LDAPL_OWN_TIMEOUT, u"BUTTON", u"&Chỉ định thời gian tính bằng giây", 14, 136, 110, 10, kRadio},
+    {IDC_LDAPL_OWN_TIMEOUT, u"BUTTON", u"&Chỉ định số giây", 14, 136, 110, 10, kRadio},
     {IDC_LDAPL_SECONDS, u"EDIT", u"", 126, 134, 30, 14, kEdit | ES_NUMBER | WS_GROUP, WS_EX_CLIENTEDGE},
     {IDC_LDAPL_SECONDS_LABEL, u"STATIC", u"Giây (5 - 120)", 160, 137, 80, 8, kLabel},
     {IDC_LDAPL_ATTRIBUTES, u"BUTTON", u"&Thuộc tính...", 7, 180, 80, 14, kButton},

@@ -186,6 +186,38 @@ TEST(LibraryLanguagesTest, EveryTemplateIsTranslatedWithTheEnglishControls) {
   }
 }
 
+// The character a mnemonic marks, lower case; nothing when the text has none.
+std::optional<char16_t> MnemonicKey(std::u16string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    const char16_t key = text[i + 1];
+    return key >= u'A' && key <= u'Z' ? static_cast<char16_t>(key - u'A' + u'a') : key;
+  }
+  return std::nullopt;
+}
+
+TEST(LibraryLanguagesTest, MnemonicsOfAWindowAreDistinct) {
+  const ResourceModule& module = L10NResources();
+  for (LANGID language :
+       {kLangEnglish, kLangChineseSimplified, kLangChineseTraditional, kLangKorean, kLangThai, kLangVietnamese}) {
+    for (const DialogTemplate* english : EnglishDialogs()) {
+      const DialogTemplate* tmpl = module.FindDialog(english->id, language);
+      std::vector<char16_t> keys;
+      for (const DialogControl& control : tmpl->controls) {
+        const std::optional<char16_t> key = MnemonicKey(control.text);
+        if (!key) continue;
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), *key), 0)
+            << "language " << language << " template " << tmpl->id << ": \"" << Utf8(control.text) << "\"";
+        keys.push_back(*key);
+      }
+    }
+  }
+}
+
 // The language that the library's lookup gives for each requested language: exact, then
 // the primary language's default sublanguage, then the first it carries (English).
 struct RuleCase {
