@@ -10,6 +10,7 @@
 #include <wx/wizard.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "IFDLL/resources/Resource.h"
 #include "IFDLL/ui/L10NDialog.h"
 #include "IFDLL/ui/L10NPropSheet.h"
+#include "IFDLL/ui/PasscodeDlg.h"
+#include "IFDLL/ui/ProgressDlg.h"
 #include "Tolvexa.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
@@ -295,6 +298,74 @@ TEST_P(LibraryWindowsTest, LdapSettingsSheetShowsItsWholeTexts) {
   }
   Close(sheet);
 }
+
+// A thread's language and the language whose windows it gets by the library's rule.
+struct RuleCase {
+  LANGID requested;
+  LANGID served;
+};
+
+constexpr RuleCase kRuleCases[] = {
+    {kLangKorean, kLangKorean},
+    {kLangChineseSimplified, kLangChineseSimplified},
+    {3076, kLangChineseTraditional},  // Chinese (Hong Kong): the Chinese default sublanguage
+    {2057, kLangEnglish},             // English (United Kingdom): the English default sublanguage
+    {1031, kLangEnglish},             // German, not carried: the default search
+};
+
+class LibraryWindowLanguageTest : public ::testing::TestWithParam<RuleCase> {
+ protected:
+  void SetUp() override { ASSERT_EQ(Abif_Initialize(GetParam().requested), ABIF_OK); }
+  void TearDown() override { L10NSetLangId(m_saved); }
+  LANGID m_saved = L10NGetLangId();
+};
+
+TEST_P(LibraryWindowLanguageTest, EveryWindowComesInTheServedLanguage) {
+  const RuleCase c = GetParam();
+  for (const Window& window : kDialogs) {
+    SCOPED_TRACE(window.className);
+    auto* dialog = new CL10NDialog(window.templateId);
+    EXPECT_EQ(dialog->GetTitle(), ToWx(L10NFindDialog(window.templateId, c.served)->caption));
+    ExpectBuiltInLanguage(*dialog, window.templateId, c.served);
+    dialog->Destroy();
+  }
+  auto* sheet = new CL10NPropSheet(L10NString(IDS_LDAP_SETUP, L10NGetLangId()));
+  std::vector<const Window*> windows;
+  for (std::span<const Window> pages : {std::span<const Window>(kWizardPages), std::span<const Window>(kLdapPages)}) {
+    for (const Window& window : pages) {
+      sheet->AddPage(std::make_unique<CL10NPropPage>(window.templateId));
+      windows.push_back(&window);
+    }
+  }
+  ASSERT_TRUE(sheet->BuildPropPageArray());
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    SCOPED_TRACE(windows[i]->className);
+    EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(i), ToWx(L10NFindDialog(windows[i]->templateId, c.served)->caption));
+    ExpectBuiltInLanguage(*sheet->GetPage(i), windows[i]->templateId, c.served);
+  }
+  EXPECT_EQ(sheet->GetTitle(), ToWx(L10NString(IDS_LDAP_SETUP, c.served)));
+  sheet->Destroy();
+  wxYield();
+}
+
+TEST_P(LibraryWindowLanguageTest, PasscodeAndProgressWindowsSpeakTheServedLanguage) {
+  const RuleCase c = GetParam();
+  CPasscodeDlg passcode(1);
+  passcode.InitDialog();
+  EXPECT_EQ(passcode.GetDlgItemText(IDC_PASSCODE_PROMPT), L10NString(IDS_PANEL_LOCK_PROMPT, c.served));
+  EXPECT_EQ(passcode.GetTitle(), ToWx(L10NFindDialog(IDD_PASSCODE, c.served)->caption));
+  // The worker reports its step in the thread's language; the window shows it as given.
+  CProgressDlg progress;
+  progress.SetText(L10NString(IDS_READING, L10NGetLangId()));
+  EXPECT_EQ(progress.GetDlgItemText(IDC_PROGRESS_STATUS), L10NString(IDS_READING, c.served));
+  EXPECT_EQ(progress.GetTitle(), ToWx(L10NFindDialog(IDD_PROGRESS, c.served)->caption));
+  ExpectBuiltInLanguage(progress, IDD_PROGRESS, c.served);
+}
+
+INSTANTIATE_TEST_SUITE_P(Langids, LibraryWindowLanguageTest, ::testing::ValuesIn(kRuleCases),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) {
+                           return "Langid" + std::to_string(info.param.requested);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, LibraryWindowsTest, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.code); });
