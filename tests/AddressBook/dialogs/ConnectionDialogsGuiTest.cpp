@@ -8,7 +8,6 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
-#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -24,6 +23,7 @@
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/shell/UserInfo.h"
+#include "platform/ui/wx/UpDownCtrl.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
 #include "support/DialogInput.h"
@@ -407,7 +407,7 @@ TEST_F(ConnectionDialogsTest, SearchCriteriaShowTheStoredValues) {
                            EXPECT_EQ(TextOf(shown, IDC_SUBNET), u"192.168.5.0");
                            EXPECT_EQ(TextOf(shown, IDC_SEARCH_TIME), u"12");
                            EXPECT_EQ(TextOf(shown, IDC_COMMUNITY), u"office");
-                           EXPECT_EQ(ControlOf<wxSpinButton>(shown, IDC_SEARCH_TIME_SPIN).GetValue(), 12);
+                           EXPECT_EQ(ControlOf<qm::ui::CUpDownCtrl>(shown, IDC_SEARCH_TIME_SPIN).GetValue(), 12);
                            EXPECT_TRUE(qmtest::SaveScreenshot(shown, "CPreferenceDlg"));
                            Type(shown, IDC_SEARCH_TIME, u"30");
                            Type(shown, IDC_COMMUNITY, u"changed");
@@ -488,11 +488,13 @@ TEST_F(ConnectionDialogsTest, TheSpinButtonStepsTheTimeWithinOneToSixty) {
   };
   CPreferenceDlg dialog(nullptr, &m_settings);
   Run(dialog, {In(IDD_SEARCH_CRITERIA, [&cases](CTemplateDialog& shown) {
-        auto& spin = ControlOf<wxSpinButton>(shown, IDC_SEARCH_TIME_SPIN);
+        auto& spin = ControlOf<qm::ui::CUpDownCtrl>(shown, IDC_SEARCH_TIME_SPIN);
         for (const auto& c : cases) {
           SCOPED_TRACE(qm::ui::ToWx(c.time).utf8_string());
           Type(shown, IDC_SEARCH_TIME, c.time);
-          wxSpinEvent click(c.direction, spin.GetId());
+          // A click on the upper or the lower arrow.
+          wxMouseEvent click(wxEVT_LEFT_DOWN);
+          click.m_y = c.direction == wxEVT_SPIN_UP ? 1 : spin.GetClientSize().GetHeight() - 2;
           click.SetEventObject(&spin);
           spin.GetEventHandler()->ProcessEvent(click);
           EXPECT_EQ(TextOf(shown, IDC_SEARCH_TIME), c.after);
