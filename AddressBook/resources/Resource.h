@@ -3,30 +3,270 @@
 
 #include "platform/base/WinTypes.h"
 
+// The main frame's menu bar, accelerators, toolbar, program icon and document string.
+inline constexpr UINT IDR_MAINFRAME = 128;
+
 // Strings.
+inline constexpr UINT IDS_OLE_INIT_FAILED = 100;
+inline constexpr UINT IDS_SEARCH_FROM_BEGINNING = 102;
+inline constexpr UINT IDS_MAKER_WEB_SITE = 103;
+inline constexpr UINT IDS_ACCOUNT_STORE_FILE = 110;
+inline constexpr UINT IDS_ACCOUNT_STORE_VERSION = 111;
 inline constexpr UINT IDS_SHARE_DELETE_QUESTION = 112;
+inline constexpr UINT IDS_ACCOUNT_STORE_LEGACY_KEY = 113;
+inline constexpr UINT IDS_MEMBER_LIMIT_EXCEEDED = 118;
+inline constexpr UINT IDS_DATA_LIMIT_EXCEEDED = 119;
+inline constexpr UINT IDS_FILL_IN = 123;
+inline constexpr UINT IDS_DOCUMENT_STRING = IDR_MAINFRAME;
 inline constexpr UINT IDS_SUBJECT_LINE = 131;
 inline constexpr UINT IDS_MESSAGE_BODY = 132;
+inline constexpr UINT IDS_MACHINE_IN_USE = 135;
+inline constexpr UINT IDS_MODEL_NAME = 137;
+inline constexpr UINT IDS_VALUE_DEST_TYPE = 142;
+inline constexpr UINT IDS_VALUE_DEVICE_URI = 144;
+inline constexpr UINT IDS_NO_RESPONSE = 147;
+inline constexpr UINT IDS_RETRY_SAME_CONNECTION = 148;
+inline constexpr UINT IDS_RETRY_NO_HINT = 149;
+inline constexpr UINT IDS_VALUE_SUBNET = 156;
+inline constexpr UINT IDS_ACCOUNT_STORE_DAMAGED = 191;
+inline constexpr UINT IDS_DELAYED_FAX_NOT_SAVED = 192;
+inline constexpr UINT IDS_DATA_CORRUPTED = 193;
+inline constexpr UINT IDS_VALUE_COMMUNITY_NAME = 198;
+inline constexpr UINT IDS_VALUE_DISCOVERY_TIMEOUT = 199;
+inline constexpr UINT IDS_VALUE_CON_TYPE_SAVE = 202;
+inline constexpr UINT IDS_DEVICE_NAME = 500;
+inline constexpr UINT IDS_DEVICE_LOCATION = 501;
+inline constexpr UINT IDS_DEVICE_ADDRESS = 503;
+inline constexpr UINT IDS_INVALID_IP_ADDRESS = 522;
+inline constexpr UINT IDS_SEARCH_TIME_RANGE = 524;
 inline constexpr UINT IDS_APP_TITLE = 57344;
+inline constexpr UINT IDS_REGISTRY_KEY = 61210;
+inline constexpr UINT IDS_VALUE_WINDOW_POSITION = 61211;
+inline constexpr UINT IDS_VALUE_COLUMN_DATA = 61212;
+inline constexpr UINT IDS_TYPE = 61213;
+inline constexpr UINT IDS_REGISTER_GROUP = 61214;
 inline constexpr UINT IDS_ID = 61215;
+inline constexpr UINT IDS_NAME = 61216;
+inline constexpr UINT IDS_REGISTER_GROUP_INFO = 61217;
+inline constexpr UINT IDS_UPDATED_ON = 61218;
 inline constexpr UINT IDS_FAX_NUMBER = 61219;
 inline constexpr UINT IDS_EMAIL_ADDRESS = 61220;
+inline constexpr UINT IDS_SERVER_TYPE = 61221;
 inline constexpr UINT IDS_SERVER_NAME = 61222;
 inline constexpr UINT IDS_SHARE_NAME = 61223;
 inline constexpr UINT IDS_PATH = 61224;
 inline constexpr UINT IDS_LOGIN_NAME = 61225;
+inline constexpr UINT IDS_PORT_NUMBER = 61226;
+inline constexpr UINT IDS_COMPANY = 61227;
+inline constexpr UINT IDS_NOTE = 61228;
+inline constexpr UINT IDS_VERSION_FORMAT = 61244;
+inline constexpr UINT IDS_VALUE_CONFIG = 61245;
 inline constexpr UINT IDS_MEMBER_COUNT = 61246;
 inline constexpr UINT IDS_DEFAULT_BOOK_NAME = 61248;
 inline constexpr UINT IDS_PCFAX_BOOK_EXTENSION = 61249;
 inline constexpr UINT IDS_SERVERTYPE_SMB = 61265;
 inline constexpr UINT IDS_SERVERTYPE_FTP = 61266;
+inline constexpr UINT IDS_VALUE_LAST_FILE_NAME = 61268;
 inline constexpr UINT IDS_INVALID_CHARS = 61282;
 inline constexpr UINT IDS_RULE_PRINTABLE = 61283;
 inline constexpr UINT IDS_RULE_EMAIL = 61284;
 inline constexpr UINT IDS_RULE_SERVER_NAME = 61285;
+inline constexpr UINT IDS_DISCARD_MACHINE_CHANGES = 61286;
+inline constexpr UINT IDS_IMPORT_COMPLETED = 61309;
 inline constexpr UINT IDS_BACKUP_FILTER = 61312;
 inline constexpr UINT IDS_BACKUP_EXTENSION = 61313;
 inline constexpr UINT IDS_LOGIN_PASSWORD = 61319;
 inline constexpr UINT IDS_RULE_FAX_NUMBER = 61341;
 inline constexpr UINT IDS_ID_RANGE = 61342;
 inline constexpr UINT IDS_INVALID_VALUE = 61343;
+inline constexpr UINT IDS_CANNOT_CONNECT = 61349;
+inline constexpr UINT IDS_INDEX_KEY = 61372;
+inline constexpr UINT IDS_FAVORITE = 61373;
+inline constexpr UINT IDS_MACHINE_BOOK_IN_USE = 61376;
+inline constexpr UINT IDS_TEXT_TOO_LONG = 61716;
+// Every command of the menus and the toolbar also has a string under its own id: the
+// status-bar prompt, and for toolbar commands a line break and the tooltip.
+
+// Commands.
+inline constexpr UINT ID_FILE_CHECK_UPDATE = 32771;
+inline constexpr UINT ID_FILE_NEW_PCFAX = 32772;
+inline constexpr UINT ID_FILE_OPEN_PCFAX = 32773;
+inline constexpr UINT ID_FILE_IMPORT = 32774;
+inline constexpr UINT ID_FILE_SAVE_ALL = 32777;
+inline constexpr UINT ID_FILE_SAVE_PCFAX = 32778;
+inline constexpr UINT ID_FILE_SAVE_MACHINE = 32779;
+inline constexpr UINT ID_FILE_SAVE_PCFAX_AS = 32780;
+inline constexpr UINT ID_FILE_ENVIRONMENT = 32781;
+inline constexpr UINT ID_EDIT_DELETE = 32783;
+inline constexpr UINT ID_VIEW_STANDARD_TOOLBAR = 32785;
+inline constexpr UINT ID_VIEW_SEARCH_BAR = 32786;
+inline constexpr UINT ID_VIEW_CUSTOMIZE = 32788;
+inline constexpr UINT ID_VIEW_SORT_TYPE = 32789;
+inline constexpr UINT ID_VIEW_SORT_REGISTER_GROUP = 32790;
+inline constexpr UINT ID_VIEW_SORT_ID = 32791;
+inline constexpr UINT ID_VIEW_SORT_NAME = 32792;
+inline constexpr UINT ID_VIEW_SORT_REGISTER_GROUP_INFO = 32793;
+inline constexpr UINT ID_VIEW_SORT_COMPANY = 32794;
+inline constexpr UINT ID_VIEW_SORT_NOTE = 32795;
+inline constexpr UINT ID_VIEW_SORT_SERVER_TYPE = 32796;
+inline constexpr UINT ID_VIEW_SORT_SHARE_NAME = 32797;
+inline constexpr UINT ID_VIEW_SORT_UPDATED_ON = 32798;
+inline constexpr UINT ID_VIEW_SORT_FAX_NUMBER = 32799;
+inline constexpr UINT ID_VIEW_SORT_EMAIL_ADDRESS = 32800;
+inline constexpr UINT ID_VIEW_SORT_SERVER_NAME = 32801;
+inline constexpr UINT ID_VIEW_SORT_PATH = 32802;
+inline constexpr UINT ID_VIEW_SORT_LOGIN_NAME = 32803;
+inline constexpr UINT ID_VIEW_SORT_PORT_NUMBER = 32804;
+inline constexpr UINT ID_TOOL_EDIT = 32806;
+inline constexpr UINT ID_TOOL_EMAIL_SETTINGS = 32807;
+inline constexpr UINT ID_NEW_SERVER = 32808;
+inline constexpr UINT ID_NEW_PCFAX_ENTRY = 32809;
+inline constexpr UINT ID_NEW_PCFAX_GROUP = 32810;
+inline constexpr UINT ID_NEW_FAX_GROUP = 32813;
+inline constexpr UINT ID_NEW_EMAIL_GROUP = 32815;
+// The toolbar's two drop-down buttons; they only open their menus.
+inline constexpr UINT ID_TOOLBAR_NEW_MACHINE = 32816;
+inline constexpr UINT ID_TOOLBAR_NEW_PCFAX = 32817;
+// Sent by nothing in the resources; the tree acts on them when they arrive.
+inline constexpr UINT ID_TREE_NEW_ENTRY = 32825;
+inline constexpr UINT ID_TREE_NEW_GROUP = 32826;
+inline constexpr UINT ID_FILE_EXPORT = 32848;
+// The empty item of a context menu where the New entries go.
+inline constexpr UINT ID_MENU_PLACEHOLDER = 32860;
+inline constexpr UINT ID_FILE_BACKUP = 32861;
+inline constexpr UINT ID_FILE_RESTORE = 32862;
+inline constexpr UINT ID_FILE_CONNECT_ANOTHER = 32865;
+inline constexpr UINT ID_FILE_DISTRIBUTE = 32867;
+inline constexpr UINT ID_NEW_CONTACT = 32868;
+// "Current Membership" items of the list's context menu: this id plus the group's position.
+inline constexpr UINT ID_MEMBERSHIP_FIRST = 36001;
+inline constexpr UINT ID_EDIT_COPY = 57634;
+inline constexpr UINT ID_EDIT_FIND = 57636;
+inline constexpr UINT ID_EDIT_PASTE = 57637;
+inline constexpr UINT ID_EDIT_SELECT_ALL = 57642;
+inline constexpr UINT ID_EDIT_UNDO = 57643;
+inline constexpr UINT ID_EDIT_REDO = 57644;
+inline constexpr UINT ID_APP_ABOUT = 57664;
+inline constexpr UINT ID_APP_EXIT = 57665;
+inline constexpr UINT ID_HELP = 57670;
+inline constexpr UINT ID_VIEW_STATUS_BAR = 59393;
+inline constexpr UINT ID_VIEW_SORT_INDEX_KEY = 61374;
+inline constexpr UINT ID_VIEW_SORT_FAVORITE = 61375;
+
+// Menus (IDR_MAINFRAME is the menu bar).
+inline constexpr UINT IDR_SAVE_MENU = 138;
+inline constexpr UINT IDR_NEW_MACHINE_MENU = 139;
+inline constexpr UINT IDR_NEW_PCFAX_MENU = 140;
+inline constexpr UINT IDR_LIST_MENU_EMPTY = 171;
+inline constexpr UINT IDR_LIST_MENU_ROWS = 172;
+inline constexpr UINT IDR_NEW_MACHINE_SUBMENU = 174;
+inline constexpr UINT IDR_NEW_SUBMENU = 175;
+inline constexpr UINT IDR_TREE_MENU = 177;
+inline constexpr UINT IDR_TREE_MENU_CONTACT = 178;
+inline constexpr UINT IDR_NEW_SERVER_MENU = 179;
+inline constexpr UINT IDR_NEW_PCFAX_SUBMENU = 180;
+inline constexpr UINT IDR_NEW_CONTACT_MENU = 212;
+inline constexpr UINT IDR_NEW_FAX_GROUP_MENU = 213;
+inline constexpr UINT IDR_NEW_EMAIL_GROUP_MENU = 214;
+
+// Cursors of the list's drag.
+inline constexpr UINT IDC_CURSOR_DROP = 105;
+inline constexpr UINT IDC_CURSOR_NO_DROP = 106;
+
+// Icons of the tree's nodes (IDR_MAINFRAME is the Address Books node), with the greyed
+// ones shown while no machine data is available; also the list's row icons.
+inline constexpr UINT IDI_NODE_PCFAX = 131;
+inline constexpr UINT IDI_NODE_EMAIL = 132;
+inline constexpr UINT IDI_NODE_FAX = 133;
+inline constexpr UINT IDI_NODE_MACHINE = 134;
+inline constexpr UINT IDI_NODE_SERVER = 135;
+inline constexpr UINT IDI_NODE_MACHINE_OFF = 149;
+inline constexpr UINT IDI_NODE_FAX_OFF = 150;
+inline constexpr UINT IDI_NODE_EMAIL_OFF = 151;
+inline constexpr UINT IDI_NODE_SERVER_OFF = 152;
+inline constexpr UINT IDI_NODE_GROUP = 154;
+inline constexpr UINT IDI_NODE_CONTACT = 209;
+inline constexpr UINT IDI_NODE_CONTACT_OFF = 210;
+inline constexpr UINT IDI_NODE_GROUP_OFF = 211;
+// Sort arrows of list headers.
+inline constexpr UINT IDI_SORT_DESCENDING = 181;
+inline constexpr UINT IDI_SORT_ASCENDING = 182;
+
+// Bitmaps: toolbar pictures (32 x 32, magenta transparent), the list's fixed header
+// pictures and the About picture.
+inline constexpr UINT IDB_TOOLBAR_EDIT = 153;
+inline constexpr UINT IDB_TOOLBAR_SAVE_ALL = 154;
+inline constexpr UINT IDB_TOOLBAR_COPY = 155;
+inline constexpr UINT IDB_TOOLBAR_PASTE = 156;
+inline constexpr UINT IDB_TOOLBAR_DELETE = 157;
+inline constexpr UINT IDB_TOOLBAR_UNDO = 158;
+inline constexpr UINT IDB_TOOLBAR_REDO = 159;
+inline constexpr UINT IDB_TOOLBAR_SEARCH = 160;
+inline constexpr UINT IDB_HEADER_TYPE = 161;
+inline constexpr UINT IDB_HEADER_GROUP = 162;
+inline constexpr UINT IDB_TOOLBAR_NEW_MACHINE = 167;
+inline constexpr UINT IDB_TOOLBAR_NEW_PCFAX = 168;
+inline constexpr UINT IDB_ABOUT = 196;
+
+// Version information.
+inline constexpr UINT VS_VERSION_INFO = 1;
+
+// Dialog templates and their controls.
+inline constexpr UINT IDD_ABOUTBOX = 100;
+inline constexpr UINT IDC_ABOUT_ICON = 1013;
+inline constexpr UINT IDC_ABOUT_MODEL = 1014;
+inline constexpr UINT IDC_ABOUT_PRODUCT = 1015;
+inline constexpr UINT IDC_ABOUT_SPARE = 1016;
+inline constexpr UINT IDC_ABOUT_LEGAL = 1017;
+inline constexpr UINT IDC_ABOUT_WEB_SITE = 1097;
+inline constexpr UINT IDC_ABOUT_PICTURE = 1108;
+
+inline constexpr UINT IDD_SEARCH_BAR = 128;
+inline constexpr UINT IDC_SEARCH_LABEL = 1000;
+inline constexpr UINT IDC_SEARCH_TEXT = 1001;
+
+inline constexpr UINT IDD_CONFIGURATION = 130;
+inline constexpr UINT IDC_SPEED_DIAL_SMALLEST = 1006;
+inline constexpr UINT IDC_SPEED_DIAL_LARGEST = 1007;
+inline constexpr UINT IDC_SEARCH_REAL_TIME = 1026;
+inline constexpr UINT IDC_SEARCH_ON_ENTER = 1027;
+inline constexpr UINT IDC_SPEED_DIAL_GROUP = 1045;
+inline constexpr UINT IDC_SEARCH_SETUP_GROUP = 1046;
+inline constexpr UINT IDC_RESET_DO_NOT_SHOW = 1088;
+// Help button of the Environmental Settings and connection dialogs.
+inline constexpr UINT IDC_DLG_HELP = 1080;
+
+inline constexpr UINT IDD_CONNECT_CAUTION = 164;
+inline constexpr UINT IDC_CAUTION_ICON = 1030;
+inline constexpr UINT IDC_CAUTION_DO_NOT_SHOW = 1031;
+inline constexpr UINT IDC_CAUTION_TEXT = 1047;
+// A help-topic command that only a language bundle's dialog 164 may carry.
+inline constexpr UINT IDC_CAUTION_HELP_TOPIC = 1107;
+
+inline constexpr UINT IDD_CONNECTION_TYPE = 197;
+inline constexpr UINT IDC_CONNECT_TEXT = 1109;
+inline constexpr UINT IDC_CONNECT_USB = 1110;
+inline constexpr UINT IDC_CONNECT_NETWORK = 1111;
+inline constexpr UINT IDC_CONNECT_OFFLINE = 1112;
+inline constexpr UINT IDC_CONNECT_SAVE = 1113;
+
+inline constexpr UINT IDD_IP_ADDRESS = 505;
+inline constexpr UINT IDC_IP_ADDRESS = 507;
+inline constexpr UINT IDC_IP_TEXT = 508;
+inline constexpr UINT IDC_IP_ADDRESS_LABEL = 509;
+inline constexpr UINT IDC_IP_SEARCH_ALL = 510;
+inline constexpr UINT IDC_IP_FOUND_LIST = 511;
+inline constexpr UINT IDC_IP_SEARCH_AGAIN = 512;
+inline constexpr UINT IDC_IP_SEARCH_CRITERIA = 513;
+inline constexpr UINT IDC_IP_HELP = 1125;
+
+inline constexpr UINT IDD_SEARCH_CRITERIA = 506;
+inline constexpr UINT IDC_SUBNET = 514;
+inline constexpr UINT IDC_SUBNET_LABEL = 515;
+inline constexpr UINT IDC_SEARCH_TIME_LABEL = 516;
+inline constexpr UINT IDC_SEARCH_TIME = 517;
+inline constexpr UINT IDC_SEARCH_TIME_SPIN = 518;
+inline constexpr UINT IDC_COMMUNITY_LABEL = 519;
+inline constexpr UINT IDC_COMMUNITY = 520;
+inline constexpr UINT IDC_CRITERIA_HELP = 521;
+inline constexpr UINT IDC_SECONDS_LABEL = 522;

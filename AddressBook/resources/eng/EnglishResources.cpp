@@ -1,45 +1,185 @@
-// English resources built into the main program.
+// English resources built into the main program: the string table and the version
+// information here, menus, dialogs and images in the files beside it.
 #include "AddressBook/resources/BuiltinResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/resources/eng/EnglishTables.h"
 
 namespace {
 
-constexpr qm::res::StringEntry kStrings[] = {
+using namespace qm::res;
+
+constexpr StringEntry kStrings[] = {
+    {IDS_OLE_INIT_FAILED, u"OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {IDS_SEARCH_FROM_BEGINNING,
+     u"Finished searching to the end. Do you want to continue searching from the beginning?"},
+    {IDS_MAKER_WEB_SITE, u"https://www.tessaril.example/"},
+    {IDS_ACCOUNT_STORE_FILE, u"Data.dat"},
+    {IDS_ACCOUNT_STORE_VERSION, u"Ver1.0.0"},
     {IDS_SHARE_DELETE_QUESTION,
      u"%s is shared as %s. File(s) in this folder may be in use. Deleting the data will cancel folder sharing. Do you "
      u"still want to disable folder sharing?"},
+    {IDS_ACCOUNT_STORE_LEGACY_KEY, u"RunTock"},
+    {IDS_MEMBER_LIMIT_EXCEEDED, u"Cannot add. Maximum number of members exceeded."},
+    {IDS_DATA_LIMIT_EXCEEDED, u"Error: Maximum number of data exceeded. Delete unused data and try again."},
+    {IDS_FILL_IN, u"Fill in"},
+    // The document string: the window title is its first part, with no document name.
+    {IDS_DOCUMENT_STRING, u"Quillmate\n"},
     {IDS_SUBJECT_LINE, u"Subject Line"},
     {IDS_MESSAGE_BODY, u"Message Body"},
+    {IDS_MACHINE_IN_USE, u"The Machine Address Book cannot be accessed when the machine is being used."},
+    {IDS_MODEL_NAME, u"Tessaril Ovalyne QX210/212 w"},
+    {IDS_VALUE_DEST_TYPE, u"DestType"},
+    {IDS_VALUE_DEVICE_URI, u"DeviceURI"},
+    {IDS_NO_RESPONSE,
+     u"No response from the machine.  Check the power supply or the cable of the machine.  If the device is in use, "
+     u"please wait until it is released."},
+    {IDS_RETRY_SAME_CONNECTION,
+     u"Do you want to try connecting to the same machine again with the same connection method?"},
+    {IDS_RETRY_NO_HINT, u"If you select No, you can change the connection method and try again."},
+    {IDS_VALUE_SUBNET, u"Subnet"},
+    {IDS_ACCOUNT_STORE_DAMAGED,
+     u"Update New file. SMB Quick Setting file has defect.  \n Browse for Help about this constraint."},
+    {IDS_DELAYED_FAX_NOT_SAVED,
+     u"Failed to save the fax changes\nOf changed IDs, because some have been configured as Delayed Start. "
+     u"\nReconfigure them after completing the Delayed Start."},
+    {IDS_DATA_CORRUPTED, u"Data maybe corrupted or incorrect format."},
+    {IDS_VALUE_COMMUNITY_NAME, u"CommunityName"},
+    {IDS_VALUE_DISCOVERY_TIMEOUT, u"DiscoveryTimeOut"},
+    {IDS_VALUE_CON_TYPE_SAVE, u"ConTypeSave"},
+    {IDS_DEVICE_NAME, u"Name"},
+    {IDS_DEVICE_LOCATION, u"Location"},
+    {IDS_DEVICE_ADDRESS, u"IP Address"},
+    {IDS_INVALID_IP_ADDRESS, u"Invalid IP Address.Please re-enter."},
+    {IDS_SEARCH_TIME_RANGE, u"Enter a value within the range of 1 - 60 seconds for Search Time."},
+    // Command prompts: the status-bar text, and after a line break the toolbar button's tooltip.
+    {ID_FILE_CHECK_UPDATE, u"Read the Machine Address Book from the machine again"},
+    {ID_FILE_NEW_PCFAX, u"Create a new PC Fax Address Book file"},
+    {ID_FILE_OPEN_PCFAX, u"Open a PC Fax Address Book file"},
+    {ID_FILE_IMPORT, u"Import entries from a CSV file, an address book or an LDAP directory"},
+    {ID_FILE_SAVE_ALL, u"Save the PC Fax Address Book and the Machine Address Book\nSave All"},
+    {ID_FILE_SAVE_PCFAX, u"Save the PC Fax Address Book"},
+    {ID_FILE_SAVE_MACHINE, u"Save the Machine Address Book to the machine"},
+    {ID_FILE_SAVE_PCFAX_AS, u"Save the PC Fax Address Book in a new file"},
+    {ID_FILE_ENVIRONMENT, u"Change the settings of this program"},
+    {ID_EDIT_DELETE, u"Delete the selected data\nDelete"},
+    {ID_VIEW_STANDARD_TOOLBAR, u"Show or hide the standard toolbar"},
+    {ID_VIEW_SEARCH_BAR, u"Show or hide the search bar"},
+    {ID_VIEW_CUSTOMIZE, u"Choose the columns of the list and their order"},
+    {ID_VIEW_SORT_TYPE, u"Sort the list by Type"},
+    {ID_VIEW_SORT_REGISTER_GROUP, u"Sort the list by Register / Group"},
+    {ID_VIEW_SORT_ID, u"Sort the list by ID"},
+    {ID_VIEW_SORT_NAME, u"Sort the list by Name"},
+    {ID_VIEW_SORT_REGISTER_GROUP_INFO, u"Sort the list by Register / Group Information"},
+    {ID_VIEW_SORT_COMPANY, u"Sort the list by Company"},
+    {ID_VIEW_SORT_NOTE, u"Sort the list by Note"},
+    {ID_VIEW_SORT_SERVER_TYPE, u"Sort the list by Server Type"},
+    {ID_VIEW_SORT_SHARE_NAME, u"Sort the list by Share Name"},
+    {ID_VIEW_SORT_UPDATED_ON, u"Sort the list by Updated On"},
+    {ID_VIEW_SORT_FAX_NUMBER, u"Sort the list by Fax Number"},
+    {ID_VIEW_SORT_EMAIL_ADDRESS, u"Sort the list by Email Address"},
+    {ID_VIEW_SORT_SERVER_NAME, u"Sort the list by Server Name / IP Address"},
+    {ID_VIEW_SORT_PATH, u"Sort the list by Path"},
+    {ID_VIEW_SORT_LOGIN_NAME, u"Sort the list by Login Name"},
+    {ID_VIEW_SORT_PORT_NUMBER, u"Sort the list by Port Number"},
+    {ID_TOOL_EDIT, u"Edit the selected data\nEdit"},
+    {ID_TOOL_EMAIL_SETTINGS, u"Set the subject and message body of the machine's email"},
+    {ID_NEW_SERVER, u"Add a server to the Machine Address Book"},
+    {ID_NEW_PCFAX_ENTRY, u"Add an entry to the PC Fax Address Book"},
+    {ID_NEW_PCFAX_GROUP, u"Add a group to the PC Fax Address Book"},
+    {ID_NEW_FAX_GROUP, u"Add a fax group to the Machine Address Book"},
+    {ID_NEW_EMAIL_GROUP, u"Add an email group to the Machine Address Book"},
+    {ID_TOOLBAR_NEW_MACHINE, u"Add data to the Machine Address Book\nNew (Machine Address Book)"},
+    {ID_TOOLBAR_NEW_PCFAX, u"Add data to the PC Fax Address Book\nNew (PC Fax Address Book)"},
+    {ID_FILE_EXPORT, u"Export entries to a CSV file"},
+    {ID_FILE_BACKUP, u"Back up the Machine Address Book to a file"},
+    {ID_FILE_RESTORE, u"Restore the Machine Address Book from a backup file"},
+    {ID_FILE_CONNECT_ANOTHER, u"Connect to another machine or change the connection method"},
+    {ID_FILE_DISTRIBUTE, u"Send the address book to several machines"},
+    {ID_NEW_CONTACT, u"Add a contact to the Machine Address Book"},
     {IDS_APP_TITLE, u"Quillmate"},
+    {ID_EDIT_COPY, u"Copy the selected data\nCopy"},
+    {ID_EDIT_FIND, u"Search the list\nSearch"},
+    {ID_EDIT_PASTE, u"Paste the copied data\nPaste"},
+    {ID_EDIT_SELECT_ALL, u"Select all data in the list"},
+    {ID_EDIT_UNDO, u"Undo the last change\nUndo"},
+    {ID_EDIT_REDO, u"Redo the change that was undone\nRedo"},
+    {ID_APP_ABOUT, u"Show the program's version and model"},
+    {ID_APP_EXIT, u"Quit the program"},
+    {ID_HELP, u"Show the help"},
+    {ID_VIEW_STATUS_BAR, u"Show or hide the status bar"},
+    {IDS_REGISTRY_KEY, u"Tessaril\\Ovalyne QX21x w"},
+    {IDS_VALUE_WINDOW_POSITION, u"WindowPosition"},
+    {IDS_VALUE_COLUMN_DATA, u"ColumnData"},
+    {IDS_TYPE, u"Type"},
+    {IDS_REGISTER_GROUP, u"Register / Group"},
     {IDS_ID, u"ID"},
+    {IDS_NAME, u"Name"},
+    {IDS_REGISTER_GROUP_INFO, u"Register / Group Information"},
+    {IDS_UPDATED_ON, u"Updated On"},
     {IDS_FAX_NUMBER, u"Fax Number"},
     {IDS_EMAIL_ADDRESS, u"Email Address"},
+    {IDS_SERVER_TYPE, u"Server Type"},
     {IDS_SERVER_NAME, u"Server Name / IP Address"},
     {IDS_SHARE_NAME, u"Share Name"},
     {IDS_PATH, u"Path"},
     {IDS_LOGIN_NAME, u"Login Name"},
+    {IDS_PORT_NUMBER, u"Port Number"},
+    {IDS_COMPANY, u"Company"},
+    {IDS_NOTE, u"Note"},
+    {IDS_VERSION_FORMAT, u"Version %s"},
+    {IDS_VALUE_CONFIG, u"Config"},
     {IDS_MEMBER_COUNT, u"(%d)"},
     {IDS_DEFAULT_BOOK_NAME, u"default"},
     {IDS_PCFAX_BOOK_EXTENSION, u"qad"},
     {IDS_SERVERTYPE_SMB, u"Computer (SMB)"},
     {IDS_SERVERTYPE_FTP, u"Server (FTP)"},
+    {IDS_VALUE_LAST_FILE_NAME, u"LastFileName"},
     {IDS_INVALID_CHARS, u"Invalid characters in %s."},
     {IDS_RULE_PRINTABLE, u"You can only use alphanumeric(a-z A-Z 0-9) characters and symbols."},
     {IDS_RULE_EMAIL,
      u"You can only use alphanumeric characters(a-z A-Z 0-9) and symbols(@ . ! # $ % & ' * + - / = ? ^ _ ` { | } ~)."},
     {IDS_RULE_SERVER_NAME, u"You can only use alphanumeric characters and symbols(- . :)."},
+    {IDS_DISCARD_MACHINE_CHANGES, u"Do you want to cancel changes and retrieve updated machine information?"},
+    {IDS_IMPORT_COMPLETED, u"Import has been completed."},
     {IDS_BACKUP_FILTER, u"Backup File for QV MF(*.qbk)|*.qbk|All Files (*.*)|*.*||"},
     {IDS_BACKUP_EXTENSION, u"qbk"},
     {IDS_LOGIN_PASSWORD, u"Login Password"},
     {IDS_RULE_FAX_NUMBER, u"You can only use numeric characters(0-9) and symbols(* # : = -)."},
     {IDS_ID_RANGE, u"Specify the number within the range from %d to %d."},
     {IDS_INVALID_VALUE, u"The value of %s is invalid."},
+    {IDS_CANNOT_CONNECT, u"Unable to connect to the machine.\nThe cable may be disconnected, or the power may be off."},
+    {IDS_INDEX_KEY, u"Index Key"},
+    {IDS_FAVORITE, u"Favorite"},
+    {ID_VIEW_SORT_INDEX_KEY, u"Sort the list by Index Key"},
+    {ID_VIEW_SORT_FAVORITE, u"Sort the list by Favorite"},
+    {IDS_MACHINE_BOOK_IN_USE,
+     u"Cannot save some of the data because Address Book is being used by the machine.\nTo save all data, check that "
+     u"the machine is not in use and try again."},
+    {IDS_TEXT_TOO_LONG, u"Please enter no more than %1 characters."},
 };
 
-constexpr qm::res::LanguageTables kEnglish[] = {
-    {.language = qm::res::LANG_ENGLISH_US, .strings = kStrings},
+// The About dialog shows the product version with its commas turned into points.
+constexpr VersionString kVersionStrings[] = {
+    {u"CompanyName", u"Tessaril"},       {u"FileDescription", u"Quillmate address book editor"},
+    {u"FileVersion", u"1, 0, 0, 0"},     {u"InternalName", u"Quillmate"},
+    {u"OriginalFilename", u"Quillmate"}, {u"ProductName", u"Quillmate"},
+    {u"ProductVersion", u"1, 0, 0, 0"},
 };
+
+constexpr VersionInfo kVersions[] = {
+    {VS_VERSION_INFO, {1, 0, 0, 0}, {1, 0, 0, 0}, kVersionStrings},
+};
+
+constexpr LanguageTables kTables{.language = LANG_ENGLISH_US, .strings = kStrings, .versions = kVersions};
 
 }  // namespace
 
-std::span<const qm::res::LanguageTables> QuillmateBuiltinResources() { return kEnglish; }
+std::span<const LanguageTables> QuillmateBuiltinResources() {
+  static const LanguageTables languages[] = {
+      kTables,
+      QuillmateEnglishMenus(),
+      QuillmateEnglishDialogs(),
+      QuillmateEnglishImages(),
+  };
+  return languages;
+}

@@ -1,4 +1,4 @@
-// Helpers of the selection dialog tests: reading and selecting list rows, placing the
+// List and pointer input for window tests: reading and selecting list rows, placing the
 // pointer over a window and sending the mouse input that a user's hand would.
 #pragma once
 

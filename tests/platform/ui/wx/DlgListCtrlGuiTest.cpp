@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "IFDLL/import/ui/DlgListCtrl.h"
-#include "SelectGuiSupport.h"
+#include "platform/ui/wx/DlgListCtrl.h"
+#include "support/ListInput.h"
 
 namespace {
 

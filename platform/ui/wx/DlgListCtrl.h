@@ -1,5 +1,6 @@
-// The list control of the import selection dialogs: it hands its mouse input and the
-// start of a drag to its dialog, so that the dialog can run drag and drop between lists.
+// A list control of dialogs that hands its mouse input and the start of a drag to its
+// dialog, so that the dialog can run drag and drop between lists (the import selection
+// dialogs of the library, Customize View and the membership chooser of the program).
 #pragma once
 
 #include <wx/event.h>

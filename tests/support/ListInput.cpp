@@ -1,4 +1,4 @@
-#include "SelectGuiSupport.h"
+#include "support/ListInput.h"
 
 #include <wx/app.h>
 #include <wx/uiaction.h>

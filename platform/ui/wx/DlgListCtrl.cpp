@@ -1,4 +1,4 @@
-#include "IFDLL/import/ui/DlgListCtrl.h"
+#include "platform/ui/wx/DlgListCtrl.h"
 
 #include "platform/ui/wx/DialogBuilder.h"
 
