@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IFDLL/core/L10N.h"
+#include "IFDLL/resources/ImportResource.h"
 #include "IFDLL/resources/LibraryResources.h"
 #include "IFDLL/resources/Resource.h"
 #include "Tolvexa.h"
@@ -200,19 +201,54 @@ std::optional<char16_t> MnemonicKey(std::u16string_view text) {
   return std::nullopt;
 }
 
+// The strings a window shows beside its template's texts, one set for each way it can be
+// shown: the buttons of the wizard or sheet that hosts a page (Next and Finish share a
+// button, so both count), and on the column page the row labels of one destination.
+std::vector<std::vector<UINT>> StringsShownWith(UINT templateId) {
+  const std::vector<UINT> wizard = {IDS_WIZARD_BACK, IDS_WIZARD_NEXT, IDS_WIZARD_FINISH, IDS_SHEET_CANCEL,
+                                    IDS_SHEET_HELP};
+  const std::vector<UINT> sheet = {IDS_SHEET_OK, IDS_SHEET_CANCEL, IDS_SHEET_HELP};
+  const auto with = [](std::vector<UINT> shown, std::initializer_list<UINT> more) {
+    shown.insert(shown.end(), more);
+    return shown;
+  };
+  switch (templateId) {
+    case IDD_IMPORT_FILETYPE:
+    case IDD_IMPORT_SELECT:
+    case IDD_IMPORT_RESULT:
+      return {wizard};
+    case IDD_IMPORT_CSV:
+      return {with(wizard, {IDS_IMP_FAX_NAME_LABEL, IDS_IMP_FAX_FAX_LABEL}),
+              with(wizard, {IDS_IMP_PCFAX_NAME_LABEL, IDS_IMP_PCFAX_FAX_LABEL, IDS_IMP_PCFAX_COMPANY_LABEL,
+                            IDS_IMP_PCFAX_NOTE_LABEL}),
+              with(wizard, {IDS_IMP_CONTACT_NAME_LABEL, IDS_IMP_CONTACT_INDEX_LABEL, IDS_IMP_CONTACT_FAX_LABEL,
+                            IDS_IMP_CONTACT_MAIL_LABEL, IDS_IMP_CONTACT_FAVORITE_LABEL})};
+    case IDD_LDAP_SERVER:
+    case IDD_LDAP_LOOKUP:
+      return {sheet};
+    default:
+      return {{}};
+  }
+}
+
 TEST(LibraryLanguagesTest, MnemonicsOfAWindowAreDistinct) {
   const ResourceModule& module = L10NResources();
   for (LANGID language :
        {kLangEnglish, kLangChineseSimplified, kLangChineseTraditional, kLangKorean, kLangThai, kLangVietnamese}) {
     for (const DialogTemplate* english : EnglishDialogs()) {
       const DialogTemplate* tmpl = module.FindDialog(english->id, language);
-      std::vector<char16_t> keys;
-      for (const DialogControl& control : tmpl->controls) {
-        const std::optional<char16_t> key = MnemonicKey(control.text);
-        if (!key) continue;
-        EXPECT_EQ(std::count(keys.begin(), keys.end(), *key), 0)
-            << "language " << language << " template " << tmpl->id << ": \"" << Utf8(control.text) << "\"";
-        keys.push_back(*key);
+      for (const std::vector<UINT>& shownWith : StringsShownWith(tmpl->id)) {
+        std::vector<std::u16string> texts;
+        for (const DialogControl& control : tmpl->controls) texts.emplace_back(control.text);
+        for (UINT id : shownWith) texts.push_back(L10NString(id, language));
+        std::vector<char16_t> keys;
+        for (const std::u16string& text : texts) {
+          const std::optional<char16_t> key = MnemonicKey(text);
+          if (!key) continue;
+          EXPECT_EQ(std::count(keys.begin(), keys.end(), *key), 0)
+              << "language " << language << " template " << tmpl->id << ": \"" << Utf8(text) << "\"";
+          keys.push_back(*key);
+        }
       }
     }
   }
@@ -275,6 +311,14 @@ TEST(LibraryLanguagesTest, KoreanAndChineseThreadsSeeTheirOwnWords) {
   EXPECT_EQ(std::u16string(L10NFindDialog(IDD_PASSWORD, kLangThai)->caption), u"ป้อนรหัสผ่าน");
   EXPECT_EQ(std::u16string(L10NFindDialog(IDD_PASSWORD, kLangVietnamese)->caption), u"Nhập mật khẩu");
   EXPECT_EQ(std::u16string(L10NFindDialog(IDD_PASSWORD, 2057)->caption), u"Enter Password");
+  // The wizard's and sheet's buttons in the platform's words.
+  EXPECT_EQ(L10NString(IDS_WIZARD_NEXT, kLangKorean), u"다음(&N) >");
+  EXPECT_EQ(L10NString(IDS_WIZARD_FINISH, kLangKorean), u"마침");
+  EXPECT_EQ(L10NString(IDS_SHEET_OK, kLangChineseSimplified), u"确定");
+  EXPECT_EQ(L10NString(IDS_WIZARD_BACK, 3076), u"< 上一步(&B)");
+  EXPECT_EQ(L10NString(IDS_SHEET_CANCEL, kLangThai), u"ยกเลิก");
+  EXPECT_EQ(L10NString(IDS_SHEET_CANCEL, kLangVietnamese), u"Hủy");
+  EXPECT_EQ(L10NString(IDS_WIZARD_BACK, 2057), u"< &Back");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Builds every dialog and property page of the library in each of its six languages, as
 // the library builds them for a thread of that language: each control lies inside its
 // window and shows its whole text, the template's own texts and those that the library's
-// code puts into the controls at run time. A picture of each window goes to
+// code puts into the controls at run time, and the buttons that the toolkit makes for the
+// import wizard and the property sheet. A picture of each window goes to
 // build/screenshots/<language>/<class>.png for review.
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/wizard.h>
@@ -16,6 +18,7 @@
 
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/device/ProgressText.h"
+#include "IFDLL/import/ui/ImportWizard.h"
 #include "IFDLL/resources/DeviceResource.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "IFDLL/resources/LibraryResources.h"
@@ -28,6 +31,7 @@
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/ControlTextFit.h"
+#include "support/LibraryHelpFile.h"
 #include "support/Screenshot.h"
 #include "support/WxTestSupport.h"
 
@@ -207,10 +211,61 @@ void Close(wxWindow* window) {
   wxYield();
 }
 
-// A wizard that shows one page without its modal run, as the import wizard shows it.
-class PageWizard : public wxWizard {
+// A button that the toolkit makes on the wizard or the sheet, with the library's text it
+// shows.
+struct ToolkitButton {
+  wxWindowID id;
+  UINT text;
+};
+
+constexpr ToolkitButton kWizardButtons[] = {
+    {wxID_BACKWARD, IDS_WIZARD_BACK},
+    {wxID_FORWARD, IDS_WIZARD_NEXT},
+    {wxID_CANCEL, IDS_SHEET_CANCEL},
+    {wxID_HELP, IDS_SHEET_HELP},
+};
+constexpr ToolkitButton kFinishButton = {wxID_FORWARD, IDS_WIZARD_FINISH};
+constexpr ToolkitButton kSheetButtons[] = {
+    {wxID_OK, IDS_SHEET_OK},
+    {wxID_CANCEL, IDS_SHEET_CANCEL},
+    {wxID_HELP, IDS_SHEET_HELP},
+};
+
+// The button with `id` that the window itself holds, not a control of one of its pages.
+wxButton* OwnButton(const wxWindow& window, wxWindowID id) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->GetId() == id) {
+      if (auto* button = dynamic_cast<wxButton*>(child)) return button;
+    }
+  }
+  return nullptr;
+}
+
+// Each button shows the text of `language`.
+void ExpectButtonTexts(const wxWindow& window, std::span<const ToolkitButton> buttons, LANGID language) {
+  for (const ToolkitButton& expected : buttons) {
+    const wxButton* button = OwnButton(window, expected.id);
+    ASSERT_NE(button, nullptr) << "button " << expected.id;
+    EXPECT_EQ(button->GetLabel(), ToWx(L10NString(expected.text, language))) << "button " << expected.id;
+  }
+}
+
+// Each button shows the text of `language`, lies inside the window and shows its text whole.
+void ExpectButtonsFit(wxWindow& window, std::span<const ToolkitButton> buttons, LANGID language) {
+  ExpectButtonTexts(window, buttons, language);
+  const wxRect client(wxPoint(0, 0), window.GetClientSize());
+  for (const ToolkitButton& expected : buttons) {
+    wxButton* button = OwnButton(window, expected.id);
+    if (button == nullptr) continue;
+    EXPECT_TRUE(client.Contains(button->GetRect())) << "button " << expected.id;
+    EXPECT_TRUE(qmtest::TextFits(*button));
+  }
+}
+
+// The library's import wizard showing one page without its modal run, as it shows its
+// pages.
+class PageWizard : public CImportWizard {
  public:
-  PageWizard() { Create(nullptr, wxID_ANY, wxString(), wxNullBitmap, wxDefaultPosition, wxDEFAULT_DIALOG_STYLE); }
   // Hosts the page made from `templateId`; nullptr when its template is missing.
   CL10NPropPage* AddPage(UINT templateId) {
     m_host = new wxWizardPageSimple(this);
@@ -261,6 +316,8 @@ TEST_P(LibraryWindowsTest, EveryDialogShowsItsWholeTexts) {
 
 TEST_P(LibraryWindowsTest, EveryImportWizardPageShowsItsWholeTexts) {
   const Language language = GetParam();
+  // With a help file the wizard has its Help button too.
+  const qmtest::ScopedHelpFile help(u"quillmate.chm");
   for (const Window& window : kWizardPages) {
     SCOPED_TRACE(window.className);
     auto* wizard = new PageWizard;
@@ -271,6 +328,14 @@ TEST_P(LibraryWindowsTest, EveryImportWizardPageShowsItsWholeTexts) {
     ExpectBuiltInLanguage(*page, window.templateId, language.id);
     EXPECT_EQ(wizard->GetTitle(), ToWx(L10NFindDialog(window.templateId, language.id)->caption));
     ExpectControlsFit(*page, window.templateId, language.id);
+    ExpectButtonsFit(*wizard, kWizardButtons, language.id);
+    // Next turns into Finish in the same place; the last page keeps Finish for its picture.
+    wizard->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    ExpectButtonsFit(*wizard, {&kFinishButton, 1}, language.id);
+    if (window.templateId != IDD_IMPORT_RESULT) {
+      wizard->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+      ExpectButtonTexts(*wizard, kWizardButtons, language.id);
+    }
     EXPECT_TRUE(qmtest::SaveScreenshot(*wizard, PictureName(language, window.className)));
     Close(wizard);
   }
@@ -286,6 +351,7 @@ TEST_P(LibraryWindowsTest, LdapSettingsSheetShowsItsWholeTexts) {
   sheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
   sheet->LayoutDialog();
   ShowAndWait(*sheet);
+  ExpectButtonsFit(*sheet, kSheetButtons, language.id);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const Window& window = kLdapPages[i];
     SCOPED_TRACE(window.className);
@@ -338,6 +404,8 @@ TEST_P(LibraryWindowLanguageTest, EveryWindowComesInTheServedLanguage) {
     }
   }
   ASSERT_TRUE(sheet->BuildPropPageArray());
+  sheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
+  ExpectButtonTexts(*sheet, kSheetButtons, c.served);
   for (std::size_t i = 0; i < windows.size(); ++i) {
     SCOPED_TRACE(windows[i]->className);
     EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(i), ToWx(L10NFindDialog(windows[i]->templateId, c.served)->caption));
@@ -345,6 +413,12 @@ TEST_P(LibraryWindowLanguageTest, EveryWindowComesInTheServedLanguage) {
   }
   EXPECT_EQ(sheet->GetTitle(), ToWx(L10NString(IDS_LDAP_SETUP, c.served)));
   sheet->Destroy();
+  const qmtest::ScopedHelpFile help(u"quillmate.chm");
+  auto* wizard = new CImportWizard;
+  ExpectButtonTexts(*wizard, kWizardButtons, c.served);
+  wizard->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  ExpectButtonTexts(*wizard, {&kFinishButton, 1}, c.served);
+  wizard->Destroy();
   wxYield();
 }
 
