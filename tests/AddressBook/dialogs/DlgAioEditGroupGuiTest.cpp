@@ -31,8 +31,6 @@ std::vector<WORD> Members(const CAdrGroup& group) {
   return numbers;
 }
 
-std::string Label(const wxWindow& dialog, UINT id) { return qmtest::Control(dialog, id)->GetLabel().utf8_string(); }
-
 class GroupEditorTest : public EditorWindowTest {
  protected:
   CAdrData m_book = OfficeBook();

@@ -48,6 +48,10 @@ inline bool Checked(const wxWindow& dialog, UINT id) {
   return dynamic_cast<wxCheckBox*>(qmtest::Control(dialog, id))->GetValue();
 }
 inline std::u16string Title(const wxTopLevelWindow& dialog) { return qm::ui::FromWx(dialog.GetTitle()); }
+// The text of a label as set, mnemonic marks included.
+inline std::string Label(const wxWindow& dialog, UINT id) {
+  return qmtest::Control(dialog, id)->GetLabel().utf8_string();
+}
 // Whether the edit `id` has the focus with its whole text selected, as after an input error.
 inline bool FocusedWithTextSelected(const wxWindow& dialog, UINT id) {
   wxTextCtrl& edit = Edit(dialog, id);
