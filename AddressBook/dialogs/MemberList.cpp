@@ -92,6 +92,8 @@ void MemberList::SetHeaderImage(int column, int image) {
   item.SetMask(wxLIST_MASK_IMAGE);
   item.SetImage(image);
   m_list->SetColumn(column, item);
+  // The header is a window of its own that a shown list does not repaint by itself.
+  for (wxWindow* part : m_list->GetChildren()) part->Refresh();
 }
 
 void MemberList::Sort(DialogListSort& sort, bool byNumber, const MemberNames& names) {
