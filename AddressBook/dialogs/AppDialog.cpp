@@ -9,7 +9,18 @@
 #include "platform/ui/Help.h"
 
 CAppDialog::CAppDialog(wxWindow* parent, UINT templateId)
-    : CTemplateDialog(parent, AppResourceModule(), templateId, AppLanguage()) {}
+    : CTemplateDialog(parent, AppResourceModule(), templateId, AppLanguage()) {
+  // Escape cancels, as on Windows. wx presses a Cancel button itself, but in a dialog
+  // without one it would press OK instead (the caution would then keep its box's state).
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE &&
+        GetDlgItem(qm::ui::IDCANCEL) == nullptr) {
+      OnCancel();
+      return;
+    }
+    event.Skip();
+  });
+}
 
 void CAppDialog::OnButton(UINT id, std::function<void()> handler) {
   if (wxWindow* button = GetDlgItem(id)) {

@@ -23,20 +23,45 @@ void CEditBoxByteLimit::Attach(wxTextCtrl* edit) {
   edit->Bind(wxEVT_TEXT_PASTE, &CEditBoxByteLimit::OnPaste, this);
 }
 
-int CEditBoxByteLimit::Room() const {
-  const wxString text = m_edit->GetValue();
-  long from = 0;
-  long to = 0;
-  m_edit->GetSelection(&from, &to);
-  return ByteLimitRoom(m_limit, qm::ui::FromWx(text), Utf16Offset(text, from), Utf16Offset(text, to));
+CEditBoxByteLimit::EditState CEditBoxByteLimit::Current() const {
+  EditState state{m_edit->GetValue()};
+  m_edit->GetSelection(&state.from, &state.to);
+  return state;
+}
+
+int CEditBoxByteLimit::Room(const EditState& state) const {
+  return ByteLimitRoom(m_limit, qm::ui::FromWx(state.text), Utf16Offset(state.text, state.from),
+                       Utf16Offset(state.text, state.to));
+}
+
+CEditBoxByteLimit::EditState CEditBoxByteLimit::BeforeCharacter(const EditState& now) const {
+  if (!m_atKeyDown || m_atKeyDown->from >= m_atKeyDown->to) return now;
+  wxString withoutSelection = m_atKeyDown->text;
+  withoutSelection.erase(static_cast<std::size_t>(m_atKeyDown->from),
+                         static_cast<std::size_t>(m_atKeyDown->to - m_atKeyDown->from));
+  return now.text == withoutSelection && now.from == m_atKeyDown->from ? *m_atKeyDown : now;
+}
+
+void CEditBoxByteLimit::PutBack(const wxString& text, long from, long to) {
+  m_edit->ChangeValue(text);
+  m_edit->SetSelection(from, to);
+  m_edit->ShowPosition(to);
+  // GTK's edit moves its caret to where the character would have gone once the character
+  // event returns, which drops the selection: select again after that.
+  wxTextCtrl* edit = m_edit;
+  edit->CallAfter([edit, text, from, to] {
+    if (edit->GetValue() == text) edit->SetSelection(from, to);
+  });
 }
 
 void CEditBoxByteLimit::OnKeyDown(wxKeyEvent& event) {
-  switch (DecideKeyDown(m_limit, Room())) {
+  const EditState state = Current();
+  m_atKeyDown = state;
+  switch (DecideKeyDown(m_limit, Room(state))) {
     case KeyDownAction::Swallow:
       return;
     case KeyDownAction::SnapshotAndPass:
-      m_snapshot = qm::ui::FromWx(m_edit->GetValue());
+      m_snapshot = qm::ui::FromWx(state.text);
       [[fallthrough]];
     case KeyDownAction::Pass:
       event.Skip();
@@ -51,21 +76,20 @@ void CEditBoxByteLimit::OnChar(wxKeyEvent& event) {
     if (m_limit > 0) event.Skip();
     return;
   }
-  switch (DecideChar(m_limit, Room(), c)) {
+  const EditState now = Current();
+  const EditState before = BeforeCharacter(now);
+  m_atKeyDown.reset();
+  switch (DecideChar(m_limit, Room(before), c)) {
     case CharAction::Pass:
       event.Skip();
       return;
     case CharAction::Drop:
+      // A selection the native edit already deleted comes back with the character dropped.
+      if (before.text != now.text) PutBack(before.text, before.from, before.to);
       return;
-    case CharAction::RestoreSnapshot: {
-      long from = 0;
-      long to = 0;
-      m_edit->GetSelection(&from, &to);
-      m_edit->ChangeValue(qm::ui::ToWx(m_snapshot));
-      m_edit->SetSelection(from, to);
-      m_edit->ShowPosition(to);
+    case CharAction::RestoreSnapshot:
+      PutBack(qm::ui::ToWx(m_snapshot), before.from, before.to);
       return;
-    }
   }
 }
 
@@ -74,7 +98,7 @@ void CEditBoxByteLimit::OnPaste(wxClipboardTextEvent&) {
   if (!clipboard || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return;
   wxTextDataObject data;
   if (!wxTheClipboard->GetData(data)) return;
-  const PasteDecision decision = DecidePaste(m_limit, Room(), qm::ui::FromWx(data.GetText()));
+  const PasteDecision decision = DecidePaste(m_limit, Room(Current()), qm::ui::FromWx(data.GetText()));
   switch (decision.action) {
     case PasteAction::Nothing:
       return;

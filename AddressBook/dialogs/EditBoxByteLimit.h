@@ -6,6 +6,7 @@
 
 #include <wx/textctrl.h>
 
+#include <optional>
 #include <string>
 
 class CEditBoxByteLimit {
@@ -16,7 +17,21 @@ class CEditBoxByteLimit {
   wxTextCtrl* Edit() const { return m_edit; }
 
  private:
-  int Room() const;
+  // The edit's text and selection (in characters).
+  struct EditState {
+    wxString text;
+    long from = 0;
+    long to = 0;
+  };
+
+  EditState Current() const;
+  int Room(const EditState& state) const;
+  // What a typed character met: GTK's edit deletes the selection before it reports the
+  // character, so the state of the key press is used when the text is that state
+  // without its selection.
+  EditState BeforeCharacter(const EditState& now) const;
+  // Sets the text and selects [from, to), also after the native edit has placed its caret.
+  void PutBack(const wxString& text, long from, long to);
   void OnKeyDown(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);
   void OnPaste(wxClipboardTextEvent& event);
@@ -24,4 +39,5 @@ class CEditBoxByteLimit {
   wxTextCtrl* m_edit = nullptr;
   int m_limit = 0;
   std::u16string m_snapshot;
+  std::optional<EditState> m_atKeyDown;
 };

@@ -1,12 +1,12 @@
 #include "AddressBook/dialogs/PreferenceDlg.h"
 
-#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 #include <string>
 
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/UserInfo.h"
+#include "platform/ui/wx/UpDownCtrl.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {
@@ -32,7 +32,7 @@ CPreferenceDlg::CPreferenceDlg(wxWindow* parent, CUserInfo* userInfo)
     : CAppDialog(parent, IDD_SEARCH_CRITERIA), m_userInfo(userInfo) {
   m_subnet.Attach(FindControl<wxTextCtrl>(IDC_SUBNET));
   BindHelp(IDC_CRITERIA_HELP, kHelpSearchCriteria);
-  if (auto* spin = FindControl<wxSpinButton>(IDC_SEARCH_TIME_SPIN)) {
+  if (auto* spin = FindControl<qm::ui::CUpDownCtrl>(IDC_SEARCH_TIME_SPIN)) {
     spin->SetRange(kMinSearchTime, kMaxSearchTime);
     spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { OnSpin(1); });
     spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { OnSpin(-1); });
@@ -53,7 +53,7 @@ bool CPreferenceDlg::OnInitDialog() {
 
 void CPreferenceDlg::SetSearchTime(int seconds) {
   if (auto* edit = FindControl<wxTextCtrl>(IDC_SEARCH_TIME)) edit->ChangeValue(wxString::Format("%u", seconds));
-  if (auto* spin = FindControl<wxSpinButton>(IDC_SEARCH_TIME_SPIN)) spin->SetValue(seconds);
+  if (auto* spin = FindControl<qm::ui::CUpDownCtrl>(IDC_SEARCH_TIME_SPIN)) spin->SetValue(seconds);
 }
 
 void CPreferenceDlg::OnSpin(int delta) {

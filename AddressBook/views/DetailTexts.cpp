@@ -38,7 +38,7 @@ BOOL BuildMachineGroupDetail(const Group& group, std::vector<_DETAILSORTIF> memb
   AddPair(texts, IDS_GROUP_NAME, group.GetName());
   AddPair(texts, IDS_INDEX_KEY, group.GetIndexKey());
   AddPair(texts, IDS_FAVORITE, FavoriteText(group.m_favorite));
-  AppendMemberList(members, texts, IDS_MEMBERS_IN_GROUP, TRUE);
+  AppendMemberList(members, texts, IDS_DETAIL_MEMBERS_IN_GROUP, TRUE);
   return TRUE;
 }
 
@@ -154,7 +154,7 @@ BOOL BuildPcFaxGroupDetail(const CAdrData& snapshot, std::vector<std::u16string>
   });
   AddPair(texts, IDS_GROUP_NAME, group.GetName());
   AddPair(texts, IDS_UPDATED_ON, group.GetUpdatedOnText());
-  AppendMemberList(members, texts, IDS_MEMBERS_IN_GROUP, FALSE);
+  AppendMemberList(members, texts, IDS_DETAIL_MEMBERS_IN_GROUP, FALSE);
   return TRUE;
 }
 

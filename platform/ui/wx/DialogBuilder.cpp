@@ -9,7 +9,6 @@
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
-#include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -22,6 +21,7 @@
 #include <string_view>
 
 #include "platform/ui/UiServices.h"
+#include "platform/ui/wx/UpDownCtrl.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace qm::ui {
@@ -302,7 +302,7 @@ wxWindow* DialogBuilder::CreateControl(wxWindow& parent, const DialogControl& co
       window = CreateProgress(parent, id, control, rect.GetPosition(), rect.GetSize());
       break;
     case ControlClass::UpDown:
-      window = new wxSpinButton(&parent, id, rect.GetPosition(), rect.GetSize(), wxSP_VERTICAL | wxSP_ARROW_KEYS);
+      window = new CUpDownCtrl(&parent, id, rect.GetPosition(), rect.GetSize());
       break;
     case ControlClass::Other:
       // A class we do not know still takes its place and id, so code finding it by id works.

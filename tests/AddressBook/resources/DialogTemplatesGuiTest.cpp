@@ -18,6 +18,7 @@
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxResources.h"
+#include "support/ControlTextFit.h"
 #include "support/Screenshot.h"
 #include "support/WxTestSupport.h"
 
@@ -27,46 +28,6 @@ namespace {
 
 using namespace qm::res;
 using qm::ui::CTemplateDialog;
-
-// Lines that `text` takes in a label `width` pixels wide, wrapping at blanks as a
-// Windows static control does.
-int WrappedLineCount(const wxWindow& window, const wxString& text, int width) {
-  int lines = 0;
-  for (const wxString& paragraph : wxSplit(text, '\n', '\0')) {
-    ++lines;
-    wxString line;
-    for (const wxString& word : wxSplit(paragraph, ' ', '\0')) {
-      const wxString candidate = line.empty() ? word : line + " " + word;
-      if (!line.empty() && window.GetTextExtent(candidate).x > width) {
-        ++lines;
-        line = word;
-      } else {
-        line = candidate;
-      }
-    }
-  }
-  return lines;
-}
-
-// Whether the control's text is shown whole in the control's size.
-::testing::AssertionResult TextFits(wxWindow& control) {
-  const wxSize size = control.GetSize();
-  if (dynamic_cast<wxCheckBox*>(&control) || dynamic_cast<wxRadioButton*>(&control)) {
-    if (control.GetBestSize().x <= size.x) return ::testing::AssertionSuccess();
-  } else if (auto* button = dynamic_cast<wxAnyButton*>(&control)) {
-    // A little room on either side of the text, as on a Windows push button.
-    if (button->GetTextExtent(button->GetLabelText()).x + 8 <= size.x) return ::testing::AssertionSuccess();
-  } else if (auto* box = dynamic_cast<wxStaticBox*>(&control)) {
-    if (box->GetTextExtent(box->GetLabelText()).x + 16 <= size.x) return ::testing::AssertionSuccess();
-  } else if (auto* label = dynamic_cast<wxStaticText*>(&control)) {
-    const int lines = WrappedLineCount(*label, label->GetLabelText(), size.x);
-    if (lines * label->GetCharHeight() <= size.y) return ::testing::AssertionSuccess();
-  } else {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "text \"" << control.GetLabel().utf8_str().data() << "\" of control "
-                                       << control.GetId() << " does not fit " << size.x << " x " << size.y;
-}
 
 std::vector<const DialogTemplate*> AllDialogs() {
   std::vector<const DialogTemplate*> dialogs;
@@ -101,7 +62,7 @@ TEST(DialogTemplatesTest, EveryControlLiesInsideItsDialogAndShowsItsWholeText) {
           << "control " << control->GetId() << " at " << control->GetRect().x << "," << control->GetRect().y << " "
           << control->GetRect().width << "x" << control->GetRect().height << " outside " << client.width << "x"
           << client.height;
-      EXPECT_TRUE(TextFits(*control));
+      EXPECT_TRUE(qmtest::TextFits(*control));
     }
     EXPECT_TRUE(qmtest::SaveScreenshot(*dialog, wxString::Format("%u", tmpl->id))) << "dialog " << tmpl->id;
     // Hidden at once, so that the next dialog's picture cannot catch this one.

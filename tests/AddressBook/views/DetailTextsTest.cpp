@@ -116,7 +116,7 @@ TEST(DetailTextsTest, PcFaxGroupsAndEntriesListEachOtherWithoutNumbers) {
 TEST(DetailTextsTest, EqualNamesKeepTheOrderTheyWereCollectedIn) {
   std::vector<_DETAILSORTIF> lines{{4, u"Sam", u" (4)"}, {2, u"Ann", u""}, {1, u"Sam", u" (1)"}};
   std::vector<std::u16string> texts;
-  AppendMemberList(lines, texts, IDS_MEMBERS_IN_GROUP, TRUE);
+  AppendMemberList(lines, texts, IDS_DETAIL_MEMBERS_IN_GROUP, TRUE);
   EXPECT_EQ(Utf8(texts), (Lines{"Members in Group :", "002. Ann", "", "004. Sam (4)", "", "001. Sam (1)"}));
 }
 
