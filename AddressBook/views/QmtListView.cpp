@@ -4,10 +4,12 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "AddressBook/dialogs/DlgSearch.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AppResources.h"
+#include "AddressBook/model/GroupOps.h"
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/CommandStates.h"
 #include "AddressBook/shell/MainFrame.h"
@@ -98,14 +100,15 @@ CQmtListView::CQmtListView(wxWindow* parent, CQuillmateDoc* document)
     edit.SetEventObject(this);
     ProcessWindowEvent(edit);
   });
-  // The list control forwards its rows' keys to itself first.
+  // The list control forwards its rows' keys to itself first. Every character then goes
+  // on to the control's own handling, except those the generic control would use for a
+  // prefix search of its own on the first column, which would move the selection away
+  // from the row the type-ahead found.
   m_rowsCtrl->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     if (!event.HasAnyModifiers() && code >= 32 && code <= 127) {
-      // A printable character searches the sort column only: the control's own search
-      // on the first column would move the selection elsewhere.
       OnChar(code);
-      return;
+      if (std::isalnum(code) || code == '_' || code == '+' || code == '*' || code == '-') return;
     }
     event.Skip();
   });
@@ -407,8 +410,7 @@ int CQmtListView::UpdateRows(const CAdrData* newBook, const CAdrData* previous) 
   return 1;
 }
 
-template <class Cells>
-int CQmtListView::WriteRow(int update, int position, const Cells& cells) {
+int CQmtListView::WriteRow(int update, int position, const ListRowCells& cells) {
   int row = -1;
   bool found = false;
   if (update != 0) row = FindRow(cells.key & 0xFFFF0000, KeyId(cells.key), &found);
@@ -536,16 +538,6 @@ int GetAioFaxGroupOf(const CAdrData& book, WORD id, CAdrGroupAioFax* out) { retu
 int GetAioEmailGroupOf(const CAdrData& book, WORD id, CAdrGroupAioEmail* out) { return book.GetAioEmailGroup(id, out); }
 int GetPcFaxGroupOf(const CAdrData& book, WORD id, CAdrGroupPcFax* out) { return book.GetPcFaxGroup(id, out); }
 
-template <class Group>
-bool SameMachineGroup(const Group& a, const Group& b) {
-  return a.GetId() == b.GetId() && a.GetName() == b.GetName() && a.m_indexKey == b.m_indexKey &&
-         a.m_favorite == b.m_favorite && a.m_memberSet == b.m_memberSet;
-}
-
-bool SamePcFaxGroup(const CAdrGroupPcFax& a, const CAdrGroupPcFax& b) {
-  return a.GetId() == b.GetId() && a.GetName() == b.GetName() && a.m_memberSet == b.m_memberSet;
-}
-
 }  // namespace
 
 void CQmtListView::FillContacts(const CAdrData& book) {
@@ -590,13 +582,13 @@ void CQmtListView::DiffServers(const CAdrData& newBook, const CAdrData& previous
 void CQmtListView::DiffFaxGroups(const CAdrData& newBook, const CAdrData& previous) {
   DiffKind<CAdrGroupAioFax>(
       newBook, previous, ADR_MAX_AIOFAXGROUP, GetAioFaxGroupOf,
-      [](const auto& a, const auto& b) { return SameMachineGroup(a, b); },
+      [](const auto& a, const auto& b) { return IsEqualAioGroup(&a, &b) != FALSE; },
       [this](const auto& r) { WriteFaxGroupRow(1, 0, &r); }, [this](WORD id) { DeleteRow(KEY_FAXGROUP | id); });
 }
 void CQmtListView::DiffEmailGroups(const CAdrData& newBook, const CAdrData& previous) {
   DiffKind<CAdrGroupAioEmail>(
       newBook, previous, ADR_MAX_AIOEMAILGROUP, GetAioEmailGroupOf,
-      [](const auto& a, const auto& b) { return SameMachineGroup(a, b); },
+      [](const auto& a, const auto& b) { return IsEqualAioGroup(&a, &b) != FALSE; },
       [this](const auto& r) { WriteEmailGroupRow(1, 0, &r); }, [this](WORD id) { DeleteRow(KEY_EMAILGROUP | id); });
 }
 void CQmtListView::DiffPcFax(const CAdrData& newBook, const CAdrData& previous) {
@@ -606,7 +598,7 @@ void CQmtListView::DiffPcFax(const CAdrData& newBook, const CAdrData& previous) 
       [this](const auto& r) { WritePcFaxRow(1, 0, &r); }, [this](WORD id) { DeleteRow(KEY_PCFAX | id); });
   DiffKind<CAdrGroupPcFax>(
       newBook, previous, ADR_MAX_PCFAXGROUP, GetPcFaxGroupOf,
-      [](const auto& a, const auto& b) { return SamePcFaxGroup(a, b); },
+      [](const auto& a, const auto& b) { return IsEqualPcFaxGroup(&a, &b) != FALSE; },
       [this](const auto& r) { WritePcFaxGroupRow(1, 0, &r); }, [this](WORD id) { DeleteRow(KEY_PCFAXGROUP | id); });
 }
 

@@ -35,6 +35,7 @@ class CDlgSearch;
 class CQmtListHeader;
 class CQmtListRows;
 class wxHeaderCtrlEvent;
+struct ListRowCells;
 
 class CQmtListView : public wxPanel, public CSearchOwner {
  public:
@@ -182,8 +183,7 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   void SyncRowColumns();
   wxRect OverlayRect() const;
   ListFilter CurrentFilter() const;
-  template <class Cells>
-  int WriteRow(int update, int position, const Cells& cells);
+  int WriteRow(int update, int position, const ListRowCells& cells);
   void ApplySearchBarFilter();
   void ScheduleSelectionCheck();
   void OnHeaderClick(wxHeaderCtrlEvent& event);
