@@ -88,7 +88,7 @@ CDlgDistribution::CDlgDistribution(wxWindow* parent, const CAdrData* book, CUser
   }
 }
 
-CDlgDistribution::~CDlgDistribution() { StopSearch(); }
+CDlgDistribution::~CDlgDistribution() { m_search.Stop(); }
 
 bool CDlgDistribution::OnInitDialog() {
   if (m_list) {

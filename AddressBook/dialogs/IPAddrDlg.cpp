@@ -42,7 +42,7 @@ CIPAddrDlg::CIPAddrDlg(wxWindow* parent, CUserInfo* userInfo)
   if (m_list) m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CIPAddrDlg::OnListDoubleClick, this);
 }
 
-CIPAddrDlg::~CIPAddrDlg() { StopSearch(); }
+CIPAddrDlg::~CIPAddrDlg() { m_search.Stop(); }
 
 bool CIPAddrDlg::OnInitDialog() {
   if (m_list) {
@@ -151,7 +151,12 @@ void CIPAddrDlg::OnSearchDone() {
   if (wxWindow* control = focus ? GetDlgItem(focus) : nullptr; control && control->IsEnabled()) control->SetFocus();
 }
 
-void CIPAddrDlg::StopSearch() { m_search.Stop(); }
+// A stopped search sends no end report: the dialog returns to idle here.
+void CIPAddrDlg::StopSearch() {
+  if (!m_search.IsRunning()) return;
+  m_search.Stop();
+  OnSearchDone();
+}
 
 void CIPAddrDlg::OnListDoubleClick(wxListEvent& event) {
   if (m_list == nullptr || event.GetIndex() < 0 || m_edit.Edit() == nullptr) return;

@@ -25,9 +25,11 @@
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/UserInfo.h"
+#include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
 #include "support/DialogInput.h"
+#include "support/ListInput.h"
 #include "support/MachineSimProcess.h"
 #include "support/MessageAnswers.h"
 #include "support/ModalStepDriver.h"
@@ -252,6 +254,30 @@ TEST_F(DiscoveryDialogsTest, EnterDuringADistributionSearchStopsItAndKeepsTheDia
   EXPECT_EQ(result, qm::ui::IDCANCEL);
 }
 
+TEST_F(DiscoveryDialogsTest, OkWithABadAddressDuringASearchStopsItAndKeepsTheAddressDialogOpen) {
+  const qmtest::SilentUdpPort silent;
+  qmtest::SetDiscoveryPort(silent.Port());
+  m_settings.SetDiscoveryTimeOut(60);
+  CIPAddrDlg dialog(nullptr, &m_settings);
+  const int result = Run(
+      dialog,
+      {In(IDD_IP_ADDRESS, [](CTemplateDialog& shown) { qmtest::ClickCheck(shown, IDC_IP_SEARCH_ALL, true); }),
+       When("searching", IDD_IP_ADDRESS, [&](CTemplateDialog&) { return silent.WaitForRequest(0ms); },
+            [&](CTemplateDialog& shown) {
+              Type(shown, IDC_IP_ADDRESS, u"10.0.0");
+              qmtest::Press(shown, qm::ui::IDOK);
+              EXPECT_TRUE(shown.IsModal());
+              EXPECT_EQ(Utf8(m_messages.Texts()), std::vector<std::string>{AppText(IDS_INVALID_IP_ADDRESS)});
+              // The search has stopped: it can be started again.
+              EXPECT_TRUE(shown.GetDlgItem(IDC_IP_SEARCH_ALL)->IsEnabled());
+              EXPECT_TRUE(shown.GetDlgItem(IDC_IP_SEARCH_AGAIN)->IsEnabled());
+              Type(shown, IDC_IP_ADDRESS, u"fe80::1");
+              qmtest::Press(shown, qm::ui::IDOK);
+            })});
+  EXPECT_EQ(result, qm::ui::IDOK);
+  EXPECT_EQ(dialog.GetIPAddress(), u"[fe80::1]");
+}
+
 TEST_F(DiscoveryDialogsTest, ADistributionSearchListsTheAgentAndBringsBackTheRowsAddedByAddress) {
   RequireAgent();
   CDlgDistribution dialog(nullptr, nullptr, &m_settings, nullptr);
@@ -338,6 +364,36 @@ TEST_F(DiscoveryDialogsTest, AddressesAndPasswordsAreCheckedBeforeTheyAreTaken) 
              qmtest::Press(shown, qm::ui::IDCANCEL);
            },
            IDD_DIST_ADD_ADDRESS)});
+  EXPECT_EQ(result, qm::ui::IDCANCEL);
+}
+
+TEST_F(DiscoveryDialogsTest, AtMostOneHundredMachinesAreTickedAndColumnsSortBothWays) {
+  CDlgDistribution dialog(nullptr, nullptr, &m_settings, nullptr);
+  const int result = Run(dialog, {In(IDD_DISTRIBUTION, [&](CTemplateDialog& shown) {
+                           wxListCtrl& list = ListOf(shown, IDC_DIST_LIST);
+                           for (int i = 1; i <= 101; ++i) dialog.AddManualRow(qm::Format(u"10.0.1.%d", i));
+                           for (long row = 0; row < 100; ++row) list.CheckItem(row, true);
+                           EXPECT_TRUE(m_messages.Texts().empty());
+                           list.CheckItem(100, true);
+                           EXPECT_FALSE(list.IsItemChecked(100));
+                           EXPECT_EQ(Utf8(m_messages.Texts()), std::vector<std::string>{AppText(IDS_DATA_LIMIT_EXCEEDED)});
+
+                           // Addresses sort as text: ascending, then the other way on a second click.
+                           qmtest::ClickColumn(list, 1);
+                           EXPECT_EQ(Cell(list, 0, 1), "10.0.1.1");
+                           EXPECT_EQ(Cell(list, 1, 1), "10.0.1.10");
+                           EXPECT_EQ(Cell(list, 2, 1), "10.0.1.100");
+                           const std::vector<int> ascending = selecttest::HeaderImages(list);
+                           qmtest::ClickColumn(list, 1);
+                           EXPECT_EQ(Cell(list, 0, 1), "10.0.1.99");
+                           EXPECT_NE(selecttest::HeaderImages(list)[1], ascending[1]);
+                           EXPECT_EQ(ascending[0], -1);
+                           // The rows keep their ticks while they move.
+                           for (long row = 0; row < list.GetItemCount(); ++row) {
+                             EXPECT_EQ(list.IsItemChecked(row), Cell(list, row, 1) != "10.0.1.101") << row;
+                           }
+                           qmtest::Press(shown, qm::ui::IDCANCEL);
+                         })});
   EXPECT_EQ(result, qm::ui::IDCANCEL);
 }
 
