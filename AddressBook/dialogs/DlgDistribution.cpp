@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "AddressBook/dialogs/DialogListSort.h"
+#include "AddressBook/dialogs/DlgDistAddAddress.h"
 #include "AddressBook/dialogs/EditorWindow.h"
 #include "AddressBook/dialogs/PreferenceDlg.h"
 #include "AddressBook/model/AdrInputOutput.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr DWORD kHelpDistribution = 1033;
 constexpr int kImageSize = 16;
-constexpr int kAddressMaxLength = 256;
 
 struct ColumnEntry {
   int index;
@@ -371,32 +371,4 @@ void CDlgDistribution::OnCancel() {
   if (m_list) m_list->DeleteAllItems();
   m_rows.clear();
   EndDialog(qm::ui::IDCANCEL);
-}
-
-CDlgDistAddAddress::CDlgDistAddAddress(wxWindow* parent, const wxListCtrl* list)
-    : CAppDialog(parent, IDD_DIST_ADD_ADDRESS), m_list(list) {
-  m_edit.Attach(FindControl<wxTextCtrl>(IDC_DIST_NEW_ADDRESS));
-}
-
-bool CDlgDistAddAddress::OnInitDialog() {
-  if (wxTextCtrl* edit = m_edit.Edit()) edit->SetMaxLength(kAddressMaxLength);
-  return true;
-}
-
-void CDlgDistAddAddress::OnOK() {
-  const std::u16string text = GetDlgItemText(IDC_DIST_NEW_ADDRESS);
-  if (!text.empty()) {
-    if (!m_edit.IsValidAddress()) {
-      ReportInputError(IDS_INVALID_IP_ADDRESS, IDC_DIST_NEW_ADDRESS);
-      return;
-    }
-    for (long item = 0; m_list && item < m_list->GetItemCount(); ++item) {
-      if (qm::ui::FromWx(m_list->GetItemText(item, 1)) == text) {
-        ReportInputError(IDS_DIST_SAME_ADDRESS, IDC_DIST_NEW_ADDRESS);
-        return;
-      }
-    }
-  }
-  m_address = text;
-  EndDialog(qm::ui::IDOK);
 }

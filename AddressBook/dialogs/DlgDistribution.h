@@ -14,7 +14,6 @@
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/DiscoverySearch.h"
 #include "AddressBook/dialogs/DistributionChecks.h"
-#include "AddressBook/dialogs/IpAddrEdit.h"
 
 class CAdrData;
 class CAdrInputOutput;
@@ -76,22 +75,4 @@ class CDlgDistribution : public CAppDialog {
   // The rows as they were when the running search started.
   std::vector<std::unique_ptr<_DEVICEITEMDATA>> m_savedRows;
   CDiscoverySearch m_search;
-};
-
-// "Manually add using IP Address": one address, checked as a typed address and against
-// the addresses already listed (exactly, letter case included).
-class CDlgDistAddAddress : public CAppDialog {
- public:
-  CDlgDistAddAddress(wxWindow* parent, const wxListCtrl* list);
-  // After OK: the address entered; empty when nothing was entered.
-  const std::u16string& GetAddress() const { return m_address; }
-
- protected:
-  bool OnInitDialog() override;
-  void OnOK() override;
-
- private:
-  CIpAddrEdit m_edit;
-  const wxListCtrl* m_list;
-  std::u16string m_address;
 };
