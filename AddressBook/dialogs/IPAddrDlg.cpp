@@ -4,9 +4,12 @@
 #include <wx/checkbox.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 #include "AddressBook/dialogs/PreferenceDlg.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/shell/UserInfo.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {
@@ -25,7 +28,9 @@ std::u16string TrimAddress(const std::u16string& address) {
 }  // namespace
 
 CIPAddrDlg::CIPAddrDlg(wxWindow* parent, CUserInfo* userInfo)
-    : CAppDialog(parent, IDD_IP_ADDRESS), m_userInfo(userInfo) {
+    : CAppDialog(parent, IDD_IP_ADDRESS),
+      m_userInfo(userInfo),
+      m_search([this](std::function<void()> report) { CallAfter(std::move(report)); }) {
   m_list = FindControl<wxListCtrl>(IDC_IP_FOUND_LIST);
   m_edit.Attach(FindControl<wxTextCtrl>(IDC_IP_ADDRESS));
   if (auto* searchAll = FindControl<wxCheckBox>(IDC_IP_SEARCH_ALL)) {
@@ -36,6 +41,8 @@ CIPAddrDlg::CIPAddrDlg(wxWindow* parent, CUserInfo* userInfo)
   BindHelp(IDC_IP_HELP, kHelpIPAddress);
   if (m_list) m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CIPAddrDlg::OnListDoubleClick, this);
 }
+
+CIPAddrDlg::~CIPAddrDlg() { m_search.Stop(); }
 
 bool CIPAddrDlg::OnInitDialog() {
   if (m_list) {
@@ -93,18 +100,36 @@ void CIPAddrDlg::OnSearchCriteria() {
 }
 
 void CIPAddrDlg::StartSearch() {
-  if (m_searching) return;
-  m_searching = true;
+  if (m_search.IsRunning()) return;
+  // The list is emptied here, on this thread, rather than by the worker.
   if (m_list) m_list->DeleteAllItems();
+  CDiscoverySearch::Settings settings;
+  if (m_userInfo) {
+    settings.seconds = m_userInfo->GetDiscoveryTimeOut();
+    settings.community = m_userInfo->GetCommunityName();
+    settings.subnet = m_userInfo->GetSubnet();
+  }
+  const BOOL started = m_search.Start(
+      settings, [this](std::size_t index, const FOUNDDEVICE& device) { OnDeviceFound(index, device); },
+      [this] { OnSearchDone(); });
+  if (!started) {
+    // A worker that cannot start is a search that found nothing.
+    CallAfter([this] { OnSearchDone(); });
+    return;
+  }
   if (wxWindow* searchAll = GetDlgItem(IDC_IP_SEARCH_ALL)) searchAll->Disable();
   if (wxWindow* again = GetDlgItem(IDC_IP_SEARCH_AGAIN)) again->Disable();
-  // No discovery library is bound yet: the search ends at once without a machine.
-  CallAfter([this] { OnSearchDone(); });
+}
+
+void CIPAddrDlg::OnDeviceFound(std::size_t index, const FOUNDDEVICE& device) {
+  if (m_list == nullptr) return;
+  const long row = m_list->InsertItem(static_cast<long>(std::min<std::size_t>(index, m_list->GetItemCount())),
+                                      qm::ui::ToWx(device.sysName));
+  m_list->SetItem(row, 1, qm::ui::ToWx(device.sysLocation));
+  m_list->SetItem(row, 2, qm::ui::ToWx(device.address));
 }
 
 void CIPAddrDlg::OnSearchDone() {
-  if (!m_searching) return;
-  m_searching = false;
   auto* searchAll = FindControl<wxCheckBox>(IDC_IP_SEARCH_ALL);
   if (searchAll) searchAll->Enable();
   const bool ticked = searchAll && searchAll->GetValue();
@@ -126,7 +151,12 @@ void CIPAddrDlg::OnSearchDone() {
   if (wxWindow* control = focus ? GetDlgItem(focus) : nullptr; control && control->IsEnabled()) control->SetFocus();
 }
 
-void CIPAddrDlg::StopSearch() { m_searching = false; }
+// A stopped search sends no end report: the dialog returns to idle here.
+void CIPAddrDlg::StopSearch() {
+  if (!m_search.IsRunning()) return;
+  m_search.Stop();
+  OnSearchDone();
+}
 
 void CIPAddrDlg::OnListDoubleClick(wxListEvent& event) {
   if (m_list == nullptr || event.GetIndex() < 0 || m_edit.Edit() == nullptr) return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AddressBook/dialogs/AppDialog.h"
+#include "AddressBook/dialogs/DiscoverySearch.h"
 #include "AddressBook/dialogs/IpAddrEdit.h"
 
 class CUserInfo;
@@ -15,6 +16,8 @@ class CUserInfo;
 class CIPAddrDlg : public CAppDialog {
  public:
   CIPAddrDlg(wxWindow* parent, CUserInfo* userInfo);
+  // Stops a running search and waits for its worker.
+  ~CIPAddrDlg() override;
 
   void SetIPAddress(const std::u16string& address) { m_address = address; }
   // After OK: the address, an IPv6 literal in brackets.
@@ -32,6 +35,7 @@ class CIPAddrDlg : public CAppDialog {
   void OnSearchAgain();
   void OnSearchCriteria();
   void StartSearch();
+  void OnDeviceFound(std::size_t index, const FOUNDDEVICE& device);
   void OnSearchDone();
   void OnListDoubleClick(wxListEvent& event);
   void StopSearch();
@@ -42,5 +46,5 @@ class CIPAddrDlg : public CAppDialog {
   CIpAddrEdit m_edit;
   std::u16string m_address;
   CUserInfo* m_userInfo;
-  bool m_searching = false;
+  CDiscoverySearch m_search;
 };

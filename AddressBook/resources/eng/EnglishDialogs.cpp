@@ -137,6 +137,34 @@ constexpr DialogControl kIpAddressControls[] = {
     {IDC_IP_HELP, u"BUTTON", u"&Help", 253, 191, 50, 14, kButton},
 };
 
+// The machines to send the book to: found on the network or added by address, each
+// with its tick, panel-lock password and the result of the last send.
+constexpr DialogControl kDistributionControls[] = {
+    {IDC_DIST_TEXT, u"STATIC",
+     u"Add the devices to receive the address book, tick them, and send the data to the ticked devices.", 7, 7, 346,
+     18, kLabel},
+    {IDC_DIST_SEARCH, u"BUTTON", u"Search and add from &network", 7, 28, 130, 14, kButton},
+    {IDC_DIST_ADD_ADDRESS, u"BUTTON", u"&Manually add using IP Address...", 142, 28, 130, 14, kButton},
+    {IDC_DIST_LIST, u"SysListView32", u"", 7, 47, 346, 110,
+     kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS},
+    {IDC_DIST_SETTINGS_GROUP, u"BUTTON", u"Settings", 7, 161, 346, 44, kGroupBox},
+    {IDC_DIST_TICK_SELECTED, u"BUTTON", u"&Tick devices selected", 16, 174, 150, 10, kCheck},
+    {IDC_DIST_PASSWORD_LABEL, u"STATIC", u"&Panel Lock Password :", 16, 189, 90, 8, kLabel},
+    {IDC_DIST_PASSWORD, u"EDIT", u"", 108, 187, 50, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
+    {IDC_DIST_APPLY, u"BUTTON", u"&Apply", 296, 187, 50, 14, kButton},
+    {IDC_DIST_SEND, u"BUTTON", u"&Send Data to Checked Devices", 7, 211, 130, 14, kButton},
+    {IDC_DIST_CRITERIA, u"BUTTON", u"Search Cr&iteria...", 142, 211, 80, 14, kButton},
+    {IDC_DIST_HELP, u"BUTTON", u"&Help", 247, 211, 50, 14, kButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"&Close", 303, 211, 50, 14, kButton},
+};
+
+constexpr DialogControl kDistAddAddressControls[] = {
+    {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"IP &Address :", 7, 9, 50, 8, kLabel},
+    {IDC_DIST_NEW_ADDRESS, u"EDIT", u"", 60, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 103, 28, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 160, 28, 50, 14, kButton},
+};
+
 // The spin button follows its edit, which it takes as buddy.
 constexpr DialogControl kSearchCriteriaControls[] = {
     {IDC_SUBNET_LABEL, u"STATIC", u"Subnet &Address :", 7, 9, 76, 8, kLabel},
@@ -330,6 +358,9 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_FAX_GROUP, u"", 0, 0, 270, 245, kDialog, 0, kFont, kPoints, kFaxGroupControls},
     {IDD_EMAIL_GROUP, u"", 0, 0, 270, 245, kDialog, 0, kFont, kPoints, kEmailGroupControls},
     {IDD_CONNECTION_TYPE, u"Starting Quillmate", 0, 0, 280, 146, kDialog, 0, kFont, kPoints, kConnectionTypeControls},
+    {IDD_DISTRIBUTION, u"Distribute Address Book", 0, 0, 360, 232, kDialog, 0, kFont, kPoints, kDistributionControls},
+    {IDD_DIST_ADD_ADDRESS, u"Manually add using IP Address", 0, 0, 217, 49, kDialog, 0, kFont, kPoints,
+     kDistAddAddressControls},
     {IDD_CONTACT_MEMBER, u"", 0, 0, 260, 156, kDialog, 0, kFont, kPoints, kContactMemberControls},
     {IDD_IP_ADDRESS, u"IP Address Settings", 0, 0, 310, 212, kDialog, 0, kFont, kPoints, kIpAddressControls},
     {IDD_SEARCH_CRITERIA, u"Search Criteria", 0, 0, 233, 95, kDialog, 0, kFont, kPoints, kSearchCriteriaControls},
