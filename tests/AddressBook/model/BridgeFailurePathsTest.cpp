@@ -180,3 +180,58 @@ TEST_F(BridgeFailureTest, UpdateThatWasWrittenButCannotBeReadBackSaysSo) {
   EXPECT_EQ(book.Exists(50, ADRKIND_AIOCONTACT), ADR_OK);
   EXPECT_EQ(book.Exists(4, ADRKIND_AIOSERVER), ADR_ERR_NOTFOUND);
 }
+
+// (Busy and not-ready answers are retried by the library for many seconds, so they are
+// left out here.)
+TEST_F(BridgeFailureTest, ReadResultsPerMachineFault) {
+  const struct {
+    const char* fault;
+    WORD expected;
+  } cases[] = {
+      {"fault status=0x86 count=always cmd=read-contacts", ADRIO_ERR_CORRUPT},
+      {"fault status=0x87 count=always cmd=read-contacts", ADRIO_ERR_DELAYEDFAX},
+      {"fault http=404 count=always", ADRIO_ERR_READ},
+      {"fault bad-checksum count=always cmd=read-contacts", ADRIO_ERR_CORRUPT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    bridgetest::SimulatedMachine machine(
+        R"({"contacts": [{"no": 2, "name": "Ann", "indexKey": "", "favorite": 0, "email": "", "fax": "1"}]})");
+    ASSERT_TRUE(machine.Running());
+    ASSERT_EQ(machine.Control(c.fault), "ok");
+    CAdrInputOutput io;
+    io.SetDestinationDevice(bridgetest::kNetwork, machine.Address());
+    CAdrData book;
+    const CAdrMemberAioContact mine = MakeContact(7, u"Mine", u"9", u"");
+    book.SetAioContact(&mine);
+    EXPECT_EQ(io.ReadMachineBook(&book), c.expected);
+    EXPECT_FALSE(io.HasMachineHandle());
+    EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
+    EXPECT_EQ(book.Exists(2, ADRKIND_AIOCONTACT), ADR_ERR_NOTFOUND);
+  }
+}
+
+TEST_F(BridgeFailureTest, PcFaxUpdateRefusedKeepsTheHeldHandle) {
+  CAdrInputOutput io;
+  const std::u16string path = qm::Utf8ToUtf16((m_root.path() / "book.qad").string());
+  CAdrData book;
+  const CAdrMemberPcFax first = MakePcFax(1, u"first");
+  book.SetPcFax(&first);
+  ASSERT_EQ(io.WritePcFaxBook(&book, path), ADRIO_OK);
+
+  // Another program changes the file; the user refuses to overwrite it.
+  {
+    CAdrInputOutput other;
+    CAdrData theirs;
+    const CAdrMemberPcFax changed = MakePcFax(1, u"theirs");
+    theirs.SetPcFax(&changed);
+    ASSERT_EQ(other.WritePcFaxBook(&theirs, path), ADRIO_OK);
+  }
+  const std::string theirsOnDisk = ReadAll(m_root.path() / "book.qad");
+  const CAdrMemberPcFax mine = MakePcFax(2, u"mine");
+  book.SetPcFax(&mine);
+  const WORD refused = io.UpdatePcFaxBook(&book, path);
+  EXPECT_TRUE(refused == ADRIO_CANCEL || refused == ADRIO_ERR_WRITE) << refused;
+  EXPECT_TRUE(io.HasPcFaxHandle());
+  EXPECT_EQ(ReadAll(m_root.path() / "book.qad"), theirsOnDisk);
+}
