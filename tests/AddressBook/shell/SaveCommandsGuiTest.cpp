@@ -1,7 +1,8 @@
 // Saving the books in the real program on the simulator: Save All writes only the kinds
 // that changed to the machine (its request log shows it) and the PC-Fax book to its file;
-// a machine whose book is in use (or held for delayed jobs) keeps the changes and says
-// why; the question when the window closes with changes.
+// a machine whose book is in use (or held for delayed jobs), a machine book never read and
+// a write that cannot be read back keep the changes and say why; the question when the
+// window closes with changes.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
@@ -9,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -244,4 +246,29 @@ TEST_F(FileCommandsTest, MachineBookNeverReadIsSavedOnlyWhenTheUserAgrees) {
   ASSERT_TRUE(Doc().GetCurrentBook(shown));
   CAdrMemberAioContact kept;
   EXPECT_EQ(shown.GetAioContact(50, &kept), ADR_OK);
+}
+
+TEST_F(FileCommandsTest, MachineWrittenButNotReadableAfterwardsStaysModified) {
+  StartOnMachine();
+  RenameContact(1, u"Renamed Contact");
+  // Meanwhile the machine took a server entry of a type this program cannot show.
+  std::ifstream sample(filecmd::kSampleBook);
+  std::string book((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+  const std::size_t servers = book.find("\"servers\": [");
+  ASSERT_NE(servers, std::string::npos);
+  book.insert(servers + std::string("\"servers\": [").size(),
+              R"({"no": 30, "type": 2, "name": "Odd", "host": "pc", "port": 21, "login": "", "password": "",
+                  "path": "", "share": ""},)");
+  const fs::path odd = m_machine->Folder() / "odd.json";
+  std::ofstream(odd) << book;
+  ASSERT_EQ(m_machine->Control("load " + odd.string()), "ok");
+
+  qmtest::MessageAnswers messages({wxID_OK});
+  RunCommand(ID_FILE_SAVE_MACHINE);
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_NE(messages.Texts()[0].find(u"was written to the machine, but the machine's new data could not be read back"),
+            std::u16string::npos);
+  EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
 }
