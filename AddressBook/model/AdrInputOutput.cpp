@@ -8,6 +8,7 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AppResources.h"
+#include "AddressBook/model/FileChoiceRules.h"
 #include "AddressBook/model/RecordConversion.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/base/Clock.h"
@@ -28,6 +29,9 @@ constexpr DWORD kFlagsFileUpdate = ABIF_FLAG_CONFIRM_OVERWRITE;
 constexpr DWORD kFlagsBackup = ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD | ABIF_FLAG_PROMPT | ABIF_FLAG_THREE_TRIES;
 constexpr DWORD kDeviceIfVersion = 2;
 constexpr DWORD kDeviceReadyMask = 0xFF000000u;
+// How many times a refused passcode is asked for again (the library's prompt itself
+// allows three tries each time) before the operation fails.
+constexpr int kPasscodeRounds = 3;
 
 // Destination kinds and caller flag of the import wizard: PC-Fax entries or machine
 // contacts, PC-Fax entries only; every CSV record preselected.
@@ -66,6 +70,9 @@ bool FileExists(const std::u16string& path) {
   return std::filesystem::exists(ToPath(path), error);
 }
 
+// A record count of the library, or its status for a handle it refuses.
+bool IsStatusNotCount(int32_t count) { return count < 0 || (static_cast<uint32_t>(count) & 0xF0000000u) != 0; }
+
 // Walks the numbers of one kind in ascending order, converts each record the book
 // holds and adds them all in one library call.
 template <class Record, class Packed, class Get, class Convert, class Add>
@@ -99,7 +106,9 @@ template <class Record, class Packed, class Count, class GetAt, class Convert, c
 WORD GetKind(CAdrData* book, CAbifData* handle, Count count, GetAt getAt, Convert convert, Store store,
              Renumber renumber) {
   if (book == nullptr) return ADRIO_ERR_CONVERT;
-  for (int32_t i = 0; i < count(handle); ++i) {
+  const int32_t records = count(handle);
+  if (IsStatusNotCount(records)) return ADRIO_ERR_CONVERT;
+  for (int32_t i = 0; i < records; ++i) {
     Packed packed{};
     if (getAt(handle, i, &packed) != ABIF_OK) continue;
     const WORD result = renumber(packed);
@@ -117,38 +126,23 @@ WORD GetKind(CAdrData* book, CAbifData* handle, Count count, GetAt getAt, Conver
 
 constexpr auto kKeepNumbers = [](const auto&) { return ADRIO_OK; };
 
-// The backup file dialog's type list from the program's filter string
-// ("description|pattern|description|pattern||").
-std::vector<qm::ui::FileFilter> BackupFilters() {
-  const std::u16string text = LoadAppString(IDS_BACKUP_FILTER);
-  std::vector<std::u16string> parts;
-  std::size_t start = 0;
-  for (std::size_t bar = text.find(u'|'); bar != std::u16string::npos; bar = text.find(u'|', start)) {
-    parts.push_back(text.substr(start, bar - start));
-    start = bar + 1;
-  }
-  std::vector<qm::ui::FileFilter> filters;
-  for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2)
-    filters.push_back({parts[i], parts[i + 1]});
-  return filters;
-}
-
-// The backup file the user chooses; empty when cancelled. A name without extension
-// gets the backup extension.
+// The backup file the user chooses; empty when cancelled. A typed name gets the backup
+// extension before the question whether to replace an existing file, and a path longer
+// than the library's path buffer is refused, since the library would read or write
+// another file.
 std::u16string ChooseBackupFile(bool save) {
   qm::ui::FileChoice choice;
   choice.save = save;
-  choice.filters = BackupFilters();
+  choice.filters = FiltersFromText(LoadAppString(IDS_BACKUP_FILTER));
   choice.overwritePrompt = true;
   choice.mustExist = true;
-  const auto chosen = qm::ui::Services().ChooseFile(choice);
-  if (!chosen || chosen->empty()) return {};
-  std::filesystem::path path = *chosen;
-  if (save && !path.has_extension()) path.replace_extension(qm::Utf16ToUtf8(LoadAppString(IDS_BACKUP_EXTENSION)));
-  return FromPath(path);
+  const auto chosen =
+      ChooseFileWithExtension(choice, LoadAppString(IDS_BACKUP_EXTENSION), CAdrInputOutput::kNameUnits - 1);
+  return chosen ? FromPath(*chosen) : std::u16string();
 }
 
-// A zero-filled text buffer of the bridge's size holding `text` (cut to fit).
+// A zero-filled text buffer of the bridge's size holding `text`, which the file choice
+// has checked to fit.
 std::vector<ABIF_WCHAR> PathBuffer(const std::u16string& text) {
   std::vector<ABIF_WCHAR> buffer(CAdrInputOutput::kNameUnits, u'\0');
   const std::size_t units = std::min(text.size(), buffer.size() - 1);
@@ -507,7 +501,13 @@ template <class Operation>
 DWORD CAdrInputOutput::WithPasscode(Operation operation, WORD& result) {
   result = ADRIO_OK;
   DWORD status = operation();
-  while (status == ABIF_ERR_PASSWORD) {
+  for (int round = 0; status == ABIF_ERR_PASSWORD; ++round) {
+    // A machine that keeps refusing while the library finds no lock to ask about would
+    // otherwise alternate between the two for ever.
+    if (round == kPasscodeRounds) {
+      result = ADRIO_ERR_PASSWORD;
+      return status;
+    }
     // The machine refused the kept passcode: offer it no more, so the library asks.
     ForgetPasscode();
     const DWORD answer = AbifDevice_CertificationPassword(m_deviceName, kFlagsPasscode, m_passcode);
@@ -538,6 +538,7 @@ WORD CAdrInputOutput::ReadMachineBook(CAdrData* book) {
 }
 
 WORD CAdrInputOutput::UpdateMachineBook(CAdrData* book) {
+  m_updateWrote = false;
   if (book == nullptr) return ADRIO_ERR_PARAM;
   CAbifHandle fresh = CAbifHandle::Create();
   if (!fresh) return ADRIO_ERR_CONVERT;
@@ -554,6 +555,7 @@ WORD CAdrInputOutput::UpdateMachineBook(CAdrData* book) {
       passcodeResult);
   if (passcodeResult != ADRIO_OK) return passcodeResult;
   if (status != ABIF_OK && status != ABIF_ERR_PARTIAL) return MapResult(ADRIO_ERR_WRITE, status);
+  m_updateWrote = true;
   // The output holds what the machine now stores, whatever the book can make of it.
   const WORD refreshed = ReplaceMachineParts(output.Get(), book);
   m_machineHandle = std::move(output);

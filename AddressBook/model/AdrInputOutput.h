@@ -99,6 +99,9 @@ class CAdrInputOutput {
 
   bool HasPcFaxHandle() const { return static_cast<bool>(m_pcFaxHandle); }
   bool HasMachineHandle() const { return static_cast<bool>(m_machineHandle); }
+  // The last UpdateMachineBook wrote to the machine (fully or in part), whatever came of
+  // reading the machine's new state back.
+  bool LastUpdateWrote() const { return m_updateWrote; }
 
   // The library status as an ADRIO_* result; a status without its own result gives `fallback`.
   static WORD MapResult(WORD fallback, DWORD status);
@@ -144,4 +147,5 @@ class CAdrInputOutput {
   CAbifHandle m_machineHandle;
   ABIF_WCHAR m_deviceName[kNameUnits] = {};
   ABIF_WCHAR m_passcode[kNameUnits] = {};
+  bool m_updateWrote = false;
 };

@@ -17,6 +17,7 @@ inline constexpr UINT IDS_SHARE_DELETE_QUESTION = 112;
 inline constexpr UINT IDS_ACCOUNT_STORE_LEGACY_KEY = 113;
 inline constexpr UINT IDS_COMMUNICATION_FAILURE = 115;
 inline constexpr UINT IDS_NO_MEMBERS_SELECTED = 116;
+inline constexpr UINT IDS_OVERWRITE_MACHINE_QUESTION = 117;
 inline constexpr UINT IDS_MEMBER_LIMIT_EXCEEDED = 118;
 inline constexpr UINT IDS_DATA_LIMIT_EXCEEDED = 119;
 inline constexpr UINT IDS_SAME_NAME_FAX_EXISTS = 120;
@@ -26,6 +27,8 @@ inline constexpr UINT IDS_ADDRESS_ID = 124;
 inline constexpr UINT IDS_GROUP_ID = 126;
 inline constexpr UINT IDS_CONNECTION_SUFFIX = 127;
 inline constexpr UINT IDS_DOCUMENT_STRING = IDR_MAINFRAME;
+inline constexpr UINT IDS_DISCARD_PCFAX_FOR_NEW = 129;
+inline constexpr UINT IDS_DISCARD_PCFAX_FOR_OPEN = 130;
 inline constexpr UINT IDS_SUBJECT_LINE = 131;
 inline constexpr UINT IDS_MESSAGE_BODY = 132;
 inline constexpr UINT IDS_MACHINE_IN_USE = 135;
@@ -96,6 +99,7 @@ inline constexpr UINT IDS_PCFAX_GROUP_TITLE = 61234;
 inline constexpr UINT IDS_FAX_GROUP_TITLE = 61238;
 inline constexpr UINT IDS_EMAIL_GROUP_TITLE = 61241;
 inline constexpr UINT IDS_SERVER_TITLE = 61242;
+inline constexpr UINT IDS_SAVE_CHANGES_QUESTION = 61243;
 inline constexpr UINT IDS_VERSION_FORMAT = 61244;
 inline constexpr UINT IDS_VALUE_CONFIG = 61245;
 inline constexpr UINT IDS_MEMBER_COUNT = 61246;
@@ -108,9 +112,12 @@ inline constexpr UINT IDS_SERVERTYPE_SMB = 61265;
 inline constexpr UINT IDS_SERVERTYPE_FTP = 61266;
 inline constexpr UINT IDS_VALUE_LAST_FILE_NAME = 61268;
 inline constexpr UINT IDS_CURRENT_MEMBERSHIP = 61269;
+inline constexpr UINT IDS_PCFAX_BOOK_FILTER = 61270;
 inline constexpr UINT IDS_STATUS_ENTRIES = 61271;
 inline constexpr UINT IDS_STATUS_FILE_NAME = 61272;
 inline constexpr UINT IDS_STATUS_NO_FILE = 61273;
+inline constexpr UINT IDS_CSV_FILTER = 61274;
+inline constexpr UINT IDS_CSV_EXTENSION = 61276;
 inline constexpr UINT IDS_ENTRY_COUNT = 61278;
 inline constexpr UINT IDS_CONFIRM_MEMBERS = 61279;
 inline constexpr UINT IDS_INVALID_CHARS = 61282;
@@ -133,12 +140,17 @@ inline constexpr UINT IDS_STATUS_GROUPS = 61302;
 inline constexpr UINT IDS_IMPORT_COMPLETED = 61309;
 inline constexpr UINT IDS_BACKUP_FILTER = 61312;
 inline constexpr UINT IDS_BACKUP_EXTENSION = 61313;
+inline constexpr UINT IDS_CANNOT_READ_FILE = 61314;
+inline constexpr UINT IDS_CANNOT_WRITE_FILE = 61315;
+inline constexpr UINT IDS_BACKUP_COMPLETED = 61316;
 inline constexpr UINT IDS_LOGIN_PASSWORD = 61319;
 inline constexpr UINT IDS_RULE_FAX_NUMBER = 61341;
 inline constexpr UINT IDS_ID_RANGE = 61342;
 inline constexpr UINT IDS_INVALID_VALUE = 61343;
 inline constexpr UINT IDS_SMB_PORT_RANGE = 61344;
 inline constexpr UINT IDS_FTP_PORT_RANGE = 61345;
+inline constexpr UINT IDS_EXPORT_COMPLETED = 61347;
+inline constexpr UINT IDS_RESTORE_COMPLETED = 61348;
 inline constexpr UINT IDS_CANNOT_CONNECT = 61349;
 inline constexpr UINT IDS_GROUP_MARK = 61350;
 inline constexpr UINT IDS_CELL_INDENT = 61351;
@@ -152,6 +164,13 @@ inline constexpr UINT IDS_FAVORITE = 61373;
 inline constexpr UINT IDS_MACHINE_BOOK_IN_USE = 61376;
 inline constexpr UINT IDS_WIZARD_NOT_AVAILABLE = 61390;
 inline constexpr UINT IDS_TEXT_TOO_LONG = 61716;
+inline constexpr UINT IDS_MACHINE_WRITTEN_NOT_READ_BACK = 61730;
+inline constexpr UINT IDS_MACHINE_NOT_READ_QUESTION = 61731;
+inline constexpr UINT IDS_PATH_TOO_LONG = 61732;
+inline constexpr UINT IDS_BACKUP_OF_UNSAVED_BOOK = 61733;
+inline constexpr UINT IDS_RESTORED_BOOK_NOT_OPENED = 61734;
+inline constexpr UINT IDS_PASSCODE_NOT_ACCEPTED = 61735;
+inline constexpr UINT IDS_FILE_EXISTS_REPLACE = 61736;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 
@@ -198,6 +217,10 @@ inline constexpr UINT ID_TOOLBAR_NEW_PCFAX = 32817;
 // Sent by nothing in the resources; the tree acts on them when they arrive.
 inline constexpr UINT ID_TREE_NEW_ENTRY = 32825;
 inline constexpr UINT ID_TREE_NEW_GROUP = 32826;
+// Import commands that no menu shows; they run the same import.
+inline constexpr UINT ID_FILE_IMPORT_CSV = 32845;
+inline constexpr UINT ID_FILE_IMPORT_VCARD = 32846;
+inline constexpr UINT ID_FILE_IMPORT_LDAP = 32847;
 inline constexpr UINT ID_FILE_EXPORT = 32848;
 // The empty item of a context menu where the New entries go.
 inline constexpr UINT ID_MENU_PLACEHOLDER = 32860;
@@ -407,6 +430,16 @@ inline constexpr UINT IDC_CONFIRM_TEXT = 1042;
 
 inline constexpr UINT IDD_FAX_GROUP = 166;
 inline constexpr UINT IDD_EMAIL_GROUP = 167;
+
+inline constexpr UINT IDD_EXPORT_FROM = 183;
+inline constexpr UINT IDC_EXPORT_HEADING = 1098;
+inline constexpr UINT IDC_EXPORT_TEXT = 1099;
+inline constexpr UINT IDC_EXPORT_PCFAX = 1102;
+inline constexpr UINT IDC_EXPORT_FILE_NAME = 1103;
+inline constexpr UINT IDC_EXPORT_BROWSE = 1104;
+inline constexpr UINT IDC_EXPORT_SOURCE_BOX = 1105;
+inline constexpr UINT IDC_EXPORT_FILE_LABEL = 1106;
+inline constexpr UINT IDC_EXPORT_CONTACT = 1126;
 
 inline constexpr UINT IDD_CONNECTION_TYPE = 197;
 inline constexpr UINT IDC_CONNECT_TEXT = 1109;

@@ -117,6 +117,7 @@ void CQuillmateDoc::BindCommands() {
       ToWxCommandId(ID_FILE_CHECK_UPDATE));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileConnectAnother(); }, ToWxCommandId(ID_FILE_CONNECT_ANOTHER));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileEnvironmentSettings(); }, ToWxCommandId(ID_FILE_ENVIRONMENT));
+  BindFileCommands();
 }
 
 void CQuillmateDoc::BindViewCommands() {
@@ -197,6 +198,9 @@ WORD CQuillmateDoc::LoadMachine(CAdrData* book) {
       break;
     case ADRIO_ERR_CORRUPT:
       AppMessageBox(LoadAppString(IDS_DATA_CORRUPTED), qm::ui::MB_OK);
+      break;
+    case ADRIO_ERR_PASSWORD:
+      AppMessageBox(LoadAppString(IDS_PASSCODE_NOT_ACCEPTED), qm::ui::MB_OK);
       break;
     default:
       AppMessageBox(qm::Format(u"%s (%d)", LoadAppString(IDS_DATA_CORRUPTED), static_cast<int>(result)),
@@ -317,6 +321,9 @@ void CQuillmateDoc::ShowSaveError(WORD result) {
       break;
     case ADRIO_ERR_CORRUPT:
       message = IDS_DATA_CORRUPTED;
+      break;
+    case ADRIO_ERR_PASSWORD:
+      message = IDS_PASSCODE_NOT_ACCEPTED;
       break;
     default:
       if (!m_machineAvailable) return;
@@ -564,4 +571,3 @@ BOOL CQuillmateDoc::IsRecordModified(WORD id, WORD typeCode) const {
   return modified ? TRUE : FALSE;
 }
 
-BOOL CQuillmateDoc::QuerySaveOnClose() { return TRUE; }

@@ -8,6 +8,8 @@
 
 #include <wx/event.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "AddressBook/shell/ColumnData.h"
 #include "AddressBook/shell/ConnectionType.h"
 #include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/views/ItemKeys.h"
 #include "platform/base/WinTypes.h"
 
 class CQuillmateApp;
@@ -123,10 +126,41 @@ class CQuillmateDoc : public wxEvtHandler {
   BOOL m_isWindows6OrLater = TRUE;
   ConnectionInfo m_connection;
 
+  // -- saving the books and the file commands (QuillmateDocFile.cpp)
+  WORD SavePcFax(CAdrData* book);
+  WORD SavePcFaxAs(CAdrData* book);
+  WORD SaveMachine(CAdrData* book);
+  int PromptPcFaxFileName(BOOL open, DWORD flags, std::u16string& path);
+  std::u16string GetPcFaxFileName() const { return m_pcFaxPath; }
+  void OnFileSaveAll();
+  void OnFileSavePcFax();
+  void OnFileSavePcFaxAs();
+  void OnFileSaveMachine();
+  void OnFileNewPcFax();
+  void OnFileOpenPcFax();
+  void OnFileImport();
+  void OnFileExport();
+  void OnFileBackup();
+  void OnFileRestore();
+  void OnFileDistribute();
+  BOOL OnOpenDocument(const std::u16string& path);
+  // The save-time set-up of scan users and folder shares asked for by the server
+  // entries of the given book (copy taken before the save); does nothing until the
+  // set-up is installed.
+  std::function<void(CAdrData& before)> m_applyShareSettings;
+  // The distribution dialog run on the current snapshot (nullptr when there is none);
+  // does nothing until the dialog is installed.
+  std::function<void(const CAdrData* book)> m_runDistribution;
+
  private:
   WORD ConnectLoop(CAdrData* book, BOOL showDialog, const ConnectionInfo& saved);
   void BindCommands();
   void BindViewCommands();
+  void BindFileCommands();
+  void RefreshAfterSave(bool treeImages);
+  bool ConfirmSaveBeforeMachineCopy();
+  void ShowMachineSaveError(WORD result);
+  void ShowChangedBook(const CAdrData& before, std::initializer_list<NodeKind> showing, NodeKind target);
   void RefreshViews();
   void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
 

@@ -107,6 +107,20 @@ constexpr DialogControl kConnectCautionControls[] = {
     {qm::ui::IDOK, u"BUTTON", u"OK", 110, 64, 50, 14, kDefButton},
 };
 
+constexpr DialogControl kExportFromControls[] = {
+    {IDC_EXPORT_HEADING, u"STATIC", u"Address Book to Export", 7, 7, 257, 12, kLabel},
+    {IDC_EXPORT_TEXT, u"STATIC", u"Specify data to export and File Name.", 7, 22, 257, 10, kLabel},
+    {IDC_EXPORT_SOURCE_BOX, u"BUTTON", u"Select Export Source", 7, 38, 257, 46, kGroupBox},
+    {IDC_EXPORT_CONTACT, u"BUTTON", u"&Contact", 20, 52, 200, 10, kFirstRadio},
+    {IDC_EXPORT_PCFAX, u"BUTTON", u"&PC Fax Address Book", 20, 66, 200, 10, kRadio},
+    {IDC_EXPORT_FILE_LABEL, u"STATIC", u"File &Name :", 7, 94, 100, 10, kLabel},
+    {IDC_EXPORT_FILE_NAME, u"EDIT", u"", 7, 106, 200, 14, kEdit | WS_BORDER},
+    {IDC_EXPORT_BROWSE, u"BUTTON", u"&Browse...", 214, 106, 50, 14, kButton},
+    {qm::ui::IDOK, u"BUTTON", u"Start &Exporting", 100, 135, 64, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 168, 135, 46, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 218, 135, 46, 14, kButton},
+};
+
 constexpr DialogControl kConnectionTypeControls[] = {
     {IDC_CONNECT_TEXT, u"STATIC",
      u"Select the connection method to your machine.\nSelect Offline when you only want to edit the Fax Address Book "
@@ -357,6 +371,7 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_GROUP_CONFIRM, u"Confirm", 0, 0, 320, 209, kDialog, 0, kFont, kPoints, kGroupConfirmControls},
     {IDD_FAX_GROUP, u"", 0, 0, 270, 245, kDialog, 0, kFont, kPoints, kFaxGroupControls},
     {IDD_EMAIL_GROUP, u"", 0, 0, 270, 245, kDialog, 0, kFont, kPoints, kEmailGroupControls},
+    {IDD_EXPORT_FROM, u"Address Book to Export", 0, 0, 271, 156, kDialog, 0, kFont, kPoints, kExportFromControls},
     {IDD_CONNECTION_TYPE, u"Starting Quillmate", 0, 0, 280, 146, kDialog, 0, kFont, kPoints, kConnectionTypeControls},
     {IDD_DISTRIBUTION, u"Distribute Address Book", 0, 0, 360, 232, kDialog, 0, kFont, kPoints, kDistributionControls},
     {IDD_DIST_ADD_ADDRESS, u"Manually add using IP Address", 0, 0, 217, 49, kDialog, 0, kFont, kPoints,

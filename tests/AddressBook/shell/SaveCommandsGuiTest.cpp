@@ -1,0 +1,274 @@
+// Saving the books in the real program on the simulator: Save All writes only the kinds
+// that changed to the machine (its request log shows it) and the PC-Fax book to its file;
+// a machine whose book is in use (or held for delayed jobs), a machine book never read and
+// a write that cannot be read back keep the changes and say why; the question when the
+// window closes with changes.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AddressBook/model/AdrDefs.h"
+#include "AddressBook/model/AdrInputOutput.h"
+#include "AddressBook/resources/Resource.h"
+#include "AddressBook/shell/MainFrame.h"
+#include "AddressBook/shell/QuillmateApp.h"
+#include "AddressBook/shell/AppProfile.h"
+#include "AddressBook/shell/QuillmateDoc.h"
+#include "FileCommandsFixture.h"
+#include "platform/base/Text.h"
+#include "support/MessageAnswers.h"
+#include "support/Screenshot.h"
+
+namespace fs = std::filesystem;
+using filecmd::FileCommandsTest;
+
+namespace {
+
+bool Contains(const std::vector<std::string>& commands, const std::string& command) {
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+}  // namespace
+
+TEST_F(FileCommandsTest, SaveAllWritesOnlyTheChangedKindsAndThePcFaxFile) {
+  StartOnMachine();
+  ASSERT_FALSE(Doc().m_pcFaxPath.empty());  // the default PC-Fax book
+  RenameContact(1, u"Renamed Contact");
+  AddPcFaxEntry(5, u"Saved Entry");
+  const std::size_t before = m_machine->Commands().size();
+
+  qmtest::MessageAnswers messages;
+  RunCommand(ID_FILE_SAVE_ALL);
+  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_FALSE(Doc().m_pcFaxModified);
+
+  std::vector<std::string> commands = m_machine->Commands();
+  commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
+  EXPECT_TRUE(Contains(commands, "delete-write-contacts"));
+  for (const char* untouched : {"delete-write-fax-groups", "delete-write-email-groups", "write-servers",
+                                "delete-servers", "write-subject", "write-body"}) {
+    EXPECT_FALSE(Contains(commands, untouched)) << untouched;
+  }
+  EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
+
+  // The file holds the PC-Fax book as shown, and the snapshot is no longer marked.
+  CAdrInputOutput reader;
+  CAdrData file;
+  ASSERT_EQ(reader.ReadPcFaxBook(&file, Doc().m_pcFaxPath), ADRIO_OK);
+  CAdrData shown;
+  ASSERT_TRUE(Doc().GetCurrentBook(shown));
+  EXPECT_TRUE(file.IsEqualPcFax(&shown));
+  EXPECT_FALSE(Doc().IsRecordModified(1, 2));
+  EXPECT_FALSE(Doc().IsRecordModified(5, 4));
+  EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_saved"));
+}
+
+TEST_F(FileCommandsTest, SaveAllWithoutPcFaxFileAsksForOneFirst) {
+  StartOnMachine();
+  Doc().m_pcFaxPath.clear();
+  RenameContact(1, u"Renamed Contact");
+  AddPcFaxEntry(5, u"Saved Entry");
+  const fs::path chosen = m_root.path() / "chosen";
+
+  // Cancelling the file dialog shows nothing and still saves the machine's book.
+  m_services.PushFile(std::nullopt);
+  qmtest::MessageAnswers messages;
+  RunCommand(ID_FILE_SAVE_ALL);
+  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().m_pcFaxPath.empty());
+
+  // A typed name gets the book's extension and becomes the book's file.
+  m_services.PushFile(chosen);
+  RunCommand(ID_FILE_SAVE_ALL);
+  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(chosen.string() + ".qad"));
+  EXPECT_TRUE(fs::exists(chosen.string() + ".qad"));
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(FileCommandsTest, SaveAgainstAMachineInUseKeepsTheChanges) {
+  StartOnMachine();
+  RenameContact(1, u"Renamed Contact");
+  AddPcFaxEntry(5, u"Saved Entry");
+  ASSERT_EQ(m_machine->Control("fault status=0x83 count=always cmd=delete-write-contacts"), "ok");
+
+  qmtest::MessageAnswers messages;
+  RunCommand(ID_FILE_SAVE_ALL);
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_EQ(messages.Texts()[0],
+            u"Cannot save some of the data because Address Book is being used by the machine.\nTo save all data, "
+            u"check that the machine is not in use and try again.");
+  // The machine part keeps its changes; the PC-Fax book was still saved.
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+  EXPECT_EQ(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
+
+  // Once the machine is free again the same command saves it.
+  ASSERT_EQ(m_machine->Control("clear-faults"), "ok");
+  RunCommand(ID_FILE_SAVE_ALL);
+  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, SaveThatTheMachineTookInPartKeepsTheMachineMarkedModified) {
+  StartOnMachine();
+  RenameContact(1, u"Renamed Contact");
+  AddPcFaxEntry(5, u"Saved Entry");
+  const int editIndex = Doc().m_history.GetCurrentIndex();
+  ASSERT_EQ(m_machine->Control("fault status=0x87 count=always cmd=delete-write-contacts"), "ok");
+
+  qmtest::MessageAnswers messages;
+  RunCommand(ID_FILE_SAVE_ALL);
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_EQ(messages.Texts()[0].substr(0, 30), u"Failed to save the fax changes");
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_FALSE(Doc().m_pcFaxModified);
+  // The book shows what the machine holds; the refused change stays in the history.
+  CAdrData shown;
+  ASSERT_TRUE(Doc().GetCurrentBook(shown));
+  CAdrMemberAioContact contact;
+  ASSERT_EQ(shown.GetAioContact(1, &contact), ADR_OK);
+  EXPECT_NE(contact.GetName(), u"Renamed Contact");
+  EXPECT_GE(Doc().m_history.GetCurrentIndex(), editIndex);
+}
+
+TEST_F(FileCommandsTest, CloseQuestionAnswers) {
+  const struct {
+    const char* what;
+    int answer;
+    bool closes;
+    bool saved;
+  } cases[] = {
+      {"Cancel keeps the window", wxID_CANCEL, false, false},
+      {"No closes without saving", wxID_NO, true, false},
+      {"Yes saves both books and closes", wxID_YES, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOnMachine();
+    RenameContact(1, u"Renamed Contact");
+    AddPcFaxEntry(5, u"Saved Entry");
+    const std::u16string pcFaxPath = Doc().m_pcFaxPath;
+
+    qmtest::MessageAnswers messages({c.answer});
+    EXPECT_EQ(Frame().Close(false), c.closes);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], u"Address Book has been updated. \nDo you want to save changes?");
+    EXPECT_EQ(m_machine->Control("dump").find("Renamed Contact") != std::string::npos, c.saved);
+    CAdrInputOutput reader;
+    CAdrData file;
+    ASSERT_EQ(reader.ReadPcFaxBook(&file, pcFaxPath), ADRIO_OK);
+    EXPECT_EQ(file.Exists(5, ADRKIND_PCFAX) == ADR_OK, c.saved);
+    if (!c.closes) {
+      EXPECT_TRUE(Doc().IsAnyBookModified());
+      EXPECT_TRUE(Frame().IsShown());
+    }
+    Stop();
+  }
+}
+
+TEST_F(FileCommandsTest, YesWithAFailingSaveKeepsTheWindowOpen) {
+  StartOnMachine();
+  RenameContact(1, u"Renamed Contact");
+  ASSERT_EQ(m_machine->Control("fault status=0x83 count=always cmd=delete-write-contacts"), "ok");
+  {
+    qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
+    EXPECT_FALSE(Frame().Close(false));
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[1].substr(0, 80), u"Cannot save some of the data because Address Book is being used by the machine.\n");
+  }
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+
+  // The machine is free again: Yes saves and the window closes.
+  ASSERT_EQ(m_machine->Control("clear-faults"), "ok");
+  qmtest::MessageAnswers messages({wxID_YES});
+  EXPECT_TRUE(Frame().Close(false));
+  EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, MachineBookNeverReadIsSavedOnlyWhenTheUserAgrees) {
+  // The debug flag skips the start-up read: the program holds no machine data of its own.
+  StartOnMachine([] { WriteProfileDword(u"DebugFlag", 1); });
+  ASSERT_TRUE(Doc().m_machineAvailable);
+  ASSERT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
+  WriteProfileDword(u"DebugFlag", 0);
+  CAdrMemberAioContact added;
+  added.SetId(50);
+  added.SetName(u"Typed Offline");
+  added.m_faxNumber = u"555";
+  ASSERT_TRUE(Doc().m_history.BeginEdit());
+  Doc().m_history.SetAioContact(&added);
+  ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
+  Doc().m_machineModified = TRUE;
+  const std::size_t before = m_machine->Commands().size();
+
+  // No: nothing is written, nothing of the user's book is replaced, and it stays modified.
+  {
+    qmtest::MessageAnswers messages({wxID_NO});
+    RunCommand(ID_FILE_SAVE_MACHINE);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(u"was not read from the machine"), std::u16string::npos);
+  }
+  EXPECT_EQ(m_machine->Commands().size(), before);
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 1u);
+
+  // Yes: the machine is read afresh, then written with the book shown.
+  {
+    qmtest::MessageAnswers messages({wxID_YES});
+    RunCommand(ID_FILE_SAVE_MACHINE);
+    EXPECT_EQ(messages.Texts().size(), 1u);
+  }
+  std::vector<std::string> commands = m_machine->Commands();
+  commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
+  const auto read = std::find(commands.begin(), commands.end(), "read-contacts");
+  const auto written = std::find(commands.begin(), commands.end(), "delete-write-contacts");
+  ASSERT_NE(read, commands.end());
+  ASSERT_NE(written, commands.end());
+  EXPECT_LT(read, written);
+  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_NE(m_machine->Control("dump").find("Typed Offline"), std::string::npos);
+  CAdrData shown;
+  ASSERT_TRUE(Doc().GetCurrentBook(shown));
+  CAdrMemberAioContact kept;
+  EXPECT_EQ(shown.GetAioContact(50, &kept), ADR_OK);
+}
+
+TEST_F(FileCommandsTest, MachineWrittenButNotReadableAfterwardsStaysModified) {
+  StartOnMachine();
+  RenameContact(1, u"Renamed Contact");
+  // Meanwhile the machine took a server entry of a type this program cannot show.
+  std::ifstream sample(filecmd::kSampleBook);
+  std::string book((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+  const std::size_t servers = book.find("\"servers\": [");
+  ASSERT_NE(servers, std::string::npos);
+  book.insert(servers + std::string("\"servers\": [").size(),
+              R"({"no": 30, "type": 2, "name": "Odd", "host": "pc", "port": 21, "login": "", "password": "",
+                  "path": "", "share": ""},)");
+  const fs::path odd = m_machine->Folder() / "odd.json";
+  std::ofstream(odd) << book;
+  ASSERT_EQ(m_machine->Control("load " + odd.string()), "ok");
+
+  qmtest::MessageAnswers messages({wxID_OK});
+  RunCommand(ID_FILE_SAVE_MACHINE);
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_NE(messages.Texts()[0].find(u"was written to the machine, but the machine's new data could not be read back"),
+            std::u16string::npos);
+  EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+}
