@@ -148,8 +148,7 @@ class CQuillmateDoc : public wxEvtHandler {
   // entries of the given book (copy taken before the save); does nothing until the
   // set-up is installed.
   std::function<void(CAdrData& before)> m_applyShareSettings;
-  // The distribution dialog run on the current snapshot (nullptr when there is none);
-  // does nothing until the dialog is installed.
+  // The distribution dialog run on the current snapshot (nullptr when there is none).
   std::function<void(const CAdrData* book)> m_runDistribution;
 
  private:

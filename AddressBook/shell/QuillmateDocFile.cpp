@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "AddressBook/dialogs/DlgDistribution.h"
 #include "AddressBook/dialogs/DlgExportFrom.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AppResources.h"
@@ -41,6 +42,11 @@ void ShowMessage(UINT message) { AppMessageBox(LoadAppString(message), qm::ui::M
 void CQuillmateDoc::BindFileCommands() {
   const auto command = [this](UINT id, void (CQuillmateDoc::*handler)()) {
     Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, ToWxCommandId(id));
+  };
+  // Distribute opens the distribution dialog on the snapshot; tests may put a recorder here.
+  m_runDistribution = [this](const CAdrData* book) {
+    CDlgDistribution dialog(GetMainFrame(), book, &m_userInfo, &m_io);
+    dialog.DoModal();
   };
   command(ID_FILE_SAVE_ALL, &CQuillmateDoc::OnFileSaveAll);
   command(ID_FILE_SAVE_PCFAX, &CQuillmateDoc::OnFileSavePcFax);
