@@ -43,19 +43,16 @@ bool CEasySetting::IsCallersFolder(std::string_view folder) const {
   return dir.Valid() && fstat(dir.Get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == m_caller;
 }
 
-std::string CEasySetting::LocalSharePath(std::string_view server, std::string_view shareName, bool* programShare) {
+std::optional<qm::accounts::LocalShare> CEasySetting::FindLocalShare(std::string_view server, std::string_view shareName) {
   const bool local = !server.empty() && (EqualsIgnoringCase(server, m_backend.ComputerName()) ||
                                          (!m_localAddress.empty() && EqualsIgnoringCase(server, m_localAddress)));
-  if (!local) return {};
+  if (!local) return std::nullopt;
   const auto shares = m_backend.ListShares();
-  if (!shares) return {};
-  for (const LocalShare& share : *shares) {
-    if (EqualsIgnoringCase(share.name, shareName)) {
-      *programShare = share.programShare;
-      return share.path;
-    }
+  if (!shares) return std::nullopt;
+  for (const qm::accounts::LocalShare& share : *shares) {
+    if (EqualsIgnoringCase(share.name, shareName) && !share.path.empty()) return share;
   }
-  return {};
+  return std::nullopt;
 }
 
 HRESULT CEasySetting::CreateUser(std::string_view user, std::string_view password, std::string_view comment) {
@@ -121,11 +118,11 @@ HRESULT CEasySetting::ClearKyoyu(std::string_view server, std::string_view share
   std::int16_t ignored = 0;
   std::int16_t& code = errorCode ? *errorCode : ignored;
   code = KYOYU_OK;
-  bool programShare = false;
-  const std::string folder = IsStrictShareName(shareName) ? LocalSharePath(server, shareName, &programShare) : "";
-  if (!folder.empty()) {
+  const auto share = IsStrictShareName(shareName) ? FindLocalShare(server, shareName) : std::nullopt;
+  const std::string folder = share ? share->path : std::string();
+  if (share) {
     // Only a share the program made, of a folder of the caller, is removed.
-    if (!programShare || !IsCallersFolder(folder) || m_backend.RemoveShare(shareName) != AccountStatus::Ok) {
+    if (!share->programShare || !IsCallersFolder(folder) || m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
       code = KYOYU_ERR_UNSHARE;
       return EASY_S_FALSE;
     }

@@ -43,8 +43,8 @@ class CEasySetting {
   std::optional<qm::accounts::LocalUser> AcceptedUser(std::string_view user, bool programOnly);
   // Whether `folder` is a directory owned by the caller, reached without symbolic links.
   bool IsCallersFolder(std::string_view folder) const;
-  // The folder of the share `shareName` when `server` names this PC; empty otherwise.
-  std::string LocalSharePath(std::string_view server, std::string_view shareName, bool* programShare);
+  // The share named `shareName` in any letter case when `server` names this PC.
+  std::optional<qm::accounts::LocalShare> FindLocalShare(std::string_view server, std::string_view shareName);
 
   qm::accounts::AccountBackend& m_backend;
   uid_t m_caller;
