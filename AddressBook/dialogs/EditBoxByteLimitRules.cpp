@@ -43,7 +43,11 @@ std::size_t Utf8Size(std::u16string_view text) {
 }
 
 int ByteLimitRoom(int limit, std::u16string_view text, std::size_t selStart, std::size_t selEnd) {
-  const std::size_t counted = limit > 0 ? std::min(text.size(), static_cast<std::size_t>(limit) * 2) : 0;
+  std::size_t counted = limit > 0 ? std::min(text.size(), static_cast<std::size_t>(limit) * 2) : 0;
+  // The part read ends on a whole character: a surrogate pair is never split.
+  if (counted > 0 && counted < text.size() && IsHighSurrogate(text[counted - 1]) && IsLowSurrogate(text[counted])) {
+    --counted;
+  }
   const std::u16string_view read = text.substr(0, counted);
   const std::size_t start = std::min(selStart, read.size());
   const std::size_t end = std::clamp(selEnd, start, read.size());

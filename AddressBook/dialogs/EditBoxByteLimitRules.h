@@ -15,7 +15,8 @@ std::size_t Utf8CharSize(char32_t c);
 
 // The room left: limit - size of the text + size of the selected part, where at most
 // twice the limit in UTF-16 units of the text take part (as the control reads its text
-// into a buffer of that size). The selection is [selStart, selEnd) in UTF-16 units.
+// into a buffer of that size), one less when the last would split a surrogate pair. The
+// selection is [selStart, selEnd) in UTF-16 units.
 int ByteLimitRoom(int limit, std::u16string_view text, std::size_t selStart, std::size_t selEnd);
 
 // A limit of 0 (or below) makes the control ignore the keyboard: no key press or

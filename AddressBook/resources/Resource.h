@@ -14,9 +14,14 @@ inline constexpr UINT IDS_ACCOUNT_STORE_FILE = 110;
 inline constexpr UINT IDS_ACCOUNT_STORE_VERSION = 111;
 inline constexpr UINT IDS_SHARE_DELETE_QUESTION = 112;
 inline constexpr UINT IDS_ACCOUNT_STORE_LEGACY_KEY = 113;
+inline constexpr UINT IDS_NO_MEMBERS_SELECTED = 116;
 inline constexpr UINT IDS_MEMBER_LIMIT_EXCEEDED = 118;
 inline constexpr UINT IDS_DATA_LIMIT_EXCEEDED = 119;
+inline constexpr UINT IDS_SAME_NAME_FAX_EXISTS = 120;
+inline constexpr UINT IDS_SAME_NAME_SERVER_EXISTS = 122;
 inline constexpr UINT IDS_FILL_IN = 123;
+inline constexpr UINT IDS_ADDRESS_ID = 124;
+inline constexpr UINT IDS_GROUP_ID = 126;
 inline constexpr UINT IDS_DOCUMENT_STRING = IDR_MAINFRAME;
 inline constexpr UINT IDS_SUBJECT_LINE = 131;
 inline constexpr UINT IDS_MESSAGE_BODY = 132;
@@ -34,6 +39,7 @@ inline constexpr UINT IDS_DATA_CORRUPTED = 193;
 inline constexpr UINT IDS_VALUE_COMMUNITY_NAME = 198;
 inline constexpr UINT IDS_VALUE_DISCOVERY_TIMEOUT = 199;
 inline constexpr UINT IDS_VALUE_CON_TYPE_SAVE = 202;
+inline constexpr UINT IDS_SAME_CONTACT_EXISTS = 215;
 inline constexpr UINT IDS_DEVICE_NAME = 500;
 inline constexpr UINT IDS_DEVICE_LOCATION = 501;
 inline constexpr UINT IDS_DEVICE_ADDRESS = 503;
@@ -59,19 +65,33 @@ inline constexpr UINT IDS_LOGIN_NAME = 61225;
 inline constexpr UINT IDS_PORT_NUMBER = 61226;
 inline constexpr UINT IDS_COMPANY = 61227;
 inline constexpr UINT IDS_NOTE = 61228;
+inline constexpr UINT IDS_PCFAX_ENTRY_TITLE = 61232;
+inline constexpr UINT IDS_PCFAX_GROUP_TITLE = 61234;
+inline constexpr UINT IDS_FAX_GROUP_TITLE = 61238;
+inline constexpr UINT IDS_EMAIL_GROUP_TITLE = 61241;
+inline constexpr UINT IDS_SERVER_TITLE = 61242;
 inline constexpr UINT IDS_VERSION_FORMAT = 61244;
 inline constexpr UINT IDS_VALUE_CONFIG = 61245;
 inline constexpr UINT IDS_MEMBER_COUNT = 61246;
+inline constexpr UINT IDS_GROUP_NAME = 61247;
 inline constexpr UINT IDS_DEFAULT_BOOK_NAME = 61248;
 inline constexpr UINT IDS_PCFAX_BOOK_EXTENSION = 61249;
 inline constexpr UINT IDS_SERVERTYPE_SMB = 61265;
 inline constexpr UINT IDS_SERVERTYPE_FTP = 61266;
 inline constexpr UINT IDS_VALUE_LAST_FILE_NAME = 61268;
+inline constexpr UINT IDS_ENTRY_COUNT = 61278;
+inline constexpr UINT IDS_CONFIRM_MEMBERS = 61279;
 inline constexpr UINT IDS_INVALID_CHARS = 61282;
 inline constexpr UINT IDS_RULE_PRINTABLE = 61283;
 inline constexpr UINT IDS_RULE_EMAIL = 61284;
 inline constexpr UINT IDS_RULE_SERVER_NAME = 61285;
 inline constexpr UINT IDS_DISCARD_MACHINE_CHANGES = 61286;
+inline constexpr UINT IDS_SELECTABLE_REGISTERS = 61290;
+inline constexpr UINT IDS_MEMBERS_IN_GROUP = 61291;
+inline constexpr UINT IDS_SELECTABLE_GROUPS = 61292;
+inline constexpr UINT IDS_INVALID_LOGIN_PASSWORD = 61299;
+inline constexpr UINT IDS_ID_EXISTS_OVERWRITE = 61300;
+inline constexpr UINT IDS_ENTRY_MEMBER_OF = 61301;
 inline constexpr UINT IDS_IMPORT_COMPLETED = 61309;
 inline constexpr UINT IDS_BACKUP_FILTER = 61312;
 inline constexpr UINT IDS_BACKUP_EXTENSION = 61313;
@@ -79,10 +99,16 @@ inline constexpr UINT IDS_LOGIN_PASSWORD = 61319;
 inline constexpr UINT IDS_RULE_FAX_NUMBER = 61341;
 inline constexpr UINT IDS_ID_RANGE = 61342;
 inline constexpr UINT IDS_INVALID_VALUE = 61343;
+inline constexpr UINT IDS_SMB_PORT_RANGE = 61344;
+inline constexpr UINT IDS_FTP_PORT_RANGE = 61345;
 inline constexpr UINT IDS_CANNOT_CONNECT = 61349;
+inline constexpr UINT IDS_CLEAR_SERVER_SETTINGS = 61366;
+inline constexpr UINT IDS_EMAIL_FORMAT_INCORRECT = 61367;
+inline constexpr UINT IDS_CONTACT_TITLE = 61371;
 inline constexpr UINT IDS_INDEX_KEY = 61372;
 inline constexpr UINT IDS_FAVORITE = 61373;
 inline constexpr UINT IDS_MACHINE_BOOK_IN_USE = 61376;
+inline constexpr UINT IDS_WIZARD_NOT_AVAILABLE = 61390;
 inline constexpr UINT IDS_TEXT_TOO_LONG = 61716;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
@@ -188,6 +214,8 @@ inline constexpr UINT IDI_NODE_GROUP = 154;
 inline constexpr UINT IDI_NODE_CONTACT = 209;
 inline constexpr UINT IDI_NODE_CONTACT_OFF = 210;
 inline constexpr UINT IDI_NODE_GROUP_OFF = 211;
+// The picture of the e-mail message settings.
+inline constexpr UINT IDI_EMAIL_MESSAGE = 173;
 // Sort arrows of list headers.
 inline constexpr UINT IDI_SORT_DESCENDING = 181;
 inline constexpr UINT IDI_SORT_ASCENDING = 182;
@@ -236,6 +264,73 @@ inline constexpr UINT IDC_RESET_DO_NOT_SHOW = 1088;
 // Help button of the Environmental Settings and connection dialogs.
 inline constexpr UINT IDC_DLG_HELP = 1080;
 
+// Controls that several record editors share: the entry number with its check box,
+// the group name, members and membership button, the index key and the favourite mark.
+inline constexpr UINT IDC_NUMBER_LABEL = 1030;
+inline constexpr UINT IDC_NUMBER = 1031;
+inline constexpr UINT IDC_SPECIFY_NUMBER = 1032;
+inline constexpr UINT IDC_GROUP_MEMBERSHIP = 1039;
+inline constexpr UINT IDC_GROUP_NAME_LABEL = 1051;
+inline constexpr UINT IDC_GROUP_NAME = 1052;
+inline constexpr UINT IDC_GROUP_MEMBERS_LABEL = 1053;
+inline constexpr UINT IDC_GROUP_MEMBERS = 1054;
+inline constexpr UINT IDC_INDEX_KEY_LABEL = 11605;
+inline constexpr UINT IDC_INDEX_KEY = 11606;
+inline constexpr UINT IDC_FAVORITE = 11611;
+
+inline constexpr UINT IDD_EMAIL_MESSAGE = 133;
+inline constexpr UINT IDC_EMAIL_TEXT = 1025;
+inline constexpr UINT IDC_EMAIL_SUBJECT_LABEL = 1026;
+inline constexpr UINT IDC_EMAIL_SUBJECT = 1027;
+inline constexpr UINT IDC_EMAIL_BODY_LABEL = 1028;
+inline constexpr UINT IDC_EMAIL_BODY = 1029;
+inline constexpr UINT IDC_EMAIL_ICON = 1043;
+
+inline constexpr UINT IDD_MEMBERSHIP = 138;
+inline constexpr UINT IDC_MEMBERSHIP_DELETE = 1022;
+inline constexpr UINT IDC_MEMBERSHIP_CHOSEN = 1038;
+inline constexpr UINT IDC_MEMBERSHIP_SELECTABLE_LABEL = 1044;
+inline constexpr UINT IDC_MEMBERSHIP_SELECTABLE = 1045;
+inline constexpr UINT IDC_MEMBERSHIP_ADD = 1046;
+inline constexpr UINT IDC_MEMBERSHIP_CHOSEN_LABEL = 1053;
+
+inline constexpr UINT IDD_SERVER_MEMBER = 140;
+inline constexpr UINT IDC_SERVER_NAME_LABEL = 1033;
+inline constexpr UINT IDC_SERVER_NAME = 1034;
+inline constexpr UINT IDC_SERVER_TYPE_LABEL = 1059;
+inline constexpr UINT IDC_SERVER_SMB = 1060;
+inline constexpr UINT IDC_SERVER_FTP = 1061;
+inline constexpr UINT IDC_SERVER_WIZARD = 1062;
+inline constexpr UINT IDC_SERVER_HOST_LABEL = 1063;
+inline constexpr UINT IDC_SERVER_SHARE_LABEL = 1064;
+inline constexpr UINT IDC_SERVER_PATH_LABEL = 1065;
+inline constexpr UINT IDC_SERVER_LOGIN_LABEL = 1066;
+inline constexpr UINT IDC_SERVER_PASSWORD_LABEL = 1067;
+inline constexpr UINT IDC_SERVER_CONFIRM_LABEL = 1068;
+inline constexpr UINT IDC_SERVER_PORT_LABEL = 1069;
+inline constexpr UINT IDC_SERVER_HOST = 1070;
+inline constexpr UINT IDC_SERVER_SHARE = 1071;
+inline constexpr UINT IDC_SERVER_PATH = 1072;
+inline constexpr UINT IDC_SERVER_LOGIN = 1073;
+inline constexpr UINT IDC_SERVER_CONFIRM = 1074;
+inline constexpr UINT IDC_SERVER_PASSWORD = 1075;
+inline constexpr UINT IDC_SERVER_PORT = 1076;
+inline constexpr UINT IDC_SERVER_DEFAULT_PORT = 1077;
+
+inline constexpr UINT IDD_PCFAX_MEMBER = 141;
+inline constexpr UINT IDC_PCFAX_COMPANY_LABEL = 1007;
+inline constexpr UINT IDC_PCFAX_COMPANY = 1008;
+inline constexpr UINT IDC_PCFAX_NOTE_LABEL = 1009;
+inline constexpr UINT IDC_PCFAX_NOTE = 1011;
+inline constexpr UINT IDC_PCFAX_NAME_LABEL = 1033;
+inline constexpr UINT IDC_PCFAX_NAME = 1034;
+inline constexpr UINT IDC_PCFAX_FAX_LABEL = 1035;
+inline constexpr UINT IDC_PCFAX_FAX = 1036;
+inline constexpr UINT IDC_PCFAX_GROUPS_LABEL = 1037;
+inline constexpr UINT IDC_PCFAX_GROUPS = 1038;
+
+inline constexpr UINT IDD_PCFAX_GROUP = 163;
+
 inline constexpr UINT IDD_CONNECT_CAUTION = 164;
 inline constexpr UINT IDC_CAUTION_ICON = 1030;
 inline constexpr UINT IDC_CAUTION_DO_NOT_SHOW = 1031;
@@ -243,12 +338,31 @@ inline constexpr UINT IDC_CAUTION_TEXT = 1047;
 // A help-topic command that only a language bundle's dialog 164 may carry.
 inline constexpr UINT IDC_CAUTION_HELP_TOPIC = 1107;
 
+inline constexpr UINT IDD_GROUP_CONFIRM = 165;
+inline constexpr UINT IDC_CONFIRM_COUNT = 1032;
+inline constexpr UINT IDC_CONFIRM_LIST = 1033;
+inline constexpr UINT IDC_CONFIRM_ICON = 1041;
+inline constexpr UINT IDC_CONFIRM_TEXT = 1042;
+
+inline constexpr UINT IDD_FAX_GROUP = 166;
+inline constexpr UINT IDD_EMAIL_GROUP = 167;
+
 inline constexpr UINT IDD_CONNECTION_TYPE = 197;
 inline constexpr UINT IDC_CONNECT_TEXT = 1109;
 inline constexpr UINT IDC_CONNECT_USB = 1110;
 inline constexpr UINT IDC_CONNECT_NETWORK = 1111;
 inline constexpr UINT IDC_CONNECT_OFFLINE = 1112;
 inline constexpr UINT IDC_CONNECT_SAVE = 1113;
+
+inline constexpr UINT IDD_CONTACT_MEMBER = 208;
+inline constexpr UINT IDC_CONTACT_ID_LABEL = 11601;
+inline constexpr UINT IDC_CONTACT_ID = 11602;
+inline constexpr UINT IDC_CONTACT_NAME_LABEL = 11603;
+inline constexpr UINT IDC_CONTACT_NAME = 11604;
+inline constexpr UINT IDC_CONTACT_EMAIL_LABEL = 11607;
+inline constexpr UINT IDC_CONTACT_EMAIL = 11608;
+inline constexpr UINT IDC_CONTACT_FAX_LABEL = 11609;
+inline constexpr UINT IDC_CONTACT_FAX = 11610;
 
 inline constexpr UINT IDD_IP_ADDRESS = 505;
 inline constexpr UINT IDC_IP_ADDRESS = 507;

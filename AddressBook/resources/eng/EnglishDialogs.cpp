@@ -1,4 +1,4 @@
-// English dialog templates of the main program's start-up, main window and connection.
+// English dialog templates of the main program's start-up, main window, connection and record editors.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/eng/EnglishTables.h"
 #include "platform/ui/UiServices.h"
@@ -120,13 +120,181 @@ constexpr DialogControl kSearchCriteriaControls[] = {
     {IDC_CRITERIA_HELP, u"BUTTON", u"&Help", 176, 74, 50, 14, kButton},
 };
 
+// Controls of the record editors.
+constexpr DWORD kList = kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
+constexpr DWORD kNumberEdit = kEdit | ES_NUMBER;
+constexpr DWORD kPasswordEdit = kEdit | ES_PASSWORD;
+constexpr DWORD kTextBox = kChild | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+
+// Email Message Settings: the picture and its line, then subject and body.
+constexpr DialogControl kEmailMessageControls[] = {
+    {IDC_EMAIL_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
+    {IDC_EMAIL_TEXT, u"STATIC", u"Default Email subject line and message body.", 34, 13, 194, 8, kLabel},
+    {IDC_EMAIL_SUBJECT_LABEL, u"STATIC", u"&Subject Line :", 7, 34, 221, 8, kLabel},
+    {IDC_EMAIL_SUBJECT, u"EDIT", u"", 7, 45, 221, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_EMAIL_BODY_LABEL, u"STATIC", u"&Message Body :", 7, 65, 221, 8, kLabel},
+    {IDC_EMAIL_BODY, u"EDIT", u"", 7, 76, 221, 66, kTextBox, WS_EX_CLIENTEDGE},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 64, 150, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 121, 150, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 178, 150, 50, 14, kButton},
+};
+
+// The membership chooser: the selectable entries on the left, the chosen ones on the
+// right, the two move buttons between them. The labels' texts are set when it opens.
+constexpr DialogControl kMembershipControls[] = {
+    {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"List1", 7, 18, 175, 150, kList},
+    {IDC_MEMBERSHIP_ADD, u"BUTTON", u"&Add >>", 190, 68, 60, 14, kButton},
+    {IDC_MEMBERSHIP_DELETE, u"BUTTON", u"<< &Delete", 190, 88, 60, 14, kButton},
+    {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"List2", 258, 18, 175, 150, kList},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 269, 177, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 326, 177, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 383, 177, 50, 14, kButton},
+};
+
+// The server destination editor; the caption is set when it opens.
+constexpr DialogControl kServerMemberControls[] = {
+    {IDC_NUMBER_LABEL, u"STATIC", u"&Address ID :", 7, 9, 100, 8, kLabel},
+    {IDC_NUMBER, u"EDIT", u"", 110, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"Spe&cify an Address Number", 160, 9, 163, 10, kCheck},
+    {IDC_SERVER_NAME_LABEL, u"STATIC", u"&Name :", 7, 30, 100, 8, kLabel},
+    {IDC_SERVER_NAME, u"EDIT", u"", 110, 28, 213, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_TYPE_LABEL, u"STATIC", u"&Server Type :", 7, 51, 100, 8, kLabel},
+    {IDC_SERVER_SMB, u"BUTTON", u"Co&mputer (SMB)", 110, 51, 100, 10, kFirstRadio},
+    {IDC_SERVER_FTP, u"BUTTON", u"Ser&ver (FTP)", 215, 51, 100, 10, kRadio},
+    {IDC_SERVER_WIZARD, u"BUTTON", u"Computer Settings &wizard...", 110, 66, 130, 14, kButton | WS_GROUP},
+    {IDC_SERVER_HOST_LABEL, u"STATIC", u"Server Name / &IP Address :", 7, 91, 100, 8, kLabel},
+    {IDC_SERVER_HOST, u"EDIT", u"", 110, 89, 213, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_SHARE_LABEL, u"STATIC", u"Sha&re Name :", 7, 112, 100, 8, kLabel},
+    {IDC_SERVER_SHARE, u"EDIT", u"", 110, 110, 213, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_PATH_LABEL, u"STATIC", u"&Path :", 7, 133, 100, 8, kLabel},
+    {IDC_SERVER_PATH, u"EDIT", u"", 110, 131, 213, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_LOGIN_LABEL, u"STATIC", u"&Login Name :", 7, 154, 100, 8, kLabel},
+    {IDC_SERVER_LOGIN, u"EDIT", u"", 110, 152, 213, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_PASSWORD_LABEL, u"STATIC", u"Login Passwor&d :", 7, 175, 100, 8, kLabel},
+    {IDC_SERVER_PASSWORD, u"EDIT", u"", 110, 173, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_CONFIRM_LABEL, u"STATIC", u"Con&firm Login Password :", 7, 196, 100, 8, kLabel},
+    {IDC_SERVER_CONFIRM, u"EDIT", u"", 110, 194, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_PORT_LABEL, u"STATIC", u"Por&t Number :", 7, 217, 100, 8, kLabel},
+    {IDC_SERVER_PORT, u"EDIT", u"", 110, 215, 50, 14, kNumberEdit, WS_EX_CLIENTEDGE},
+    {IDC_SERVER_DEFAULT_PORT, u"BUTTON", u"&Use Default Port Number", 170, 217, 153, 10, kCheck},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 159, 250, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 216, 250, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 273, 250, 50, 14, kButton},
+};
+
+// The PC-Fax entry editor; the caption is set when it opens.
+constexpr DialogControl kPcFaxMemberControls[] = {
+    {IDC_PCFAX_NAME_LABEL, u"STATIC", u"&Name :", 7, 9, 70, 8, kLabel},
+    {IDC_PCFAX_NAME, u"EDIT", u"", 80, 7, 244, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_PCFAX_FAX_LABEL, u"STATIC", u"&Fax Number:", 7, 30, 70, 8, kLabel},
+    {IDC_PCFAX_FAX, u"EDIT", u"", 80, 28, 244, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_PCFAX_COMPANY_LABEL, u"STATIC", u"&Company :", 7, 51, 70, 8, kLabel},
+    {IDC_PCFAX_COMPANY, u"EDIT", u"", 80, 49, 244, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_PCFAX_NOTE_LABEL, u"STATIC", u"No&te :", 7, 72, 70, 8, kLabel},
+    {IDC_PCFAX_NOTE, u"EDIT", u"", 80, 70, 244, 50, kTextBox, WS_EX_CLIENTEDGE},
+    {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"This Entry is a member &of :", 7, 129, 200, 8, kLabel},
+    {IDC_PCFAX_GROUPS, u"SysListView32", u"", 7, 140, 317, 72, kList},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Group &Membership...", 7, 217, 90, 14, kButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 160, 239, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 217, 239, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 274, 239, 50, 14, kButton},
+};
+
+// The PC-Fax group editor; the caption is set when it opens.
+constexpr DialogControl kPcFaxGroupControls[] = {
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"G&roup Name :", 7, 9, 70, 8, kLabel},
+    {IDC_GROUP_NAME, u"EDIT", u"", 80, 7, 243, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"M&embers in Group :", 7, 28, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 39, 316, 100, kList},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Group &Membership...", 7, 144, 90, 14, kButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 159, 162, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 216, 162, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 273, 162, 50, 14, kButton},
+};
+
+// The member confirmation: the information icon, the two lines and the members.
+constexpr DialogControl kGroupConfirmControls[] = {
+    {IDC_CONFIRM_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
+    {IDC_CONFIRM_TEXT, u"STATIC", u"", 34, 7, 279, 18, kLabel},
+    {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 27, 279, 8, kLabel},
+    {IDC_CONFIRM_LIST, u"SysListView32", u"List1", 7, 40, 306, 140, kList},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 149, 188, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 206, 188, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 263, 188, 50, 14, kButton},
+};
+
+// The machine fax and e-mail group editors, alike but for a label; the caption is set
+// when they open.
+constexpr DialogControl kFaxGroupControls[] = {
+    {IDC_NUMBER_LABEL, u"STATIC", u"&Group ID :", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"Specify an Address &Number", 130, 9, 133, 10, kCheck},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"G&roup Name :", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"In&dex Key:", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_FAVORITE, u"BUTTON", u"Fa&vorite", 80, 68, 100, 10, kCheck},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"M&embers in Group :", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Group &Membership...", 7, 202, 90, 14, kButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 99, 224, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 156, 224, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 213, 224, 50, 14, kButton},
+};
+constexpr DialogControl kEmailGroupControls[] = {
+    {IDC_NUMBER_LABEL, u"STATIC", u"&Group ID :", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"Specify an Address &Number", 130, 9, 133, 10, kCheck},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"G&roup Name :", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"In&dex Key", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_FAVORITE, u"BUTTON", u"Fa&vorite", 80, 68, 100, 10, kCheck},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"M&embers in Group :", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Group &Membership...", 7, 202, 90, 14, kButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 99, 224, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 156, 224, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 213, 224, 50, 14, kButton},
+};
+
+// The contact editor; the caption is set when it opens.
+constexpr DialogControl kContactMemberControls[] = {
+    {IDC_CONTACT_ID_LABEL, u"STATIC", u"&ID :", 7, 9, 70, 8, kLabel},
+    {IDC_CONTACT_ID, u"EDIT", u"", 80, 7, 40, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"Spe&cify an Address Number", 130, 9, 123, 10, kCheck},
+    {IDC_CONTACT_NAME_LABEL, u"STATIC", u"&Name :", 7, 30, 70, 8, kLabel},
+    {IDC_CONTACT_NAME, u"EDIT", u"", 80, 28, 173, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"In&dex Key:", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 173, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_CONTACT_EMAIL_LABEL, u"STATIC", u"&Email Address :", 7, 72, 70, 8, kLabel},
+    {IDC_CONTACT_EMAIL, u"EDIT", u"", 80, 70, 173, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_CONTACT_FAX_LABEL, u"STATIC", u"&Fax Number:", 7, 93, 70, 8, kLabel},
+    {IDC_CONTACT_FAX, u"EDIT", u"", 80, 91, 173, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_FAVORITE, u"BUTTON", u"Fa&vorite", 80, 112, 100, 10, kCheck},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 89, 135, 50, 14, kDefButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 146, 135, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 203, 135, 50, 14, kButton},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {IDD_ABOUTBOX, u"About", 0, 0, 222, 199, kDialog, 0, kFont, kPoints, kAboutControls},
     {IDD_SEARCH_BAR, u"", 0, 0, 184, 16, WS_CHILD | DS_CONTROL, 0, kFont, kPoints, kSearchBarControls},
     {IDD_CONFIGURATION, u"Environmental Settings", 0, 0, 270, 162, kDialog, 0, kFont, kPoints, kConfigurationControls},
+    {IDD_EMAIL_MESSAGE, u"Email Message Settings", 0, 0, 235, 171, kDialog, 0, kFont, kPoints, kEmailMessageControls},
+    {IDD_MEMBERSHIP, u"Group Membership", 0, 0, 440, 198, kDialog, 0, kFont, kPoints, kMembershipControls},
+    {IDD_SERVER_MEMBER, u"", 0, 0, 330, 271, kDialog, 0, kFont, kPoints, kServerMemberControls},
+    {IDD_PCFAX_MEMBER, u"", 0, 0, 331, 260, kDialog, 0, kFont, kPoints, kPcFaxMemberControls},
+    {IDD_PCFAX_GROUP, u"", 0, 0, 330, 183, kDialog, 0, kFont, kPoints, kPcFaxGroupControls},
     {IDD_CONNECT_CAUTION, u"Unable to connect to the machine", 0, 0, 270, 85, kDialog, 0, kFont, kPoints,
      kConnectCautionControls},
+    {IDD_GROUP_CONFIRM, u"Confirm", 0, 0, 320, 209, kDialog, 0, kFont, kPoints, kGroupConfirmControls},
+    {IDD_FAX_GROUP, u"", 0, 0, 270, 245, kDialog, 0, kFont, kPoints, kFaxGroupControls},
+    {IDD_EMAIL_GROUP, u"", 0, 0, 270, 245, kDialog, 0, kFont, kPoints, kEmailGroupControls},
     {IDD_CONNECTION_TYPE, u"Starting Quillmate", 0, 0, 280, 146, kDialog, 0, kFont, kPoints, kConnectionTypeControls},
+    {IDD_CONTACT_MEMBER, u"", 0, 0, 260, 156, kDialog, 0, kFont, kPoints, kContactMemberControls},
     {IDD_IP_ADDRESS, u"IP Address Settings", 0, 0, 310, 212, kDialog, 0, kFont, kPoints, kIpAddressControls},
     {IDD_SEARCH_CRITERIA, u"Search Criteria", 0, 0, 233, 95, kDialog, 0, kFont, kPoints, kSearchCriteriaControls},
 };

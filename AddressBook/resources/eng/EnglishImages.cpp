@@ -21,6 +21,7 @@ constexpr Image kIcons[] = {
     {IDI_NODE_EMAIL_OFF, node_email_off_png},
     {IDI_NODE_SERVER_OFF, node_server_off_png},
     {IDI_NODE_GROUP, node_group_png},
+    {IDI_EMAIL_MESSAGE, email_message_png},
     {IDI_SORT_DESCENDING, sort_descending_png},
     {IDI_SORT_ASCENDING, sort_ascending_png},
     {IDI_NODE_CONTACT, node_contact_png},

@@ -479,6 +479,12 @@ def triangle(up):
     return render([poly(pts, GREY_DARK)], 16, 16)
 
 
+def email_message_picture():
+    """The e-mail message settings: an envelope with a pencil writing on it."""
+    shapes = at(envelope_motif, 1.6, 0.5, 5.0) + at(pencil_motif, 1.1, 14.0, 0.5)
+    return render(shapes, 32, 32)
+
+
 def type_header():
     """Header picture of the Type column: a small page with a card on it."""
     shapes = at(page_motif, 0.8, 0, 0) + at(card_motif, 0.6, 6.5, 6.5)
@@ -557,6 +563,8 @@ def main():
     write_png("tb_undo.png", toolbar_picture((lambda X, Y, k: turn_arrow_motif(X, Y, k, False), 1.85, 1.2, -1.5)))
     write_png("tb_redo.png", toolbar_picture((lambda X, Y, k: turn_arrow_motif(X, Y, k, True), 1.85, 1.2, -1.5)))
     write_png("tb_search.png", toolbar_picture((magnifier_motif, 1.8, 1.5, 1.5)))
+
+    write_png("email_message.png", email_message_picture())
 
     write_png("sort_ascending.png", triangle(True))
     write_png("sort_descending.png", triangle(False))

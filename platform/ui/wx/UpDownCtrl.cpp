@@ -43,7 +43,7 @@ void CUpDownCtrl::OnPaint(wxPaintEvent&) {
   dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
   dc.Clear();
   const int half = size.GetHeight() / 2;
-  const int flags = IsEnabled() ? 0 : wxCONTROL_DISABLED;
+  const int flags = IsEnabled() ? 0 : static_cast<int>(wxCONTROL_DISABLED);
   wxRendererNative& renderer = wxRendererNative::Get();
   renderer.DrawPushButton(this, dc, wxRect(0, 0, size.GetWidth(), half), flags);
   renderer.DrawPushButton(this, dc, wxRect(0, half, size.GetWidth(), size.GetHeight() - half), flags);

@@ -60,6 +60,9 @@ TEST(EditBoxByteLimitRules, RoomTable) {
       // Only twice the limit in characters are read: 40 of 50 count.
       {20, Repeat(u"a", 50), 50, 50, -20},
       {2, Repeat(kThree, 10), 0, 0, -10},
+      // The part read ends before a surrogate pair it would split: "aaa" of "aaa" + U+1F600.
+      {2, u"aaa" + std::u16string(kFour), 0, 0, -1},
+      {2, u"aa" + std::u16string(kFour), 0, 0, -4},
       // A selection beyond what is read counts only the part read.
       {5, Repeat(u"a", 12), 8, 12, -3},
       {5, u"abc", 2, 1, 2},  // an inverted selection counts nothing

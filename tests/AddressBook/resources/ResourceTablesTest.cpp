@@ -142,7 +142,8 @@ TEST(ResourceTablesTest, AcceleratorsSendCommandsOfTheMenuBar) {
 TEST(ResourceTablesTest, ImagesHaveTheSizesTheWindowsExpect) {
   for (const LanguageTables& tables : QuillmateBuiltinResources()) {
     for (const Image& icon : tables.icons) {
-      const std::uint32_t side = icon.id == IDR_MAINFRAME ? 32 : 16;
+      // The program's icon and the e-mail message settings' picture are large icons.
+      const std::uint32_t side = icon.id == IDR_MAINFRAME || icon.id == IDI_EMAIL_MESSAGE ? 32 : 16;
       EXPECT_EQ(PngSize(icon), std::pair(side, side)) << "icon " << icon.id;
     }
     for (const Image& bitmap : tables.bitmaps) {
@@ -155,10 +156,11 @@ TEST(ResourceTablesTest, ImagesHaveTheSizesTheWindowsExpect) {
       EXPECT_EQ(PngSize(cursor), std::pair(32u, 32u)) << "cursor " << cursor.id;
     }
   }
-  // Everything the tree, the toolbar, the list and the About dialog load is there.
+  // Everything the tree, the toolbar, the list, the editors and the About dialog load is there.
   for (UINT id : {IDR_MAINFRAME, IDI_NODE_MACHINE, IDI_NODE_CONTACT, IDI_NODE_GROUP, IDI_NODE_FAX, IDI_NODE_EMAIL,
                   IDI_NODE_SERVER, IDI_NODE_PCFAX, IDI_NODE_MACHINE_OFF, IDI_NODE_CONTACT_OFF, IDI_NODE_GROUP_OFF,
-                  IDI_NODE_FAX_OFF, IDI_NODE_EMAIL_OFF, IDI_NODE_SERVER_OFF, IDI_SORT_ASCENDING, IDI_SORT_DESCENDING}) {
+                  IDI_NODE_FAX_OFF, IDI_NODE_EMAIL_OFF, IDI_NODE_SERVER_OFF, IDI_SORT_ASCENDING, IDI_SORT_DESCENDING,
+                  IDI_EMAIL_MESSAGE}) {
     EXPECT_TRUE(Module().Contains(ResType::Icon, id, LANG_ENGLISH_US)) << "icon " << id;
   }
   for (UINT id : {IDB_TOOLBAR_NEW_MACHINE, IDB_TOOLBAR_NEW_PCFAX, IDB_TOOLBAR_EDIT, IDB_TOOLBAR_SAVE_ALL,

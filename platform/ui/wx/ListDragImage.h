@@ -1,5 +1,6 @@
-// The image drag of the selection dialogs: a picture of the first selected row follows
-// the cursor while the dialog holds the mouse capture.
+// The picture that follows the cursor while rows are dragged between the lists of a
+// dialog (the import selection dialogs, the membership chooser): the first selected row
+// while the dialog holds the mouse capture.
 #pragma once
 
 #include <wx/listctrl.h>
@@ -7,12 +8,12 @@
 
 class wxPopupWindow;
 
-class CSelectListDrag {
+class CListDragImage {
  public:
-  CSelectListDrag();
-  ~CSelectListDrag();
-  CSelectListDrag(const CSelectListDrag&) = delete;
-  CSelectListDrag& operator=(const CSelectListDrag&) = delete;
+  CListDragImage();
+  ~CListDragImage();
+  CListDragImage(const CListDragImage&) = delete;
+  CListDragImage& operator=(const CListDragImage&) = delete;
 
   // Makes the image of the first selected row of `list`, lets `window` capture the mouse
   // and shows the image at the cursor; false (and nothing started) when no row is

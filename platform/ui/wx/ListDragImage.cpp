@@ -1,4 +1,4 @@
-#include "IFDLL/import/ui/SelectListDrag.h"
+#include "platform/ui/wx/ListDragImage.h"
 
 #include <wx/dcmemory.h>
 #include <wx/imaglist.h>
@@ -42,11 +42,11 @@ wxBitmap RowPicture(const wxListCtrl& list, long row) {
 
 }  // namespace
 
-CSelectListDrag::CSelectListDrag() = default;
+CListDragImage::CListDragImage() = default;
 
-CSelectListDrag::~CSelectListDrag() { End(); }
+CListDragImage::~CListDragImage() { End(); }
 
-bool CSelectListDrag::Begin(wxWindow& window, const wxListCtrl& list) {
+bool CListDragImage::Begin(wxWindow& window, const wxListCtrl& list) {
   End();
   const long row = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
   if (row == -1) return false;
@@ -61,11 +61,11 @@ bool CSelectListDrag::Begin(wxWindow& window, const wxListCtrl& list) {
   return true;
 }
 
-void CSelectListDrag::Move() {
+void CListDragImage::Move() {
   if (m_image) m_image->Move(wxGetMousePosition() + kImageOffset);
 }
 
-void CSelectListDrag::End() {
+void CListDragImage::End() {
   if (!m_image) return;
   if (m_window->HasCapture()) m_window->ReleaseMouse();
   m_image->Destroy();
