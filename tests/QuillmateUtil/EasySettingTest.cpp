@@ -39,7 +39,9 @@ class EasySettingTest : public ::testing::Test {
   std::string MakeFolder(const std::string& name) {
     const fs::path path = dir.path() / name;
     fs::create_directories(path);
-    if (geteuid() == 0) EXPECT_EQ(chown(path.c_str(), caller, static_cast<gid_t>(-1)), 0);
+    if (geteuid() == 0) {
+      EXPECT_EQ(chown(path.c_str(), caller, static_cast<gid_t>(-1)), 0);
+    }
     return path.string();
   }
 
@@ -182,7 +184,9 @@ TEST_F(EasySettingTest, SharingReportsWhereTheSystemFailed) {
     std::int16_t code = -1;
     EXPECT_EQ(e.SetKyoyu(folder, "S$", "QV_own", "", kRemark, &code), EASY_S_FALSE);
     EXPECT_EQ(code, c.code);
-    if (c.failing != Op::ListShares) EXPECT_EQ(failing.ListShares()->size(), c.shareStays ? 1u : 0u);
+    if (c.failing != Op::ListShares) {
+      EXPECT_EQ(failing.ListShares()->size(), c.shareStays ? 1u : 0u);
+    }
   }
 }
 
