@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/EasySettingClient.h"
+#include "AddressBook/dialogs/ScanFolderChecks.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/shell/AccountStore.h"
 #include "AddressBook/shell/ColumnData.h"
 #include "AddressBook/shell/ConnectionType.h"
+#include "AddressBook/shell/ShareSetup.h"
 #include "AddressBook/shell/UserInfo.h"
 #include "platform/base/WinTypes.h"
 
@@ -68,6 +71,19 @@ class CQuillmateDoc : public wxEvtHandler {
   // 0, or the Windows error code of a failed write (the stored file is then unchanged).
   DWORD SaveAccountStore();
 
+  // -- scan users and folder shares after a machine save (work done by ShareSetup.h)
+  // Sets up the share data of the servers of `book`, a copy of the book taken before the
+  // save; the machine save calls it once the machine's book was written.
+  void ApplyShareSettings(CAdrData* book);
+  int SetupServerShare(CAdrShareData* share);
+  // The scan-service account and the helper, for the server editor's scan-folder wizard.
+  ScanSetupState GetScanSetupState();
+  int ShareFolder(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
+                  std::u16string_view password);
+  int CreateUser(std::u16string_view user, std::u16string_view password);
+  int EnableUser(std::u16string_view user, BOOL enable);
+  BOOL IsUserEnabled(std::u16string_view user);
+
   // -- column layout and paths
   BOOL InitColumnTable();
   void GetColumnTitle(ColumnId columnId, std::u16string& title) const;
@@ -104,10 +120,14 @@ class CQuillmateDoc : public wxEvtHandler {
   BYTE m_scanUserCreated = 0;
   std::u16string m_scanUserLogin;
   std::u16string m_scanUserPassword;
+  // Scan users and shares are made by the privileged helper (always, on this system).
   BOOL m_isWindows6OrLater = TRUE;
+  // The privileged helper, started at the first need and kept until the document ends.
+  EasySettingSlot m_easySetting;
   ConnectionInfo m_connection;
 
  private:
+  CShareSetup ShareSetup();
   WORD ConnectLoop(CAdrData* book, BOOL showDialog, const ConnectionInfo& saved);
   void BindCommands();
   void RefreshViews();
