@@ -18,55 +18,17 @@
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/base/Text.h"
+#include "ShellTestSupport.h"
 #include "support/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qm::accounts::AccountStatus;
-using qm::accounts::LocalShare;
-using qm::accounts::LocalUser;
 using qm::accounts::MemoryAccountBackend;
 using qm::ui::ScriptedUiServices;
 using Op = MemoryAccountBackend::Operation;
 
 constexpr char kComment[] = "Account for the scanner to save the scanned images to PC";
-
-// The program's view of the state file the stand-in helper changes: every question reads
-// the file again.
-class StateFileBackend : public qm::accounts::AccountBackend {
- public:
-  explicit StateFileBackend(fs::path file) : m_file(std::move(file)) {}
-  std::optional<LocalUser> FindUser(std::string_view name) override { return Now().FindUser(name); }
-  std::optional<LocalUser> FindUserById(uid_t uid) override { return Now().FindUserById(uid); }
-  uid_t FirstRegularUid() override { return Now().FirstRegularUid(); }
-  AccountStatus CreateUser(std::string_view, std::string_view, std::string_view) override { return Refused(); }
-  AccountStatus DeleteUser(std::string_view) override { return Refused(); }
-  AccountStatus SetUserEnabled(std::string_view, bool) override { return Refused(); }
-  bool IsUserEnabled(std::string_view name) override { return Now().IsUserEnabled(name); }
-  std::optional<std::vector<LocalShare>> ListShares() override { return Now().ListShares(); }
-  AccountStatus AddShare(std::string_view, std::string_view, std::string_view, std::string_view) override {
-    return Refused();
-  }
-  AccountStatus RemoveShare(std::string_view) override { return Refused(); }
-  AccountStatus GrantFolder(std::string_view, uid_t, std::string_view) override { return Refused(); }
-  AccountStatus RevokeFolder(std::string_view, uid_t, std::string_view) override { return Refused(); }
-  std::string ComputerName() override { return Now().ComputerName(); }
-
- private:
-  MemoryAccountBackend& Now() {
-    m_state = MemoryAccountBackend();
-    EXPECT_TRUE(m_state.LoadFromFile(m_file));
-    return m_state;
-  }
-  // The program itself never changes the system: that is the helper's work.
-  AccountStatus Refused() {
-    ADD_FAILURE() << "the program changed accounts or shares itself";
-    return AccountStatus::Failed;
-  }
-  fs::path m_file;
-  MemoryAccountBackend m_state;
-};
 
 class ShareSetupTest : public ::testing::Test {
  protected:
@@ -123,7 +85,7 @@ class ShareSetupTest : public ::testing::Test {
   fs::path state = dir.path() / "accounts.state";
   std::string folder;
   MemoryAccountBackend start;
-  StateFileBackend view{state};
+  shelltest::StateFileBackend view{state};
   ScriptedUiServices ui;
   qm::ui::ScopedServices scope{ui};
   EasySettingSlot helper;
