@@ -86,22 +86,14 @@ void CDlgSMBEasySettingStep21::SetEditable(bool editable) {
 
 void CDlgSMBEasySettingStep21::OnSetActive() {
   m_sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
-  const ScanSetupState& doc = m_sheet.m_doc;
-  std::u16string login;
-  std::u16string password;
+  // Without a scan account yet, one is drawn for this run; it stays the proposal when
+  // the user comes back to this page.
+  if (m_sheet.m_proposedLogin.empty()) MakeScanUserAccount(m_sheet.m_proposedLogin, m_sheet.m_proposedPassword);
   if (m_state.enableEdit != 0) {
-    login = m_state.loginName;
-    password = m_state.password;
-  } else if (!doc.scanUserLogin->empty()) {
-    login = *doc.scanUserLogin;
-    password = *doc.scanUserPassword;
+    ShowAccount(m_state.loginName, m_state.password);
   } else {
-    // A drawn account goes into the document at once: it stays the proposal of later runs.
-    MakeScanUserAccount(login, password);
-    *doc.scanUserLogin = login;
-    *doc.scanUserPassword = password;
+    ShowAccount(m_sheet.m_proposedLogin, m_sheet.m_proposedPassword);
   }
-  ShowAccount(login, password);
   SetCheck(IDC_SCAN_ENABLE_EDIT, m_state.enableEdit != 0);
   SetEditable(m_state.enableEdit != 0);
   ApplyButtonRule();
@@ -112,7 +104,7 @@ void CDlgSMBEasySettingStep21::OnEnableEdit() {
     ShowAccount({}, {});
     SetEditable(true);
   } else {
-    ShowAccount(*m_sheet.m_doc.scanUserLogin, *m_sheet.m_doc.scanUserPassword);
+    ShowAccount(m_sheet.m_proposedLogin, m_sheet.m_proposedPassword);
     SetEditable(false);
   }
   ApplyButtonRule();

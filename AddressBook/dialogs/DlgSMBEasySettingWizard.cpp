@@ -72,6 +72,8 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareDa
   if (m_doc.scanUserCreated == nullptr) m_doc.scanUserCreated = &m_ownCreated;
   if (m_doc.scanUserLogin == nullptr) m_doc.scanUserLogin = &m_ownLogin;
   if (m_doc.scanUserPassword == nullptr) m_doc.scanUserPassword = &m_ownPassword;
+  m_proposedLogin = *m_doc.scanUserLogin;
+  m_proposedPassword = *m_doc.scanUserPassword;
   SetExtraStyle(GetExtraStyle() | wxWIZARD_EX_HELPBUTTON);
   Create(parent, wxID_ANY, wxString(), wxNullBitmap, wxDefaultPosition, wxDEFAULT_DIALOG_STYLE);
   m_step1 = new CDlgSMBEasySettingStep1(*this);

@@ -168,7 +168,8 @@ class CDlgSMBEasySettingStep3 : public CScanWizardPage {
 class CDlgSMBEasySettingWizard : public wxWizard {
  public:
   // `share` is the caller's share data, filled on Finish when the program shares the
-  // folder; `state` the document's scan-service account.
+  // folder; `state` the document's scan-service account, replaced on Finish when the
+  // program is to create the account. Cancel writes into neither.
   CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareData* share, const ScanSetupState& state);
   ~CDlgSMBEasySettingWizard() override;
 
@@ -190,6 +191,10 @@ class CDlgSMBEasySettingWizard : public wxWizard {
   std::u16string m_folder;
   _ACCOUNTSTATE m_createAccountState;
   _ACCOUNTSTATE m_userAccountState;
+  // The scan account the new account page proposes: the document's, or one drawn for
+  // this run. It reaches the document only through Finish, so Cancel leaves no trace.
+  std::u16string m_proposedLogin;
+  std::u16string m_proposedPassword;
 
  private:
   void OnBeforePageChanged(wxWizardEvent& event);

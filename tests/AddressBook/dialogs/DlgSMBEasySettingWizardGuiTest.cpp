@@ -115,6 +115,7 @@ class ScanFolderWizardTest : public EditorWindowTest {
 TEST_F(ScanFolderWizardTest, AnUnsharedFolderGetsAHiddenShareAndTheProgramsAccount) {
   const std::u16string folder = qm::Utf8ToUtf16(scans.string());
   std::u16string proposedShare;
+  std::u16string drawn;
   ModalStepDriver driver;
   driver
       .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
@@ -142,7 +143,8 @@ TEST_F(ScanFolderWizardTest, AnUnsharedFolderGetsAHiddenShareAndTheProgramsAccou
               EXPECT_EQ(PageText(IDC_SCAN_PASSWORD).size(), 14u);
               EXPECT_EQ(PageText(IDC_SCAN_CONFIRM_PASSWORD), PageText(IDC_SCAN_PASSWORD));
               EXPECT_FALSE(PageEdit(IDC_SCAN_LOGIN).IsEditable());
-              EXPECT_EQ(login, proposed) << "the drawn account is the document's at once";
+              EXPECT_TRUE(login.empty()) << "the drawn account reaches the document only through Finish";
+              drawn = proposed;
               EXPECT_TRUE(qmtest::SaveScreenshot(*RunningWizard(), "CDlgSMBEasySettingStep21"));
               PressBack();
             })
@@ -154,7 +156,7 @@ TEST_F(ScanFolderWizardTest, AnUnsharedFolderGetsAHiddenShareAndTheProgramsAccou
             })
       .Then("new account page again", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
             [&] {
-              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), login) << "the same proposal";
+              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), drawn) << "the same proposal";
               PressNext();
             })
       .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
@@ -163,7 +165,7 @@ TEST_F(ScanFolderWizardTest, AnUnsharedFolderGetsAHiddenShareAndTheProgramsAccou
                   u"Save In (Server Name / IP Address)|SCANPC|",
                   u"Share Name|" + proposedShare + u"|Sharing the folder automatically",
                   u"Path||",
-                  u"Login Name|" + login + u"|Creating a new user account",
+                  u"Login Name|" + drawn + u"|Creating a new user account",
                   u"Login Password|********|",
                   u"Auto Share|On|",
                   u"Folder to Share|" + folder + u"|",
@@ -176,6 +178,8 @@ TEST_F(ScanFolderWizardTest, AnUnsharedFolderGetsAHiddenShareAndTheProgramsAccou
   RunFromEditor(driver, State());
 
   EXPECT_TRUE(answers.Texts().empty());
+  EXPECT_EQ(login, drawn) << "Finish makes the drawn account the document's";
+  EXPECT_EQ(password.size(), 14u);
   EXPECT_EQ(host, u"SCANPC");
   EXPECT_EQ(shareName, proposedShare);
   EXPECT_EQ(path, u"");
@@ -210,8 +214,38 @@ TEST_F(ScanFolderWizardTest, CancelWritesNothingIntoTheCallersData) {
   EXPECT_EQ(host, u"");
   EXPECT_EQ(loginName, u"");
   EXPECT_FALSE(locked);
-  // Only the drawn proposal stays with the document, as the next run's proposal.
-  EXPECT_FALSE(login.empty());
+  EXPECT_TRUE(login.empty()) << "the drawn account is not kept";
+  EXPECT_TRUE(password.empty());
+}
+
+TEST_F(ScanFolderWizardTest, TheDocumentsScanAccountIsProposedAgain) {
+  login = u"QV_stored12";
+  password = u"Stored pw 1234";
+  created = 1;
+  backend.AddExistingUser({"QV_stored12", 1600, kComment, true});
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), u"QV_stored12");
+              EXPECT_EQ(PageText(IDC_SCAN_PASSWORD), u"Stored pw 1234");
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+            [&] {
+              const std::vector<std::u16string> rows = ConfirmationTable();
+              ASSERT_EQ(rows.size(), 8u);
+              EXPECT_EQ(rows[3], u"Login Name|QV_stored12|Using the scanner account");
+              EXPECT_EQ(rows[7], u"Scan Service User|On|");
+              PressCancel();
+            });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(login, u"QV_stored12");
 }
 
 TEST_F(ScanFolderWizardTest, ASharedFolderAsksForAnExistingAccount) {
@@ -282,7 +316,7 @@ TEST_F(ScanFolderWizardTest, AnAccountTheProgramDidNotMakeIsUsedOnlyWhenTheUserS
               EXPECT_EQ(PageText(IDC_SCAN_LOGIN), u"");
               EXPECT_TRUE(PageEdit(IDC_SCAN_LOGIN).IsEditable());
               qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, false);
-              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), login) << "cleared again, the document's account returns";
+              EXPECT_FALSE(PageText(IDC_SCAN_LOGIN).empty()) << "cleared again, the proposal returns";
               qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, true);
               qmtest::Type(PageEdit(IDC_SCAN_LOGIN), u"alice");
               qmtest::Type(PageEdit(IDC_SCAN_PASSWORD), u"pw");
