@@ -1,9 +1,12 @@
-// The folder page of the scan-folder wizard.
+#include "AddressBook/dialogs/DlgSMBEasySettingStep1.h"
+
 #include <wx/checkbox.h>
 #include <wx/dirdlg.h>
 #include <wx/textctrl.h>
 
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
+#include "AddressBook/dialogs/DlgSMBEasySettingStep21.h"
+#include "AddressBook/dialogs/DlgSMBEasySettingStep22.h"
 #include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"

@@ -1,7 +1,10 @@
-// The confirmation page of the scan-folder wizard; its Finish records the share request.
+#include "AddressBook/dialogs/DlgSMBEasySettingStep3.h"
+
 #include <wx/listctrl.h>
 
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
+#include "AddressBook/dialogs/DlgSMBEasySettingStep21.h"
+#include "AddressBook/dialogs/DlgSMBEasySettingStep22.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
