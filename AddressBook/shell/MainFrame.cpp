@@ -6,6 +6,7 @@
 #include <wx/statusbr.h>
 
 #include <array>
+#include <vector>
 
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/shell/FrameSettings.h"
@@ -14,7 +15,9 @@
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/views/QmtDetailView.h"
 #include "AddressBook/views/QmtListView.h"
+#include "AddressBook/views/ListSort.h"
 #include "AddressBook/views/QmtTreeView.h"
+#include "AddressBook/views/ViewImages.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/WxResources.h"
@@ -150,7 +153,9 @@ CMainFrame::~CMainFrame() {
 bool CMainFrame::CreateBars() {
   const qm::res::Menu* menu = AppResourceModule().FindMenu(IDR_MAINFRAME, AppLanguage());
   if (menu == nullptr) return false;
-  const UINT checkable[] = {ID_VIEW_STANDARD_TOOLBAR, ID_VIEW_SEARCH_BAR, ID_VIEW_STATUS_BAR};
+  // The bars' switches, and the View > Sort commands, checked for the list's sort column.
+  std::vector<UINT> checkable{ID_VIEW_STANDARD_TOOLBAR, ID_VIEW_SEARCH_BAR, ID_VIEW_STATUS_BAR};
+  for (ColumnId column = 0; column < COLUMN_COUNT; ++column) checkable.push_back(SortCommandFromColumnId(column));
   SetMenuBar(qm::ui::CreateMenuBar(*menu, checkable));
   if (const qm::res::AcceleratorTable* table = AppResourceModule().FindAccelerators(IDR_MAINFRAME, AppLanguage())) {
     SetAcceleratorTable(qm::ui::CreateAcceleratorTable(*table));
@@ -277,6 +282,123 @@ void CMainFrame::OnFitTreePane() {
   if (m_outerSplitter == nullptr || m_pTreeView == nullptr) return;
   m_outerSplitter->SetSashPosition(std::max(10, m_pTreeView->GetRequiredWidth()));
   m_outerSplitter->UpdateSize();
+}
+
+void CMainFrame::InitialUpdateViews() {
+  if (m_pTreeView) m_pTreeView->OnInitialUpdate();
+  if (m_pListView) m_pListView->OnInitialUpdate();
+  if (m_pDetailView) m_pDetailView->OnInitialUpdate();
+}
+
+void CMainFrame::DetachDocument() {
+  m_document = nullptr;
+  if (m_pTreeView) m_pTreeView->DetachDocument();
+  if (m_pListView) m_pListView->DetachDocument();
+  if (m_pDetailView) m_pDetailView->DetachDocument();
+}
+
+BOOL CMainFrame::BuildNewMenu(wxMenu* menu, WORD nodeKind, BOOL machine, BOOL omitPaste) {
+  if (menu == nullptr) return FALSE;
+  if (!machine && nodeKind != NODE_ADDRESS_BOOKS && nodeKind != NODE_PCFAX) return FALSE;
+  const auto copyWhole = [menu](UINT menuId) {
+    std::unique_ptr<wxMenu> source = LoadAppPopup(menuId);
+    return source && CopyMenu(0, menu, source.get());
+  };
+  switch (nodeKind) {
+    case NODE_CONTACT:
+      return copyWhole(IDR_NEW_CONTACT_MENU);
+    case NODE_FAX:
+      return copyWhole(IDR_NEW_FAX_GROUP_MENU);
+    case NODE_EMAIL:
+      return copyWhole(IDR_NEW_EMAIL_GROUP_MENU);
+    case NODE_SERVER: {
+      if (!copyWhole(IDR_NEW_SERVER_MENU)) return FALSE;
+      if (omitPaste) {
+        // Paste, then the separator before it.
+        for (std::size_t position : {std::size_t{2}, std::size_t{1}}) {
+          if (position < menu->GetMenuItemCount()) menu->Destroy(menu->FindItemByPosition(position));
+        }
+      }
+      return TRUE;
+    }
+    case NODE_ADDRESS_BOOKS:
+    case NODE_MACHINE:
+    case NODE_GROUP:
+    case NODE_PCFAX:
+      break;
+    default:
+      return FALSE;
+  }
+
+  std::unique_ptr<wxMenu> result = LoadAppPopup(IDR_NEW_SUBMENU);
+  std::unique_ptr<wxMenu> machineNew = LoadAppPopup(IDR_NEW_MACHINE_SUBMENU);
+  std::unique_ptr<wxMenu> pcFaxNew = LoadAppPopup(IDR_NEW_PCFAX_SUBMENU);
+  if (!result || !machineNew || !pcFaxNew || machineNew->GetMenuItemCount() == 0 || pcFaxNew->GetMenuItemCount() == 0) {
+    return FALSE;
+  }
+  // The inner popups: "New (Machine Address Book)", its "Group", "New (PC Fax Address Book)".
+  wxMenu* machineItems = machineNew->FindItemByPosition(0)->GetSubMenu();
+  wxMenu* pcFaxItems = pcFaxNew->FindItemByPosition(0)->GetSubMenu();
+  wxMenu* groupItems = nullptr;
+  if (machineItems) {
+    for (wxMenuItem* item : machineItems->GetMenuItems()) {
+      if (item->IsSubMenu()) groupItems = item->GetSubMenu();
+    }
+  }
+  bool copied = false;
+  switch (nodeKind) {
+    case NODE_ADDRESS_BOOKS:
+      copied = (!machine || CopyMenu(ID_MENU_PLACEHOLDER, result.get(), machineNew.get())) &&
+               CopyMenu(ID_MENU_PLACEHOLDER, result.get(), pcFaxNew.get());
+      break;
+    case NODE_MACHINE:
+      copied = CopyMenu(ID_MENU_PLACEHOLDER, result.get(), machineItems);
+      break;
+    case NODE_GROUP:
+      copied = CopyMenu(ID_MENU_PLACEHOLDER, result.get(), groupItems);
+      break;
+    default:
+      copied = CopyMenu(ID_MENU_PLACEHOLDER, result.get(), pcFaxItems);
+      break;
+  }
+  if (!copied) return FALSE;
+  wxMenu* holder = nullptr;
+  if (wxMenuItem* placeholder = result->FindItem(ToWxCommandId(ID_MENU_PLACEHOLDER), &holder); placeholder && holder) {
+    holder->Destroy(placeholder);
+  }
+  return CopyMenu(0, menu, result.get());
+}
+
+BOOL CMainFrame::CopyMenu(UINT before, wxMenu* destination, wxMenu* source) {
+  if (destination == nullptr || source == nullptr) return FALSE;
+  for (wxMenuItem* item : source->GetMenuItems()) {
+    wxMenu* target = destination;
+    std::size_t position = destination->GetMenuItemCount();
+    wxMenu* holder = nullptr;
+    if (wxMenuItem* at = before != 0 ? destination->FindItem(ToWxCommandId(before), &holder) : nullptr; at && holder) {
+      target = holder;
+      const wxMenuItemList& items = holder->GetMenuItems();
+      position = static_cast<std::size_t>(items.IndexOf(at));
+    }
+    wxMenuItem* copy = nullptr;
+    if (item->IsSubMenu()) {
+      auto* popup = new wxMenu;
+      if (!CopyMenu(before, popup, item->GetSubMenu())) {
+        delete popup;
+        return FALSE;
+      }
+      copy = new wxMenuItem(target, wxID_ANY, item->GetItemLabel(), item->GetHelp(), wxITEM_NORMAL, popup);
+    } else if (item->IsSeparator()) {
+      copy = new wxMenuItem(target, wxID_SEPARATOR);
+    } else {
+      copy = new wxMenuItem(target, item->GetId(), item->GetItemLabel(), item->GetHelp(), item->GetKind());
+      if (item->GetBitmap().IsOk()) copy->SetBitmap(item->GetBitmap());
+    }
+    if (target->Insert(position, copy) == nullptr) return FALSE;
+    if (!item->IsSeparator()) copy->Enable(item->IsEnabled());
+    if (item->IsCheckable()) copy->Check(item->IsChecked());
+  }
+  return TRUE;
 }
 
 int CMainFrame::OnRequestClose() {

@@ -39,6 +39,24 @@ class CMainFrame : public wxFrame {
   std::u16string GetSearchText() const;
   // Fits the tree column to the tree's items (a double-click on the outer splitter's bar).
   void OnFitTreePane();
+  // The first update of the three views once the frame is the application's main window.
+  void InitialUpdateViews();
+  // The document is going away before the frame: the frame and its views forget it.
+  void DetachDocument();
+  // Fills `menu` with the New entries of a tree node kind (1-8) from the menu resources:
+  // for the Address Books node "New" with the machine's and the PC-Fax book's New menus
+  // (the PC-Fax one only without machine data), for the machine's nodes their entries
+  // (none without machine data), for the PC Fax Address Book node its two entries. The
+  // Server node's menu carries Paste unless `omitPaste`. FALSE, nothing built, when the
+  // node has no New menu.
+  BOOL BuildNewMenu(wxMenu* menu, WORD nodeKind, BOOL machine, BOOL omitPaste);
+  // Inserts a copy of every item of `source` (submenus copied whole, with labels, ids and
+  // states) in front of the item of command `before` in `destination` or any of its
+  // submenus; at the end when `before` is 0 or not held. FALSE when a menu is missing or an
+  // insertion fails.
+  static BOOL CopyMenu(UINT before, wxMenu* destination, wxMenu* source);
+  // The view that commands reach first: the one that last had the focus, else the list.
+  wxWindow* GetActiveView() const { return ActiveView(); }
   // A request from another process to close: 0 (and nothing happens) while a book is
   // modified, else the frame closes and the answer is 1.
   int OnRequestClose();

@@ -5,6 +5,7 @@
 #include "AddressBook/dialogs/DlgConfiguration.h"
 #include "AddressBook/dialogs/DlgConnectCaution.h"
 #include "AddressBook/dialogs/DlgConnectionType.h"
+#include "AddressBook/dialogs/DlgDisplayItemConfig.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
@@ -12,9 +13,11 @@
 #include "AddressBook/shell/LanguageTables.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
+#include "AddressBook/views/ListSort.h"
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "IFDLL/include/Tolvexa.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
@@ -49,6 +52,7 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
   GetDefaultPcFaxPath(m_lastPcFaxPath);
   GetDataFolder(m_dataFolder);
   BindCommands();
+  BindViewCommands();
 
   const std::u16string help = HelpFilePath();
   Abif_SetHelpFileName(help.c_str());
@@ -100,6 +104,8 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
 
 CQuillmateDoc::~CQuillmateDoc() {
   ReleaseEasySetting(&m_easySetting);
+  // The main window may still paint until it is destroyed at the next idle time.
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->GetDocument() == this) frame->DetachDocument();
   if (m_exitRequested) return;  // the program ends as if it had never started
   m_userInfo.SaveColumnData(m_visibleColumns, m_columnTable);
   m_userInfo.SetLastFileName(m_lastPcFaxPath);
@@ -139,7 +145,20 @@ void CQuillmateDoc::BindCommands() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileEnvironmentSettings(); }, ToWxCommandId(ID_FILE_ENVIRONMENT));
 }
 
-void CQuillmateDoc::OnFrameCreated() { RefreshViews(); }
+void CQuillmateDoc::BindViewCommands() {
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewCustomize(); }, ToWxCommandId(ID_VIEW_CUSTOMIZE));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditFind(); }, ToWxCommandId(ID_EDIT_FIND));
+  for (ColumnId column = 0; column < COLUMN_COUNT; ++column) {
+    const UINT command = SortCommandFromColumnId(column);
+    Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { OnViewSort(command); }, ToWxCommandId(command));
+    Bind(wxEVT_UPDATE_UI, &CQuillmateDoc::OnUpdateViewSort, this, ToWxCommandId(command));
+  }
+}
+
+void CQuillmateDoc::OnFrameCreated() {
+  if (CMainFrame* frame = GetMainFrame()) frame->InitialUpdateViews();
+  RefreshViews();
+}
 
 void CQuillmateDoc::RefreshViews() {
   CMainFrame* frame = GetMainFrame();
@@ -422,7 +441,15 @@ BOOL CQuillmateDoc::InitColumnTable() {
 void CQuillmateDoc::GetColumnTitle(ColumnId columnId, std::u16string& title) const { title = ::GetColumnTitle(columnId); }
 
 void CQuillmateDoc::SaveColumnLayout() {
-  // The list view reads its header back into the layout once it has columns.
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr || frame->m_pListView == nullptr) return;
+  const std::vector<std::pair<ColumnId, int>> layout = frame->m_pListView->GetHeaderLayout();
+  if (layout.empty()) return;  // the list has no columns yet
+  m_visibleColumns.clear();
+  for (const auto& [column, width] : layout) {
+    m_visibleColumns.push_back(column);
+    if (column < m_columnTable.size()) m_columnTable[column].width = width;
+  }
 }
 
 void CQuillmateDoc::GetDataFolder(std::u16string& folder) {
@@ -461,6 +488,106 @@ void CQuillmateDoc::OnFileEnvironmentSettings() {
                  (dialog.m_doNotShow != 0 ? CONFIG_FLAG_HIDE_CONNECT_CAUTION : 0);
   m_userInfo.SetConfig(config);
   m_userInfo.SetConTypeSave(dialog.m_doNotShow != 0 ? TRUE : FALSE);
+}
+
+void CQuillmateDoc::OnViewCustomize() {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr || frame->m_pListView == nullptr) return;
+  CQmtListView& list = *frame->m_pListView;
+  const int sortColumn = list.GetSortColumnId();
+  SaveColumnLayout();
+  CDlgDisplayItemConfig dialog(frame, &m_visibleColumns, m_columnTable);
+  if (dialog.DoModal() != qm::ui::IDOK) return;
+  list.BuildColumns();
+  if (sortColumn < 0 || list.HeaderIndexFromColumnId(static_cast<ColumnId>(sortColumn)) < 0) {
+    list.SetSortColumnIndex(-1);
+  }
+}
+
+void CQuillmateDoc::OnEditFind() {
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->OnEditFind();
+}
+
+void CQuillmateDoc::OnViewSort(UINT command) {
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->OnSortCommand(command);
+}
+
+void CQuillmateDoc::OnUpdateViewSort(wxUpdateUIEvent& event) {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr || frame->m_pListView == nullptr) return;
+  const ColumnId column = SortCommandToColumnId(qm::ui::FromWxCommandId(event.GetId()));
+  event.Enable(std::find(m_visibleColumns.begin(), m_visibleColumns.end(), column) != m_visibleColumns.end());
+  event.Check(frame->m_pListView->GetSortColumnId() == static_cast<int>(column));
+}
+
+int CQuillmateDoc::AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId) {
+  CAdrData book;
+  if (!m_history.GetCurrent(&book)) return 0;
+  CAdrGroupPcFax group;
+  if (book.GetPcFaxGroup(groupId, &group) != ADR_OK) return 0;
+  WORD added = 0;
+  for (WORD id : selection) {
+    if (!group.IsMember(id)) ++added;
+  }
+  if (group.GetFreeMemberCount() < added) {
+    AppMessageBox(LoadAppString(added == 1 ? IDS_MEMBER_LIMIT_EXCEEDED : IDS_DATA_LIMIT_EXCEEDED), qm::ui::MB_OK);
+    return 0;
+  }
+  const std::int64_t now = qm::CurrentClock().UtcNow();
+  bool editing = false;
+  for (WORD id : selection) {
+    if (group.IsMember(id)) continue;
+    group.AddMember(id);
+    CAdrMemberPcFax entry;
+    if (book.GetPcFax(id, &entry) != ADR_OK) continue;
+    if (!editing && !m_history.BeginEdit()) return 0;
+    editing = true;
+    entry.m_updateTime = now;
+    m_history.SetPcFax(&entry);
+  }
+  if (!editing) return 0;
+  group.m_updateTime = now;
+  m_history.SetPcFaxGroup(&group);
+  m_pcFaxModified = TRUE;
+  CAdrData before;
+  if (m_history.EndEdit(&before)) {
+    CAdrData after;
+    m_history.GetCurrent(&after);
+    if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->UpdateRows(&after, &before);
+  }
+  return 1;
+}
+
+BOOL CQuillmateDoc::IsRecordModified(WORD id, WORD typeCode) const {
+  const CAdrData* book = m_history.GetSnapshot(m_history.GetCurrentIndex());
+  if (book == nullptr) return FALSE;
+  const auto flag = [&](auto record, auto get) { return (book->*get)(id, &record) == ADR_OK && record.m_modified != 0; };
+  bool modified = false;
+  switch (typeCode) {
+    case 2:
+      modified = flag(CAdrMemberAioContact(), &CAdrData::GetAioContact);
+      break;
+    case 3: {
+      CAdrMemberAioServer server;
+      modified = book->GetAioServer(id, &server) == ADR_OK && server.m_modified != 0;
+      break;
+    }
+    case 4:
+      modified = flag(CAdrMemberPcFax(), &CAdrData::GetPcFax);
+      break;
+    case 5:
+      modified = flag(CAdrGroupAioFax(), &CAdrData::GetAioFaxGroup);
+      break;
+    case 6:
+      modified = flag(CAdrGroupAioEmail(), &CAdrData::GetAioEmailGroup);
+      break;
+    case 7:
+      modified = flag(CAdrGroupPcFax(), &CAdrData::GetPcFaxGroup);
+      break;
+    default:
+      break;
+  }
+  return modified ? TRUE : FALSE;
 }
 
 BOOL CQuillmateDoc::QuerySaveOnClose() { return TRUE; }

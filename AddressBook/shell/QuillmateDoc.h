@@ -94,6 +94,22 @@ class CQuillmateDoc : public wxEvtHandler {
 
   // -- commands
   void OnFileEnvironmentSettings();
+  // Customize View: the list's current layout goes to the dialog; after OK the list's
+  // columns are rebuilt, without a sort column when the sorted one is no longer shown.
+  void OnViewCustomize();
+  // Search while the tree or the detail panel is active: the list's search.
+  void OnEditFind();
+  // View > Sort: the list sorts by the command's column; the command is enabled for a
+  // shown column and checked for the sort column.
+  void OnViewSort(UINT command);
+  void OnUpdateViewSort(wxUpdateUIEvent& event);
+  // Adds PC-Fax entries to a PC-Fax group in one undo step (at most 30 members; message
+  // 118 or 119 when they do not fit); 1 when the group changed.
+  int AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId);
+  // The modified flag of a record of the current snapshot by type code (2 contact, 3
+  // server, 4 PC-Fax entry, 5 fax group, 6 e-mail group, 7 PC-Fax group); 0 without a
+  // snapshot or record and for other codes.
+  BOOL IsRecordModified(WORD id, WORD typeCode) const;
   // Asks to save modified books before the window closes; FALSE when the user cancelled.
   BOOL QuerySaveOnClose();
 
@@ -130,6 +146,7 @@ class CQuillmateDoc : public wxEvtHandler {
   CShareSetup ShareSetup();
   WORD ConnectLoop(CAdrData* book, BOOL showDialog, const ConnectionInfo& saved);
   void BindCommands();
+  void BindViewCommands();
   void RefreshViews();
   void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
 

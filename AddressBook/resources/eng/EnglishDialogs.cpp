@@ -1,4 +1,5 @@
-// English dialog templates of the main program's start-up, main window, connection and record editors.
+// English dialog templates of the main program's start-up, main window, connection,
+// list views and record editors.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/eng/EnglishTables.h"
 #include "platform/ui/UiServices.h"
@@ -62,6 +63,38 @@ constexpr DialogControl kConfigurationControls[] = {
     {qm::ui::IDOK, u"BUTTON", u"OK", 99, 141, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 156, 141, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"&Help", 213, 141, 50, 14, kButton},
+};
+
+constexpr DialogControl kSearchControls[] = {
+    {IDC_FIND_TEXT_LABEL, u"STATIC", u"&Index :", 7, 9, 62, 8, kLabel},
+    {IDC_FIND_TEXT, u"EDIT", u"", 72, 7, 134, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_FIND_NEXT, u"BUTTON", u"&Next", 213, 7, 50, 14, kDefButton},
+    {IDC_FIND_OPTIONS_LABEL, u"STATIC", u"&Search Options :", 7, 29, 62, 8, kLabel},
+    {IDC_FIND_OPTIONS, u"COMBOBOX", u"", 72, 27, 134, 80, kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
+    {IDC_FIND_DIRECTION, u"BUTTON", u"Search from", 7, 46, 199, 30, kGroupBox},
+    {IDC_FIND_UP, u"BUTTON", u"&Up", 16, 59, 80, 10, kFirstRadio},
+    {IDC_FIND_DOWN, u"BUTTON", u"&Down", 110, 59, 80, 10, kRadio},
+    {IDC_FIND_CLEAR, u"BUTTON", u"&Clear", 213, 26, 50, 14, kButton | WS_GROUP},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 213, 45, 50, 14, kButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Close", 213, 64, 50, 14, kButton},
+};
+
+// The two lists move columns between them; both keep their selection visible and allow
+// several selected items.
+constexpr DWORD kColumnList = kChild | WS_TABSTOP | WS_BORDER | LVS_LIST | LVS_SHOWSELALWAYS;
+constexpr DialogControl kDisplayItemConfigControls[] = {
+    {IDC_STATIC, u"STATIC", u"&Select items", 7, 7, 110, 8, kLabel},
+    {IDC_COLUMNS_AVAILABLE, u"SysListView32", u"", 7, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
+    {IDC_COLUMN_ADD, u"BUTTON", u"&Add >>", 124, 58, 60, 14, kButton},
+    {IDC_COLUMN_REMOVE, u"BUTTON", u"<< &Delete", 124, 80, 60, 14, kButton},
+    {IDC_STATIC, u"STATIC", u"&Items to Display", 191, 7, 110, 8, kLabel},
+    {IDC_COLUMNS_SHOWN, u"SysListView32", u"", 191, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
+    {IDC_COLUMN_UP, u"BUTTON", u"&Up", 308, 58, 50, 14, kButton},
+    {IDC_COLUMN_DOWN, u"BUTTON", u"Do&wn", 308, 80, 50, 14, kButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 137, 155, 50, 14, kButton},
+    {qm::ui::IDCANCEL, u"BUTTON", u"Cancel", 194, 155, 50, 14, kButton},
+    {IDC_COLUMN_RESET, u"BUTTON", u"&Reset", 251, 155, 50, 14, kButton},
+    {IDC_DLG_HELP, u"BUTTON", u"&Help", 308, 155, 50, 14, kButton},
 };
 
 constexpr DialogControl kConnectCautionControls[] = {
@@ -319,6 +352,9 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_ABOUTBOX, u"About", 0, 0, 222, 199, kDialog, 0, kFont, kPoints, kAboutControls},
     {IDD_SEARCH_BAR, u"", 0, 0, 184, 16, WS_CHILD | DS_CONTROL, 0, kFont, kPoints, kSearchBarControls},
     {IDD_CONFIGURATION, u"Environmental Settings", 0, 0, 270, 162, kDialog, 0, kFont, kPoints, kConfigurationControls},
+    {IDD_SEARCH, u"Search", 0, 0, 270, 85, kDialog, 0, kFont, kPoints, kSearchControls},
+    {IDD_DISPLAY_ITEM_CONFIG, u"Customize View", 0, 0, 365, 176, kDialog, 0, kFont, kPoints,
+     kDisplayItemConfigControls},
     {IDD_EMAIL_MESSAGE, u"Email Message Settings", 0, 0, 235, 171, kDialog, 0, kFont, kPoints, kEmailMessageControls},
     {IDD_MEMBERSHIP, u"Group Membership", 0, 0, 440, 198, kDialog, 0, kFont, kPoints, kMembershipControls},
     {IDD_SERVER_MEMBER, u"", 0, 0, 330, 271, kDialog, 0, kFont, kPoints, kServerMemberControls},
