@@ -3,7 +3,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/dialogs/EditorWindow.h"
+#include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
@@ -21,8 +23,13 @@ constexpr UINT kShareFields[] = {IDC_SERVER_HOST,  IDC_SERVER_SHARE,    IDC_SERV
 }  // namespace
 
 CDlgAioServerMember::CDlgAioServerMember(wxWindow* parent, const CAdrData& book, CAdrMemberAioServer& entry,
-                                         CAdrShareData& share)
-    : CAppDialog(parent, IDD_SERVER_MEMBER), m_book(book), m_entry(entry), m_share(share), m_opened(entry) {
+                                         CAdrShareData& share, const ScanSetupState& scanSetup)
+    : CAppDialog(parent, IDD_SERVER_MEMBER),
+      m_book(book),
+      m_entry(entry),
+      m_share(share),
+      m_opened(entry),
+      m_scanSetup(scanSetup) {
   m_idEdit.Attach(FindControl<wxTextCtrl>(IDC_NUMBER));
   m_nameEdit.SetLimit(kServerNameBytes);
   m_nameEdit.Attach(FindControl<wxTextCtrl>(IDC_SERVER_NAME));
@@ -110,8 +117,8 @@ bool CDlgAioServerMember::OnInitDialog() {
 
 void CDlgAioServerMember::OnSmb() {
   UpdateData(true);
-  // The scan-folder set-up prepares SMB folders only.
-  if (wxWindow* wizard = GetDlgItem(IDC_SERVER_WIZARD)) wizard->Enable();
+  // The scan-folder set-up prepares SMB folders only, and only where this PC can share.
+  if (wxWindow* wizard = GetDlgItem(IDC_SERVER_WIZARD)) wizard->Enable(CanAutoShare() != FALSE);
   if (wxWindow* share = GetDlgItem(IDC_SERVER_SHARE)) share->Enable();
   m_input.serverType = ADRSERVER_SMB;
   if (m_defaultPort) m_input.portText = DefaultPortText(ADRSERVER_SMB);
@@ -164,8 +171,26 @@ void CDlgAioServerMember::OnWizard() {
                     qm::ui::IDYES) {
     return;
   }
-  // The scan-folder set-up comes with a later version of this program.
-  AppMessageBox(LoadAppString(IDS_WIZARD_NOT_AVAILABLE), qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
+  // The helper starts (and asks for authentication) now, not at the next save; a refusal
+  // ends the command silently.
+  if (m_scanSetup.useHelper && m_scanSetup.helper != nullptr && !*m_scanSetup.helper &&
+      (CreateEasySetting(m_scanSetup.helper) < 0 || !*m_scanSetup.helper)) {
+    UpdateData(false);
+    return;
+  }
+  CDlgSMBEasySettingWizard wizard(this, &m_share, m_scanSetup);
+  if (wizard.DoModal() == ID_WIZFINISH) {
+    const CAdrMemberAioServer& server = *wizard.m_server;
+    m_input.server = server.m_serverName;
+    m_input.shareName = server.m_shareName;
+    m_input.path = server.m_path;
+    m_input.loginName = server.m_loginName;
+    m_input.password = server.m_password;
+    m_input.confirmation = server.m_password;
+    m_snapshot = ShareValuesOf(m_input);
+    m_linked = true;
+    LockShareFields(true);
+  }
   UpdateData(false);
 }
 

@@ -9,6 +9,7 @@
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/DlgCtrlEdit.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
+#include "AddressBook/dialogs/ScanFolderChecks.h"
 #include "AddressBook/model/AdrMemberAioServer.h"
 
 class CAdrData;
@@ -16,7 +17,10 @@ class CAdrShareData;
 
 class CDlgAioServerMember : public CAppDialog {
  public:
-  CDlgAioServerMember(wxWindow* parent, const CAdrData& book, CAdrMemberAioServer& entry, CAdrShareData& share);
+  // `scanSetup` is the document's scan-service account and set-up helper, for the
+  // scan-folder wizard; without it the wizard keeps its proposed account to itself.
+  CDlgAioServerMember(wxWindow* parent, const CAdrData& book, CAdrMemberAioServer& entry, CAdrShareData& share,
+                      const ScanSetupState& scanSetup = {});
 
  protected:
   bool DoDataExchange(bool save) override;
@@ -43,6 +47,7 @@ class CDlgAioServerMember : public CAppDialog {
   bool m_defaultPort = true;
   bool m_linked = false;
   ServerShareValues m_snapshot;
+  ScanSetupState m_scanSetup;
   CDlgCtrlEdit m_idEdit;
   CEditBoxByteLimit m_nameEdit;
 };

@@ -103,12 +103,38 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
 }
 
 CQuillmateDoc::~CQuillmateDoc() {
+  ReleaseEasySetting(&m_easySetting);
   // The main window may still paint until it is destroyed at the next idle time.
   if (CMainFrame* frame = GetMainFrame(); frame && frame->GetDocument() == this) frame->DetachDocument();
   if (m_exitRequested) return;  // the program ends as if it had never started
   m_userInfo.SaveColumnData(m_visibleColumns, m_columnTable);
   m_userInfo.SetLastFileName(m_lastPcFaxPath);
 }
+
+CShareSetup CQuillmateDoc::ShareSetup() {
+  return CShareSetup(m_scanUserCreated, m_scanUserLogin, m_isWindows6OrLater, m_easySetting);
+}
+
+void CQuillmateDoc::ApplyShareSettings(CAdrData* book) { ShareSetup().ApplyShareSettings(m_history, book); }
+
+int CQuillmateDoc::SetupServerShare(CAdrShareData* share) { return ShareSetup().SetupServerShare(share); }
+
+ScanSetupState CQuillmateDoc::GetScanSetupState() {
+  return {&m_scanUserCreated, &m_scanUserLogin, &m_scanUserPassword, m_isWindows6OrLater, &m_easySetting};
+}
+
+int CQuillmateDoc::ShareFolder(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
+                               std::u16string_view password) {
+  return ShareSetup().ShareFolder(folder, shareName, user, password);
+}
+
+int CQuillmateDoc::CreateUser(std::u16string_view user, std::u16string_view password) {
+  return ShareSetup().CreateUser(user, password);
+}
+
+int CQuillmateDoc::EnableUser(std::u16string_view user, BOOL enable) { return ShareSetup().EnableUser(user, enable); }
+
+BOOL CQuillmateDoc::IsUserEnabled(std::u16string_view user) { return ShareSetup().IsUserEnabled(user); }
 
 void CQuillmateDoc::BindCommands() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileCheckUpdate(); }, ToWxCommandId(ID_FILE_CHECK_UPDATE));

@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/EasySettingClient.h"
+#include "AddressBook/dialogs/ScanFolderChecks.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/shell/AccountStore.h"
 #include "AddressBook/shell/ColumnData.h"
 #include "AddressBook/shell/ConnectionType.h"
+#include "AddressBook/shell/ShareSetup.h"
 #include "AddressBook/shell/UserInfo.h"
 #include "AddressBook/views/ItemKeys.h"
 #include "platform/base/WinTypes.h"
@@ -70,6 +73,19 @@ class CQuillmateDoc : public wxEvtHandler {
   BOOL LoadAccountStore();
   // 0, or the Windows error code of a failed write (the stored file is then unchanged).
   DWORD SaveAccountStore();
+
+  // -- scan users and folder shares after a machine save (work done by ShareSetup.h)
+  // Sets up the share data of the servers of `book`, a copy of the book taken before the
+  // save; the machine save calls it once the machine's book was written.
+  void ApplyShareSettings(CAdrData* book);
+  int SetupServerShare(CAdrShareData* share);
+  // The scan-service account and the helper, for the server editor's scan-folder wizard.
+  ScanSetupState GetScanSetupState();
+  int ShareFolder(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
+                  std::u16string_view password);
+  int CreateUser(std::u16string_view user, std::u16string_view password);
+  int EnableUser(std::u16string_view user, BOOL enable);
+  BOOL IsUserEnabled(std::u16string_view user);
 
   // -- column layout and paths
   BOOL InitColumnTable();
@@ -123,7 +139,10 @@ class CQuillmateDoc : public wxEvtHandler {
   BYTE m_scanUserCreated = 0;
   std::u16string m_scanUserLogin;
   std::u16string m_scanUserPassword;
+  // Scan users and shares are made by the privileged helper (always, on this system).
   BOOL m_isWindows6OrLater = TRUE;
+  // The privileged helper, started at the first need and kept until the document ends.
+  EasySettingSlot m_easySetting;
   ConnectionInfo m_connection;
 
   // -- saving the books and the file commands (QuillmateDocFile.cpp)
@@ -145,13 +164,13 @@ class CQuillmateDoc : public wxEvtHandler {
   void OnFileDistribute();
   BOOL OnOpenDocument(const std::u16string& path);
   // The save-time set-up of scan users and folder shares asked for by the server
-  // entries of the given book (copy taken before the save); does nothing until the
-  // set-up is installed.
+  // entries of the given book (copy taken before the save); tests may put a recorder here.
   std::function<void(CAdrData& before)> m_applyShareSettings;
   // The distribution dialog run on the current snapshot (nullptr when there is none).
   std::function<void(const CAdrData* book)> m_runDistribution;
 
  private:
+  CShareSetup ShareSetup();
   WORD ConnectLoop(CAdrData* book, BOOL showDialog, const ConnectionInfo& saved);
   void BindCommands();
   void BindViewCommands();

@@ -43,6 +43,8 @@ void CQuillmateDoc::BindFileCommands() {
   const auto command = [this](UINT id, void (CQuillmateDoc::*handler)()) {
     Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, ToWxCommandId(id));
   };
+  // After a machine save, the users and shares its server entries ask for are made.
+  m_applyShareSettings = [this](CAdrData& before) { ApplyShareSettings(&before); };
   // Distribute opens the distribution dialog on the snapshot; tests may put a recorder here.
   m_runDistribution = [this](const CAdrData* book) {
     CDlgDistribution dialog(GetMainFrame(), book, &m_userInfo, &m_io);

@@ -354,6 +354,42 @@ constexpr DialogControl kContactMemberControls[] = {
     {IDC_DLG_HELP, u"BUTTON", u"&Help", 203, 135, 50, 14, kButton},
 };
 
+// The scan-folder wizard's pages; the wizard shows each page's title and subtitle above it.
+constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
+constexpr DialogControl kScanFolderControls[] = {
+    {IDC_STATIC, u"STATIC", u"&Save In Folder :", 7, 9, 80, 8, kLabel},
+    {IDC_SCAN_SAVE_IN, u"EDIT", u"", 90, 7, 160, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SCAN_BROWSE_SAVE_IN, u"BUTTON", u"Bro&wse...", 255, 7, 50, 14, kButton},
+    {IDC_SCAN_USE_SHARED, u"BUTTON", u"&Use a network shared folder as the Save In folder.", 7, 30, 298, 10, kCheck},
+    {IDC_STATIC, u"STATIC", u"Shared &Folder :", 7, 50, 80, 8, kLabel},
+    {IDC_SCAN_SHARED_FOLDER, u"EDIT", u"", 90, 48, 160, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_SCAN_BROWSE_SHARED, u"BUTTON", u"B&rowse...", 255, 48, 50, 14, kButton},
+    {IDC_SCAN_AUTO_SHARE, u"BUTTON", u"&Auto Share :", 7, 71, 80, 10, kCheck},
+    {IDC_STATIC, u"STATIC", u"S&hare Name :", 7, 91, 80, 8, kLabel},
+    {IDC_SCAN_SHARE_NAME, u"EDIT", u"", 90, 89, 160, 14, kEdit, WS_EX_CLIENTEDGE},
+};
+constexpr DialogControl kScanNewAccountControls[] = {
+    {IDC_STATIC, u"STATIC", u"&Login Name :", 7, 9, 100, 8, kLabel},
+    {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_STATIC, u"STATIC", u"Login &Password :", 7, 30, 100, 8, kLabel},
+    {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
+    {IDC_STATIC, u"STATIC", u"Confirm Login P&assword :", 7, 51, 100, 8, kLabel},
+    {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
+    {IDC_SCAN_ENABLE_EDIT, u"BUTTON", u"&Enable edit", 110, 70, 150, 10, kCheck},
+};
+constexpr DialogControl kScanAccountControls[] = {
+    {IDC_STATIC, u"STATIC", u"&Login Name :", 7, 9, 100, 8, kLabel},
+    {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
+    {IDC_STATIC, u"STATIC", u"Login &Password :", 7, 30, 100, 8, kLabel},
+    {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
+    {IDC_STATIC, u"STATIC", u"Confirm Login P&assword :", 7, 51, 100, 8, kLabel},
+    {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
+};
+constexpr DialogControl kScanConfirmControls[] = {
+    {IDC_SCAN_SETTINGS_LABEL, u"STATIC", u"Settings :", 7, 7, 100, 8, kLabel},
+    {IDC_SCAN_SETTINGS, u"SysListView32", u"", 7, 18, 298, 110, kList},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {IDD_ABOUTBOX, u"About", 0, 0, 222, 199, kDialog, 0, kFont, kPoints, kAboutControls},
     {IDD_SEARCH_BAR, u"", 0, 0, 184, 16, WS_CHILD | DS_CONTROL, 0, kFont, kPoints, kSearchBarControls},
@@ -378,6 +414,11 @@ constexpr DialogTemplate kDialogs[] = {
      kDistAddAddressControls},
     {IDD_CONTACT_MEMBER, u"", 0, 0, 260, 156, kDialog, 0, kFont, kPoints, kContactMemberControls},
     {IDD_IP_ADDRESS, u"IP Address Settings", 0, 0, 310, 212, kDialog, 0, kFont, kPoints, kIpAddressControls},
+    {IDD_SCAN_FOLDER, u"Address Settings Wizard", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanFolderControls},
+    {IDD_SCAN_NEW_ACCOUNT, u"Address Settings Wizard", 0, 0, 312, 135, kPage, 0, kFont, kPoints,
+     kScanNewAccountControls},
+    {IDD_SCAN_CONFIRM, u"Address Settings Wizard", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanConfirmControls},
+    {IDD_SCAN_ACCOUNT, u"Address Settings Wizard", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanAccountControls},
     {IDD_SEARCH_CRITERIA, u"Search Criteria", 0, 0, 233, 95, kDialog, 0, kFont, kPoints, kSearchCriteriaControls},
 };
 

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
 
+#include <wx/wizard.h>
+
 #include "AddressBook/dialogs/DlgAioServerMember.h"
+#include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/resources/Resource.h"
 #include "EditorTestSupport.h"
 #include "EditorWindows.h"
+#include "platform/accounts/MemoryAccountBackend.h"
 
 namespace {
 
@@ -33,6 +37,11 @@ class ServerEditorTest : public EditorWindowTest {
     return entry;
   }
 
+  ServerEditorTest() { SetShareBackend(&m_accounts); }
+  ~ServerEditorTest() override { SetShareBackend(nullptr); }
+
+  // The users and shares of this PC: none, so the scan-folder wizard may share.
+  qm::accounts::MemoryAccountBackend m_accounts;
   CAdrData m_book = OfficeBook();
   CAdrShareData m_share;
 };
@@ -181,15 +190,20 @@ TEST_F(ServerEditorTest, TheSameNameAndServerAndANumberInUseAreQuestions) {
   EXPECT_EQ(entry.GetId(), 2);
 }
 
-TEST_F(ServerEditorTest, TheWizardButtonSaysTheWizardIsNotAvailableAfterAskingToClearFilledFields) {
+TEST_F(ServerEditorTest, TheWizardButtonAsksBeforeClearingFilledFields) {
   CAdrMemberAioServer entry = NewEntry(3);
   CDlgAioServerMember dialog(nullptr, m_book, entry, m_share);
-  answers.Answer(wxID_OK);
   answers.Answer(wxID_NO);
   WhenModal(dialog, [&] {
-    Press(dialog, IDC_SERVER_WIZARD);
-    EXPECT_EQ(answers.Last(),
-              u"The Computer Settings wizard is not available in this version.\nEnter the server settings by hand.");
+    // Empty fields: the wizard opens without a question (Cancel ends it here).
+    qmtest::ModalStepDriver driver;
+    driver.Then("wizard", [] { return qmtest::ModalDialog<wxWizard>() != nullptr; },
+                [] { Press(*qmtest::ModalDialog<wxWizard>(), wxID_CANCEL); });
+    driver.RunSteps([&] {
+      Press(dialog, IDC_SERVER_WIZARD);
+      return 0;
+    });
+    EXPECT_TRUE(answers.Texts().empty());
     Type(Edit(dialog, IDC_SERVER_HOST), u"fileserver");
     Press(dialog, IDC_SERVER_WIZARD);
     EXPECT_EQ(answers.Last(), u"The settings that are already set will be cleared. Do you want to continue?");
@@ -197,7 +211,7 @@ TEST_F(ServerEditorTest, TheWizardButtonSaysTheWizardIsNotAvailableAfterAskingTo
     Press(dialog, qm::ui::IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), qm::ui::IDCANCEL);
-  EXPECT_EQ(answers.Texts().size(), 2u);
+  EXPECT_EQ(answers.Texts().size(), 1u);
 }
 
 TEST_F(ServerEditorTest, LinkedShareDataLocksItsFieldsAndStaysLinkedOnlyWhileTheyAreUnchanged) {

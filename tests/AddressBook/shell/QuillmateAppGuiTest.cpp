@@ -35,6 +35,9 @@
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/shell/UserInfo.h"
 #include "AddressBook/views/QmtDetailView.h"
+#include "AddressBook/dialogs/EasySettingClient.h"
+#include "AddressBook/dialogs/ShareUtils.h"
+#include "ShellTestSupport.h"
 #include "AddressBook/views/QmtListView.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/base/Text.h"
@@ -522,6 +525,59 @@ TEST_F(QuillmateAppTest, CancelInConnectToAnotherDeviceKeepsTheConnection) {
   EXPECT_EQ(Doc().m_connection.address, machine.Address());
   EXPECT_TRUE(Doc().m_machineAvailable);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
+}
+
+TEST_F(QuillmateAppTest, AfterAMachineSaveTheDocumentHasItsHelperMakeTheRequestedUserAndShare) {
+  Machine machine(kSampleBook);
+  ASSERT_TRUE(machine.Running());
+  ASSERT_TRUE(Start({u"-NET", machine.Address()}));
+  qm::test::TempDir dir{"qmdocshare-"};
+  const std::filesystem::path folder = dir.path() / "Scans";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path state = dir.path() / "accounts.state";
+  ASSERT_TRUE(qm::accounts::MemoryAccountBackend().SaveToFile(state));
+  shelltest::StateFileBackend accounts(state);
+  SetShareBackend(&accounts);
+  SetEasySettingCommand({QM_UTIL_MEMORY, state.string(), std::to_string(getuid())});
+
+  // The book as the save took it, with a server entry that the scan-folder wizard filled.
+  CAdrData book;
+  ASSERT_TRUE(Doc().GetCurrentBook(book));
+  WORD id = 0;
+  CAdrMemberAioServer server;
+  for (WORD candidate = 1; candidate <= 32 && id == 0; ++candidate) {
+    if (book.GetAioServer(candidate, &server) == ADR_OK) id = candidate;
+  }
+  ASSERT_NE(id, 0);
+  CAdrShareData share;
+  share.m_shareRequested = 1;
+  share.m_createUser = 1;
+  share.m_shareName = u"SCAN_DOC1$";
+  share.m_folder = qm::Utf8ToUtf16(folder.string());
+  share.m_loginName = u"QV_doc12345";
+  share.m_password = u"Doc password1";
+  share.m_linkedServerId = id;
+  book.SetAioServer(&server, &share);
+  Doc().m_scanUserLogin = u"QV_doc12345";
+
+  Doc().ApplyShareSettings(&book);
+  ASSERT_TRUE(Doc().m_easySetting) << "the document keeps its helper";
+  qm::accounts::MemoryAccountBackend now;
+  ASSERT_TRUE(now.LoadFromFile(state));
+  EXPECT_EQ(now.PasswordOf("QV_doc12345"), "Doc password1");
+  EXPECT_EQ(now.ShareUserOf("SCAN_DOC1$"), "QV_doc12345");
+  EXPECT_EQ(Doc().m_scanUserCreated, 1);
+  CAdrShareData stored;
+  ASSERT_EQ(book.GetAioServer(id, &server, &stored), ADR_OK);
+  EXPECT_EQ(stored.m_shareCreated, 1);
+  EXPECT_EQ(Doc().m_history.GetShareListSize(), 1u);
+
+  // The helper ends with the document.
+  const pid_t helper = Doc().m_easySetting->Pid();
+  m_app.reset();
+  EXPECT_NE(kill(helper, 0), 0);
+  SetEasySettingCommand({});
+  SetShareBackend(nullptr);
 }
 
 }  // namespace

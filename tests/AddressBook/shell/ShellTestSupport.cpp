@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,5 +65,28 @@ std::span<const qm::res::LanguageTables> ResourcesWithoutProfileKey() {
   static const qm::res::LanguageTables tables[] = {{.language = qm::res::LANG_ENGLISH_US, .strings = strings}};
   return tables;
 }
+
+using qm::accounts::AccountStatus;
+
+qm::accounts::MemoryAccountBackend& StateFileBackend::Now() {
+  m_state = qm::accounts::MemoryAccountBackend();
+  EXPECT_TRUE(m_state.LoadFromFile(m_file));
+  return m_state;
+}
+
+AccountStatus StateFileBackend::Refused() {
+  ADD_FAILURE() << "the program changed accounts or shares itself";
+  return AccountStatus::Failed;
+}
+
+AccountStatus StateFileBackend::CreateUser(std::string_view, std::string_view, std::string_view) { return Refused(); }
+AccountStatus StateFileBackend::DeleteUser(std::string_view) { return Refused(); }
+AccountStatus StateFileBackend::SetUserEnabled(std::string_view, bool) { return Refused(); }
+AccountStatus StateFileBackend::AddShare(std::string_view, std::string_view, std::string_view, std::string_view) {
+  return Refused();
+}
+AccountStatus StateFileBackend::RemoveShare(std::string_view) { return Refused(); }
+AccountStatus StateFileBackend::GrantFolder(std::string_view, uid_t, std::string_view) { return Refused(); }
+AccountStatus StateFileBackend::RevokeFolder(std::string_view, uid_t, std::string_view) { return Refused(); }
 
 }  // namespace shelltest

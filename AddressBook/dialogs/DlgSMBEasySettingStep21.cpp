@@ -1,0 +1,78 @@
+#include "AddressBook/dialogs/DlgSMBEasySettingStep21.h"
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
+#include "platform/ui/UiServices.h"
+
+namespace {
+
+constexpr DWORD kHelpNewAccountPage = 1040;
+constexpr UINT kAccountEdits[] = {IDC_SCAN_LOGIN, IDC_SCAN_PASSWORD, IDC_SCAN_CONFIRM_PASSWORD};
+
+}  // namespace
+
+CDlgSMBEasySettingStep21::CDlgSMBEasySettingStep21(CDlgSMBEasySettingWizard& sheet)
+    : CScanAccountPage(sheet, IDD_SCAN_NEW_ACCOUNT, IDS_WIZ_NEW_ACCOUNT_TITLE, IDS_WIZ_NEW_ACCOUNT_SUBTITLE,
+                       kHelpNewAccountPage, sheet.m_createAccountState) {
+  if (auto* box = FindControl<wxCheckBox>(IDC_SCAN_ENABLE_EDIT)) {
+    box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnEnableEdit(); });
+  }
+}
+
+void CDlgSMBEasySettingStep21::OnInitDialog() { CScanAccountPage::OnInitDialog(); }
+
+void CDlgSMBEasySettingStep21::SetEditable(bool editable) {
+  for (const UINT id : kAccountEdits) SetReadOnly(id, !editable);
+}
+
+void CDlgSMBEasySettingStep21::OnSetActive() {
+  m_sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+  // Without a scan account yet, one is drawn for this run; it stays the proposal when
+  // the user comes back to this page.
+  if (m_sheet.m_proposedLogin.empty()) MakeScanUserAccount(m_sheet.m_proposedLogin, m_sheet.m_proposedPassword);
+  if (m_state.enableEdit != 0) {
+    ShowAccount(m_state.loginName, m_state.password);
+  } else {
+    ShowAccount(m_sheet.m_proposedLogin, m_sheet.m_proposedPassword);
+  }
+  SetCheck(IDC_SCAN_ENABLE_EDIT, m_state.enableEdit != 0);
+  SetEditable(m_state.enableEdit != 0);
+  ApplyButtonRule();
+}
+
+void CDlgSMBEasySettingStep21::OnEnableEdit() {
+  if (GetCheck(IDC_SCAN_ENABLE_EDIT)) {
+    ShowAccount({}, {});
+    SetEditable(true);
+  } else {
+    ShowAccount(m_sheet.m_proposedLogin, m_sheet.m_proposedPassword);
+    SetEditable(false);
+  }
+  ApplyButtonRule();
+}
+
+bool CDlgSMBEasySettingStep21::OnWizardNext() {
+  if (!CheckInput()) return false;
+  const std::u16string login = GetText(IDC_SCAN_LOGIN);
+  if (UserAccountExists(login) && !IsScanServiceUser(login)) {
+    if (AppMessageBox(LoadAppString(IDS_USE_EXISTING_ACCOUNT), qm::ui::MB_YESNO | qm::ui::MB_ICONQUESTION) !=
+        qm::ui::IDYES) {
+      return false;
+    }
+    m_sheet.m_createAccount = 0;
+  }
+  StoreAccount();
+  SaveState(GetCheck(IDC_SCAN_ENABLE_EDIT) ? 1 : 0);
+  m_sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  return true;
+}
+
+bool CDlgSMBEasySettingStep21::OnWizardBack() {
+  SaveState(GetCheck(IDC_SCAN_ENABLE_EDIT) ? 1 : 0);
+  m_sheet.SetWizardButtons(PSWIZB_NEXT);
+  return true;
+}

@@ -1,0 +1,186 @@
+#include "QuillmateUtil/EasySetting.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/accounts/AccountNames.h"
+#include "platform/accounts/FolderAccess.h"
+#include "platform/base/Protect.h"
+
+using namespace qm::accounts;
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+HRESULT Result(bool ok) { return ok ? EASY_S_OK : EASY_S_FALSE; }
+
+}  // namespace
+
+CEasySetting::CEasySetting(AccountBackend& backend, uid_t caller, std::string localAddress)
+    : m_backend(backend), m_caller(caller), m_localAddress(std::move(localAddress)) {}
+
+std::optional<LocalUser> CEasySetting::AcceptedUser(std::string_view user, bool programOnly) {
+  if (!IsStrictUserName(user)) return std::nullopt;
+  std::optional<LocalUser> account = m_backend.FindUser(user);
+  if (!account || account->uid == 0 || account->uid < m_backend.FirstRegularUid() || account->uid == m_caller) {
+    return std::nullopt;
+  }
+  if (programOnly && !account->programAccount) return std::nullopt;
+  return account;
+}
+
+bool CEasySetting::IsCallersFolder(std::string_view folder) const {
+  if (!IsStrictFolderPath(folder)) return false;
+  const UniqueFd dir = OpenFolderNoFollow(folder);
+  struct stat st {};
+  return dir.Valid() && fstat(dir.Get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == m_caller;
+}
+
+std::optional<qm::accounts::LocalShare> CEasySetting::FindLocalShare(std::string_view server, std::string_view shareName) {
+  const bool local = !server.empty() && (EqualsIgnoringCase(server, m_backend.ComputerName()) ||
+                                         (!m_localAddress.empty() && EqualsIgnoringCase(server, m_localAddress)));
+  if (!local) return std::nullopt;
+  const auto shares = m_backend.ListShares();
+  if (!shares) return std::nullopt;
+  for (const qm::accounts::LocalShare& share : *shares) {
+    if (EqualsIgnoringCase(share.name, shareName) && !share.path.empty()) return share;
+  }
+  return std::nullopt;
+}
+
+HRESULT CEasySetting::CreateUser(std::string_view user, std::string_view password, std::string_view comment) {
+  if (!IsStrictUserName(user) || !IsStrictPassword(password) || !IsStrictComment(comment)) return EASY_S_FALSE;
+  if (m_backend.FindUser(user)) return EASY_S_FALSE;
+  return Result(m_backend.CreateUser(user, password, comment) == AccountStatus::Ok);
+}
+
+HRESULT CEasySetting::DeleteUser(std::string_view user) {
+  if (!AcceptedUser(user, true)) return EASY_S_FALSE;
+  return Result(m_backend.DeleteUser(user) == AccountStatus::Ok);
+}
+
+HRESULT CEasySetting::EnableUser(std::string_view user, bool enable) {
+  if (!AcceptedUser(user, true)) return EASY_S_FALSE;
+  return Result(m_backend.SetUserEnabled(user, enable) == AccountStatus::Ok);
+}
+
+HRESULT CEasySetting::IsEnableUserAccount(std::string_view user) {
+  if (!AcceptedUser(user, false)) return EASY_S_FALSE;
+  return Result(m_backend.IsUserEnabled(user));
+}
+
+HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareName, std::string_view user,
+                               std::string_view, std::string_view remark, std::int16_t* errorCode) {
+  std::int16_t ignored = 0;
+  std::int16_t& code = errorCode ? *errorCode : ignored;
+  code = KYOYU_OK;
+  if (!IsStrictShareName(shareName) || !IsStrictComment(remark) || !IsCallersFolder(folder)) {
+    code = KYOYU_ERR_SHARE;
+    return EASY_S_FALSE;
+  }
+  const auto shares = m_backend.ListShares();
+  if (!shares) {
+    code = KYOYU_ERR_ACCESS;
+    return EASY_S_FALSE;
+  }
+  for (const LocalShare& share : *shares) {
+    if (!EqualsIgnoringCase(share.name, shareName)) continue;
+    // The same name for the same folder is done already; for another folder the machine
+    // would scan somewhere else.
+    if (share.path == folder) return EASY_S_OK;
+    code = KYOYU_ERR_NAME_TAKEN;
+    return EASY_S_FALSE;
+  }
+  if (!AcceptedUser(user, false)) {
+    code = KYOYU_ERR_ACCOUNT;
+    return EASY_S_FALSE;
+  }
+  if (m_backend.AddShare(shareName, folder, remark, user) != AccountStatus::Ok) {
+    code = KYOYU_ERR_SHARE;
+    return EASY_S_FALSE;
+  }
+  if (m_backend.GrantFolder(folder, m_caller, user) == AccountStatus::Failed) {
+    code = KYOYU_ERR_ACL;
+    return EASY_S_FALSE;
+  }
+  return EASY_S_OK;
+}
+
+HRESULT CEasySetting::ClearKyoyu(std::string_view server, std::string_view shareName, std::string_view user,
+                                 std::int16_t* errorCode) {
+  std::int16_t ignored = 0;
+  std::int16_t& code = errorCode ? *errorCode : ignored;
+  code = KYOYU_OK;
+  const auto share = IsStrictShareName(shareName) ? FindLocalShare(server, shareName) : std::nullopt;
+  const std::string folder = share ? share->path : std::string();
+  if (share) {
+    // Only a share the program made, of a folder of the caller, is removed.
+    if (!share->programShare || !IsCallersFolder(folder) || m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
+      code = KYOYU_ERR_UNSHARE;
+      return EASY_S_FALSE;
+    }
+  }
+  if (user.empty()) return EASY_S_OK;
+  if (folder.empty() || EqualsIgnoringCase(user, "Administrator") || !AcceptedUser(user, false)) {
+    code = KYOYU_ERR_ACE;
+    return EASY_S_FALSE;
+  }
+  if (m_backend.RevokeFolder(folder, m_caller, user) == AccountStatus::Failed) {
+    code = KYOYU_ERR_ACE;
+    return EASY_S_FALSE;
+  }
+  return EASY_S_OK;
+}
+
+EasySettingReply CEasySetting::Handle(const EasySettingRequest& request) {
+  const auto& a = request.args;
+  const auto count = [&a](std::size_t n) { return a.size() == n; };
+  EasySettingReply reply;
+  switch (request.method) {
+    case EasySettingMethod::Ping:
+      reply.result = EASY_S_OK;
+      break;
+    case EasySettingMethod::CreateUser:
+      if (count(3)) reply.result = CreateUser(a[0], a[1], a[2]);
+      break;
+    case EasySettingMethod::DeleteUser:
+      if (count(1)) reply.result = DeleteUser(a[0]);
+      break;
+    case EasySettingMethod::SetKyoyu:
+      if (count(5)) reply.result = SetKyoyu(a[0], a[1], a[2], a[3], a[4], &reply.code);
+      break;
+    case EasySettingMethod::ClearKyoyu:
+      if (count(3)) reply.result = ClearKyoyu(a[0], a[1], a[2], &reply.code);
+      break;
+    case EasySettingMethod::EnableUser:
+      // Any value other than "0" enables, as a non-zero flag does.
+      if (count(2)) reply.result = EnableUser(a[0], a[1] != "0");
+      break;
+    case EasySettingMethod::IsEnableUserAccount:
+      if (count(1)) reply.result = IsEnableUserAccount(a[0]);
+      break;
+  }
+  return reply;
+}
+
+int RunEasySettingServer(int in, int out, CEasySetting& server) {
+  std::string payload;
+  for (;;) {
+    const FrameRead read = ReadFrame(in, payload);
+    if (read == FrameRead::End) return 0;
+    if (read == FrameRead::Broken) return 1;
+    std::optional<EasySettingRequest> request = DecodeRequest(payload);
+    qm::WipeBytes(payload.data(), payload.size());
+    if (!request) return 1;
+    const EasySettingReply reply = server.Handle(*request);
+    request->Wipe();
+    if (!WriteFrame(out, EncodeReply(reply))) return 1;
+  }
+}

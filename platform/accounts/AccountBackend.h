@@ -1,0 +1,80 @@
+// Local user accounts and folder shares of this PC, as the scan-folder set-up needs them:
+// create, enable, query and delete a user that the machine logs on with, share a folder
+// for that user over SMB with change rights on the share and on the folder, and undo it.
+// One interface with two back ends: the Linux one (LinuxAccountBackend.h) and an
+// in-memory one for tests (MemoryAccountBackend.h). Texts are UTF-8.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm::accounts {
+
+enum class AccountStatus {
+  Ok,
+  NotFound,  // no such user, share or folder entry
+  Exists,    // the user or share is already there
+  Failed,    // the system refused or a command failed
+};
+
+struct LocalUser {
+  std::string name;
+  uid_t uid = 0;
+  // The account's description (the first field of its comment).
+  std::string comment;
+  // The account carries the program's own mark, which only an administrator can set:
+  // the program made it.
+  bool programAccount = false;
+};
+
+struct LocalShare {
+  std::string name;
+  std::string path;
+  std::string remark;
+  // The program made the share (it may remove it again).
+  bool programShare = false;
+};
+
+class AccountBackend {
+ public:
+  virtual ~AccountBackend() = default;
+
+  // The account of that exact name, or nothing.
+  virtual std::optional<LocalUser> FindUser(std::string_view name) = 0;
+  // The account with that uid, or nothing.
+  virtual std::optional<LocalUser> FindUserById(uid_t uid) = 0;
+  // The lowest uid of a regular (not system) account.
+  virtual uid_t FirstRegularUid() = 0;
+  // Creates an enabled regular account without a home folder or a log-on shell, with the
+  // program's mark, `comment` as description and `password` for share log-on.
+  virtual AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) = 0;
+  virtual AccountStatus DeleteUser(std::string_view name) = 0;
+  virtual AccountStatus SetUserEnabled(std::string_view name, bool enabled) = 0;
+  // Whether the account may log on to shares; false also when that cannot be read.
+  virtual bool IsUserEnabled(std::string_view name) = 0;
+
+  // Every share of this PC; nothing when the shares cannot be listed.
+  virtual std::optional<std::vector<LocalShare>> ListShares() = 0;
+  // Shares `path` as `name` for `user` alone, with change rights.
+  virtual AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
+                                 std::string_view user) = 0;
+  // Removes a share the program made; NotFound for any other.
+  virtual AccountStatus RemoveShare(std::string_view name) = 0;
+
+  // Gives `user` change rights on the folder `path` owned by `owner`, inherited by what
+  // is made inside it. Exists (and nothing changes) when the folder's rights already name
+  // the user. The folder is reached without following symbolic links and must still be
+  // owned by `owner`.
+  virtual AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
+  // Removes what GrantFolder gave `user`; NotFound when the rights do not name the user.
+  virtual AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
+
+  // This PC's name on the network.
+  virtual std::string ComputerName() = 0;
+};
+
+}  // namespace qm::accounts

@@ -1,0 +1,27 @@
+// The strict forms of the texts that reach the system's account and share tools: names,
+// descriptions, passwords and folder paths. The privileged helper refuses everything
+// else before it acts, so that no text can be read as an option of a tool, break a line
+// of the share configuration, name a configuration section or be substituted by Samba.
+#pragma once
+
+#include <string_view>
+
+namespace qm::accounts {
+
+// 1 to 32 characters of A-Z, a-z, 0-9, '_', '.' and '-', not starting with '-' or '.'.
+bool IsStrictUserName(std::string_view name);
+// 1 to 32 printable ASCII characters without any of "[]%/\:;,\"#=+<>|*?", not starting
+// with a blank or '-', not ending with a blank, not made of dots only, and not a name
+// that Samba reserves ("global", "homes", "printers", "print$", "ipc$", in any case).
+bool IsStrictShareName(std::string_view name);
+// At most 128 printable ASCII characters without ':', ',', '=', '%', '\' or '"', and not
+// starting or ending with a blank: fits a user description and a share's remark line.
+bool IsStrictComment(std::string_view text);
+// 1 to 127 printable ASCII characters (a blank counts), one line for the password tools.
+bool IsStrictPassword(std::string_view password);
+// An absolute, normalised folder path of valid UTF-8 (no "." or ".." part, no empty part,
+// no trailing '/', not "/" itself) without control characters, '%', '\' or '"', and no
+// part that starts or ends with a blank; at most 1024 bytes.
+bool IsStrictFolderPath(std::string_view path);
+
+}  // namespace qm::accounts

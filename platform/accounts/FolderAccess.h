@@ -1,0 +1,93 @@
+// Folder rights for a share user as POSIX access-control lists, read and written through
+// their extended attributes on descriptors opened without following symbolic links, so
+// that a link swapped in between a check and a change cannot redirect the change.
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+
+namespace qm::accounts {
+
+// A file descriptor closed when the object goes.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  UniqueFd& operator=(UniqueFd&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      fd_ = other.fd_;
+      other.fd_ = -1;
+    }
+    return *this;
+  }
+  ~UniqueFd() { Reset(); }
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  void Reset() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Permission bits of an ACL entry.
+inline constexpr std::uint16_t kAclRead = 4;
+inline constexpr std::uint16_t kAclWrite = 2;
+inline constexpr std::uint16_t kAclExecute = 1;
+inline constexpr std::uint16_t kAclAll = kAclRead | kAclWrite | kAclExecute;
+
+// Tags of ACL entries, in the order the kernel keeps them.
+enum AclTag : std::uint16_t {
+  kAclUserObj = 0x01,
+  kAclUser = 0x02,
+  kAclGroupObj = 0x04,
+  kAclGroup = 0x08,
+  kAclMask = 0x10,
+  kAclOther = 0x20,
+};
+
+struct AclEntry {
+  std::uint16_t tag = 0;
+  std::uint16_t perm = 0;
+  std::uint32_t id = 0xFFFFFFFF;  // uid or gid of named entries
+  bool operator==(const AclEntry&) const = default;
+};
+
+// The entries of an ACL in the kernel's attribute form, and back; nothing for a malformed form.
+std::optional<std::vector<AclEntry>> DecodeAcl(std::string_view bytes);
+std::vector<char> EncodeAcl(const std::vector<AclEntry>& entries);
+// Adds (or replaces) the named-user entry of `uid` and sets the mask to the union of the
+// group-class entries, as a named entry needs; entries stay in the kernel's order.
+void SetNamedUser(std::vector<AclEntry>& acl, uid_t uid, std::uint16_t perm);
+
+// Opens the directory `path` (absolute) for reading, walking from "/" one part at a time
+// without following any symbolic link; an invalid descriptor (errno set) otherwise.
+UniqueFd OpenFolderNoFollow(std::string_view path);
+
+enum class FolderChange { Done, AlreadyThere, NotThere, Failed };
+
+// Gives `user` read, write and search rights on the directory `dir` (owned by `owner`)
+// and, through its default ACL, on everything made inside it, for `user` and for the owner.
+// AlreadyThere when the folder's ACL already names `user` (nothing changes).
+FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user);
+// Removes the first entry naming `user` from the folder's ACL and from its default ACL.
+// NotThere when the ACL does not name the user.
+FolderChange RevokeFolderRights(int dir, uid_t user);
+// Lets `user` pass through every folder above `path` that it could not pass yet: a
+// search-only entry on each such folder owned by `owner`; Failed when a folder owned by
+// someone else stops it.
+FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user);
+// Removes the search-only entries of `user` from the folders above `path` owned by `owner`.
+void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user);
+
+}  // namespace qm::accounts

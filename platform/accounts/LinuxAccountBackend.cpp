@@ -1,0 +1,318 @@
+#include "platform/accounts/LinuxAccountBackend.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "platform/accounts/FolderAccess.h"
+#include "platform/accounts/LocalHost.h"
+#include "platform/base/FileUtil.h"
+#include "platform/base/Protect.h"
+
+namespace qm::accounts {
+
+namespace {
+
+constexpr std::string_view kSharesHeader =
+    "# Shares of Quillmate's scan-folder set-up, written by QuillmateUtil. Edits are lost when it writes again.\n";
+
+std::string Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+// The fields of an account's comment, split at commas.
+std::vector<std::string> CommentFields(const char* gecos) {
+  std::vector<std::string> fields;
+  std::string text = gecos ? gecos : "";
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    fields.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+// The share sections of the shares file: each block from a "[" line up to the next.
+std::vector<std::string> SplitSections(const std::string& text) {
+  std::vector<std::string> sections;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.front() == '[') sections.emplace_back();
+    if (!sections.empty() && !line.empty()) sections.back() += line + "\n";
+  }
+  return sections;
+}
+
+std::string SectionName(const std::string& section) {
+  const std::size_t close = section.find(']');
+  return close == std::string::npos ? std::string() : section.substr(1, close - 1);
+}
+
+// Holds an exclusive lock on the folder of the shares file while the file is rewritten.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_.Valid()) flock(fd_.Get(), LOCK_EX);
+  }
+
+ private:
+  UniqueFd fd_;
+};
+
+}  // namespace
+
+LinuxAccountBackend::LinuxAccountBackend(LinuxAccountConfig config, std::unique_ptr<CommandRunner> runner)
+    : m_config(std::move(config)), m_runner(runner ? std::move(runner) : std::make_unique<ProcessCommandRunner>()) {}
+
+LocalUser LinuxAccountBackend::FromPasswd(const ::passwd& entry) {
+  LocalUser user;
+  user.name = entry.pw_name;
+  user.uid = entry.pw_uid;
+  const std::vector<std::string> fields = CommentFields(entry.pw_gecos);
+  user.comment = fields.front();
+  user.programAccount = fields.size() >= 5 && fields.back() == kProgramAccountMark;
+  return user;
+}
+
+bool LinuxAccountBackend::IsUserEnabled(std::string_view name) {
+  if (!FindUser(name)) return false;
+  const CommandResult listed =
+      m_runner->Run({m_config.pdbedit, "-s", m_config.smbConf.string(), "-w", "-u", std::string(name)});
+  const std::optional<bool> disabled = listed.exitCode == 0 ? ParseDisabled(listed.output) : std::nullopt;
+  return disabled.has_value() && !*disabled;
+}
+
+std::optional<LocalUser> LinuxAccountBackend::FindUser(std::string_view name) {
+  const std::string key(name);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (getpwnam_r(key.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+    return std::nullopt;
+  }
+  return FromPasswd(entry);
+}
+
+std::optional<LocalUser> LinuxAccountBackend::FindUserById(uid_t uid) {
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return std::nullopt;
+  return FromPasswd(entry);
+}
+
+uid_t LinuxAccountBackend::FirstRegularUid() {
+  std::ifstream in(m_config.loginDefs);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string key;
+    unsigned long value = 0;
+    if (words >> key && key == "UID_MIN" && words >> value && value > 0) return static_cast<uid_t>(value);
+  }
+  return 1000;
+}
+
+AccountStatus LinuxAccountBackend::CreateUser(std::string_view name, std::string_view password,
+                                              std::string_view comment) {
+  if (FindUser(name)) return AccountStatus::Exists;
+  const std::string user(name);
+  // The comment's fields: description, three empty ones, then the program's mark.
+  const std::string gecos = std::string(comment) + ",,,," + std::string(kProgramAccountMark);
+  if (m_runner->Run({m_config.useradd, "-M", "-d", "/nonexistent", "-s", "/usr/sbin/nologin", "-c", gecos, "--", user})
+          .exitCode != 0) {
+    return AccountStatus::Failed;
+  }
+  std::string input = std::string(password) + "\n" + std::string(password) + "\n";
+  const CommandResult added = m_runner->Run({m_config.smbpasswd, "-c", m_config.smbConf.string(), "-s", "-a", user}, input);
+  WipeBytes(input.data(), input.size());
+  if (added.exitCode != 0) {
+    m_runner->Run({m_config.userdel, "--", user});
+    return AccountStatus::Failed;
+  }
+  return AccountStatus::Ok;
+}
+
+AccountStatus LinuxAccountBackend::DeleteUser(std::string_view name) {
+  if (!FindUser(name)) return AccountStatus::NotFound;
+  const std::string user(name);
+  m_runner->Run({m_config.smbpasswd, "-c", m_config.smbConf.string(), "-s", "-x", user});
+  return m_runner->Run({m_config.userdel, "--", user}).exitCode == 0 ? AccountStatus::Ok : AccountStatus::Failed;
+}
+
+AccountStatus LinuxAccountBackend::SetUserEnabled(std::string_view name, bool enabled) {
+  if (!FindUser(name)) return AccountStatus::NotFound;
+  const CommandResult result = m_runner->Run(
+      {m_config.smbpasswd, "-c", m_config.smbConf.string(), "-s", enabled ? "-e" : "-d", std::string(name)});
+  return result.exitCode == 0 ? AccountStatus::Ok : AccountStatus::Failed;
+}
+
+std::optional<bool> LinuxAccountBackend::ParseDisabled(std::string_view pdbeditLine) {
+  const std::size_t open = pdbeditLine.find('[');
+  const std::size_t close = open == std::string_view::npos ? open : pdbeditLine.find(']', open);
+  if (close == std::string_view::npos) return std::nullopt;
+  return pdbeditLine.substr(open + 1, close - open - 1).find('D') != std::string_view::npos;
+}
+
+std::vector<LocalShare> LinuxAccountBackend::ParseShares(std::string_view testparmOutput) {
+  std::vector<LocalShare> shares;
+  std::istringstream in{std::string(testparmOutput)};
+  std::string line;
+  bool inShare = false;
+  while (std::getline(in, line)) {
+    const std::string text = Trim(line);
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+      const std::string name = text.substr(1, text.size() - 2);
+      inShare = Lower(name) != "global";
+      if (inShare) shares.push_back({name, {}, {}, false});
+      continue;
+    }
+    const std::size_t equals = text.find('=');
+    if (!inShare || equals == std::string::npos) continue;
+    const std::string key = Lower(Trim(text.substr(0, equals)));
+    const std::string value = Trim(text.substr(equals + 1));
+    if (key == "path") shares.back().path = value;
+    if (key == "comment") shares.back().remark = value;
+  }
+  return shares;
+}
+
+std::vector<std::string> LinuxAccountBackend::ProgramShareNames() {
+  std::string text;
+  ReadWholeFile(m_config.sharesFile, text);
+  std::vector<std::string> names;
+  for (const std::string& section : SplitSections(text)) names.push_back(SectionName(section));
+  return names;
+}
+
+std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
+  const CommandResult listed =
+      m_runner->Run({m_config.testparm, "-s", "--suppress-prompt", m_config.smbConf.string()});
+  if (listed.exitCode != 0) return std::nullopt;
+  std::vector<LocalShare> shares = ParseShares(listed.output);
+  const std::vector<std::string> own = ProgramShareNames();
+  for (LocalShare& share : shares) share.programShare = std::find(own.begin(), own.end(), share.name) != own.end();
+  return shares;
+}
+
+std::string LinuxAccountBackend::ShareSection(std::string_view name, std::string_view path, std::string_view remark,
+                                              std::string_view user) {
+  std::string section = "[" + std::string(name) + "]\n";
+  section += "\tcomment = " + std::string(remark) + "\n";
+  section += "\tpath = " + std::string(path) + "\n";
+  section += "\tvalid users = " + std::string(user) + "\n";
+  section += "\twrite list = " + std::string(user) + "\n";
+  section += "\tread only = no\n\tguest ok = no\n\tinherit acls = yes\n";
+  // A name ending in '$' is a hidden share.
+  if (!name.empty() && name.back() == '$') section += "\tbrowseable = no\n";
+  return section;
+}
+
+bool LinuxAccountBackend::WriteShares(const std::string& text) {
+  if (ReplaceFileAtomically(m_config.sharesFile, text, 0644) != 0) return false;
+  std::string conf;
+  if (ReadWholeFile(m_config.smbConf, conf) != 0) return false;
+  const std::string include = "include = " + m_config.sharesFile.string();
+  std::istringstream in(conf);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string compact;
+    for (char c : Trim(line)) {
+      if (c != ' ' && c != '\t') compact += c;
+    }
+    if (Lower(compact) == Lower("include=" + m_config.sharesFile.string())) return true;
+  }
+  if (!conf.empty() && conf.back() != '\n') conf += '\n';
+  conf += "\n# The shares of Quillmate's scan-folder set-up.\n" + include + "\n";
+  return ReplaceFileAtomically(m_config.smbConf, conf, 0644) == 0;
+}
+
+void LinuxAccountBackend::ReloadSamba() {
+  // A running smbd reads the new shares now; without one there is nothing to tell.
+  m_runner->Run({m_config.smbcontrol, "-s", m_config.smbConf.string(), "smbd", "reload-config"});
+}
+
+AccountStatus LinuxAccountBackend::AddShare(std::string_view name, std::string_view path, std::string_view remark,
+                                            std::string_view user) {
+  const FolderLock lock(m_config.sharesFile.parent_path());
+  const std::optional<std::vector<LocalShare>> shares = ListShares();
+  if (!shares) return AccountStatus::Failed;
+  const std::string wanted = Lower(name);
+  if (std::any_of(shares->begin(), shares->end(), [&](const LocalShare& s) { return Lower(s.name) == wanted; })) {
+    return AccountStatus::Exists;
+  }
+  std::string text;
+  ReadWholeFile(m_config.sharesFile, text);
+  std::string rewritten(kSharesHeader);
+  for (const std::string& section : SplitSections(text)) rewritten += "\n" + section;
+  rewritten += "\n" + ShareSection(name, path, remark, user);
+  if (!WriteShares(rewritten)) return AccountStatus::Failed;
+  ReloadSamba();
+  return AccountStatus::Ok;
+}
+
+AccountStatus LinuxAccountBackend::RemoveShare(std::string_view name) {
+  const FolderLock lock(m_config.sharesFile.parent_path());
+  std::string text;
+  if (ReadWholeFile(m_config.sharesFile, text) != 0) return AccountStatus::NotFound;
+  std::string rewritten(kSharesHeader);
+  bool removed = false;
+  for (const std::string& section : SplitSections(text)) {
+    if (!removed && SectionName(section) == name) {
+      removed = true;
+      continue;
+    }
+    rewritten += "\n" + section;
+  }
+  if (!removed) return AccountStatus::NotFound;
+  if (ReplaceFileAtomically(m_config.sharesFile, rewritten, 0644) != 0) return AccountStatus::Failed;
+  ReloadSamba();
+  return AccountStatus::Ok;
+}
+
+AccountStatus LinuxAccountBackend::GrantFolder(std::string_view path, uid_t owner, std::string_view user) {
+  const std::optional<LocalUser> account = FindUser(user);
+  if (!account) return AccountStatus::Failed;
+  const UniqueFd folder = OpenFolderNoFollow(path);
+  struct stat st {};
+  if (!folder.Valid() || fstat(folder.Get(), &st) != 0 || st.st_uid != owner) return AccountStatus::Failed;
+  const FolderChange granted = GrantFolderRights(folder.Get(), owner, account->uid);
+  if (granted == FolderChange::Failed) return AccountStatus::Failed;
+  if (GrantPathTraversal(path, owner, account->uid) == FolderChange::Failed) return AccountStatus::Failed;
+  return granted == FolderChange::AlreadyThere ? AccountStatus::Exists : AccountStatus::Ok;
+}
+
+AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t owner, std::string_view user) {
+  const std::optional<LocalUser> account = FindUser(user);
+  if (!account) return AccountStatus::Failed;
+  const UniqueFd folder = OpenFolderNoFollow(path);
+  struct stat st {};
+  if (!folder.Valid() || fstat(folder.Get(), &st) != 0 || st.st_uid != owner) return AccountStatus::Failed;
+  const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid);
+  RevokePathTraversal(path, owner, account->uid);
+  if (revoked == FolderChange::Failed) return AccountStatus::Failed;
+  return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;
+}
+
+std::string LinuxAccountBackend::ComputerName() { return LocalHostName(); }
+
+}  // namespace qm::accounts

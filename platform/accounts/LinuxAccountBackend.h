@@ -1,0 +1,77 @@
+// The Linux back end: users with useradd and userdel, their share log-on with Samba's
+// smbpasswd (the Samba account is what "enabled" means), shares as sections of one
+// root-owned file that Samba's configuration includes, folder rights as POSIX ACLs. Every
+// tool runs as an argument vector through a CommandRunner, passwords only on its standard
+// input. Needs root for every change.
+#pragma once
+
+#include <pwd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/accounts/AccountBackend.h"
+#include "platform/accounts/CommandRunner.h"
+
+namespace qm::accounts {
+
+struct LinuxAccountConfig {
+  // Samba's configuration, which gets one include line for the shares file.
+  std::filesystem::path smbConf = "/etc/samba/smb.conf";
+  // The program's shares; the back end rewrites it whole.
+  std::filesystem::path sharesFile = "/etc/samba/quillmate-shares.conf";
+  std::filesystem::path loginDefs = "/etc/login.defs";
+  std::string useradd = "/usr/sbin/useradd";
+  std::string userdel = "/usr/sbin/userdel";
+  std::string smbpasswd = "/usr/bin/smbpasswd";
+  std::string pdbedit = "/usr/bin/pdbedit";
+  std::string testparm = "/usr/bin/testparm";
+  std::string smbcontrol = "/usr/bin/smbcontrol";
+};
+
+// The program's mark: the last field of the comment of every account it makes, a field
+// that only an administrator can change.
+inline constexpr std::string_view kProgramAccountMark = "quillmate-scan-user";
+
+class LinuxAccountBackend : public AccountBackend {
+ public:
+  explicit LinuxAccountBackend(LinuxAccountConfig config = {}, std::unique_ptr<CommandRunner> runner = nullptr);
+
+  std::optional<LocalUser> FindUser(std::string_view name) override;
+  std::optional<LocalUser> FindUserById(uid_t uid) override;
+  uid_t FirstRegularUid() override;
+  AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) override;
+  AccountStatus DeleteUser(std::string_view name) override;
+  AccountStatus SetUserEnabled(std::string_view name, bool enabled) override;
+  bool IsUserEnabled(std::string_view name) override;
+  std::optional<std::vector<LocalShare>> ListShares() override;
+  AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
+                         std::string_view user) override;
+  AccountStatus RemoveShare(std::string_view name) override;
+  AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) override;
+  AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;
+  std::string ComputerName() override;
+
+  // The section the shares file gets for one share.
+  static std::string ShareSection(std::string_view name, std::string_view path, std::string_view remark,
+                                  std::string_view user);
+  // The shares of testparm's output (sections other than [global], with their path and
+  // comment).
+  static std::vector<LocalShare> ParseShares(std::string_view testparmOutput);
+  // Whether the account flags of pdbedit's smbpasswd-style line mark the account disabled.
+  static std::optional<bool> ParseDisabled(std::string_view pdbeditLine);
+
+ private:
+  static LocalUser FromPasswd(const ::passwd& entry);
+  // The names of the sections of the shares file.
+  std::vector<std::string> ProgramShareNames();
+  // Writes the shares file and makes sure Samba's configuration includes it.
+  bool WriteShares(const std::string& text);
+  void ReloadSamba();
+
+  LinuxAccountConfig m_config;
+  std::unique_ptr<CommandRunner> m_runner;
+};
+
+}  // namespace qm::accounts

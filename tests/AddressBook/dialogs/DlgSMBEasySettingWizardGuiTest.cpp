@@ -1,0 +1,451 @@
+// The scan-folder wizard started from the server destination editor and driven through
+// its pages as a user drives it: the folder page's proposals, the proposed scan account,
+// an existing account for a shared folder, Back and Next keeping the texts, the
+// confirmation rows, Cancel leaving the caller's data alone and Finish filling it. The
+// system's users and shares are an in-memory back end.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "AddressBook/dialogs/DlgAioServerMember.h"
+#include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
+#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/model/AdrData.h"
+#include "AddressBook/model/AdrShareData.h"
+#include "AddressBook/resources/Resource.h"
+#include "EditorTestSupport.h"
+#include "EditorWindows.h"
+#include "platform/accounts/MemoryAccountBackend.h"
+#include "support/ImportWizardDriver.h"
+#include "platform/base/Text.h"
+#include "support/TempRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace editortest;
+using qmtest::ModalStepDriver;
+using qmtest::PageControl;
+using qmtest::PressBack;
+using qmtest::PressCancel;
+using qmtest::PressNext;
+using qmtest::RunningWizard;
+
+constexpr char kComment[] = "Account for the scanner to save the scanned images to PC";
+
+wxTextCtrl& PageEdit(UINT id) { return *dynamic_cast<wxTextCtrl*>(PageControl(id)); }
+std::u16string PageText(UINT id) { return qm::ui::FromWx(PageEdit(id).GetValue()); }
+bool PageChecked(UINT id) { return dynamic_cast<wxCheckBox*>(PageControl(id))->GetValue(); }
+bool NextEnabled() { return RunningWizard()->FindWindow(wxID_FORWARD)->IsEnabled(); }
+bool OnPage(UINT id) { return RunningWizard() != nullptr && PageControl(id) != nullptr; }
+bool IsAlnum(std::u16string_view text) {
+  for (char16_t c : text) {
+    if (!std::isalnum(static_cast<int>(c))) return false;
+  }
+  return true;
+}
+// The rows of the confirmation page as "item|setting|remarks".
+std::vector<std::u16string> ConfirmationTable() {
+  auto* list = dynamic_cast<wxListCtrl*>(PageControl(IDC_SCAN_SETTINGS));
+  std::vector<std::u16string> rows;
+  for (long row = 0; row < list->GetItemCount(); ++row) {
+    std::u16string line;
+    for (int column = 0; column < 3; ++column) {
+      if (column > 0) line += u"|";
+      line += qm::ui::FromWx(list->GetItemText(row, column));
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+class ScanFolderWizardTest : public EditorWindowTest {
+ protected:
+  ScanFolderWizardTest() {
+    backend.SetComputerName("SCANPC");
+    backend.AddExistingUser({"alice", 1001, "Alice", false});
+    backend.AddExistingShare({"Shared", shared.string(), "", false});
+    fs::create_directories(scans);
+    fs::create_directories(shared);
+    SetShareBackend(&backend);
+    entry.SetId(4);
+  }
+  ~ScanFolderWizardTest() override {
+    SetShareBackend(nullptr);
+    SetEasySettingCommand({});
+  }
+  ScanSetupState State() { return {&created, &login, &password, FALSE, nullptr}; }
+  // Runs the editor, presses its wizard button, lets `driver` drive the wizard, then
+  // cancels the editor; the editor's texts and whether its login edit is locked come back.
+  void RunFromEditor(ModalStepDriver& driver, const ScanSetupState& state) {
+    CDlgAioServerMember dialog(nullptr, book, entry, share, state);
+    qmtest::WhenModal(dialog, [&] {
+      driver.RunSteps([&] {
+        qmtest::Press(dialog, IDC_SERVER_WIZARD);
+        return 0;
+      });
+      host = Text(dialog, IDC_SERVER_HOST);
+      shareName = Text(dialog, IDC_SERVER_SHARE);
+      path = Text(dialog, IDC_SERVER_PATH);
+      loginName = Text(dialog, IDC_SERVER_LOGIN);
+      passwordText = Text(dialog, IDC_SERVER_PASSWORD);
+      confirmation = Text(dialog, IDC_SERVER_CONFIRM);
+      locked = !Edit(dialog, IDC_SERVER_LOGIN).IsEditable();
+      qmtest::Press(dialog, qm::ui::IDCANCEL);
+    });
+    dialog.DoModal();
+  }
+
+  qm::test::TempRoot root;
+  qm::test::TempDir dir{"qmwizard-"};
+  fs::path scans = dir.path() / "Scans";
+  fs::path shared = dir.path() / "Shared";
+  qm::accounts::MemoryAccountBackend backend;
+  CAdrData book = OfficeBook();
+  CAdrMemberAioServer entry;
+  CAdrShareData share;
+  BYTE created = 0;
+  std::u16string login;
+  std::u16string password;
+  std::u16string host, shareName, path, loginName, passwordText, confirmation;
+  bool locked = false;
+};
+
+TEST_F(ScanFolderWizardTest, AnUnsharedFolderGetsAHiddenShareAndTheProgramsAccount) {
+  const std::u16string folder = qm::Utf8ToUtf16(scans.string());
+  std::u16string proposedShare;
+  std::u16string drawn;
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              EXPECT_FALSE(NextEnabled()) << "no folder yet";
+              EXPECT_FALSE(RunningWizard()->FindWindow(wxID_BACKWARD)->IsEnabled());
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(qm::ui::ToWx(folder));
+              proposedShare = PageText(IDC_SCAN_SHARE_NAME);
+              EXPECT_EQ(proposedShare.size(), 14u);
+              EXPECT_EQ(proposedShare.substr(0, 5), u"SCAN_");
+              EXPECT_TRUE(PageChecked(IDC_SCAN_USE_SHARED));
+              EXPECT_TRUE(PageChecked(IDC_SCAN_AUTO_SHARE));
+              EXPECT_EQ(PageText(IDC_SCAN_SHARED_FOLDER), folder);
+              EXPECT_TRUE(PageEdit(IDC_SCAN_SHARE_NAME).IsEditable());
+              EXPECT_TRUE(NextEnabled());
+              EXPECT_TRUE(qmtest::SaveScreenshot(*RunningWizard(), "CDlgSMBEasySettingStep1"));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              const std::u16string proposed = PageText(IDC_SCAN_LOGIN);
+              EXPECT_EQ(proposed.size(), 11u);
+              EXPECT_EQ(proposed.substr(0, 3), u"QV_");
+              EXPECT_TRUE(IsAlnum(proposed.substr(3)));
+              EXPECT_EQ(PageText(IDC_SCAN_PASSWORD).size(), 14u);
+              EXPECT_EQ(PageText(IDC_SCAN_CONFIRM_PASSWORD), PageText(IDC_SCAN_PASSWORD));
+              EXPECT_FALSE(PageEdit(IDC_SCAN_LOGIN).IsEditable());
+              EXPECT_TRUE(login.empty()) << "the drawn account reaches the document only through Finish";
+              drawn = proposed;
+              EXPECT_TRUE(qmtest::SaveScreenshot(*RunningWizard(), "CDlgSMBEasySettingStep21"));
+              PressBack();
+            })
+      .Then("folder page again", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              EXPECT_EQ(PageText(IDC_SCAN_SAVE_IN), folder);
+              EXPECT_EQ(PageText(IDC_SCAN_SHARE_NAME), proposedShare);
+              PressNext();
+            })
+      .Then("new account page again", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), drawn) << "the same proposal";
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+            [&] {
+              const std::vector<std::u16string> expected = {
+                  u"Save In (Server Name / IP Address)|SCANPC|",
+                  u"Share Name|" + proposedShare + u"|Sharing the folder automatically",
+                  u"Path||",
+                  u"Login Name|" + drawn + u"|Creating a new user account",
+                  u"Login Password|********|",
+                  u"Auto Share|On|",
+                  u"Folder to Share|" + folder + u"|",
+                  u"Scan Service User|Create and Use|",
+              };
+              EXPECT_EQ(ConfirmationTable(), expected);
+              EXPECT_TRUE(qmtest::SaveScreenshot(*RunningWizard(), "CDlgSMBEasySettingStep3"));
+              PressNext();
+            });
+  RunFromEditor(driver, State());
+
+  EXPECT_TRUE(answers.Texts().empty());
+  EXPECT_EQ(login, drawn) << "Finish makes the drawn account the document's";
+  EXPECT_EQ(password.size(), 14u);
+  EXPECT_EQ(host, u"SCANPC");
+  EXPECT_EQ(shareName, proposedShare);
+  EXPECT_EQ(path, u"");
+  EXPECT_EQ(loginName, login);
+  EXPECT_EQ(passwordText, password);
+  EXPECT_EQ(confirmation, password);
+  EXPECT_TRUE(locked);
+  EXPECT_EQ(share.m_shareRequested, 1);
+  EXPECT_EQ(share.m_createUser, 1);
+  EXPECT_EQ(share.m_shareCreated, 0);
+  EXPECT_EQ(share.m_folder, folder);
+  EXPECT_EQ(share.m_shareName, proposedShare);
+  EXPECT_EQ(share.m_loginName, login);
+  EXPECT_EQ(share.m_password, password);
+  EXPECT_EQ(share.m_server, u"SCANPC");
+  EXPECT_EQ(backend.Users().size(), 2u) << "nothing is created while the wizard runs (root and alice only)";
+}
+
+TEST_F(ScanFolderWizardTest, CancelWritesNothingIntoTheCallersData) {
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); }, [] { PressNext(); })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); }, [] { PressCancel(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(share.m_shareRequested, 0);
+  EXPECT_EQ(share.m_folder, u"");
+  EXPECT_EQ(host, u"");
+  EXPECT_EQ(loginName, u"");
+  EXPECT_FALSE(locked);
+  EXPECT_TRUE(login.empty()) << "the drawn account is not kept";
+  EXPECT_TRUE(password.empty());
+}
+
+TEST_F(ScanFolderWizardTest, TheDocumentsScanAccountIsProposedAgain) {
+  login = u"QV_stored12";
+  password = u"Stored pw 1234";
+  created = 1;
+  backend.AddExistingUser({"QV_stored12", 1600, kComment, true});
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), u"QV_stored12");
+              EXPECT_EQ(PageText(IDC_SCAN_PASSWORD), u"Stored pw 1234");
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+            [&] {
+              const std::vector<std::u16string> rows = ConfirmationTable();
+              ASSERT_EQ(rows.size(), 8u);
+              EXPECT_EQ(rows[3], u"Login Name|QV_stored12|Using the scanner account");
+              EXPECT_EQ(rows[7], u"Scan Service User|On|");
+              PressCancel();
+            });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(login, u"QV_stored12");
+}
+
+TEST_F(ScanFolderWizardTest, ASharedFolderAsksForAnExistingAccount) {
+  const std::u16string folder = qm::Utf8ToUtf16(shared.string());
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(qm::ui::ToWx(folder));
+              EXPECT_EQ(PageText(IDC_SCAN_SHARE_NAME), u"Shared");
+              EXPECT_FALSE(PageEdit(IDC_SCAN_SHARE_NAME).IsEditable());
+              EXPECT_FALSE(PageChecked(IDC_SCAN_AUTO_SHARE));
+              EXPECT_FALSE(PageControl(IDC_SCAN_AUTO_SHARE)->IsEnabled());
+              PressNext();
+            })
+      .Then("account page", [] { return OnPage(IDC_SCAN_LOGIN) && PageControl(IDC_SCAN_ENABLE_EDIT) == nullptr; },
+            [&] {
+              EXPECT_FALSE(NextEnabled()) << "no login name yet";
+              qmtest::Type(PageEdit(IDC_SCAN_LOGIN), u"a,b");
+              EXPECT_FALSE(NextEnabled()) << "a comma is not allowed";
+              qmtest::Retype(PageEdit(IDC_SCAN_LOGIN), u"alice");
+              qmtest::Type(PageEdit(IDC_SCAN_PASSWORD), u"Secret");
+              qmtest::Type(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"secret");
+              EXPECT_TRUE(NextEnabled());
+              EXPECT_TRUE(qmtest::SaveScreenshot(*RunningWizard(), "CDlgSMBEasySettingStep22"));
+              answers.Answer(wxID_OK);
+              PressNext();
+              EXPECT_EQ(answers.Last(), u"Incorrect Login Password. \nPlease re-enter.");
+              qmtest::Retype(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"Secret");
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+            [&] {
+              const std::vector<std::u16string> rows = ConfirmationTable();
+              ASSERT_EQ(rows.size(), 8u);
+              EXPECT_EQ(rows[1], u"Share Name|Shared|Using user specified shared folder");
+              EXPECT_EQ(rows[3], u"Login Name|alice|Using user specified account");
+              EXPECT_EQ(rows[5], u"Auto Share|Off|");
+              EXPECT_EQ(rows[7], u"Scan Service User|Off|");
+              PressBack();
+            })
+      .Then("account page keeps its texts", [] { return OnPage(IDC_SCAN_LOGIN); },
+            [&] {
+              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), u"alice");
+              PressNext();
+            })
+      .Then("finish", [] { return OnPage(IDC_SCAN_SETTINGS); }, [] { PressNext(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(shareName, u"Shared");
+  EXPECT_EQ(loginName, u"alice");
+  EXPECT_EQ(passwordText, u"Secret");
+  EXPECT_TRUE(locked);
+  EXPECT_EQ(share.m_shareRequested, 0) << "a folder shared already asks for nothing";
+  EXPECT_TRUE(login.empty()) << "the document's scan account is not touched";
+}
+
+TEST_F(ScanFolderWizardTest, AnAccountTheProgramDidNotMakeIsUsedOnlyWhenTheUserSaysSo) {
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, true);
+              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), u"");
+              EXPECT_TRUE(PageEdit(IDC_SCAN_LOGIN).IsEditable());
+              qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, false);
+              EXPECT_FALSE(PageText(IDC_SCAN_LOGIN).empty()) << "cleared again, the proposal returns";
+              qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, true);
+              qmtest::Type(PageEdit(IDC_SCAN_LOGIN), u"alice");
+              qmtest::Type(PageEdit(IDC_SCAN_PASSWORD), u"pw");
+              qmtest::Type(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"pw");
+              answers.Answer(wxID_NO);
+              answers.Answer(wxID_YES);
+              PressNext();
+              EXPECT_EQ(answers.Last(),
+                        u"The \"Login Name\" has already existed. Do you want to use this account for scan?");
+              EXPECT_TRUE(OnPage(IDC_SCAN_ENABLE_EDIT)) << "No keeps the page";
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+            [&] {
+              const std::vector<std::u16string> rows = ConfirmationTable();
+              ASSERT_EQ(rows.size(), 8u);
+              EXPECT_EQ(rows[3], u"Login Name|alice|Using user specified account");
+              EXPECT_EQ(rows[7], u"Scan Service User|Off|");
+              PressNext();
+            });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(share.m_shareRequested, 1);
+  EXPECT_EQ(share.m_createUser, 0) << "the account is not created at save time";
+  EXPECT_EQ(share.m_loginName, u"alice");
+}
+
+TEST_F(ScanFolderWizardTest, TheFolderPageRefusesWhatCannotWork) {
+  fs::create_directories(scans / "2024");
+  backend.AddExistingShare({"SCAN_TAKEN$", "/srv/elsewhere", "", true});
+  ModalStepDriver driver;
+  driver.Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); }, [&] {
+    auto& page = *RunningWizard()->GetCurrentPage();
+    const std::u16string below = qm::Utf8ToUtf16((scans / "2024").string());
+    const struct {
+      const char* name;
+      std::u16string saveIn;
+      bool next;
+    } saveIns[] = {
+        {"missing folder", qm::Utf8ToUtf16((dir.path() / "missing").string()), false},
+        {"bare drive", u"C:", false},
+        {"existing folder", below, true},
+    };
+    for (const auto& c : saveIns) {
+      PageEdit(IDC_SCAN_SAVE_IN).SetValue(qm::ui::ToWx(c.saveIn));
+      EXPECT_EQ(NextEnabled(), c.next) << c.name;
+    }
+    // A shared folder given apart must be the Save In folder or a folder above it.
+    qmtest::ClickCheck(page, IDC_SCAN_USE_SHARED, false);
+    EXPECT_EQ(PageText(IDC_SCAN_SHARED_FOLDER), u"");
+    EXPECT_FALSE(NextEnabled());
+    const struct {
+      const char* name;
+      std::u16string folder;
+      bool next;
+    } sharedFolders[] = {
+        {"a text the path contains but not a parent", qm::Utf8ToUtf16((dir.path() / "Sca").string()), false},
+        {"the folder itself", below, true},
+        {"the parent", qm::Utf8ToUtf16(scans.string()), true},
+    };
+    for (const auto& c : sharedFolders) {
+      PageEdit(IDC_SCAN_SHARED_FOLDER).SetValue(qm::ui::ToWx(c.folder));
+      EXPECT_EQ(NextEnabled(), c.next) << c.name;
+    }
+    // Control characters disappear at once; a forbidden character keeps Next unavailable.
+    PageEdit(IDC_SCAN_SHARE_NAME).SetValue(qm::ui::ToWx(u"SCAN\x01X$"));
+    EXPECT_EQ(PageText(IDC_SCAN_SHARE_NAME), u"SCANX$");
+    PageEdit(IDC_SCAN_SHARE_NAME).SetValue(qm::ui::ToWx(u"a[b"));
+    EXPECT_FALSE(NextEnabled());
+    // A share name that serves another folder is refused on Next.
+    PageEdit(IDC_SCAN_SHARE_NAME).SetValue(qm::ui::ToWx(u"SCAN_TAKEN$"));
+    answers.Answer(wxID_OK);
+    PressNext();
+    EXPECT_EQ(answers.Last(), u"Cannot set up Shared Name. Already exists.");
+    PageEdit(IDC_SCAN_SHARE_NAME).SetValue(qm::ui::ToWx(u"SCAN_FREE$"));
+    PressNext();
+  });
+  driver.Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); }, [] { PressNext(); })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); }, [] { PressNext(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(path, u"2024") << "the path below the share";
+  EXPECT_EQ(share.m_folder, qm::Utf8ToUtf16(scans.string()));
+  EXPECT_EQ(share.m_shareName, u"SCAN_FREE$");
+}
+
+TEST_F(ScanFolderWizardTest, ANetworkPathNamesServerAndShare) {
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(qm::ui::ToWx(u"\\\\fileserver\\scans"));
+              EXPECT_EQ(PageText(IDC_SCAN_SHARE_NAME), u"scans");
+              EXPECT_FALSE(PageChecked(IDC_SCAN_AUTO_SHARE));
+              EXPECT_TRUE(NextEnabled());
+              PressNext();
+            })
+      .Then("account page", [] { return OnPage(IDC_SCAN_LOGIN) && PageControl(IDC_SCAN_ENABLE_EDIT) == nullptr; },
+            [&] {
+              qmtest::Type(PageEdit(IDC_SCAN_LOGIN), u"bob");
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); }, [] { PressNext(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(host, u"fileserver");
+  EXPECT_EQ(shareName, u"scans");
+  EXPECT_EQ(loginName, u"bob");
+  EXPECT_EQ(share.m_shareRequested, 0);
+}
+
+TEST_F(ScanFolderWizardTest, ARefusedHelperOpensNoWizard) {
+  EasySettingSlot helper;
+  SetEasySettingCommand({"/bin/false"});
+  ScanSetupState state = State();
+  state.useHelper = TRUE;
+  state.helper = &helper;
+  ModalStepDriver driver;
+  RunFromEditor(driver, state);
+  EXPECT_FALSE(helper);
+  EXPECT_TRUE(answers.Texts().empty()) << "the refusal is silent";
+  EXPECT_FALSE(locked);
+}
+
+TEST_F(ScanFolderWizardTest, TheButtonIsOffWhereThisPcCannotShare) {
+  backend.AddFailure(qm::accounts::MemoryAccountBackend::Operation::ListShares);
+  CDlgAioServerMember dialog(nullptr, book, entry, share, State());
+  qmtest::WhenModal(dialog, [&] {
+    EXPECT_FALSE(Enabled(dialog, IDC_SERVER_WIZARD));
+    qmtest::Press(dialog, qm::ui::IDCANCEL);
+  });
+  dialog.DoModal();
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The client of the privileged helper and the set-up after a machine save, against the
+// stand-in helper on the in-memory back end: the program's checks and the helper's work
+// see one state file, so a test sees what the helper was asked to do.
+#include "AddressBook/shell/ShareSetup.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "AddressBook/dialogs/EasySettingClient.h"
+#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/model/AdrData.h"
+#include "AddressBook/model/AdrHistory.h"
+#include "platform/accounts/MemoryAccountBackend.h"
+#include "platform/ui/ScriptedUiServices.h"
+#include "platform/base/Text.h"
+#include "ShellTestSupport.h"
+#include "support/TempRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qm::accounts::MemoryAccountBackend;
+using qm::ui::ScriptedUiServices;
+using Op = MemoryAccountBackend::Operation;
+
+constexpr char kComment[] = "Account for the scanner to save the scanned images to PC";
+
+class ShareSetupTest : public ::testing::Test {
+ protected:
+  ShareSetupTest() {
+    folder = (dir.path() / "Scans").string();
+    fs::create_directories(folder);
+    start.AddExistingUser({"alice", 1001, "Alice", false});
+    start.AddExistingUser({"QV_off", 1601, kComment, true}, "pw", false);
+    Write(start);
+    SetShareBackend(&view);
+    SetEasySettingCommand({QM_UTIL_MEMORY, state.string(), std::to_string(getuid())});
+  }
+  ~ShareSetupTest() override {
+    ReleaseEasySetting(&helper);
+    SetEasySettingCommand({});
+    SetShareBackend(nullptr);
+  }
+  void Write(const MemoryAccountBackend& backend) { ASSERT_TRUE(backend.SaveToFile(state)); }
+  MemoryAccountBackend State() const {
+    MemoryAccountBackend now;
+    EXPECT_TRUE(now.LoadFromFile(state));
+    return now;
+  }
+  std::vector<std::u16string> Messages() const {
+    std::vector<std::u16string> texts;
+    for (const auto& shown : ui.ShownOf(ScriptedUiServices::Kind::Message)) texts.push_back(shown.text);
+    return texts;
+  }
+  CShareSetup Make() { return CShareSetup(created, login, TRUE, helper); }
+  // A server entry with share data asking for `shareName` with the account `user`.
+  static void AddServer(CAdrData& book, WORD id, const std::u16string& shareName, const std::u16string& user,
+                        const std::u16string& folderPath, BYTE requested, int createUser) {
+    CAdrMemberAioServer server;
+    server.SetId(id);
+    server.SetName(id == 1 ? u"Scans one" : u"Scans other");
+    server.m_serverName = u"SCANPC";
+    server.m_shareName = shareName;
+    server.m_loginName = user;
+    server.m_password = u"Pw" + user;
+    CAdrShareData share;
+    share.m_shareRequested = requested;
+    share.m_createUser = createUser;
+    share.m_server = u"SCANPC";
+    share.m_shareName = shareName;
+    share.m_folder = folderPath;
+    share.m_loginName = user;
+    share.m_password = u"Pw" + user;
+    share.m_linkedServerId = id;
+    book.SetAioServer(&server, &share);
+  }
+
+  qm::test::TempRoot root;
+  qm::test::TempDir dir{"qmsetup-"};
+  fs::path state = dir.path() / "accounts.state";
+  std::string folder;
+  MemoryAccountBackend start;
+  shelltest::StateFileBackend view{state};
+  ScriptedUiServices ui;
+  qm::ui::ScopedServices scope{ui};
+  EasySettingSlot helper;
+  BYTE created = 0;
+  std::u16string login = u"QV_scan";
+};
+
+TEST_F(ShareSetupTest, TheHelperStartsOnceAndAgainAfterItDied) {
+  ASSERT_EQ(CreateEasySetting(&helper), 0);
+  ASSERT_TRUE(helper);
+  const pid_t first = helper->Pid();
+  EXPECT_EQ(EasySettingCreateUser(&helper, u"QV_a", u"Secret1", u"Account for the scanner"), 1);
+  EXPECT_EQ(helper->Pid(), first) << "one helper serves every call";
+  EXPECT_EQ(State().PasswordOf("QV_a"), "Secret1");
+
+  kill(first, SIGKILL);
+  // Waits until it has ended, leaving it for the client to find.
+  siginfo_t info{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(first), &info, WEXITED | WNOWAIT), 0);
+  EXPECT_EQ(EasySettingIsEnableUserAccount(&helper, u"QV_a"), 1);
+  ASSERT_TRUE(helper);
+  EXPECT_NE(helper->Pid(), first);
+  ReleaseEasySetting(&helper);
+  EXPECT_FALSE(helper);
+}
+
+TEST_F(ShareSetupTest, WrappersTurnAnswersIntoPlainResults) {
+  EXPECT_EQ(EasySettingCreateUser(&helper, u"alice", u"x", u"c"), 0) << "S_FALSE is a failure";
+  EXPECT_EQ(EasySettingIsEnableUserAccount(&helper, u"nobody"), 0);
+  EXPECT_EQ(EasySettingIsEnableUserAccount(&helper, u"QV_off"), 0);
+  EXPECT_EQ(EasySettingEnableUser(&helper, u"QV_off", 1), 1);
+  EXPECT_EQ(EasySettingIsEnableUserAccount(&helper, u"QV_off"), 1);
+  EXPECT_EQ(EasySettingSetKyoyu(&helper, qm::Utf8ToUtf16(folder), u"SCAN_A$", u"nobody", u"", u"Remark"),
+            qm::accounts::KYOYU_ERR_ACCOUNT);
+  EXPECT_EQ(EasySettingSetKyoyu(&helper, qm::Utf8ToUtf16(folder), u"SCAN_A$", u"alice", u"", u"Remark"), 0);
+  EXPECT_EQ(EasySettingSetKyoyu(&helper, qm::Utf8ToUtf16(folder), u"scan_a$", u"alice", u"", u"Remark"), 0)
+      << "the same name for the same folder";
+  EXPECT_EQ(State().ShareUserOf("SCAN_A$"), "alice");
+}
+
+TEST_F(ShareSetupTest, AHelperThatCannotStartFailsEveryWrapper) {
+  const struct {
+    const char* name;
+    std::vector<std::string> command;
+  } cases[] = {
+      {"authentication refused (the helper ends at once)", {"/bin/false"}},
+      {"no such program", {"/nonexistent/QuillmateUtil"}},
+      {"not a full path", {"QuillmateUtil"}},
+  };
+  for (const auto& c : cases) {
+    SetEasySettingCommand(c.command);
+    EXPECT_LT(CreateEasySetting(&helper), 0) << c.name;
+    EXPECT_FALSE(helper) << c.name;
+    EXPECT_EQ(EasySettingCreateUser(&helper, u"QV_a", u"pw", u"c"), 0) << c.name;
+    EXPECT_EQ(EasySettingEnableUser(&helper, u"QV_off", TRUE), 0) << c.name;
+    EXPECT_EQ(EasySettingIsEnableUserAccount(&helper, u"alice"), 0) << c.name;
+    EXPECT_EQ(EasySettingSetKyoyu(&helper, u"/tmp", u"S$", u"alice", u"", u"r"), 1) << c.name;
+    EXPECT_FALSE(helper) << c.name;
+  }
+}
+
+TEST_F(ShareSetupTest, ASaveCreatesTheUserAndSharesTheFolder) {
+  CAdrData book;
+  AddServer(book, 3, u"SCAN_NEW$", u"QV_scan", qm::Utf8ToUtf16(folder), 1, 1);
+  CAdrHistory history;
+  Make().ApplyShareSettings(history, &book);
+
+  const MemoryAccountBackend now = State();
+  EXPECT_EQ(now.PasswordOf("QV_scan"), "PwQV_scan");
+  EXPECT_EQ(now.ShareUserOf("SCAN_NEW$"), "QV_scan");
+  EXPECT_EQ(now.FolderUsers(folder), std::set<std::string>{"QV_scan"});
+  EXPECT_EQ(created, 1);
+  EXPECT_TRUE(Messages().empty());
+  CAdrMemberAioServer server;
+  CAdrShareData share;
+  ASSERT_EQ(book.GetAioServer(3, &server, &share), 0);
+  EXPECT_EQ(share.m_shareCreated, 1);
+  EXPECT_EQ(history.GetShareListSize(), 1u);
+
+  // A second save passes over what is shared already.
+  Make().ApplyShareSettings(history, &book);
+  EXPECT_EQ(history.GetShareListSize(), 2u);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ShareSetupTest, TwoServersShareOneNewAccount) {
+  fs::create_directories(dir.path() / "More");
+  CAdrData book;
+  AddServer(book, 1, u"SCAN_ONE$", u"QV_scan", qm::Utf8ToUtf16(folder), 1, 1);
+  AddServer(book, 2, u"SCAN_TWO$", u"QV_scan", qm::Utf8ToUtf16((dir.path() / "More").string()), 1, 1);
+  CAdrHistory history;
+  Make().ApplyShareSettings(history, &book);
+  const MemoryAccountBackend now = State();
+  EXPECT_EQ(now.Users().size(), start.Users().size() + 1);
+  EXPECT_EQ(now.ShareUserOf("SCAN_ONE$"), "QV_scan");
+  EXPECT_EQ(now.ShareUserOf("SCAN_TWO$"), "QV_scan");
+  EXPECT_EQ(history.GetShareListSize(), 2u);
+}
+
+TEST_F(ShareSetupTest, AFailedShareIsShownOnceAndAskedForAgainNextTime) {
+  CAdrData book;
+  // The share name serves another folder already: the machine would scan elsewhere.
+  start.AddExistingShare({"TAKEN$", "/srv/elsewhere", "", true}, "alice");
+  Write(start);
+  AddServer(book, 1, u"TAKEN$", u"alice", qm::Utf8ToUtf16(folder), 1, 0);
+  AddServer(book, 2, u"SCAN_OK$", u"alice", qm::Utf8ToUtf16(folder), 1, 0);
+  CAdrHistory history;
+  Make().ApplyShareSettings(history, &book);
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{u"Unable to share the folder."});
+  EXPECT_EQ(history.GetShareListSize(), 1u) << "the failed server adds nothing";
+  CAdrMemberAioServer server;
+  CAdrShareData share;
+  ASSERT_EQ(book.GetAioServer(1, &server, &share), 0);
+  EXPECT_EQ(share.m_shareRequested, 1);
+  EXPECT_EQ(share.m_shareCreated, 0);
+  EXPECT_EQ(State().ShareUserOf("SCAN_OK$"), "alice");
+}
+
+TEST_F(ShareSetupTest, ARefusedUserShowsTheUserMessage) {
+  start.AddFailure(Op::CreateUser);
+  Write(start);
+  EXPECT_EQ(Make().CreateUser(u"QV_new", u"pw12345"), -1);
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{u"Unable to create the Scan Service User."});
+}
+
+TEST_F(ShareSetupTest, OnlyTheProgramsOwnScanAccountIsEnabledAgain) {
+  const struct {
+    const char* name;
+    std::u16string login;
+    bool enabledAfter;
+    BYTE created;
+  } cases[] = {
+      {"the program's account, switched off", u"QV_off", true, 1},
+      {"someone else's account", u"alice", true, 1},
+      {"no account", u"QV_gone", false, 0},
+  };
+  for (const auto& c : cases) {
+    Write(start);
+    login = c.login;
+    CAdrShareData share;
+    share.m_linkedServerId = 1;  // linked, nothing requested
+    EXPECT_EQ(Make().SetupServerShare(&share), 1) << c.name;
+    EXPECT_EQ(created, c.created) << c.name;
+    EXPECT_EQ(State().IsUserEnabled(qm::Utf16ToUtf8(c.login)), c.enabledAfter) << c.name;
+  }
+  EXPECT_EQ(Make().SetupServerShare(nullptr), 0);
+  EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/accounts/FolderAccess.h"
+#include "support/TempRoot.h"
+
+namespace qm::accounts {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kOther = 65534;
+
+std::vector<AclEntry> Read(const fs::path& path, const char* name) {
+  std::string bytes(4096, '\0');
+  const ssize_t size = getxattr(path.c_str(), name, bytes.data(), bytes.size());
+  if (size < 0) return {};
+  return DecodeAcl(std::string_view(bytes.data(), static_cast<std::size_t>(size))).value_or(std::vector<AclEntry>{});
+}
+
+std::uint16_t PermOf(const std::vector<AclEntry>& acl, std::uint16_t tag, std::uint32_t id = 0xFFFFFFFF) {
+  for (const AclEntry& e : acl) {
+    if (e.tag == tag && e.id == id) return e.perm;
+  }
+  return 0xFFFF;  // absent
+}
+
+TEST(FolderAccess, AclsEncodeAsTheKernelsAttributeAndBack) {
+  const std::vector<AclEntry> acl = {{kAclUserObj, 7}, {kAclUser, 5, 1234}, {kAclGroupObj, 0}, {kAclMask, 7}, {kAclOther, 0}};
+  const std::vector<char> bytes = EncodeAcl(acl);
+  ASSERT_EQ(bytes.size(), 4u + 8 * acl.size());
+  EXPECT_EQ(bytes[0], 2);  // version 2, little-endian
+  EXPECT_EQ(DecodeAcl(std::string_view(bytes.data(), bytes.size())), acl);
+  EXPECT_FALSE(DecodeAcl(std::string_view(bytes.data(), bytes.size() - 1)));
+  EXPECT_FALSE(DecodeAcl(std::string("\x01\x00\x00\x00", 4)));
+}
+
+TEST(FolderAccess, ANamedUserBringsAMaskOfTheGroupClass) {
+  std::vector<AclEntry> acl = {{kAclUserObj, 7}, {kAclGroupObj, 4}, {kAclOther, 0}};
+  SetNamedUser(acl, 1500, kAclRead | kAclWrite);
+  const std::vector<AclEntry> expected = {
+      {kAclUserObj, 7}, {kAclUser, 6, 1500}, {kAclGroupObj, 4}, {kAclMask, 6}, {kAclOther, 0}};
+  EXPECT_EQ(acl, expected);
+  SetNamedUser(acl, 1400, kAclExecute);
+  EXPECT_EQ(acl[1].id, 1400u);  // named entries stay in uid order
+  EXPECT_EQ(PermOf(acl, kAclMask), 7);
+}
+
+TEST(FolderAccess, GrantingGivesTheUserAndWhatIsMadeInsideChangeRightsOnce) {
+  test::TempDir dir("qmacl-");
+  const fs::path folder = dir.path() / "Scans";
+  fs::create_directory(folder);
+  chmod(folder.c_str(), 0700);
+  const UniqueFd fd = OpenFolderNoFollow(folder.string());
+  ASSERT_TRUE(fd.Valid());
+
+  ASSERT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther), FolderChange::Done);
+  const auto access = Read(folder, "system.posix_acl_access");
+  EXPECT_EQ(PermOf(access, kAclUser, kOther), kAclAll);
+  EXPECT_EQ(PermOf(access, kAclMask), kAclAll);
+  EXPECT_EQ(PermOf(access, kAclOther), 0);
+  const auto inherited = Read(folder, "system.posix_acl_default");
+  EXPECT_EQ(PermOf(inherited, kAclUser, kOther), kAclAll);
+  EXPECT_EQ(PermOf(inherited, kAclUser, getuid()), kAclAll);  // the owner reaches the scans
+
+  EXPECT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther), FolderChange::AlreadyThere);
+  EXPECT_EQ(RevokeFolderRights(fd.Get(), kOther), FolderChange::Done);
+  EXPECT_EQ(PermOf(Read(folder, "system.posix_acl_access"), kAclUser, kOther), 0xFFFF);
+  EXPECT_EQ(PermOf(Read(folder, "system.posix_acl_default"), kAclUser, kOther), 0xFFFF);
+  EXPECT_EQ(RevokeFolderRights(fd.Get(), kOther), FolderChange::NotThere);
+}
+
+TEST(FolderAccess, FoldersAreNeverReachedThroughALink) {
+  test::TempDir dir("qmacl-");
+  fs::create_directories(dir.path() / "real" / "inner");
+  fs::create_directory_symlink(dir.path() / "real", dir.path() / "link");
+  EXPECT_TRUE(OpenFolderNoFollow((dir.path() / "real" / "inner").string()).Valid());
+  EXPECT_FALSE(OpenFolderNoFollow((dir.path() / "link").string()).Valid());
+  EXPECT_FALSE(OpenFolderNoFollow((dir.path() / "link" / "inner").string()).Valid());
+  EXPECT_FALSE(OpenFolderNoFollow((dir.path() / "real" / ".." / "real").string()).Valid());
+  EXPECT_FALSE(OpenFolderNoFollow("relative").Valid());
+}
+
+TEST(FolderAccess, ClosedFoldersOfTheOwnerAboveLetTheUserPassAndNoMore) {
+  test::TempDir dir("qmacl-");
+  const fs::path home = dir.path() / "home";
+  const fs::path folder = home / "Scans";
+  fs::create_directories(folder);
+  chmod(dir.path().c_str(), 0755);
+  chmod(home.c_str(), 0700);
+
+  EXPECT_EQ(GrantPathTraversal(folder.string(), getuid(), kOther), FolderChange::Done);
+  EXPECT_EQ(PermOf(Read(home, "system.posix_acl_access"), kAclUser, kOther), kAclExecute);
+  EXPECT_EQ(GrantPathTraversal(folder.string(), getuid(), kOther), FolderChange::AlreadyThere);
+  // A closed folder of someone else stops the user.
+  EXPECT_EQ(GrantPathTraversal(folder.string(), getuid() + 1, 60000), FolderChange::Failed);
+
+  RevokePathTraversal(folder.string(), getuid(), kOther);
+  EXPECT_EQ(PermOf(Read(home, "system.posix_acl_access"), kAclUser, kOther), 0xFFFF);
+}
+
+}  // namespace
+}  // namespace qm::accounts
