@@ -8,6 +8,7 @@ inline constexpr UINT IDR_MAINFRAME = 128;
 
 // Strings.
 inline constexpr UINT IDS_OLE_INIT_FAILED = 100;
+inline constexpr UINT IDS_CONFIRM_DELETE = 101;
 inline constexpr UINT IDS_SEARCH_FROM_BEGINNING = 102;
 inline constexpr UINT IDS_MAKER_WEB_SITE = 103;
 inline constexpr UINT IDS_USB = 109;
@@ -98,6 +99,8 @@ inline constexpr UINT IDS_STATUS_FILE_NAME = 61272;
 inline constexpr UINT IDS_STATUS_NO_FILE = 61273;
 inline constexpr UINT IDS_ENTRY_COUNT = 61278;
 inline constexpr UINT IDS_CONFIRM_MEMBERS = 61279;
+inline constexpr UINT IDS_COPY_NAME = 61280;
+inline constexpr UINT IDS_COPY_NAME_NUMBERED = 61281;
 inline constexpr UINT IDS_INVALID_CHARS = 61282;
 inline constexpr UINT IDS_RULE_PRINTABLE = 61283;
 inline constexpr UINT IDS_RULE_EMAIL = 61284;
