@@ -419,4 +419,53 @@ TEST_F(RecordCommandsTest, AnEmailGroupTakesMembersUpToTenAndRefusesMore) {
   Shot("CMainFrame-EmailGroupFull");
 }
 
+TEST_F(RecordCommandsTest, EmptyingAFaxNumberLeavesTheFaxGroupsInTheSameStep) {
+  StartOnMachine();
+  SelectNode(NODE_CONTACT);
+  FocusList();
+  // Contact 2 is a member of fax group 1 "Suppliers" and has no e-mail address.
+  const ItemKey baker = MakeItemKey(ADRKIND_AIOCONTACT, 2);
+  SelectKeys({baker});
+  const int index = Doc().m_history.GetCurrentIndex();
+  CommandWithEditor(ID_TOOL_EDIT, FillEditor(IDD_CONTACT_MEMBER, {{IDC_CONTACT_FAX, u""},
+                                                                 {IDC_CONTACT_EMAIL, u"baker@example.com"}}));
+  const CAdrData book = Book();
+  CAdrGroupAioFax suppliers;
+  ASSERT_EQ(book.GetAioFaxGroup(1, &suppliers), ADR_OK);
+  EXPECT_FALSE(suppliers.IsMember(2));
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  Command(ID_EDIT_UNDO);
+  ASSERT_EQ(Book().GetAioFaxGroup(1, &suppliers), ADR_OK);
+  EXPECT_TRUE(suppliers.IsMember(2));
+}
+
+TEST_F(RecordCommandsTest, EmailMessageSettingsAndPcFaxDeletesTouchOnlyTheirBook) {
+  StartOnMachine();
+  FocusList();
+  const int index = Doc().m_history.GetCurrentIndex();
+  CommandWithEditor(ID_TOOL_EMAIL_SETTINGS, FillEditor(IDD_EMAIL_MESSAGE, {{IDC_EMAIL_SUBJECT, u"Scans for you"}}));
+  CAdrSubComm subComm;
+  Book().GetSubComm(&subComm);
+  EXPECT_EQ(subComm.m_subject, u"Scans for you");
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_FALSE(Doc().m_pcFaxModified);
+
+  // Deleting PC-Fax rows sets only the PC-Fax book's flag.
+  Doc().m_machineModified = FALSE;
+  AddPcFaxEntries(3, {{u"Branches", {1, 2}}});
+  SelectNode(NODE_PCFAX);
+  FocusList();
+  SelectKeys({MakeItemKey(ADRKIND_PCFAX, 2), MakeItemKey(ADRKIND_PCFAXGROUP, 1)});
+  m_answers.Answer(wxID_OK);
+  Command(ID_EDIT_DELETE);
+  const CAdrData book = Book();
+  EXPECT_NE(book.Exists(2, ADRKIND_PCFAX), ADR_OK);
+  EXPECT_NE(book.Exists(1, ADRKIND_PCFAXGROUP), ADR_OK);
+  EXPECT_EQ(List().GetRowCount(), 2);
+  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_FALSE(Doc().m_machineModified);
+  Shot("CMainFrame-DeletePcFaxRows");
+}
+
 }  // namespace
