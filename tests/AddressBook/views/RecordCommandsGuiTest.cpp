@@ -468,4 +468,47 @@ TEST_F(RecordCommandsTest, EmailMessageSettingsAndPcFaxDeletesTouchOnlyTheirBook
   Shot("CMainFrame-DeletePcFaxRows");
 }
 
+TEST_F(RecordCommandsTest, ADoubleClickEditsTheRowAndADragScrollsAtTheListsEdges) {
+  StartOnMachine();
+  SelectNode(NODE_MACHINE);
+  FocusList();
+  const ItemKey anderson = MakeItemKey(ADRKIND_AIOCONTACT, 1);
+  const wxPoint point = RowPoint(anderson);
+  SelectKeys({anderson});
+  wxWindow* rows = List().ListCtrl()->RowsWindow();
+  CAdrMemberAioContact contact;
+  qmtest::ModalStepDriver driver;
+  driver.Then(FillEditor(IDD_CONTACT_MEMBER, {{IDC_INDEX_KEY, u"CLAIRE"}}));
+  driver.RunSteps([&] {
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetPosition(rows->ScreenToClient(point));
+    click.SetEventObject(rows);
+    rows->ProcessWindowEvent(click);
+    return 0;
+  });
+  ASSERT_EQ(Book().GetAioContact(1, &contact), ADR_OK);
+  EXPECT_EQ(contact.m_indexKey, u"CLAIRE");
+
+  // Over the last visible row the list scrolls down by one row, over the first one up.
+  Rows().EnsureVisible(0);
+  Pump();
+  const long top = Rows().GetTopItem();
+  const long last = top + Rows().GetCountPerPage() - 1;
+  ASSERT_LT(last, Rows().GetItemCount() - 1);
+  SelectKeys({anderson});
+  List().OnBeginDrag();
+  wxRect rect;
+  Rows().GetItemRect(last, rect);
+  List().OnDragMove(rows->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
+  List().AutoScrollDrag();
+  Pump();
+  EXPECT_EQ(Rows().GetTopItem(), top + 1);
+  Rows().GetItemRect(Rows().GetTopItem(), rect);
+  List().OnDragMove(rows->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
+  List().AutoScrollDrag();
+  Pump();
+  EXPECT_EQ(Rows().GetTopItem(), top);
+  List().EndDrag();
+}
+
 }  // namespace
