@@ -8,6 +8,7 @@ inline constexpr UINT IDR_MAINFRAME = 128;
 
 // Strings.
 inline constexpr UINT IDS_OLE_INIT_FAILED = 100;
+inline constexpr UINT IDS_CONFIRM_DELETE = 101;
 inline constexpr UINT IDS_SEARCH_FROM_BEGINNING = 102;
 inline constexpr UINT IDS_MAKER_WEB_SITE = 103;
 inline constexpr UINT IDS_SCAN_USER_PREFIX = 105;
@@ -131,6 +132,8 @@ inline constexpr UINT IDS_CSV_FILTER = 61274;
 inline constexpr UINT IDS_CSV_EXTENSION = 61276;
 inline constexpr UINT IDS_ENTRY_COUNT = 61278;
 inline constexpr UINT IDS_CONFIRM_MEMBERS = 61279;
+inline constexpr UINT IDS_COPY_NAME = 61280;
+inline constexpr UINT IDS_COPY_NAME_NUMBERED = 61281;
 inline constexpr UINT IDS_INVALID_CHARS = 61282;
 inline constexpr UINT IDS_RULE_PRINTABLE = 61283;
 inline constexpr UINT IDS_RULE_EMAIL = 61284;

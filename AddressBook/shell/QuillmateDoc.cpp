@@ -53,6 +53,7 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
   GetDataFolder(m_dataFolder);
   BindCommands();
   BindViewCommands();
+  BindEditCommands();
 
   const std::u16string help = HelpFilePath();
   Abif_SetHelpFileName(help.c_str());
@@ -98,8 +99,7 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
     m_history.ReplaceParts(ADRBOOK_ALL, &book, 0);
     m_history.EndEdit(nullptr);
   }
-  m_copySelection.RemoveAll(ADRKIND_ALL);
-  m_copySource.RemoveAll(ADRKIND_ALL);
+  m_copyBuffer.Clear();
 }
 
 CQuillmateDoc::~CQuillmateDoc() {

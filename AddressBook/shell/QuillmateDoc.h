@@ -21,6 +21,7 @@
 #include "AddressBook/shell/AccountStore.h"
 #include "AddressBook/shell/ColumnData.h"
 #include "AddressBook/shell/ConnectionType.h"
+#include "AddressBook/shell/RecordPaste.h"
 #include "AddressBook/shell/ShareSetup.h"
 #include "AddressBook/shell/UserInfo.h"
 #include "AddressBook/views/ItemKeys.h"
@@ -113,6 +114,42 @@ class CQuillmateDoc : public wxEvtHandler {
   // server, 4 PC-Fax entry, 5 fax group, 6 e-mail group, 7 PC-Fax group); 0 without a
   // snapshot or record and for other codes.
   BOOL IsRecordModified(WORD id, WORD typeCode) const;
+
+  // -- editing commands: each edits the books in one undo step
+  void OnToolEdit();
+  void OnNewPcFaxEntry();
+  void OnNewPcFaxGroup();
+  void OnNewContact();
+  void OnNewServer();
+  void OnNewFaxGroup();
+  void OnNewEmailGroup();
+  void OnToolEmailSettings();
+  void OnEditDelete();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnEditUndo();
+  void OnEditRedo();
+  // The editor launchers: run the record's editor on a copy of the book and record what
+  // changed; 1 when the editor ran, 0 without a main window.
+  int EditPcFaxEntry(CAdrMemberPcFax& entry);
+  int EditPcFaxGroup(CAdrGroupPcFax& group);
+  int EditContact(CAdrMemberAioContact& contact);
+  int EditServer(CAdrMemberAioServer& server);
+  int EditFaxGroup(CAdrGroupAioFax& group);
+  int EditEmailGroup(CAdrGroupAioEmail& group);
+  // Fills `set` with the records of the list's selected rows and a copy of the current
+  // snapshot; FALSE without a snapshot or a list.
+  BOOL CopySelection(CRecordSet& set);
+  // Pastes the record set (the copy buffer when null) under a tree node in one undo step.
+  BOOL PasteToNode(const CRecordSet* set, NodeKind node);
+  // Adds the record set's fitting entries (copy buffer when null) to the group of a row.
+  int DropOnGroupRow(ItemKey key, const CRecordSet* set);
+  // Add contacts to a machine fax group (at most 120 members) or e-mail group (at most
+  // 10) in one undo step; message 118 or 119 when they do not fit. 1 when it changed.
+  int AddToFaxGroup(const std::vector<WORD>& selection, WORD groupId);
+  int AddToEmailGroup(const std::vector<WORD>& selection, WORD groupId);
+  // Copy is possible for one selected row or rows of one kind (see CanCopyKeys).
+  BOOL CanCopySelection() const;
   // Asks to save modified books before the window closes; FALSE when the user cancelled.
   BOOL QuerySaveOnClose();
 
@@ -123,8 +160,7 @@ class CQuillmateDoc : public wxEvtHandler {
 
   std::vector<ColumnId> m_visibleColumns;
   std::vector<_COLUMNDATA> m_columnTable;
-  CAdrData m_copySelection;
-  CAdrData m_copySource;
+  CRecordSet m_copyBuffer;
   CAdrInputOutput m_io;
   CAdrHistory m_history;
   CUserInfo m_userInfo;
@@ -179,6 +215,7 @@ class CQuillmateDoc : public wxEvtHandler {
   bool ConfirmSaveBeforeMachineCopy();
   void ShowMachineSaveError(WORD result);
   void ShowChangedBook(const CAdrData& before, std::initializer_list<NodeKind> showing, NodeKind target);
+  void BindEditCommands();
   void RefreshViews();
   void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
 

@@ -54,6 +54,7 @@ CQmtListView::CQmtListView(wxWindow* parent, CQuillmateDoc* document)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME | wxTAB_TRAVERSAL),
       m_document(document),
       m_itemImages(16, 16, true, 6),
+      m_dragTimer(this),
       m_typeAheadTimer(this) {
   SetName("CQmtListView");
   m_header = new CQmtListHeader(this);
@@ -128,6 +129,7 @@ CQmtListView::CQmtListView(wxWindow* parent, CQuillmateDoc* document)
     if (event.GetPosition() == wxDefaultPosition) OnContextMenu(wxDefaultPosition);
   });
   Bind(wxEVT_MENU, &CQmtListView::OnCommand, this);
+  BindDragEvents();
 }
 
 CQmtListView::~CQmtListView() {
@@ -651,6 +653,7 @@ int CQmtListView::RowCellImage(long row, long position) const {
 
 wxItemAttr* CQmtListView::RowAttr(long row) const {
   if (m_document == nullptr || row < 0 || row >= GetRowCount()) return nullptr;
+  if (row == m_dropRow) return &m_dropAttr;
   const ItemKey key = m_rows[row].key;
   const int typeCode = ModifiedTypeCode(key);
   if (typeCode < 0 || !m_document->IsRecordModified(KeyId(key), static_cast<WORD>(typeCode))) return nullptr;
@@ -853,7 +856,7 @@ std::unique_ptr<wxMenu> CQmtListView::BuildContextMenu() {
       menu->Enable(ToWxCommandId(ID_EDIT_SELECT_ALL), false);
       menu->Enable(ToWxCommandId(ID_EDIT_FIND), false);
     }
-    if (!HasClipboardDataFor(m_document->m_copySelection, m_document->m_machineAvailable, NODE_NONE)) {
+    if (!HasClipboardDataFor(m_document->m_copyBuffer.selection, m_document->m_machineAvailable, NODE_NONE)) {
       menu->Enable(ToWxCommandId(ID_EDIT_PASTE), false);
     }
     return menu;
@@ -1053,7 +1056,3 @@ void CQmtListView::OnItemChanged() {
   if (BuildDetailTexts(book, texts, keys.front())) frame->m_pDetailView->SetDetail(texts);
 }
 
-int CQmtListView::EndDrag() {
-  m_dragging = 0;
-  return 0;
-}

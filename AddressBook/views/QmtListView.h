@@ -18,6 +18,8 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <wx/treebase.h>
+#include <wx/cursor.h>
 
 #include <array>
 #include <memory>
@@ -154,9 +156,25 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   void OnItemChanged();
   const std::vector<std::u16string>& MembershipGroupNames() const { return m_membershipNames; }
 
-  // -- drag (the drag itself is another part of the program)
+  // -- drag and drop of rows onto group rows of this list and onto the tree's nodes
   bool IsDragging() const { return m_dragging != 0; }
+  // Ends a drag: 1 when it ends over an accepting row (the target row key stays set), 2
+  // over an accepting tree node (the target node kind stays set), else 0.
   int EndDrag();
+  // The list's begin-drag notice for the selection: starts the drag unless the
+  // selection may not be dragged together.
+  void OnBeginDrag();
+  // While dragging: the pointer moved to a screen point; the button was released there.
+  void OnDragMove(const wxPoint& screenPoint);
+  void OnDragRelease();
+  // Every 50 ms while dragging: over the first or last visible row, one more row shows.
+  void AutoScrollDrag();
+  int CanDragSelection() const;
+  int CanDropOnNode(NodeKind node) const;
+  int CanDropOnRow(int row) const;
+  NodeKind DragTargetNode() const { return m_targetNode; }
+  ItemKey DragTargetRowKey() const { return m_targetRowKey; }
+  int DropHighlightRow() const { return m_dropRow; }
 
   // How many full refreshes ran; the search bar's tests look at it.
   int RefreshCount() const { return m_refreshes; }
@@ -195,6 +213,11 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   void OnCommand(wxCommandEvent& event);
   void AddMembershipSubmenu(wxMenu& menu, const CAdrData& book);
   int WidestCell(int index) const;
+  // The selected rows' keys and their records in the current snapshot.
+  void SelectionRecords(std::vector<ItemKey>& keys, CAdrData& records) const;
+  void BindDragEvents();
+  void SetDropRow(int row);
+  void SetDropTreeItem(const wxTreeItemId& item);
 
   CQuillmateDoc* m_document;
   CQmtListHeader* m_header = nullptr;
@@ -209,6 +232,15 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   std::vector<ColumnId> m_columnIds;
   std::vector<Row> m_rows;
   int m_dragging = 0;
+  wxTimer m_dragTimer;
+  wxTreeItemId m_dropTreeItem;
+  int m_dropRow = -1;
+  NodeKind m_targetNode = 0;
+  ItemKey m_targetRowKey = 0;
+  wxPoint m_dragPoint = wxDefaultPosition;
+  wxCursor m_dropCursor;
+  wxCursor m_noDropCursor;
+  mutable wxItemAttr m_dropAttr;
   std::vector<std::u16string> m_membershipNames;
   std::vector<WORD> m_selectedEntries;
   std::vector<WORD> m_membershipGroups;

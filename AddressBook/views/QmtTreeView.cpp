@@ -229,7 +229,7 @@ std::unique_ptr<wxMenu> CQmtTreeView::BuildNodeMenu(NodeKind kind) {
   // Without machine data the Address Books node offers its New menu alone; the Server
   // node's New menu holds its own Paste.
   if ((kind == NODE_ADDRESS_BOOKS && !machine) || kind == NODE_SERVER) {
-    if (kind == NODE_SERVER && !HasClipboardDataFor(m_document->m_copySelection, m_document->m_machineLoaded, kind)) {
+    if (kind == NODE_SERVER && !HasClipboardDataFor(m_document->m_copyBuffer.selection, m_document->m_machineLoaded, kind)) {
       if (wxMenuItem* paste = newMenu->FindItem(ToWxCommandId(ID_EDIT_PASTE))) paste->Enable(false);
     }
     return newMenu;
@@ -240,7 +240,7 @@ std::unique_ptr<wxMenu> CQmtTreeView::BuildNodeMenu(NodeKind kind) {
   if (wxMenuItem* placeholder = menu->FindItem(ToWxCommandId(ID_MENU_PLACEHOLDER))) {
     placeholder->GetMenu()->Destroy(placeholder);
   }
-  if (!HasClipboardDataFor(m_document->m_copySelection, m_document->m_machineLoaded, kind)) {
+  if (!HasClipboardDataFor(m_document->m_copyBuffer.selection, m_document->m_machineLoaded, kind)) {
     menu->Enable(ToWxCommandId(ID_EDIT_PASTE), false);
   }
   return menu;

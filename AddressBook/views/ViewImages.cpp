@@ -20,3 +20,10 @@ std::unique_ptr<wxMenu> LoadAppPopup(UINT menuId) {
   if (menu == nullptr || menu->items.empty()) return nullptr;
   return std::unique_ptr<wxMenu>(qm::ui::CreateMenu(menu->items.front().children));
 }
+
+wxCursor AppCursor(UINT id) {
+  const qm::res::Image* image = AppResourceModule().FindImage(qm::res::ResType::Cursor, id, AppLanguage());
+  if (image == nullptr) return wxCursor(wxCURSOR_ARROW);
+  wxCursor cursor = qm::ui::LoadCursor(*image);
+  return cursor.IsOk() ? cursor : wxCursor(wxCURSOR_ARROW);
+}

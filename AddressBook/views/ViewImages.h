@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/cursor.h>
 #include <wx/menu.h>
 
 #include <memory>
@@ -15,3 +16,5 @@ wxBitmap AppIconBitmap(UINT id);
 wxBitmap AppMaskedBitmap(UINT id);
 // The first popup of a menu resource; nullptr when missing.
 std::unique_ptr<wxMenu> LoadAppPopup(UINT menuId);
+// A cursor of the program's resources; the standard arrow when missing.
+wxCursor AppCursor(UINT id);

@@ -10,6 +10,7 @@ using namespace qm::res;
 
 constexpr StringEntry kStrings[] = {
     {IDS_OLE_INIT_FAILED, u"OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {IDS_CONFIRM_DELETE, u"Are you sure you want to delete the selected data?"},
     {IDS_SEARCH_FROM_BEGINNING,
      u"Finished searching to the end. Do you want to continue searching from the beginning?"},
     {IDS_MAKER_WEB_SITE, u"https://www.tessaril.example/"},
@@ -201,6 +202,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_CSV_EXTENSION, u"csv"},
     {IDS_ENTRY_COUNT, u"There are %d entries."},
     {IDS_CONFIRM_MEMBERS, u"Confirm members of %s and press OK to save."},
+    {IDS_COPY_NAME, u"Copy - %s"},
+    {IDS_COPY_NAME_NUMBERED, u"Copy (%d) - %s"},
     {IDS_INVALID_CHARS, u"Invalid characters in %s."},
     {IDS_RULE_PRINTABLE, u"You can only use alphanumeric(a-z A-Z 0-9) characters and symbols."},
     {IDS_RULE_EMAIL,

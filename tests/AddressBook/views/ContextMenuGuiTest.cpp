@@ -6,6 +6,9 @@
 #include "AddressBook/resources/Resource.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
+#include "platform/ui/wx/TemplateDialog.h"
+#include "support/DialogInput.h"
+#include "support/ModalStepDriver.h"
 
 namespace {
 
@@ -73,17 +76,26 @@ TEST_F(ContextMenuTest, ARightClickOnANodeSelectsItAndOnEmptySpaceReusesTheLastN
   EXPECT_EQ(Tree().LastMenuNode(), NODE_SERVER);
   EXPECT_EQ(Tree().GetSelectedNodeKind(), NODE_SERVER);
 
-  // The tree's own New commands act on the node of the last menu.
-  std::vector<UINT> sent;
-  Frame().Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
-    sent.push_back(qm::ui::FromWxCommandId(event.GetId()));
-    event.Skip();
-  });
-  for (UINT command : {ID_TREE_NEW_ENTRY, ID_TREE_NEW_GROUP}) {
-    wxCommandEvent event(wxEVT_MENU, qm::ui::ToWxCommandId(command));
+  // The tree's own New commands act on the node of the last menu: New Entry opens the
+  // server editor (cancelled here), New Group does nothing there.
+  qmtest::ModalStepDriver driver;
+  driver.Then("server editor", [] { return qmtest::ModalDialog<qm::ui::CTemplateDialog>() != nullptr; },
+              [] {
+                qm::ui::CTemplateDialog* editor = qmtest::ModalDialog<qm::ui::CTemplateDialog>();
+                EXPECT_EQ(editor->TemplateId(), IDD_SERVER_MEMBER);
+                qmtest::Press(*editor, qm::ui::IDCANCEL);
+              });
+  driver.RunSteps([&] {
+    wxCommandEvent event(wxEVT_MENU, qm::ui::ToWxCommandId(ID_TREE_NEW_ENTRY));
     Tree().ProcessWindowEvent(event);
-  }
-  EXPECT_EQ(sent, (std::vector<UINT>{ID_NEW_SERVER}));
+    return 0;
+  });
+  const int snapshots = Doc().m_history.GetSnapshotCount();
+  wxCommandEvent group(wxEVT_MENU, qm::ui::ToWxCommandId(ID_TREE_NEW_GROUP));
+  Tree().ProcessWindowEvent(group);
+  Pump();
+  EXPECT_EQ(qmtest::ModalDialog<qm::ui::CTemplateDialog>(), nullptr);
+  EXPECT_EQ(Doc().m_history.GetSnapshotCount(), snapshots);
 }
 
 }  // namespace

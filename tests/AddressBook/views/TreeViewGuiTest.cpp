@@ -7,6 +7,9 @@
 #include "AddressBook/shell/LanguageTables.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
+#include "platform/ui/wx/TemplateDialog.h"
+#include "support/DialogInput.h"
+#include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -150,7 +153,7 @@ TEST_F(TreeViewTest, EachNodeHasItsContextMenu) {
   contact.SetId(99);
   contact.SetName(u"Copied");
   contact.m_faxNumber = u"0111";
-  Doc().m_copySelection.SetAioContact(&contact);
+  Doc().m_copyBuffer.selection.SetAioContact(&contact);
   Tree().SetFocus();
   Pump();
   EXPECT_EQ(Describe(*Tree().BuildNodeMenu(NODE_CONTACT)), "32868 - 32807 - 57637");
@@ -234,15 +237,26 @@ TEST_F(TreeViewTest, ADoubleClickOrTheTreeCommandsSendTheNodesNewCommand) {
   };
   for (const auto& c : cases) EXPECT_EQ(Tree().DoubleClickCommand(c.node, c.shift), c.command) << c.node;
 
-  // A real double-click on the Server node's text reaches the frame's command routing.
-  CommandCounter newServer(Frame(), ID_NEW_SERVER);
+  // A real double-click on the Server node's text reaches the frame's command routing:
+  // the document opens the server editor, cancelled here.
   wxRect text;
   ASSERT_TRUE(Tree().GetBoundingRect(Tree().GetNode(NODE_SERVER), text, true));
-  wxMouseEvent click(wxEVT_LEFT_DCLICK);
-  click.SetPosition(text.GetPosition() + wxSize(4, text.GetHeight() / 2));
-  click.SetEventObject(&Tree());
-  Tree().ProcessWindowEvent(click);
-  EXPECT_EQ(newServer.Count(), 1);
+  UINT editor = 0;
+  qmtest::ModalStepDriver driver;
+  driver.Then("server editor", [] { return qmtest::ModalDialog<qm::ui::CTemplateDialog>() != nullptr; },
+              [&editor] {
+                qm::ui::CTemplateDialog* dialog = qmtest::ModalDialog<qm::ui::CTemplateDialog>();
+                editor = dialog->TemplateId();
+                qmtest::Press(*dialog, qm::ui::IDCANCEL);
+              });
+  driver.RunSteps([&] {
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetPosition(text.GetPosition() + wxSize(4, text.GetHeight() / 2));
+    click.SetEventObject(&Tree());
+    Tree().ProcessWindowEvent(click);
+    return 0;
+  });
+  EXPECT_EQ(editor, IDD_SERVER_MEMBER);
 
   // The tree's own New commands act on the node of the last context menu: none yet.
   CommandCounter newGroup(Frame(), ID_NEW_PCFAX_GROUP);
