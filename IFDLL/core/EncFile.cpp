@@ -145,9 +145,14 @@ void CEncFile::Abort() {
   CFile::Abort();
 }
 
+// In container mode the save is the whole durable write: the new file was synced once
+// before it took the old one's place, and nothing is synced after the rename.
 void CEncFile::Flush() {
-  if (m_containerMode) Save();
-  CFile::Flush();
+  if (m_containerMode) {
+    Save();
+  } else {
+    CFile::Flush();
+  }
 }
 
 std::uint64_t CEncFile::GetPosition() const {

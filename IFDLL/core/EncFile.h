@@ -42,7 +42,8 @@ class CEncFile : public virtual CFile {
   virtual DWORD Encrypt(const BYTE* input, BYTE* output, DWORD n);
   virtual void Decrypt(const BYTE* input, BYTE* output, DWORD n);
 
-  // Container mode: Open marks the payload not loaded; Close and Flush save first;
+  // Container mode: Open marks the payload not loaded; Close and Flush save (Flush does
+  // nothing more: the save synced the new file before its rename);
   // Abort drops the payload unsaved; position, seek, read, write and truncation work on
   // the payload. GetLength, LockRange and UnlockRange always reach the real file.
   void Open(const std::filesystem::path& path, UINT openFlags) override;

@@ -1,7 +1,5 @@
 #include "IFDLL/core/File.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <limits>
 
@@ -132,13 +130,10 @@ void CFile::ReplaceContents(std::span<const BYTE> bytes) {
   if (DWORD rc = m_handle.CheckRange(0, std::numeric_limits<std::uint64_t>::max()); rc != WinError::Success) {
     ThrowOsError(rc);
   }
-  struct stat old {};
-  if (::fstat(m_handle.Descriptor(), &old) != 0) ThrowOsError(qm::WinErrorFromErrno(errno));
 
   qm::ReplacementFile fresh;
   if (DWORD rc = fresh.Create(m_path, m_access, m_share, 0600); rc != WinError::Success) ThrowOsError(rc);
   // A failure from here on throws, and `fresh` then removes the new file.
-  if (::fchmod(fresh.Handle().Descriptor(), old.st_mode & 07777) != 0) ThrowOsError(qm::WinErrorFromErrno(errno));
   if (DWORD rc = fresh.WriteAndSync(bytes.data(), bytes.size()); rc != WinError::Success) ThrowOsError(rc);
   for (const Range& r : m_locks) {
     if (DWORD rc = fresh.Handle().LockRange(r.position, r.count); rc != WinError::Success) ThrowOsError(rc);

@@ -17,6 +17,7 @@
 #include "IFDLL/resources/LibraryResources.h"
 #include "IFDLL/resources/Resource.h"
 #include "platform/base/FileHandle.h"
+#include "support/FileStepFaults.h"
 
 namespace {
 
@@ -330,6 +331,25 @@ TEST_F(GADUtilTest, AFailedSaveLeavesTheOldBook) {
   EXPECT_EQ(std::count_if(left.begin(), left.end(),
                           [](const fs::path& p) { return p.string().find(".tmp-") != std::string::npos; }),
             0);
+}
+
+// The new book is synced once before its rename and nothing is synced after it, so once
+// it bears the name the save has succeeded, even when the folder cannot be synced.
+TEST_F(GADUtilTest, ASaveIsDoneOnceTheNewBookBearsTheName) {
+  using qm::FileStep;
+  ASSERT_EQ(m_util.Write(m_book, Original()), ABIF_OK);
+  const std::vector<FileStep> steps = {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Rename,
+                                       FileStep::SyncFolder};
+  {
+    CAbifData output;
+    qm::test::FileStepRecorder recorder;
+    ASSERT_EQ(m_util.Update(m_book, Original(), Changed(), output, 0), ABIF_OK);
+    EXPECT_EQ(recorder.Steps(), steps);
+  }
+  qm::test::FileStepRecorder failFolderSync(4, EIO);
+  EXPECT_EQ(m_util.Write(m_book, Other()), ABIF_OK);
+  EXPECT_EQ(failFolderSync.Steps(), steps);
+  EXPECT_TRUE(ReadBook().IsEqual(Sorted(Other()), ABIF_KIND_PCFAX));
 }
 
 TEST_F(GADUtilTest, AddRenumbersIntoTheGapsAndKeepsGroupMembers) {
