@@ -4,9 +4,12 @@
 // over the target, after which the folder is synced too. A save counts as done once the
 // rename has happened: the file on disk is then the new one whatever follows.
 //
-// The new file takes the old one's mode. Until Commit succeeds it is removed again on
-// every failure and when this object goes away; new files of this pattern that a save
-// killed half-way left behind are removed by the next save of the same target.
+// A target that is a symbolic link stays one: the new file goes beside the file the link
+// leads to and replaces that. The new file carries over what the old one had where the
+// user may set it: owner and group (as far as permitted), mode, ACLs and extended
+// attributes. Until Commit succeeds the new file is removed again on every failure and
+// when this object goes away; new files of this pattern that a save killed half-way left
+// behind are removed by the next save of the same target.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +42,8 @@ class ReplacementFile {
   int Commit();
   // The handle, open on the file that now bears the target's name.
   FileHandle TakeHandle() { return std::move(handle_); }
+  // The file that is replaced: the target with its symbolic links followed.
+  const std::filesystem::path& Target() const { return target_; }
 
  private:
   void Discard();
@@ -48,5 +53,9 @@ class ReplacementFile {
   FileHandle handle_;
   bool pending_ = false;  // a new file exists that has not replaced the target
 };
+
+// `path` with the symbolic links of its last component followed, also to a target that
+// does not exist yet; a relative link is taken from the link's folder.
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
 }  // namespace qm

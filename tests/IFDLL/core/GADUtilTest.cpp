@@ -352,6 +352,25 @@ TEST_F(GADUtilTest, ASaveIsDoneOnceTheNewBookBearsTheName) {
   EXPECT_TRUE(ReadBook().IsEqual(Sorted(Other()), ABIF_KIND_PCFAX));
 }
 
+// A book opened through a symbolic link is saved into the file the link leads to, with
+// that file's mode; the link stays.
+TEST_F(GADUtilTest, ABookBehindASymbolicLinkIsSavedWhereTheLinkLeads) {
+  const fs::path real = m_root.path() / "books" / "real.qad";
+  fs::create_directories(real.parent_path());
+  ASSERT_EQ(m_util.Write(real, Original()), ABIF_OK);
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, m_book);
+
+  CAbifData output;
+  ASSERT_EQ(m_util.Update(m_book, Original(), Changed(), output, 0), ABIF_OK);
+  EXPECT_TRUE(fs::is_symlink(m_book));
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  CAbifData store;
+  ASSERT_EQ(m_util.Read(real, store), ABIF_OK);
+  EXPECT_TRUE(store.IsEqual(Sorted(Changed()), ABIF_KIND_PCFAX));
+}
+
 TEST_F(GADUtilTest, AddRenumbersIntoTheGapsAndKeepsGroupMembers) {
   ASSERT_EQ(m_util.Write(m_book, Book({Entry(1, u"One", u"1"), Entry(2, u"Two", u"2"), Entry(4, u"Four", u"4")},
                                       {Group(1, u"Old group", {1, 2})})),
