@@ -12,6 +12,7 @@
 #include "Tolvexa.h"
 #include "platform/base/Text.h"
 #include "support/FileContent.h"
+#include "support/FileStepFaults.h"
 #include "support/TempRoot.h"
 
 namespace {
@@ -128,6 +129,23 @@ TEST_F(CSVExportTest, FileHeldByAnotherWriterGivesSharingViolation) {
   holder.Close();
   EXPECT_EQ(ReadFileText(out), "");
   EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: (11, 0x20, "), std::string::npos);
+}
+
+// The export writes beside the old file: a failure part-way leaves the old file whole and
+// nothing beside it, and the old file is replaced only by a complete new one.
+TEST_F(CSVExportTest, AFailedExportLeavesTheOldFile) {
+  const fs::path out = m_root.path() / "out.csv";
+  std::ofstream(out) << "old contents";
+  {
+    qm::test::FileStepRecorder failThirdWrite(3, ENOSPC);
+    EXPECT_EQ(Run(out, EXPKIND_CONTACT), 112u);
+  }
+  EXPECT_EQ(ReadFileText(out), "old contents");
+  EXPECT_TRUE(qm::test::NewFilesIn(m_root.path()).empty());
+  EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: "), std::string::npos);
+
+  ASSERT_EQ(Run(out, EXPKIND_CONTACT), ABIF_OK);
+  EXPECT_EQ(ReadFileText(out), Fixture("export_contacts.csv"));
 }
 
 TEST_F(CSVExportTest, ExportChecksItsHandleFirst) {
