@@ -1,5 +1,6 @@
 #include "IFDLL/import/VCardBook.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -151,20 +152,20 @@ std::u16string Unescape(std::string_view raw) {
   return qm::Utf8ToUtf16(text);
 }
 
-// The parts of a structured value (N, ORG), each unescaped.
+// The parts of a structured value (N, ORG), each unescaped; always at least one. A
+// backslash escapes the character after it; one that ends the value stands for itself.
 std::vector<std::u16string> Components(std::string_view raw) {
   std::vector<std::u16string> parts;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= raw.size(); ++i) {
-    if (i < raw.size() && raw[i] == '\\') {
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\') {
       ++i;
-      continue;
-    }
-    if (i == raw.size() || raw[i] == ';') {
+    } else if (raw[i] == ';') {
       parts.push_back(Unescape(raw.substr(start, i - start)));
       start = i + 1;
     }
   }
+  parts.push_back(Unescape(raw.substr(std::min(start, raw.size()))));
   return parts;
 }
 
