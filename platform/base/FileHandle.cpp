@@ -70,8 +70,9 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 DWORD FileHandle::Open(const std::filesystem::path& path, Access access, Share share, Disposition disposition,
                        unsigned newFileMode) {
   Close();
-  // Shared locks need a readable descriptor, so writers open read-write.
-  int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  // Shared locks need a readable descriptor, so writers open read-write. Non-blocking, so
+  // that a FIFO without a writer or a device is refused at once rather than waited for.
+  int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   if (disposition != Disposition::OpenExisting) flags |= O_CREAT;
   if (disposition == Disposition::CreateNew) flags |= O_EXCL;
   int fd;
@@ -84,6 +85,7 @@ DWORD FileHandle::Open(const std::filesystem::path& path, Access access, Share s
     close(fd);
     return WinError::AccessDenied;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   canWrite_ = access != Access::Read;
   // A file this call created exclusively is removed again when the open fails after all.

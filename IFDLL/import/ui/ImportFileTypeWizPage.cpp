@@ -185,8 +185,8 @@ BOOL CImportFileTypeWizPage::OnKillActive() {
   if (fileType == IMPFILE_CSV || (fileType == IMPFILE_WAB && !IsDefaultWab())) {
     std::error_code error;
     const std::filesystem::path file(qm::Utf16ToUtf8(m_sheet.m_strPath));
-    if (m_sheet.m_strPath.empty() || !std::filesystem::exists(file, error) ||
-        std::filesystem::is_directory(file, error)) {
+    // Only a regular file: a FIFO or a device would block the window or never end.
+    if (m_sheet.m_strPath.empty() || !std::filesystem::is_regular_file(file, error)) {
       L10NMessageBox(IDS_IMP_FILE_NOT_FOUND, qm::ui::MB_OK);
       return FALSE;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -287,6 +288,30 @@ TEST_F(ImportWizardGuiTest, MissingFileOrFolderKeepsTheSourcePage) {
     EXPECT_EQ(message.caption, u"Warning");
   }
   EXPECT_EQ(m_type, IMPFILE_CSV);
+}
+
+// A FIFO or a device is no file to import: the source page says so and stays, rather
+// than blocking the window on a read that never ends.
+TEST_F(ImportWizardGuiTest, AFifoOrADeviceKeepsTheSourcePage) {
+  const fs::path fifo = m_root.path() / "fifo.csv";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  bool stayed = false;
+  m_driver.Then(
+      "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+      [&] {
+        auto* page = ActivePage<CImportFileTypeWizPage>();
+        SetPath(*page, fifo.string());
+        PressNext();
+        SetPath(*page, "/dev/zero");
+        PressNext();
+        stayed = ActivePage<CImportFileTypeWizPage>() == page;
+        PressCancel();
+      });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, u"", 14), ABIF_ERR_CANCELED);
+  EXPECT_TRUE(stayed);
+  const auto messages = m_services.ShownOf(ScriptedUiServices::Kind::Message);
+  ASSERT_EQ(messages.size(), 2u);
+  for (const auto& message : messages) EXPECT_EQ(message.text, u"Unable to find the specified file.");
 }
 
 TEST_F(ImportWizardGuiTest, HelpButtonOnlyWithAHelpFile) {
