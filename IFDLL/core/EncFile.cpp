@@ -64,7 +64,13 @@ void CEncFile::Load() {
   }
   const std::uint64_t header = kLengthFieldSize + m_signature.size();
   const std::uint64_t check = m_checkBlock.size();
-  if (n > kMaxContainerSize || n < header + CBlowfish::kBlockSize || (n - header) % CBlowfish::kBlockSize != 0) {
+  // Refused on its length alone, before any of it is read or allocated.
+  const std::uint64_t longest =
+      m_maxPayload >= kMaxContainerSize
+          ? kMaxContainerSize
+          : header + (check + m_maxPayload + CBlowfish::kBlockSize - 1) / CBlowfish::kBlockSize * CBlowfish::kBlockSize;
+  if (n > std::min(longest, kMaxContainerSize) || n < header + CBlowfish::kBlockSize ||
+      (n - header) % CBlowfish::kBlockSize != 0) {
     ThrowStatus(ABIF_ERR_FORMAT);
   }
 

@@ -26,6 +26,8 @@ class CEncFile : public virtual CFile {
 
   // Set-up before Open.
   void SetContainerMode(bool on) { m_containerMode = on; }
+  // A container too long for a payload of `bytes` is refused before it is read (0x20000008).
+  void SetMaxPayload(std::uint64_t bytes) { m_maxPayload = bytes; }
   void SetSignature(std::span<const BYTE> signature);
   void SetCheckBlock(std::span<const BYTE> checkBlock);
 
@@ -64,6 +66,7 @@ class CEncFile : public virtual CFile {
   std::vector<BYTE> m_content;
   std::uint64_t m_contentPosition = 0;
   bool m_containerMode = false;
+  std::uint64_t m_maxPayload = UINT64_MAX;
   bool m_clean = true;
   bool m_loaded = false;
   std::vector<BYTE> m_key;

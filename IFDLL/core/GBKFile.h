@@ -46,6 +46,12 @@ class CGBKFile : public CUnicodeFile, public CEncFile {
   // Sets the object up as a backup container keyed by `password`, before Open.
   void SetPassword(std::u16string_view password, UINT ansiCodePage, std::span<const BYTE, kBackupKeyLength> backupKey);
 
+  // The longest valid backup for a store with the limits of `store`: as many of each
+  // kind's longest records as the record limits allow (or the store's, when raised above
+  // them). A longer file is refused before any of it is read.
+  static std::uint64_t MaxStreamBytes(const CAbifData& store);
+  DWORD ReadData(CAbifData& store) override;
+
  protected:
   DWORD ReadRecord(WORD type, CAbifData& store) override;
   // Contacts, fax groups, e-mail groups, server destinations, subject, body.

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -369,6 +370,35 @@ TEST_F(GADUtilTest, ABookBehindASymbolicLinkIsSavedWhereTheLinkLeads) {
   CAbifData store;
   ASSERT_EQ(m_util.Read(real, store), ABIF_OK);
   EXPECT_TRUE(store.IsEqual(Sorted(Changed()), ABIF_KIND_PCFAX));
+}
+
+// A book of 500 entries and 500 groups with every field at its longest is the longest
+// valid book and reads; a file longer than that is refused before any of it is read.
+TEST_F(GADUtilTest, AFileLongerThanTheLongestBookIsRefusedUnread) {
+  CAbifData full;
+  for (WORD no = 1; no <= CAbifData::kDefaultMyFaxLimit; ++no) {
+    ASSERT_EQ(full.m_arrMyFax.Add(Entry(no, std::u16string(64, u'n'), std::u16string(50, u'1'),
+                                        std::u16string(64, u'c'), std::u16string(254, u'o'), 1, 1700000000,
+                                        std::u16string(64, u'r'))),
+              ABIF_OK);
+  }
+  for (WORD no = 1; no <= CAbifData::kDefaultMyFaxGroupLimit; ++no) {
+    CAbifMyFaxGroupData group = Group(no, std::u16string(64, u'g'));
+    SetMemberSlots(group, std::vector<WORD>(30, 1));
+    ASSERT_EQ(full.m_arrMyFaxGroup.Add(group), ABIF_OK);
+  }
+  ASSERT_EQ(m_util.Write(m_book, full), ABIF_OK);
+  const std::uint64_t payload = CGADFile::MaxStreamBytes(CAbifData()) - 2;  // no data end written
+  EXPECT_EQ(fs::file_size(m_book), 12 + (8 + payload + 7) / 8 * 8);
+  CAbifData store;
+  ASSERT_EQ(m_util.Read(m_book, store), ABIF_OK);
+  EXPECT_EQ(store.m_arrMyFax.GetSize(), CAbifData::kDefaultMyFaxLimit);
+
+  fs::resize_file(m_book, (std::uint64_t{1} << 30) + 4);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(m_util.Read(m_book, store), ABIF_ERR_FORMAT);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(store.m_arrMyFax.GetSize(), CAbifData::kDefaultMyFaxLimit);
 }
 
 TEST_F(GADUtilTest, AddRenumbersIntoTheGapsAndKeepsGroupMembers) {
