@@ -78,7 +78,8 @@ class CUnicodeFile : public virtual CFile {
   // Reads 2 bytes; 0 when fewer were left.
   WORD ReadStreamWord();
   // The longest start of `text` whose UTF-8 size, counted unit by unit (surrogate halves
-  // 3 bytes each), is at most `budget` bytes; stops at the first unit that does not fit.
+  // 3 bytes each), is at most `budget` bytes; stops at the first unit that does not fit,
+  // and never between the two halves of a surrogate pair.
   static std::u16string TruncateUtf8(std::u16string_view text, std::size_t budget);
 
  protected:
