@@ -1,9 +1,11 @@
 #include "IFDLL/core/CSVFile.h"
 
 #include <new>
+#include <optional>
 
 #include "IFDLL/core/AnsiCodePage.h"
 #include "IFDLL/core/FileException.h"
+#include "Tolvexa.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -98,7 +100,9 @@ CCSVFile::LineResult CCSVFile::ReadLineBytes(std::string& bytes) {
 
 std::u16string CCSVFile::Decode(std::string_view bytes) const {
   if (m_nMode == kModeUtf8) return qm::Utf8ToUtf16(bytes);
-  return qm::CodePageToUtf16(bytes, m_ansiCodePage).value_or(std::u16string());
+  std::optional<std::u16string> text = qm::CodePageToUtf16(bytes, m_ansiCodePage);
+  if (!text) ThrowOsError(ABIF_ERR_FAILED);  // no converter for the ANSI code page
+  return std::move(*text);
 }
 
 BOOL CCSVFile::ReadString(std::u16string& line) {
@@ -119,7 +123,9 @@ void CCSVFile::WriteString(std::u16string_view text) {
   if (m_nMode == kModeUtf8) {
     bytes = qm::Utf16ToUtf8(text);
   } else if (m_nMode == kModeAnsi) {
-    bytes = qm::Utf16ToCodePage(text, m_ansiCodePage).value_or(std::string());
+    std::optional<std::string> converted = qm::Utf16ToCodePage(text, m_ansiCodePage);
+    if (!converted) ThrowOsError(ABIF_ERR_FAILED);  // no converter for the ANSI code page
+    bytes = std::move(*converted);
   } else {
     return;
   }

@@ -40,12 +40,14 @@ class CCSVFile : public CFile {
 
   // Reads one physical line without its line feed, converted from the mode's code page;
   // FALSE at the end of the file, in an unknown mode, or for a line longer than
-  // kMaxLineBytes (LineTooLong() then says so). Read errors throw CFileException.
+  // kMaxLineBytes (LineTooLong() then says so). Read errors throw CFileException, and so
+  // does an ANSI code page without a converter (with 0x20000001).
   virtual BOOL ReadString(std::u16string& line);
   // Whether the last ReadString stopped at a line longer than kMaxLineBytes.
   bool LineTooLong() const { return m_lineTooLong; }
   // Converts the text to the mode's code page (ANSI: unrepresentable characters become
-  // '?') and writes the bytes; nothing in an unknown mode. Write errors throw.
+  // '?') and writes the bytes; nothing in an unknown mode. Write errors throw, and so does
+  // an ANSI code page without a converter (with 0x20000001), rather than write nothing.
   virtual void WriteString(std::u16string_view text);
 
   // Reads one record into `fields` (emptied first): the number of fields, kEndOfFile at

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "IFDLL/core/LibrarySettings.h"
@@ -55,10 +56,15 @@ std::vector<BYTE> GetBackupKey() {
   return key;
 }
 
-std::array<BYTE, kBackupKeyLength> CGBKFile::MakeKey(std::u16string_view password, UINT ansiCodePage,
-                                                     std::span<const BYTE, kBackupKeyLength> backupKey) {
+std::optional<std::array<BYTE, kBackupKeyLength>> CGBKFile::MakeKey(std::u16string_view password, UINT ansiCodePage,
+                                                                    std::span<const BYTE, kBackupKeyLength> backupKey) {
   password = password.substr(0, std::min(password.find(u'\0'), kMaxPasswordLength));
-  std::string ansi = qm::Utf16ToCodePage(password, ansiCodePage).value_or(std::string());
+  std::string ansi;
+  if (!password.empty()) {
+    std::optional<std::string> converted = qm::Utf16ToCodePage(password, ansiCodePage);
+    if (!converted) return std::nullopt;
+    ansi = std::move(*converted);
+  }
   std::array<BYTE, kBackupKeyLength> key{};
   const std::size_t fromPassword = std::min(ansi.size(), kBackupKeyLength);
   std::memcpy(key.data(), ansi.data(), fromPassword);
@@ -67,14 +73,16 @@ std::array<BYTE, kBackupKeyLength> CGBKFile::MakeKey(std::u16string_view passwor
   return key;
 }
 
-void CGBKFile::SetPassword(std::u16string_view password, UINT ansiCodePage,
+bool CGBKFile::SetPassword(std::u16string_view password, UINT ansiCodePage,
                            std::span<const BYTE, kBackupKeyLength> backupKey) {
+  std::optional<std::array<BYTE, kBackupKeyLength>> key = MakeKey(password, ansiCodePage, backupKey);
+  if (!key) return false;
   SetContainerMode(true);
   SetSignature(kSignature);
   SetCheckBlock(kCheckBlock);
-  std::array<BYTE, kBackupKeyLength> key = MakeKey(password, ansiCodePage, backupKey);
-  SetKey(key);
-  qm::WipeBytes(key.data(), key.size());
+  SetKey(*key);
+  qm::WipeBytes(key->data(), key->size());
+  return true;
 }
 
 std::uint64_t CGBKFile::MaxStreamBytes(const CAbifData& store) {

@@ -148,6 +148,16 @@ TEST_F(CSVExportTest, AFailedExportLeavesTheOldFile) {
   EXPECT_EQ(ReadFileText(out), Fixture("export_contacts.csv"));
 }
 
+// Without a converter for the ANSI code page nothing is exported: the export fails with a
+// clear status instead of writing empty fields, and the old file stays.
+TEST_F(CSVExportTest, NoConverterForTheAnsiCodePageFailsClearly) {
+  const fs::path out = m_root.path() / "out.csv";
+  std::ofstream(out) << "old contents";
+  EXPECT_EQ(Export(out, EXPKIND_CONTACT, m_data, 0, m_log, 12345), ABIF_ERR_FAILED);
+  EXPECT_EQ(ReadFileText(out), "old contents");
+  EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: (1, 0x20000001, "), std::string::npos);
+}
+
 TEST_F(CSVExportTest, ExportChecksItsHandleFirst) {
   const fs::path out = m_root.path() / "out.csv";
   const std::u16string path = qm::Utf8ToUtf16(out.string());

@@ -234,6 +234,24 @@ TEST_F(GBKUtilTest, AFileLongerThanTheLongestBackupIsRefusedUnread) {
   EXPECT_TRUE(restored.IsEqual(m_book, kMachineKinds));
 }
 
+// Without a converter for the ANSI code page a password-protected backup is neither
+// written nor opened: the call fails with a clear status and a log line, instead of
+// keying the file with the constant alone.
+TEST_F(GBKUtilTest, NoConverterForTheAnsiCodePageFailsClearly) {
+  constexpr UINT kNoConverter = 12345;
+  CGBKUtil broken(m_log, kNoConverter, kDefaultBackupKey);
+  Buffer password(u"secret");
+  EXPECT_EQ(broken.Backup(m_path, m_book, kMainProgramFlags, password.units), ABIF_ERR_FAILED);
+  EXPECT_FALSE(fs::exists(m_path));
+
+  BackUpWith(u"secret");
+  CAbifData restored;
+  Buffer wrong(u"wrong");
+  EXPECT_EQ(broken.Restore(m_path, restored, kMainProgramFlags & ~ABIF_FLAG_PROMPT, wrong.units), ABIF_ERR_FAILED);
+  EXPECT_EQ(restored.m_arrContact.GetSize(), 0);
+  EXPECT_NE(Log().find("[GBK] [ERR] CGBKUtil: no converter for the ANSI code page 12345\n"), std::string::npos);
+}
+
 TEST_F(GBKUtilTest, DamagedFileOrFullListLeavesTheHandleUntouched) {
   CAbifData handle;
   FillCallersHandle(handle);

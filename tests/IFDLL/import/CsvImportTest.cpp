@@ -134,6 +134,17 @@ TEST_F(CsvImportTest, OverlongLinesAndFilesThatAreNoFilesAreRefused) {
   }
 }
 
+// An ANSI file cannot be read without a converter for its code page: a clear status
+// instead of empty fields. A UTF-8 file needs none.
+TEST_F(CsvImportTest, NoConverterForTheAnsiCodePageFailsClearly) {
+  std::vector<std::u16string> titles;
+  EXPECT_EQ(ReadCsvFirstLine(Write("Name,Fax\r\n"), titles, m_log, 12345), ABIF_ERR_FAILED);
+  EXPECT_EQ(ReadCsvAll(Write("Ann,1\r\n"), IMPKIND_FAX, m_store, kFaxMap, FALSE, m_log, 12345), ABIF_ERR_FAILED);
+  EXPECT_EQ(m_store.m_arrMyFax.GetSize(), 0);
+  EXPECT_EQ(ReadCsvFirstLine(Write("\xEF\xBB\xBFName,Fax\r\n"), titles, m_log, 12345), ABIF_OK);
+  EXPECT_EQ(titles, (std::vector<std::u16string>{u"Name", u"Fax"}));
+}
+
 TEST_F(CsvImportTest, Utf16FileLeavesTheStoreEmpty) {
   const CAbifContactData old{};
   ASSERT_EQ(m_store.AddContact(1, &old), ABIF_OK);
