@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "IFDLL/core/AbifData.h"
@@ -156,6 +157,21 @@ TEST_F(CSVExportTest, NoConverterForTheAnsiCodePageFailsClearly) {
   EXPECT_EQ(Export(out, EXPKIND_CONTACT, m_data, 0, m_log, 12345), ABIF_ERR_FAILED);
   EXPECT_EQ(ReadFileText(out), "old contents");
   EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: (1, 0x20000001, "), std::string::npos);
+}
+
+// No exception crosses the export: one thrown from deep in the file layer gives
+// 0x20000001 and leaves the old file.
+TEST_F(CSVExportTest, TheExportTurnsExceptionsIntoStatuses) {
+  const fs::path out = m_root.path() / "out.csv";
+  std::ofstream(out) << "old contents";
+  const std::u16string path = qm::Utf8ToUtf16(out.string());
+  CAbifData* handle = ABIFData_Create();
+  ASSERT_NE(handle, nullptr);
+  const qm::FileStepHook previous = qm::SetFileStepHook([](qm::FileStep) -> int { throw std::runtime_error("x"); });
+  EXPECT_EQ(Abif_Export(path.c_str(), EXPKIND_PCFAX, handle, 0), ABIF_ERR_FAILED);
+  qm::SetFileStepHook(previous);
+  EXPECT_EQ(ReadFileText(out), "old contents");
+  ABIFData_Delete(handle);
 }
 
 TEST_F(CSVExportTest, ExportChecksItsHandleFirst) {

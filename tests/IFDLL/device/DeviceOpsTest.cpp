@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IFDLL/core/AbifData.h"
@@ -568,6 +571,37 @@ TEST_F(DeviceOpsTest, BadHandlesAndArgumentsTouchNothing) {
   EXPECT_EQ(destination.dwResult, 7u);
   EXPECT_TRUE(sim_.Requests().empty());
   EXPECT_TRUE(ui_.ShownItems().empty());
+}
+
+// A progress window that fails by throwing, as a toolkit or an exhausted heap may.
+class ThrowingProgress : public ScriptedUiServices {
+ public:
+  explicit ThrowingProgress(bool outOfMemory) : m_outOfMemory(outOfMemory) {}
+  DWORD RunWithProgress(const qm::ui::ProgressRequest&, const qm::ui::ProgressJob&) override {
+    if (m_outOfMemory) throw std::bad_alloc();
+    throw std::runtime_error("progress window failed");
+  }
+
+ private:
+  bool m_outOfMemory;
+};
+
+// No exception crosses a machine export: running out of memory gives 0x2000000b, any
+// other exception 0x20000001.
+TEST_F(DeviceOpsTest, EveryMachineExportTurnsExceptionsIntoStatuses) {
+  for (const auto& [outOfMemory, expected] : {std::pair{false, ABIF_ERR_FAILED}, std::pair{true, ABIF_ERR_MEMORY}}) {
+    SCOPED_TRACE(outOfMemory);
+    ThrowingProgress throwing(outOfMemory);
+    qm::ui::ScopedServices scoped(throwing);
+    EXPECT_EQ(AbifDevice_GetStatus(deviceName_, 0), expected);
+    char16_t passcode[kPasscodeBufferSize] = u"1234";
+    EXPECT_EQ(AbifDevice_CertificationPassword(deviceName_, ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD, passcode),
+              expected);
+    EXPECT_EQ(AbifDevice_ReadData(deviceName_, data_, 8, u""), expected);
+    EXPECT_EQ(AbifDevice_UpdateData(deviceName_, data_, data_, out_, 0x28, u""), expected);
+    DESTDEVICE destination{0, 1, sim_.Address().c_str(), 0xFFFF, 0};
+    EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, 8, &destination, 1), expected);
+  }
 }
 
 TEST_F(DeviceOpsTest, UpdateIntoOneOfItsInputsStillWritesTheChanges) {
