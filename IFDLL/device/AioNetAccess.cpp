@@ -244,8 +244,12 @@ DWORD aioNetAccess_Open(std::u16string_view address) {
   std::lock_guard lock(g_instanceMutex);
   try {
     if (g_instance != nullptr) return 0;
-    g_instance = new aioNetAccess();
-    return g_instance->SetEndPoint(address);
+    // An instance is kept only with an endpoint: one left without would take the next
+    // operation's open as done and fail its every call.
+    auto instance = std::make_unique<aioNetAccess>();
+    const DWORD result = instance->SetEndPoint(address);
+    if (result == 0) g_instance = instance.release();
+    return result;
   } catch (const std::bad_alloc&) {
     return AIO_E_OUTOFMEMORY;
   } catch (...) {

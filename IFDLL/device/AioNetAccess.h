@@ -60,7 +60,8 @@ class aioNetAccess {
   std::unique_ptr<AioCmdBinProxy> m_client;
 };
 
-// The process-wide instance, guarded by one mutex.
+// The process-wide instance, guarded by one mutex. An open whose address is refused
+// leaves no instance behind.
 DWORD aioNetAccess_Open(std::u16string_view address);
 DWORD aioNetAccess_Close();
 DWORD aioNetAccess_Write(const BYTE* data, DWORD count);

@@ -318,9 +318,25 @@ TEST(NetNoMachineTest, InvalidAddressFailsTheOpenAndLeavesNoEndpoint) {
   EXPECT_EQ(net.Open(u"host/evil?x="), AIO_E_NOTREADY);
   EXPECT_FALSE(net.IsOpened());
   const Bytes bytes(8, 0);
-  EXPECT_EQ(aioNetAccess_Write(bytes.data(), 8), AIO_E_NOTREADY);
-  EXPECT_EQ(aioNetAccess_Write(nullptr, 8), AIO_E_POINTER);
+  EXPECT_EQ(aioNetAccess_Write(bytes.data(), 8), AIO_E_NOINTERFACE);
+  EXPECT_EQ(aioNetAccess_Write(nullptr, 8), AIO_E_NOINTERFACE);
   EXPECT_EQ(net.Close(), 0u);
+}
+
+// A refused address leaves no instance behind, so the next open starts afresh and reaches
+// its machine.
+TEST(NetOpenTest, ARefusedAddressDoesNotSpoilTheNextOpen) {
+  qm::test::TempRoot root;
+  MachineSim sim;
+  ASSERT_TRUE(sim.Running());
+  CDevAccessNet refused;
+  EXPECT_EQ(refused.Open(u"bad address"), AIO_E_NOTREADY);
+  CDevAccessNet net;
+  ASSERT_EQ(net.Open(sim.Address()), 0u);
+  const Bytes request = LockStateRequest();
+  Bytes reply(24, 0);
+  EXPECT_EQ(net.TransferEncrypted(request.data(), 20, reply.data(), 24), ABIF_OK);
+  net.Close();
 }
 
 TEST(NetNoMachineTest, UnreachableMachineIsNotReady) {

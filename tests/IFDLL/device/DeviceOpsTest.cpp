@@ -573,6 +573,23 @@ TEST_F(DeviceOpsTest, BadHandlesAndArgumentsTouchNothing) {
   EXPECT_TRUE(ui_.ShownItems().empty());
 }
 
+// A refused machine address leaves nothing behind: the next read, and the next
+// destination of a multi-machine write, reach their machine.
+TEST_F(DeviceOpsTest, ARefusedAddressDoesNotSpoilTheNextOperation) {
+  Load(sim_, kBook);
+  ASSERT_EQ(AbifDevice_SetDestinationDevice(nullptr, 1, u"bad address!", 2), ABIF_OK);
+  EXPECT_NE(Read(data_), ABIF_OK);
+  Aim(sim_);
+  EXPECT_EQ(Read(data_), ABIF_OK);
+  EXPECT_EQ(ABIFData_GetCount_Contact(data_), 2);
+
+  const std::u16string address = sim_.Address();
+  DESTDEVICE destinations[] = {{0, 1, u"bad address!", 0xFFFF, 0}, {1, 1, address.c_str(), 0xFFFF, 0}};
+  EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, 8, destinations, 2), ABIF_OK);
+  EXPECT_NE(destinations[0].dwResult, ABIF_OK);
+  EXPECT_EQ(destinations[1].dwResult, ABIF_OK);
+}
+
 // A progress window that fails by throwing, as a toolkit or an exhausted heap may.
 class ThrowingProgress : public ScriptedUiServices {
  public:
