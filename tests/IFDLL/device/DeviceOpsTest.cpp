@@ -590,6 +590,26 @@ TEST_F(DeviceOpsTest, ARefusedAddressDoesNotSpoilTheNextOperation) {
   EXPECT_EQ(destinations[1].dwResult, ABIF_OK);
 }
 
+// A machine that reports capacities far beyond the record limits is read with buffers
+// sized by the limits, not by 16-bit products of what it claims.
+TEST_F(DeviceOpsTest, CapacitiesBeyondTheRecordLimitsAreBounded) {
+  json book = kBook;
+  book["capacity"] = {{"contacts", 65535}, {"emailGroups", 65535}, {"servers", 65535}, {"faxGroups", 65535}};
+  Load(sim_, book);
+  EXPECT_EQ(Read(data_), ABIF_OK);
+  EXPECT_EQ(ABIFData_GetCount_Contact(data_), 2);
+  EXPECT_EQ(ABIFData_GetCount_FaxGroup(data_), 1);
+  // The reads ask for as many entries as the bounded capacities: 120 contacts, 6 fax groups.
+  std::vector<int> counts;
+  for (const json& request : sim_.Requests()) {
+    const std::string command = request.value("command", "");
+    if (command == "read-contacts" || command == "read-fax-groups") {
+      counts.push_back(request["request"]["sections"][0].value("count", 0));
+    }
+  }
+  EXPECT_EQ(counts, (std::vector<int>{120, 6}));
+}
+
 // A progress window that fails by throwing, as a toolkit or an exhausted heap may.
 class ThrowingProgress : public ScriptedUiServices {
  public:
