@@ -1,15 +1,22 @@
 // The machine operations end to end against the simulator over the network: reads,
 // updates, statuses, busy answers, cancel, passcodes and the multi-machine write, with
 // the user's answers scripted.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -608,6 +615,55 @@ TEST_F(DeviceOpsTest, CapacitiesBeyondTheRecordLimitsAreBounded) {
     }
   }
   EXPECT_EQ(counts, (std::vector<int>{120, 6}));
+}
+
+// One machine operation runs at a time: while one waits for its machine, another thread's
+// operation gets "in use" at once and reaches no machine; afterwards the next one runs.
+TEST_F(DeviceOpsTest, OneMachineOperationAtATime) {
+  Load(sim_, kBook);
+  // A machine that takes the connection and never answers.
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof local;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&local), &length), 0);
+  const std::string silent = "127.0.0.1:" + std::to_string(ntohs(local.sin_port));
+
+  std::atomic<DWORD> firstResult{ABIF_OK};
+  std::thread first([&] {
+    AbifDevice_SetDestinationDevice(nullptr, 1, qm::Utf8ToUtf16(silent).c_str(), 2);
+    char16_t name[kDeviceNameSize] = {};
+    CAbifData* data = ABIFData_Create();
+    firstResult = AbifDevice_ReadData(name, data, 8, u"");
+    ABIFData_Delete(data);
+  });
+  pollfd waiting{listener, POLLIN, 0};
+  ASSERT_EQ(::poll(&waiting, 1, 30000), 1);
+  const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  ASSERT_GE(connection, 0);
+
+  // The first operation is under way now.
+  EXPECT_EQ(AbifDevice_GetStatus(deviceName_, 0), ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_EQ(Read(data_), ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_EQ(Update(data_, data_), ABIF_ERR_DEVICE_IN_USE);
+  char16_t passcode[kPasscodeBufferSize] = u"1234";
+  EXPECT_EQ(AbifDevice_CertificationPassword(deviceName_, 0x1B, passcode), ABIF_ERR_DEVICE_IN_USE);
+  const std::u16string address = sim_.Address();
+  DESTDEVICE destination{0, 1, address.c_str(), 0xFFFF, 0};
+  EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, 8, &destination, 1), ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_EQ(destination.dwResult, ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_TRUE(sim_.Requests().empty());
+
+  ::close(connection);
+  ::close(listener);
+  first.join();
+  EXPECT_NE(firstResult.load(), ABIF_OK);
+  EXPECT_EQ(Read(data_), ABIF_OK);
+  EXPECT_EQ(ABIFData_GetCount_Contact(data_), 2);
 }
 
 // A progress window that fails by throwing, as a toolkit or an exhausted heap may.
