@@ -384,7 +384,7 @@ AbRow CVCardBook::RowOf(std::size_t index) const {
   return {EntryIdOf(index), entry.isList ? MAPI_DISTLIST : MAPI_MAILUSER, entry.displayName};
 }
 
-HRESULT CVCardBook::Address(void* parent, const AbAddressParams& params, std::vector<AbRow>& picked) {
+HRESULT CVCardBook::Address(wxWindow* parent, const AbAddressParams& params, std::vector<AbRow>& picked) {
   std::vector<AbPickItem> items;
   items.reserve(m_entries.size());
   for (const Entry& entry : m_entries) {

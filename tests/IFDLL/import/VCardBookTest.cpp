@@ -265,7 +265,7 @@ TEST(AddressBookProvider, PickerIsCancelledWhenNoneIsInstalledAndDropsBadIndexes
   EXPECT_EQ(RunAddressPicker(nullptr, {}, items, picked), MAPI_E_USER_CANCEL);
   EXPECT_TRUE(picked.empty());
 
-  SetAddressPicker([](void*, const AbAddressParams&, const std::vector<AbPickItem>&, std::vector<std::size_t>& out) {
+  SetAddressPicker([](wxWindow*, const AbAddressParams&, const std::vector<AbPickItem>&, std::vector<std::size_t>& out) {
     out = {1, 5, 0, 2};
     return AB_OK;
   });

@@ -405,12 +405,15 @@ TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
   EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 0);
 }
 
-// Installs an address dialog that answers `answer` and picks every entry on AB_OK.
+// Installs an address dialog that answers `answer` and picks every entry on AB_OK; it
+// notes the window it was given as its parent in `parent` when one is passed.
 class ScopedPicker {
  public:
-  explicit ScopedPicker(HRESULT answer)
-      : m_previous(SetAddressPicker([answer](void*, const AbAddressParams&, const std::vector<AbPickItem>& items,
-                                             std::vector<std::size_t>& picked) {
+  explicit ScopedPicker(HRESULT answer, wxWindow** parent = nullptr)
+      : m_previous(SetAddressPicker([answer, parent](wxWindow* given, const AbAddressParams&,
+                                                     const std::vector<AbPickItem>& items,
+                                                     std::vector<std::size_t>& picked) {
+          if (parent != nullptr) *parent = given;
           if (answer == AB_OK) {
             for (std::size_t i = 0; i < items.size(); ++i) picked.push_back(i);
           }
@@ -456,6 +459,25 @@ TEST_F(ImportWizardGuiTest, WabRecordsBeyondTheCallersLimitAreDroppedWithAMessag
   EXPECT_EQ(m_services.LastMessage(),
             u"The maximum number of items you can import is 2. Those items that exceeded the limit have been "
             u"canceled.");
+}
+
+// The address dialog is given the result page's window as its parent, as a window.
+TEST_F(ImportWizardGuiTest, TheAddressDialogBelongsToTheResultPage) {
+  const fs::path wab = WriteFile("people.wab", kThreePeople);
+  wxWindow* parent = nullptr;
+  ScopedPicker picker(AB_OK, &parent);
+  wxWindow* page = nullptr;
+  m_driver.Then(NextOnSourcePage())
+      .Then(NextOnDestinationPage())
+      .Then(
+          "result page filled", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 3; },
+          [&] {
+            page = ActivePage<CImportResultWizPage>();
+            PressCancel();
+          });
+  EXPECT_EQ(RunImport(IMPFILE_WAB, U16(wab), 2), ABIF_ERR_CANCELED);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(parent, page);
 }
 
 TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
