@@ -144,16 +144,20 @@ void CImportFileTypeWizPage::OnClickedDefaultWab(wxCommandEvent&) {
 void CImportFileTypeWizPage::OnBrowse(wxCommandEvent&) {
   const int type = SelectedType();
   UINT filter = 0;
+  UINT extension = 0;
   if (type == IMPFILE_CSV) {
     filter = IDS_IMP_CSV_FILTER;
+    extension = IDS_IMP_CSV_EXT;
   } else if (type == IMPFILE_WAB && !IsDefaultWab()) {
     filter = IDS_IMP_WAB_FILTER;
+    extension = IDS_IMP_WAB_EXT;
   } else {
     return;
   }
   if (wxTextCtrl* edit = m_editPath.GetEdit()) m_strPath = qm::ui::FromWx(edit->GetValue());
   qm::ui::FileChoice choice;
   choice.filters = ToFilters(LangString(filter));
+  choice.defaultExtension = LangString(extension);
   const std::filesystem::path current(qm::Utf16ToUtf8(m_strPath));
   if (current.has_parent_path()) choice.defaultFolder = current.parent_path();
   choice.defaultName = qm::Utf8ToUtf16(current.filename().string());

@@ -688,6 +688,9 @@ TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {
   EXPECT_EQ(csv.filters[1].pattern, u"*.*");
   ASSERT_FALSE(choices[1].fileChoice.filters.empty());
   EXPECT_EQ(choices[1].fileChoice.filters[0].pattern, u"*.wab");
+  // A name typed without an extension is looked for with the source's own (strings 58, 59).
+  EXPECT_EQ(csv.defaultExtension, u"csv");
+  EXPECT_EQ(choices[1].fileChoice.defaultExtension, u"wab");
 }
 
 // How many records the selection dialog was offered.
