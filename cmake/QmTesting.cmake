@@ -2,13 +2,15 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# qm_add_test_folder([LIBS <libs...>] [GUI_LIBS <libs...>])
+# qm_add_test_folder([LIBS <libs...>] [GUI_LIBS <libs...>] [PRECOMPILE <headers...>])
 # Builds the test programs of the calling folder, named after its path below tests/:
-# every *Test.cpp but the window tests goes into test_<path>, labelled `unit`; every
-# *GuiTest.cpp into test_<path>_gui, labelled `gui` (run under Xvfb, built only with the
-# window code). The folder's *Support.cpp files are compiled into both.
+# every *Test.cpp but the window tests goes into test_<path>, labelled `unit` and built by
+# the target `unit_tests`; every *GuiTest.cpp into test_<path>_gui, labelled `gui` (run
+# under Xvfb, built only with the window code). The folder's *Support.cpp files are
+# compiled into both. PRECOMPILE names headers that most of the folder's unit tests
+# include, added to the test program's precompiled header (see _qm_test_program).
 function(qm_add_test_folder)
-  cmake_parse_arguments(T "" "" "LIBS;GUI_LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;GUI_LIBS;PRECOMPILE" ${ARGN})
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${_dir})
   string(TOLOWER "test_${_rel}" _name)
@@ -24,20 +26,58 @@ function(qm_add_test_folder)
   set_property(GLOBAL APPEND PROPERTY QM_TEST_FOLDERS ${_dir})
 
   if(_unit)
-    _qm_test_program(${_name} unit "${_unit};${_support}" "${T_LIBS}")
+    _qm_test_program(${_name} unit "${_unit};${_support}" "${T_LIBS}" "${T_PRECOMPILE}")
   endif()
   if(_gui AND QM_BUILD_GUI)
-    _qm_test_program(${_name}_gui gui "${_gui};${_support}" "${T_GUI_LIBS}")
+    _qm_test_program(${_name}_gui gui "${_gui};${_support}" "${T_GUI_LIBS}" "")
   endif()
 endfunction()
 
-function(_qm_test_program name label sources libs)
+# qm_test_code(<target>)
+# Test code is compiled for a short build: -Og in optimised builds takes about a third less
+# time than -O2 on test sources full of assertion macros, and the code under test, built in
+# its own libraries, keeps the build type's optimisation.
+function(qm_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+endfunction()
+
+function(_qm_test_program name label sources libs precompile)
   add_executable(${name} ${sources})
+  qm_test_code(${name})
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
                                              QM_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  # A window-free test program of several sources parses the test framework (and the
+  # folder's PRECOMPILE headers) once, in a precompiled header: a fifth less compile time
+  # than in every source. Window test sources spend their time on wx headers and code, and
+  # one or two sources do not pay back the precompiled header.
+  list(LENGTH sources _count)
+  if(label STREQUAL "unit" AND _count GREATER_EQUAL 4)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${precompile})
+  endif()
+  if(label STREQUAL "gui")
+    # A window test takes one X display; when ctest is given a resource spec file that
+    # offers several (scripts/test), window tests run in parallel, each on its own display.
+    gtest_discover_tests(${name} PROPERTIES LABELS gui RESOURCE_GROUPS display:1 DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+    qm_add_unit_test_targets(${name})
+  endif()
+endfunction()
+
+# qm_add_unit_test_targets(<target>...)
+# Adds targets that the window-free tests run or load to `unit_tests`, the target that the
+# sanitizer pass builds instead of everything.
+function(qm_add_unit_test_targets)
+  set_property(GLOBAL APPEND PROPERTY QM_UNIT_TEST_TARGETS ${ARGN})
+endfunction()
+
+# Makes the target `unit_tests`; called once every test folder has been added.
+function(qm_add_unit_tests_target)
+  get_property(_targets GLOBAL PROPERTY QM_UNIT_TEST_TARGETS)
+  add_custom_target(unit_tests)
+  add_dependencies(unit_tests ${_targets})
 endfunction()
 
 # Fails the configuration when a folder below tests/ holds tests that no test program

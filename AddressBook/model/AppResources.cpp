@@ -41,6 +41,8 @@ void SetAppResources(qm::res::ResourceModule module, LANGID language) {
 
 const qm::res::ResourceModule& AppResourceModule() { return State().module; }
 
+LANGID AppLanguage() { return State().language; }
+
 std::u16string LoadAppString(UINT id) { return State().module.LoadString(id, State().language); }
 
 int AppMessageBox(std::u16string_view text, UINT style) {

@@ -11,6 +11,8 @@
 // Replaces the program's resource module and the language its lookups ask for.
 void SetAppResources(qm::res::ResourceModule module, LANGID language);
 const qm::res::ResourceModule& AppResourceModule();
+// The language the program's lookups ask for.
+LANGID AppLanguage();
 
 // A string of the program's current string table; empty when missing.
 std::u16string LoadAppString(UINT id);

@@ -10,13 +10,13 @@
 
 #include "IFDLL/core/IniFile.h"
 #include "IFDLL/core/LibrarySettings.h"
+#include "IFDLL/core/QVADBKIFApp.h"
 #include "platform/ui/UiServices.h"
 
 namespace {
 
 constexpr std::string_view kSection = "DumpLog";
 constexpr std::u16string_view kFailureText = u"ERROR";
-constexpr std::u16string_view kFailureCaption = u"Tolvexa";
 
 std::u16string_view LevelTag(int level) {
   switch (level) {
@@ -131,7 +131,7 @@ void CDumpLog::WriteLine(std::u16string_view text) {
   if (m_level == 0) return;
   if (AppendToFile(qm::Utf16ToUtf8(text))) return;
   // Only the thread that turns logging off reports it.
-  if (m_level.exchange(0) != 0) qm::ui::Services().MessageBox(kFailureText, kFailureCaption, qm::ui::MB_OK);
+  if (m_level.exchange(0) != 0) qm::ui::Services().MessageBox(kFailureText, CQVADBKIFApp::kAppTitle, qm::ui::MB_OK);
 }
 
 bool CDumpLog::AppendToFile(std::string_view utf8) {

@@ -10,16 +10,18 @@ using namespace qm::ui;
 
 const qm::res::ResourceModule& L10NResources() {
   static const qm::res::LanguageTables languages[] = {
+      // Every English table before the other languages: a language the library does not
+      // carry gets English throughout, as the last step of the rule takes the first found.
       TolvexaEnglishResources(),
+      TolvexaEnglishImportStrings(),
+      TolvexaEnglishImportWizardDialogs(),
+      TolvexaEnglishImportSelectDialogs(),
+      TolvexaEnglishLdapDialogs(),
       TolvexaChineseTraditionalResources(),
       TolvexaChineseSimplifiedResources(),
       TolvexaKoreanResources(),
       TolvexaThaiResources(),
       TolvexaVietnameseResources(),
-      TolvexaEnglishImportStrings(),
-      TolvexaEnglishImportWizardDialogs(),
-      TolvexaEnglishImportSelectDialogs(),
-      TolvexaEnglishLdapDialogs(),
   };
   static const qm::res::ResourceModule module(languages);
   return module;

@@ -17,6 +17,11 @@ class CQVADBKIFApp {
  public:
   enum class HelpType { WinHelp, HtmlHelp };
 
+  // The application's title, the library's module name as the framework takes it when the
+  // library names none: the caption of the library's plain message boxes, whatever the
+  // thread's language.
+  static constexpr std::u16string_view kAppTitle = u"Tolvexa";
+
   // The help file name that means the library has no help; in force until the caller
   // sets another one.
   static constexpr std::u16string_view kNoHelpFile = u"DMY";

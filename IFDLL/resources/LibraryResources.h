@@ -17,8 +17,8 @@ const qm::res::LanguageTables& TolvexaKoreanResources();
 const qm::res::LanguageTables& TolvexaThaiResources();
 const qm::res::LanguageTables& TolvexaVietnameseResources();
 
-// The import windows' tables, kept apart from the base tables above; English only, the
-// other languages borrow them.
+// English tables of the import windows, kept apart from the English base tables above;
+// each other language carries these texts in its one table.
 const qm::res::LanguageTables& TolvexaEnglishImportStrings();
 const qm::res::LanguageTables& TolvexaEnglishImportWizardDialogs();
 const qm::res::LanguageTables& TolvexaEnglishImportSelectDialogs();

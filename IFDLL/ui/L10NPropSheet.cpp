@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "IFDLL/core/L10N.h"
 #include "IFDLL/core/QVADBKIFApp.h"
+#include "IFDLL/resources/Resource.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -42,6 +44,24 @@ bool CL10NPropSheet::BuildPropPageArray() {
   }
   m_unbuilt.erase(m_unbuilt.begin(), m_unbuilt.begin() + static_cast<std::ptrdiff_t>(built));
   return ok;
+}
+
+void CL10NPropSheet::CreateButtons(int flags) {
+  wxPropertySheetDialog::CreateButtons(flags);
+  // The toolkit labels these buttons in the language of the process; the library's windows
+  // speak the language of the thread that shows them.
+  const LANGID langId = L10NGetLangId();
+  const struct {
+    wxWindowID id;
+    UINT text;
+  } labels[] = {{wxID_OK, IDS_SHEET_OK}, {wxID_CANCEL, IDS_SHEET_CANCEL}, {wxID_HELP, IDS_SHEET_HELP}};
+  // Only the sheet's own buttons, never a control of a page.
+  for (wxWindow* child : GetChildren()) {
+    if (!dynamic_cast<wxButton*>(child)) continue;
+    for (const auto& label : labels) {
+      if (child->GetId() == label.id) child->SetLabel(qm::ui::ToWx(L10NString(label.text, langId)));
+    }
+  }
 }
 
 int CL10NPropSheet::DoModal() {

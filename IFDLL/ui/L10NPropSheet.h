@@ -1,6 +1,7 @@
 // Base of the library's property sheets: the pages' windows are made from their
 // templates in the language of the thread that shows the sheet, and the pages hear of
-// activation, OK, Cancel and Help as property pages do.
+// activation, OK, Cancel and Help as property pages do. The sheet's own buttons speak
+// that language too.
 #pragma once
 
 #include <wx/bookctrl.h>
@@ -34,6 +35,9 @@ class CL10NPropSheet : public wxPropertySheetDialog {
   // OnInitDialog. False when a page's template is found in no language; that page and
   // the ones after it stay without a window.
   virtual bool BuildPropPageArray();
+  // Makes the sheet's buttons (wxOK, wxCANCEL, wxHELP flags) labelled from the library's
+  // strings in the calling thread's language.
+  void CreateButtons(int flags = wxOK | wxCANCEL) override;
   // Builds the pages and shows the sheet modally; returns IDOK or IDCANCEL, or -1
   // without showing anything when a page cannot be built.
   int DoModal();

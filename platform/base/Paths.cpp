@@ -1,6 +1,7 @@
 #include "platform/base/Paths.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -99,6 +100,30 @@ fs::path MachineHivePath() {
   const fs::path relative = fs::path("etc") / kAppFolder / "system.reg";
   if (const char* root = Root()) return fs::path(root) / relative;
   return fs::path("/") / relative;
+}
+
+fs::path RuntimeFolder() {
+  fs::path base;
+  std::string name = kAppFolder;
+  if (const char* root = Root()) {
+    base = fs::path(root) / "run";
+  } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
+    base = runtime;
+  } else {
+    base = "/tmp";
+    name += "-" + std::to_string(getuid());
+  }
+  const fs::path folder = base / name;
+  std::error_code ec;
+  fs::create_directories(base, ec);
+  mkdir(folder.c_str(), 0700);
+  // A folder that someone else made, or that others may enter, is not ours to use.
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+      (info.st_mode & 077) != 0) {
+    return {};
+  }
+  return folder;
 }
 
 }  // namespace qm

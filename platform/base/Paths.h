@@ -23,6 +23,11 @@ std::filesystem::path AppConfigFolder();
 std::filesystem::path AppDataFolder();
 std::filesystem::path AppStateFolder();
 
+// A private folder (mode 0700, owned by the user) for the program's sockets:
+// $XDG_RUNTIME_DIR/quillmate, else /tmp/quillmate-<uid> (or $QUILLMATE_ROOT/run/quillmate).
+// Created when missing; empty when it cannot be made or is not the user's own.
+std::filesystem::path RuntimeFolder();
+
 // The machine-wide registry hive: /etc/quillmate/system.reg
 // (or $QUILLMATE_ROOT/etc/quillmate/system.reg).
 std::filesystem::path MachineHivePath();

@@ -6,6 +6,9 @@
 #include <wx/log.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 // Font and type caches that GTK keeps for the life of the process show up as leaks in
 // sanitizer builds; they are not ours.
@@ -18,14 +21,33 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
       << "wx assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " " << msg.utf8_str().data();
 }
 
+// When ctest hands out X displays as resources (scripts/test starts one Xvfb per parallel
+// job), the display it gave this test arrives as "id:<display number>,slots:1". It is set
+// in the environment, so that programs the test starts use it too.
+void UseDisplayGivenByCtest() {
+  const char* given = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
+  if (given == nullptr) return;
+  const std::string text = given;
+  if (text.rfind("id:", 0) != 0) return;
+  const std::string number = text.substr(3, text.find(',') - 3);
+  ::setenv("DISPLAY", (":" + number).c_str(), 1);
+}
+
 class WxEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    UseDisplayGivenByCtest();
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
     wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv)) << "wx could not start; is there a display? Run under xvfb-run.";
-    ASSERT_TRUE(wxTheApp->CallOnInit());
+    // A failed set-up makes googletest skip every test, and ctest counts skipped tests as
+    // passed: without wx the program stops with a failure instead.
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+      const char* display = std::getenv("DISPLAY");
+      std::fprintf(stderr, "wx could not start on display \"%s\"; run window tests under xvfb-run.\n",
+                   display != nullptr ? display : "");
+      std::exit(1);
+    }
     wxSetAssertHandler(ReportAssert);
     delete wxLog::SetActiveTarget(new wxLogStderr);  // log messages must not open windows
     m_started = true;

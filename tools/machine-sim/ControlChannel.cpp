@@ -42,7 +42,7 @@ std::string ControlChannel::Execute(const std::string& line, bool& quit) {
       m_machine.ReplaceBook(LoadBook(argument));
       return "ok";
     }
-    if (verb == "dump") return "ok " + DumpJson(m_machine.BookJson());
+    if (verb == "dump") return "ok " + m_machine.BookText();
     if (verb == "device-status") {
       const auto status = ParseNumber(argument);
       if (!status) return "error device-status needs a number";

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "tools/machine-sim/JsonFormat.h"
+
 namespace sim {
 
 namespace {
-
-const char* ChannelName(Channel channel) { return channel == Channel::Soap ? "soap" : "usb"; }
 
 // Another key of the same length: what a machine keyed differently would use.
 Bytes OtherKey(const Bytes& key) {
@@ -33,42 +33,43 @@ TransferReply Machine::HandleTransfer(Channel channel, const std::uint8_t* heade
   const std::uint8_t command = header[1];
   const std::uint8_t flags = header[3];
   const std::uint32_t length = Be32(header + 4);
-  nlohmann::json log = {{"channel", ChannelName(channel)},
-                        {"header", {{"command", command}, {"flags", flags}, {"length", length}}},
-                        {"payloadBytes", payload.size()}};
+  TransferRecord record;
+  record.channel = channel;
+  record.command = command;
+  record.flags = flags;
+  record.length = length;
+  record.payloadBytes = payload.size();
 
   const bool wellFormed = header[0] == 0 && (command == kCommandTransfer || command == kCommandSend) &&
                           header[2] == 0 && flags <= 1 && length == payload.size();
   std::optional<Bytes> message;
   if (wellFormed) message = flags != 0 ? m_cipher.Open(payload) : UnframePlain(payload);
-  DecodedRequest request;
+  DecodedRequest& request = record.request;
   if (message) {
     request = DecodeRequest(*message);
   } else {
     request.error = wellFormed ? "payload cannot be deciphered" : "bad transfer header";
   }
-  log["command"] = request.command;
-  log["request"] = RequestToJson(request);
 
   const std::optional<Fault> fault = m_faults.TakeForTransfer(channel, request.command);
-  TransferReply reply = Answer(header, request, flags != 0, fault, log);
-  m_log.Write(std::move(log));
+  TransferReply reply = Answer(header, flags != 0, fault, record);
+  m_log.Write(record);
   return reply;
 }
 
-TransferReply Machine::Answer(const std::uint8_t* header, const DecodedRequest& request, bool encrypted,
-                              const std::optional<Fault>& fault, nlohmann::json& log) {
+TransferReply Machine::Answer(const std::uint8_t* header, bool encrypted, const std::optional<Fault>& fault,
+                              TransferRecord& record) {
   TransferReply reply;
   reply.header[1] = header[1];
   if (fault) {
-    log["fault"] = fault->spec;
+    record.fault = fault->spec;
     switch (fault->kind) {
       case Fault::Kind::Status:
         reply.header[2] = static_cast<std::uint8_t>(fault->value);
         reply.header[3] = fault->flags;
         if (fault->value == kStatusExtended) reply.payload = ExtendedStatus(*fault);
         SetBe32(reply.header.data() + 4, static_cast<std::uint32_t>(reply.payload.size()));
-        log["reply"] = {{"status", reply.header[2]}, {"length", reply.payload.size()}};
+        record.reply = {reply.header[2], reply.payload.size()};
         return reply;
       case Fault::Kind::SessionFull:
       case Fault::Kind::SoapFault:
@@ -97,8 +98,8 @@ TransferReply Machine::Answer(const std::uint8_t* header, const DecodedRequest& 
     }
   }
 
-  const ExecuteResult result = ExecuteRequest(m_book, request, m_format);
-  log["passcodeAccepted"] = result.passcodeAccepted;
+  const ExecuteResult result = ExecuteRequest(m_book, record.request, m_format);
+  record.passcodeAccepted = result.passcodeAccepted;
   reply.header[2] = result.status;
   if (result.status == kStatusOk && header[1] == kCommandTransfer) {
     Bytes message = result.reply;
@@ -115,22 +116,21 @@ TransferReply Machine::Answer(const std::uint8_t* header, const DecodedRequest& 
     }
   }
   SetBe32(reply.header.data() + 4, static_cast<std::uint32_t>(reply.payload.size()));
-  log["reply"] = {{"status", reply.header[2]}, {"length", reply.payload.size()}};
+  record.reply = {reply.header[2], reply.payload.size()};
   return reply;
 }
 
 std::uint32_t Machine::HandleStiOperation(const std::string& op, const std::string& detail) {
   std::lock_guard lock(m_mutex);
-  nlohmann::json log = {{"channel", "usb"}, {"op", op}};
-  if (!detail.empty()) log["name"] = detail;
-  std::uint32_t result = 0;
+  StiRecord record;
+  record.op = op;
+  record.name = detail;
   if (const std::optional<Fault> fault = m_faults.TakeForSti(op)) {
-    log["fault"] = fault->spec;
-    result = fault->value;
+    record.fault = fault->spec;
+    record.result = fault->value;
   }
-  log["result"] = result;
-  m_log.Write(std::move(log));
-  return result;
+  m_log.Write(record);
+  return record.result;
 }
 
 std::uint32_t Machine::DeviceStatus() {
@@ -148,9 +148,9 @@ void Machine::ReplaceBook(MachineBook book) {
   m_book = std::move(book);
 }
 
-nlohmann::json Machine::BookJson() {
+std::string Machine::BookText() {
   std::lock_guard lock(m_mutex);
-  return BookToJson(m_book);
+  return BookToJsonText(m_book, -1);
 }
 
 void Machine::Save(const std::filesystem::path& path) {

@@ -48,12 +48,13 @@ class Machine {
   FaultPlan& Faults() { return m_faults; }
   void SetDeviceStatus(std::uint32_t status);
   void ReplaceBook(MachineBook book);
-  nlohmann::json BookJson();
+  // The book as one line of JSON.
+  std::string BookText();
   void Save(const std::filesystem::path& path);
 
  private:
-  TransferReply Answer(const std::uint8_t* header, const DecodedRequest& request, bool encrypted,
-                       const std::optional<Fault>& fault, nlohmann::json& log);
+  TransferReply Answer(const std::uint8_t* header, bool encrypted, const std::optional<Fault>& fault,
+                       TransferRecord& record);
 
   std::mutex m_mutex;
   MachineBook m_book;

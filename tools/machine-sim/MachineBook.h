@@ -1,12 +1,11 @@
 // The simulated machine's address book: contacts, fax and e-mail groups, scan destinations,
 // the e-mail subject and body, table capacities, lock passcodes, and the entries that
-// delayed fax jobs hold. Loaded from and saved to JSON.
+// delayed fax jobs hold. Loaded from and saved to JSON (JsonFormat.h).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,14 +67,10 @@ struct MachineBook {
   std::uint32_t deviceStatus = 1;
 };
 
-// Throws std::runtime_error with a readable message on a malformed book.
-MachineBook BookFromJson(const nlohmann::json& json);
-nlohmann::json BookToJson(const MachineBook& book);
+// Throws std::runtime_error "cannot read the book <path>: ..." that says whether the file
+// is missing or unreadable, is not JSON (with the parser's reason) or is not a valid book.
 MachineBook LoadBook(const std::filesystem::path& path);
 // Written to a temporary file beside `path` and renamed over it.
 void SaveBook(const MachineBook& book, const std::filesystem::path& path);
-
-// JSON text that survives texts which are not valid UTF-8.
-std::string DumpJson(const nlohmann::json& json, int indent = -1);
 
 }  // namespace sim

@@ -120,25 +120,4 @@ bool ReadServerEntry(const std::uint8_t* p, std::size_t left, std::uint16_t& no,
   return true;
 }
 
-nlohmann::json ContactToJson(std::uint16_t no, const Contact& c) {
-  return {{"no", no},         {"name", c.name}, {"indexKey", c.indexKey}, {"favorite", c.favorite},
-          {"email", c.email}, {"fax", c.fax}};
-}
-
-nlohmann::json GroupToJson(std::uint16_t no, const Group& g) {
-  return {{"no", no}, {"name", g.name}, {"indexKey", g.indexKey}, {"favorite", g.favorite}, {"members", g.members}};
-}
-
-nlohmann::json ServerToJson(std::uint16_t no, const Server& s) {
-  return {{"no", no},
-          {"type", s.type},
-          {"name", s.name},
-          {"host", s.host},
-          {"port", s.port},
-          {"login", s.login},
-          {"passwordLength", s.password.size()},
-          {"path", s.path},
-          {"share", s.share}};
-}
-
 }  // namespace sim

@@ -41,9 +41,4 @@ bool ReadGroupEntry(const std::uint8_t* p, std::size_t left, std::size_t maxMemb
                     std::size_t& size);
 bool ReadServerEntry(const std::uint8_t* p, std::size_t left, std::uint16_t& no, Server& server);
 
-nlohmann::json ContactToJson(std::uint16_t no, const Contact& contact);
-nlohmann::json GroupToJson(std::uint16_t no, const Group& group);
-// The password is left out: a log shows only its length.
-nlohmann::json ServerToJson(std::uint16_t no, const Server& server);
-
 }  // namespace sim

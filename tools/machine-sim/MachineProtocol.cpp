@@ -13,7 +13,6 @@ constexpr std::size_t kShortHeaderSize = 10;
 constexpr std::size_t kSectionSize = 6;
 constexpr std::size_t kSpecEntrySize = 10;
 constexpr std::uint16_t kClassSingle = 1, kClassDeleteWrite = 2, kClassSpec = 4;
-constexpr std::uint16_t kLockNone = 0, kLockPanel = 1, kLockScanFax = 2;
 
 const char* KindName(std::uint8_t kind) {
   switch (kind) {
@@ -345,29 +344,6 @@ DecodedRequest DecodeRequest(const Bytes& message) {
     default:
       return Invalid(request, "unknown message class");
   }
-}
-
-nlohmann::json RequestToJson(const DecodedRequest& request) {
-  nlohmann::json sections = nlohmann::json::array();
-  for (const RequestSection& s : request.sections) {
-    nlohmann::json section = {{"op", s.op}, {"kind", s.kind}, {"start", s.start}, {"count", s.count}};
-    if (!s.numbers.empty()) section["numbers"] = s.numbers;
-    if (s.write) {
-      nlohmann::json entries = nlohmann::json::array();
-      for (const auto& [no, c] : s.contacts) entries.push_back(ContactToJson(no, c));
-      for (const auto& [no, g] : s.groups) entries.push_back(GroupToJson(no, g));
-      for (const auto& [no, sv] : s.servers) entries.push_back(ServerToJson(no, sv));
-      for (const std::string& text : s.texts) entries.push_back(text);
-      section["entries"] = entries;
-    }
-    sections.push_back(section);
-  }
-  nlohmann::json json = {{"class", request.messageClass},
-                         {"lockKind", request.lockKind},
-                         {"passcodeGiven", request.lockKind != kLockNone},
-                         {"sections", sections}};
-  if (!request.valid) json["error"] = request.error;
-  return json;
 }
 
 ExecuteResult ExecuteRequest(MachineBook& book, const DecodedRequest& request, const ReplyFormat& format) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +24,8 @@ inline constexpr std::uint8_t kStatusDelayed = 0x87;
 inline constexpr std::uint8_t kKindContact = 0, kKindEmailGroup = 1, kKindServer = 2, kKindFaxGroup = 3,
                               kKindSubject = 4, kKindBody = 5, kKindLock = 6;
 inline constexpr std::uint8_t kOpSpec = 0, kOpData = 1, kOpDelete = 2;
+// Locks a request may name; with none named it carries no passcode.
+inline constexpr std::uint16_t kLockNone = 0, kLockPanel = 1, kLockScanFax = 2;
 
 struct RequestSection {
   std::uint8_t op = 0;
@@ -63,7 +64,6 @@ struct ExecuteResult {
 };
 
 DecodedRequest DecodeRequest(const Bytes& message);
-nlohmann::json RequestToJson(const DecodedRequest& request);
 ExecuteResult ExecuteRequest(MachineBook& book, const DecodedRequest& request, const ReplyFormat& format);
 
 // The wrapping sum of the BE16 words from byte 14 on, as the reply checksum.

@@ -1,6 +1,6 @@
 #include "tools/machine-sim/RequestLog.h"
 
-#include "tools/machine-sim/MachineBook.h"
+#include "tools/machine-sim/JsonFormat.h"
 
 namespace sim {
 
@@ -15,11 +15,15 @@ bool RequestLog::Open(const std::filesystem::path& path) {
   return m_file != nullptr;
 }
 
-void RequestLog::Write(nlohmann::json entry) {
+void RequestLog::Write(const TransferRecord& record) { WriteRecord(record); }
+
+void RequestLog::Write(const StiRecord& record) { WriteRecord(record); }
+
+template <typename Record>
+void RequestLog::WriteRecord(const Record& record) {
   std::lock_guard lock(m_mutex);
   if (m_file == nullptr) return;
-  entry["seq"] = ++m_sequence;
-  const std::string line = DumpJson(entry) + "\n";
+  const std::string line = LogLine(record, ++m_sequence) + "\n";
   std::fwrite(line.data(), 1, line.size(), m_file);
   std::fflush(m_file);
 }

@@ -2,12 +2,44 @@
 // as each request is answered, so that a test can read what the machine received.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "tools/machine-sim/FaultPlan.h"
+#include "tools/machine-sim/MachineProtocol.h"
 
 namespace sim {
+
+// One transfer as the machine received and answered it.
+struct TransferRecord {
+  struct Reply {
+    std::uint8_t status = 0;
+    std::size_t length = 0;
+  };
+  Channel channel = Channel::Soap;
+  // The transfer header's command, flags and payload length, as sent.
+  std::uint8_t command = 0;
+  std::uint8_t flags = 0;
+  std::uint32_t length = 0;
+  std::size_t payloadBytes = 0;
+  DecodedRequest request;
+  std::optional<std::string> fault;      // the specification of the fault injected
+  std::optional<bool> passcodeAccepted;  // set when the command was carried out
+  std::optional<Reply> reply;            // set when a reply header went back
+};
+
+// One still-image operation of the USB side.
+struct StiRecord {
+  std::string op;
+  std::string name;  // the device name the operation gave, if any
+  std::optional<std::string> fault;
+  std::uint32_t result = 0;
+};
 
 class RequestLog {
  public:
@@ -18,10 +50,14 @@ class RequestLog {
 
   // Opens `path` for appending; false when it cannot be opened.
   bool Open(const std::filesystem::path& path);
-  // Adds a sequence number and writes the entry; nothing happens while no file is open.
-  void Write(nlohmann::json entry);
+  // Writes the entry with the next sequence number; nothing happens while no file is open.
+  void Write(const TransferRecord& record);
+  void Write(const StiRecord& record);
 
  private:
+  template <typename Record>
+  void WriteRecord(const Record& record);
+
   std::mutex m_mutex;
   std::FILE* m_file = nullptr;
   unsigned long m_sequence = 0;

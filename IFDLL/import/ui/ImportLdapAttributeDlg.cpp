@@ -7,14 +7,13 @@
 #include <string>
 
 #include "IFDLL/core/L10N.h"
+#include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {
 
-// The library's application title, the caption of its plain message boxes.
-constexpr std::u16string_view kApplicationTitle = u"Tolvexa";
 constexpr unsigned long kAttributeLength = 64;
 
 struct AttributeField {
@@ -95,7 +94,8 @@ bool CImportLdapAttributeDlg::Validate() {
     missing += L10NString(kFields[i].labelId, langId);
   }
   if (firstEmpty != 0) {
-    qm::ui::Services().MessageBox(L10NString(IDS_FILL_IN, langId) + missing, kApplicationTitle, qm::ui::MB_OK);
+    // A plain box under the application's title, not one of the library's captioned boxes.
+    qm::ui::Services().MessageBox(L10NString(IDS_FILL_IN, langId) + missing, CQVADBKIFApp::kAppTitle, qm::ui::MB_OK);
     if (wxWindow* combo = GetDlgItem(firstEmpty)) combo->SetFocus();
     valid = false;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "IFDLL/import/ImportTypes.h"
-#include "IFDLL/import/ui/DlgListCtrl.h"
+#include "platform/ui/wx/DlgListCtrl.h"
 #include "IFDLL/resources/ImportResource.h"
 
 CImportSelLineDlg::CImportSelLineDlg(wxWindow* parent)

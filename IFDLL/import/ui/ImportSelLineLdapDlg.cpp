@@ -10,7 +10,7 @@
 #include "IFDLL/import/CsvImport.h"
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/LdapSession.h"
-#include "IFDLL/import/ui/DlgListCtrl.h"
+#include "platform/ui/wx/DlgListCtrl.h"
 #include "IFDLL/resources/ImportResource.h"
 
 namespace {

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "IFDLL/core/L10N.h"
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/import/ui/AddressPickerDlg.h"
 #include "IFDLL/import/ui/ImportCSVWizPage.h"
 #include "IFDLL/import/ui/ImportFileTypeWizPage.h"
 #include "IFDLL/import/ui/ImportResultWizPage.h"
 #include "IFDLL/import/ui/ImportSelectWizPage.h"
+#include "IFDLL/resources/Resource.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -44,6 +46,7 @@ class CImportWizPageHost : public wxWizardPage {
 CImportWizard::CImportWizard() {
   if (GetLibraryApp().HasHelp()) SetExtraStyle(GetExtraStyle() | wxWIZARD_EX_HELPBUTTON);
   Create(nullptr, wxID_ANY, wxString(), wxNullBitmap, wxDefaultPosition, wxDEFAULT_DIALOG_STYLE);
+  LabelButtons();
   Bind(wxEVT_WIZARD_BEFORE_PAGE_CHANGED, &CImportWizard::OnBeforePageChanged, this);
   Bind(wxEVT_WIZARD_PAGE_CHANGED, &CImportWizard::OnPageChanged, this);
   Bind(wxEVT_WIZARD_CANCEL, &CImportWizard::OnWizardCancel, this);
@@ -164,12 +167,48 @@ void CImportWizard::SetWizardButtons(DWORD flags) {
   ApplyWizardButtons();
 }
 
+void CImportWizard::LabelButtons() {
+  // The toolkit labels these buttons in the language of the process; the library's windows
+  // speak the language of the thread that shows them.
+  const LANGID langId = L10NGetLangId();
+  const auto text = [langId](UINT id) { return qm::ui::ToWx(L10NString(id, langId)); };
+  m_nextLabel = text(IDS_WIZARD_NEXT);
+  m_finishLabel = text(IDS_WIZARD_FINISH);
+  const struct {
+    wxWindowID id;
+    wxString label;
+  } labels[] = {
+      {wxID_BACKWARD, text(IDS_WIZARD_BACK)},
+      {wxID_FORWARD, m_finishLabel},
+      {wxID_CANCEL, text(IDS_SHEET_CANCEL)},
+      {wxID_HELP, text(IDS_SHEET_HELP)},
+  };
+  std::vector<wxWindow*> buttons;
+  wxSize size;
+  for (const auto& label : labels) {
+    // Only the wizard's own buttons, never a control of a page.
+    for (wxWindow* child : GetChildren()) {
+      if (child->GetId() != label.id || !dynamic_cast<wxButton*>(child)) continue;
+      child->SetLabel(label.label);
+      size.IncTo(child->GetBestSize());
+      buttons.push_back(child);
+    }
+  }
+  // One size for all, as the toolkit made them: wide enough for every text, Next's and
+  // Finish's both.
+  if (m_btnNext != nullptr) {
+    m_btnNext->SetLabel(m_nextLabel);
+    size.IncTo(m_btnNext->GetBestSize());
+  }
+  for (wxWindow* button : buttons) button->SetMinSize(size);
+}
+
 void CImportWizard::ApplyWizardButtons() {
   if (wxWindow* back = FindWindow(wxID_BACKWARD)) back->Enable((m_dwButtons & PSWIZB_BACK) != 0);
   auto* next = dynamic_cast<wxButton*>(FindWindow(wxID_FORWARD));
   if (next == nullptr) return;
   const bool finish = (m_dwButtons & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
-  const wxString label = finish ? _("&Finish") : _("&Next >");
+  const wxString& label = finish ? m_finishLabel : m_nextLabel;
   if (next->GetLabel() != label) next->SetLabel(label);
   next->Enable(finish ? (m_dwButtons & PSWIZB_FINISH) != 0 : (m_dwButtons & PSWIZB_NEXT) != 0);
 }

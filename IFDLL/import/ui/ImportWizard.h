@@ -1,7 +1,8 @@
 // The import wizard: four pages on a wx wizard, sharing the state of one import run.
 // Each page is a library property page made from its template in the calling thread's
 // language and hosted in a wizard page; the pages hear of activation, leaving, Next,
-// Back, Finish, Cancel and Help as property pages of a wizard do.
+// Back, Finish, Cancel and Help as property pages of a wizard do. The wizard's own buttons
+// speak the calling thread's language too.
 #pragma once
 
 #include <wx/font.h>
@@ -54,6 +55,8 @@ class CImportWizard : public wxWizard, public ImportWizardState {
   void OnWizardCancel(wxWizardEvent& event);
   void OnWizardHelp(wxWizardEvent& event);
   void ApplyWizardButtons();
+  // Labels Back, Next/Finish, Cancel and Help from the library's strings and sizes them alike.
+  void LabelButtons();
   // From `from` (exclusive) in steps of `step`: the first page whose OnSetActive accepts,
   // or -1.
   int ActivateFrom(int from, int step);

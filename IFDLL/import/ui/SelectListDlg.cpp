@@ -8,7 +8,7 @@
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/import/ImportTypes.h"
-#include "IFDLL/import/ui/DlgListCtrl.h"
+#include "platform/ui/wx/DlgListCtrl.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/ui/Help.h"
 

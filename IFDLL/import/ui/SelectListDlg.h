@@ -9,7 +9,7 @@
 
 #include "IFDLL/core/AbifData.h"
 #include "IFDLL/import/ui/SelectList.h"
-#include "IFDLL/import/ui/SelectListDrag.h"
+#include "platform/ui/wx/ListDragImage.h"
 #include "IFDLL/ui/L10NDialog.h"
 
 class CDlgListCtrl;
@@ -83,7 +83,7 @@ class CSelectListDlg : public CL10NDialog {
   bool CanDropHere() const;
 
   Rules m_rules;
-  CSelectListDrag m_drag;
+  CListDragImage m_drag;
   DragList m_nDragSource = kDragNone;
   SelectSortState m_sortSource;
   SelectSortState m_sortImport;

@@ -27,6 +27,12 @@ constexpr StringEntry kStrings[] = {
     {IDS_ENTER_4_DIGITS, u"Enter a 4-digit number."},
     {IDS_WARNING, u"Warning"},
     {IDS_INFORMATION, u"Information"},
+    {IDS_WIZARD_BACK, u"< &Back"},
+    {IDS_WIZARD_NEXT, u"&Next >"},
+    {IDS_WIZARD_FINISH, u"Finish"},
+    {IDS_SHEET_OK, u"OK"},
+    {IDS_SHEET_CANCEL, u"Cancel"},
+    {IDS_SHEET_HELP, u"Help"},
 };
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;

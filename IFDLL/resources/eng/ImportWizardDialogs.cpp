@@ -40,7 +40,7 @@ constexpr DialogControl kSelectControls[] = {
     {IDC_IMP_EXPLANATION, u"STATIC",
      u"Select a destination to import the file to.\nWhen you select the Machine Address Book, make sure your PC is "
      u"connected to the machine.",
-     7, 18, 300, 18, kLabel},
+     7, 14, 300, 24, kLabel},
     {IDC_STATIC, u"STATIC", u"", 0, 38, 317, 1, kChild | SS_ETCHEDHORZ},
     {IDC_SEL_GROUP, u"BUTTON", u"Select a Destination", 21, 50, 200, 60, kChild | BS_GROUPBOX},
     {IDC_SEL_CONTACT, u"BUTTON", u"&Contact", 35, 66, 170, 10, kRadio | WS_GROUP},

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/ui/UiServices.h"
+#include "platform/ui/wx/UpDownCtrl.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace qm::ui {
@@ -29,7 +30,7 @@ using namespace qm::res;
 
 namespace {
 
-enum class ControlClass { Button, Edit, Static, ComboBox, ListBox, ListView, TreeView, Progress, Other };
+enum class ControlClass { Button, Edit, Static, ComboBox, ListBox, ListView, TreeView, Progress, UpDown, Other };
 
 bool SameClassName(const char16_t* name, std::u16string_view expected) {
   if (!name) return false;
@@ -49,6 +50,7 @@ ControlClass ClassOf(const char16_t* name) {
       {u"STATIC", ControlClass::Static},          {u"COMBOBOX", ControlClass::ComboBox},
       {u"LISTBOX", ControlClass::ListBox},        {u"SysListView32", ControlClass::ListView},
       {u"SysTreeView32", ControlClass::TreeView}, {u"msctls_progress32", ControlClass::Progress},
+      {u"msctls_updown32", ControlClass::UpDown},
   };
   for (const auto& [className, kind] : kClasses) {
     if (SameClassName(name, className)) return kind;
@@ -138,6 +140,11 @@ wxWindow* CreateStatic(wxWindow& parent, wxWindowID id, const wxString& text, co
     label->SetLabelText(text);
   else
     label->SetLabel(text);
+  // A single line centred in the control's height.
+  if (style & SS_CENTERIMAGE) {
+    const int height = std::min(size.GetHeight(), label->GetBestSize().GetHeight());
+    label->SetSize(pos.x, pos.y + (size.GetHeight() - height) / 2, size.GetWidth(), height);
+  }
   return label;
 }
 
@@ -293,6 +300,9 @@ wxWindow* DialogBuilder::CreateControl(wxWindow& parent, const DialogControl& co
       break;
     case ControlClass::Progress:
       window = CreateProgress(parent, id, control, rect.GetPosition(), rect.GetSize());
+      break;
+    case ControlClass::UpDown:
+      window = new CUpDownCtrl(&parent, id, rect.GetPosition(), rect.GetSize());
       break;
     case ControlClass::Other:
       // A class we do not know still takes its place and id, so code finding it by id works.

@@ -8,7 +8,7 @@
 //               height is that of the dropped list), LISTBOX -> wxListBox,
 //   SysListView32 -> wxListCtrl, SysTreeView32 -> wxTreeCtrl (with a hidden root, since a
 //               Windows tree has several top-level items: call AddRoot first and add items under it),
-//   msctls_progress32 -> wxGauge; any other class -> an empty wxPanel holding the id.
+//   msctls_progress32 -> wxGauge, msctls_updown32 -> CUpDownCtrl; any other class -> an empty wxPanel holding the id.
 // Ids: IDOK and IDCANCEL become wxID_OK and wxID_CANCEL, IDC_STATIC lets wx choose.
 #pragma once
 

@@ -132,7 +132,8 @@ void CTemplateDialog::DdxRadio(bool save, UINT firstId, int& value) {
        radio = FindControl<wxRadioButton>(firstId + ++index)) {
     if (index > 0 && radio->HasFlag(wxRB_GROUP)) break;  // the next group begins
     if (save && radio->GetValue()) value = index;
-    if (!save) radio->SetValue(index == value);
+    // Checking one button unchecks the others of its group.
+    if (!save && index == value) radio->SetValue(true);
   }
 }
 

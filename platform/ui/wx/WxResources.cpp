@@ -24,7 +24,10 @@ void AppendItems(wxMenu& menu, std::span<const MenuItem> items, std::span<const 
       menu.AppendSeparator();
       continue;
     }
-    const wxString text = ToWx(item.text);
+    wxString text = ToWx(item.text);
+    // wx takes an item without a label for a stock item and refuses it otherwise; an empty
+    // label (a placeholder that is replaced before the menu shows) becomes one blank.
+    if (text.empty()) text = " ";
     wxMenuItem* added;
     if (item.flags & MF_POPUP) {
       added = menu.AppendSubMenu(CreateMenu(item.children, checkableIds), text);

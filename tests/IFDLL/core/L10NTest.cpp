@@ -29,13 +29,16 @@ struct FallbackCase {
 };
 
 // Exact language, then the primary language's default sublanguage, then English (the
-// first language the library carries). Only English and Simplified Chinese have dialogs.
+// first language the library carries).
 const FallbackCase kFallbackCases[] = {
-    {1033, u"Information", u"Enter Password"}, {2052, u"信息", u"输入密码"},
-    {1028, u"資訊", u"Enter Password"},        {1042, u"정보", u"Enter Password"},
-    {1054, u"ข้อมูล", u"Enter Password"},        {1066, u"Thông tin", u"Enter Password"},
+    {1033, u"Information", u"Enter Password"},
+    {2052, u"信息", u"输入密码"},
+    {1028, u"資訊", u"輸入密碼"},
+    {1042, u"정보", u"암호 입력"},
+    {1054, u"ข้อมูล", u"ป้อนรหัสผ่าน"},
+    {1066, u"Thông tin", u"Nhập mật khẩu"},
     {2057, u"Information", u"Enter Password"},  // English (United Kingdom) -> 1033
-    {3076, u"資訊", u"Enter Password"},         // Chinese (Hong Kong) -> 1028
+    {3076, u"資訊", u"輸入密碼"},               // Chinese (Hong Kong) -> 1028
     {1031, u"Information", u"Enter Password"},  // German: none carried
     {1037, u"Information", u"Enter Password"},  // Hebrew: none carried
     {0, u"Information", u"Enter Password"},     // a thread that never set its language
@@ -60,12 +63,19 @@ TEST_F(L10NTest, LibraryCarriesItsSixLanguagesEnglishFirst) {
     }
   }
   EXPECT_EQ(languages, (std::vector<LANGID>{1033, 1028, 2052, 1042, 1054, 1066}));
-  // Texts of the extra tables are found in every language.
-  EXPECT_EQ(L10NString(IDS_IMP_FAILED, 1042), u"Unable to import.");
+  // Texts of the extra English tables are found in a language the library does not carry.
+  EXPECT_EQ(L10NString(IDS_IMP_FAILED, 1031), u"Unable to import.");
+  EXPECT_EQ(L10NString(IDS_IMP_FAILED, 1042), u"가져올 수 없습니다.");
 }
 
 TEST_F(L10NTest, StringMissingInALanguageComesFromEnglish) {
-  EXPECT_EQ(L10NString(IDS_PASSWORD_REQUIRED, 1042), u"A password has been set for the file.\nEnter the password.");
+  const qm::res::StringEntry english[] = {{7, u"seven"}, {8, u"eight"}};
+  const qm::res::StringEntry korean[] = {{7, u"일곱"}};
+  const qm::res::LanguageTables languages[] = {{.language = 1033, .strings = english},
+                                               {.language = 1042, .strings = korean}};
+  const qm::res::ResourceModule module(languages);
+  EXPECT_EQ(L10NString(module, 7, 1042), u"일곱");
+  EXPECT_EQ(L10NString(module, 8, 1042), u"eight");
   EXPECT_EQ(L10NString(IDS_PASSWORD_REQUIRED, 2052), u"已为文件设置密码。\n请输入密码。");
 }
 

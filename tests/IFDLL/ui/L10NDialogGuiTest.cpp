@@ -39,10 +39,11 @@ TEST_F(L10NDialogTest, TemplateComesInTheThreadsLanguage) {
   const DialogCase cases[] = {
       {1033, "Enter Password", "&Password:", "OK", "&Help"},
       {2052, "输入密码", "密码(&P):", "确定", "帮助(&H)"},
-      // No Korean template: the rule ends at English.
-      {1042, "Enter Password", "&Password:", "OK", "&Help"},
-      // Chinese with no sublanguage -> Traditional Chinese (1028), which has no template either.
-      {4, "Enter Password", "&Password:", "OK", "&Help"},
+      {1042, "암호 입력", "암호(&P):", "확인", "도움말(&H)"},
+      // Chinese with no sublanguage -> Traditional Chinese (1028).
+      {4, "輸入密碼", "密碼(&P):", "確定", "說明(&H)"},
+      // No German template: the rule ends at English.
+      {1031, "Enter Password", "&Password:", "OK", "&Help"},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.langId);

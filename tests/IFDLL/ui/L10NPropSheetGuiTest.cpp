@@ -89,7 +89,7 @@ TEST_F(L10NPropSheetTest, PagesAreBuiltInTheThreadsLanguage) {
     const char* firstKind;
     const char* libraryLabel;
   } cases[] = {
-      {1042, "종류", "팩스", "Enter Password"},
+      {1042, "종류", "팩스", "암호 입력"},
       {2052, "Kind", "Fax", "输入密码"},
       {2057, "Kind", "Fax", "Enter Password"},
   };

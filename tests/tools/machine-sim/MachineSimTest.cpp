@@ -1,9 +1,11 @@
 // The simulated machine's side of every command, checked with messages and entries
 // written out byte by byte from the field tables and sent through the network transport.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -414,18 +416,94 @@ TEST_F(MachineSimTest, BookIsSavedAndLoadedOnRequest) {
   EXPECT_EQ(sim_->Control("fault nonsense").rfind("error", 0), 0u);
 }
 
-TEST(MachineSimHelpTest, HelpDocumentsTheOptionsAndFaults) {
-  const std::string command = std::string(QM_MACHINE_SIM) + " --help";
+// Runs the simulator with `args` to its end; the exit status and what it wrote to stdout and stderr.
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+RunResult RunSimulator(const std::string& args) {
+  RunResult result;
+  const std::string command = std::string(QM_MACHINE_SIM) + " " + args + " 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;
+  if (pipe == nullptr) return result;
   char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0);
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TEST(MachineSimHelpTest, HelpDocumentsTheOptionsAndFaults) {
+  const RunResult run = RunSimulator("--help");
+  EXPECT_EQ(run.status, 0);
   for (const char* option : {"--port", "--book", "--log", "--sti-socket", "--key", "--fault", "--control",
                              "session-full", "status=<n>", "http=<code>", "drop", "bad-checksum", "wrong-key"}) {
-    EXPECT_NE(text.find(option), std::string::npos) << option;
+    EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
+}
+
+// A book that cannot be read stops the simulator at start, and is refused by "load", with a
+// message that says whether the file is missing, is not JSON (and where the parser stopped)
+// or is JSON but not a book.
+TEST(MachineSimBookTest, UnreadableBooksAreExplained) {
+  struct Case {
+    const char* file;
+    const char* content;  // nullptr: the file does not exist
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing.json", nullptr, "the file does not exist"},
+      {"cut.json", "{\n  \"contacts\": [\n", "malformed JSON: parse error at line 3, column 1"},
+      {"text.json", "contacts: none", "malformed JSON: parse error at line 1, column 1"},
+      {"number.json", "{\"contacts\": [{\"no\": 0}]}", "not a valid book: contact number 0 out of range"},
+      {"type.json", "{\"subject\": 5}", "not a valid book: subject: type must be string, but is number"},
+      {"entry.json", "{\"servers\": [\"nas\"]}", "not a valid book: expected an object holding \"type\""},
+  };
+  qm::test::TempRoot root;
+  MachineSim running;
+  ASSERT_TRUE(running.Running());
+  for (const Case& c : cases) {
+    const std::filesystem::path path = root.path() / c.file;
+    if (c.content != nullptr) std::ofstream(path) << c.content;
+    const std::string message = "cannot read the book " + path.string() + ": " + c.reason;
+
+    const RunResult run = RunSimulator("--no-sti --book " + path.string());
+    EXPECT_EQ(run.status, 2) << c.file;
+    EXPECT_EQ(run.output.rfind("quillmate-machine-sim: " + message, 0), 0u) << run.output;
+    EXPECT_EQ(running.Control("load " + path.string()).rfind("error " + message, 0), 0u) << c.file;
+  }
+}
+
+// The sample book that the README starts the simulator with: it loads unchanged, and its
+// groups hold contacts that can receive what each group sends.
+TEST(MachineSimBookTest, SampleBookLoads) {
+  qm::test::TempRoot root;
+  MachineSim sim(MachineSim::Options{.extraArgs = {"--book", QM_SIM_SAMPLE_BOOK}});
+  ASSERT_TRUE(sim.Running());
+  const json book = sim.Book();
+  EXPECT_EQ(book, json::parse(std::ifstream(QM_SIM_SAMPLE_BOOK))) << "every field of the sample is read";
+
+  std::map<int, json> contacts;
+  for (const json& contact : book["contacts"]) contacts[contact["no"]] = contact;
+  EXPECT_GE(contacts.size(), 5u);
+  struct GroupKind {
+    const char* list;
+    const char* address;
+  };
+  for (const GroupKind kind : {GroupKind{"emailGroups", "email"}, GroupKind{"faxGroups", "fax"}}) {
+    ASSERT_FALSE(book[kind.list].empty()) << kind.list;
+    for (const json& group : book[kind.list]) {
+      EXPECT_FALSE(group["members"].empty()) << group["name"];
+      for (const json& no : group["members"]) {
+        ASSERT_TRUE(contacts.contains(no.get<int>())) << group["name"] << " member " << no;
+        EXPECT_NE(contacts[no.get<int>()][kind.address], "") << group["name"] << " member " << no;
+      }
+    }
+  }
+  ASSERT_FALSE(book["servers"].empty());
+  EXPECT_NE(book["subject"], "");
+  EXPECT_NE(book["body"], "");
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "IFDLL/core/QVADBKIFApp.h"
 #include "IFDLL/import/LdapSettings.h"
 #include "IFDLL/import/ui/ImportLdapAttributeDlg.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "LdapGuiSupport.h"
+#include "Tolvexa.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
@@ -113,6 +115,26 @@ TEST_F(ImportLdapAttributeDlgTest, OkChecksEmptyFieldsThenDuplicates) {
     EXPECT_EQ(LdapText(block.nameAttr), u"cn");
     EXPECT_EQ(LdapText(block.faxAttr), u"facsimileTelephoneNumber");
   }
+}
+
+TEST_F(ImportLdapAttributeDlgTest, KoreanThreadGetsKoreanMessagesWithTheFillInBoxUnderTheApplicationTitle) {
+  Abif_Initialize(1042);
+  alignas(4) LDAPSETTINGS block = DefaultLdapSettings();
+  CImportLdapAttributeDlg dialog(&block);
+  std::vector<qmtest::SeenMessage> shown;
+  WhenModal(dialog, [&] {
+    Type(dialog, IDC_ATTR_FAX, u"");
+    Type(dialog, IDC_ATTR_MEMO, u"");
+    shown = Messages([&] { Press(dialog, qm::ui::IDOK); });
+    Press(dialog, qm::ui::IDCANCEL);
+  });
+  EXPECT_EQ(dialog.DoModal(), qm::ui::IDCANCEL);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(TextOf(shown[0]), u"다음 항목을 입력하십시오.\n\n팩스 번호의 특성 이름\n메모의 특성 이름");
+  // The plain box keeps the application's title; the library's captioned box speaks Korean.
+  EXPECT_EQ(shown[0].caption, qm::ui::ToWx(CQVADBKIFApp::kAppTitle));
+  EXPECT_EQ(TextOf(shown[1]), u"특성 값이 중복됩니다. 고유한 특성 값을 선택하십시오.");
+  EXPECT_EQ(shown[1].caption, qm::ui::ToWx(u"경고"));
 }
 
 TEST_F(ImportLdapAttributeDlgTest, EmptyFieldMovesTheFocusToTheFirstEmptyCombo) {

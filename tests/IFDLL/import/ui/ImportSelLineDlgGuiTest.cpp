@@ -14,7 +14,7 @@
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "SelectGuiSupport.h"
+#include "support/ListInput.h"
 #include "Tolvexa.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"

@@ -16,7 +16,7 @@
 #include "IFDLL/import/LdapSettings.h"
 #include "IFDLL/import/ui/ImportSelLineLdapDlg.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "SelectGuiSupport.h"
+#include "support/ListInput.h"
 #include "Tolvexa.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"

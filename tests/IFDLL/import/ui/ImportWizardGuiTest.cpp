@@ -531,17 +531,23 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
   std::string nameEdit;
   int countAfterReselect = -1;
   std::vector<int> mapAfterDestinationChange;
+  // The text of the Next button on the last page and back on the one before it.
+  std::vector<std::string> forwardTexts;
   m_driver.Then(NextOnSourcePage())
       .Then(NextOnDestinationPage())
       .Then(AssignColumnsAndNext({0, 2}))  // contacts: the second column to the fax row
       .Then(ConfirmSelection())
       .Then(
           "result page", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 3; },
-          [] { PressBack(); })
+          [&] {
+            forwardTexts.push_back(Utf8(Wizard()->FindWindow(wxID_FORWARD)->GetLabel()));
+            PressBack();
+          })
       .Then(
           "column page again", [] { return ActivePage<CImportCSVWizPage>() != nullptr; },
           [&] {
             auto* page = ActivePage<CImportCSVWizPage>();
+            forwardTexts.push_back(Utf8(Wizard()->FindWindow(wxID_FORWARD)->GetLabel()));
             nameEdit = Utf8(page->FindControl<wxTextCtrl>(IDC_CSV_ROW_EDIT0)->GetValue());
             PressNext();  // nothing changed: the file is not read again
           })
@@ -572,6 +578,7 @@ TEST_F(ImportWizardGuiTest, BackFromTheResultPageKeepsTheColumnsAndTheChosenReco
   EXPECT_EQ(RunImport(IMPFILE_CSV, U16(csv), 14, IMPFLAG_SELECT_ALL), ABIF_ERR_CANCELED);
   EXPECT_EQ(nameEdit, "Ann");
   EXPECT_EQ(countAfterReselect, 3);
+  EXPECT_EQ(forwardTexts, (std::vector<std::string>{"Finish", "&Next >"}));
   EXPECT_EQ(mapAfterDestinationChange, (std::vector<int>{-1, -1, -1, -1, -1}));
   EXPECT_EQ(ABIFData_GetCount_Contact(m_handle), 0);
 }

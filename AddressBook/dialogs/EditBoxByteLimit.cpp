@@ -1,0 +1,112 @@
+#include "AddressBook/dialogs/EditBoxByteLimit.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
+#include "platform/ui/wx/WxText.h"
+
+namespace {
+
+// A wx text position (a character) as a UTF-16 offset into the text.
+std::size_t Utf16Offset(const wxString& text, long position) {
+  return qm::ui::FromWx(text.Mid(0, static_cast<std::size_t>(std::max(position, 0L)))).size();
+}
+
+}  // namespace
+
+void CEditBoxByteLimit::Attach(wxTextCtrl* edit) {
+  m_edit = edit;
+  if (edit == nullptr) return;
+  edit->Bind(wxEVT_KEY_DOWN, &CEditBoxByteLimit::OnKeyDown, this);
+  edit->Bind(wxEVT_CHAR, &CEditBoxByteLimit::OnChar, this);
+  edit->Bind(wxEVT_TEXT_PASTE, &CEditBoxByteLimit::OnPaste, this);
+}
+
+CEditBoxByteLimit::EditState CEditBoxByteLimit::Current() const {
+  EditState state{m_edit->GetValue()};
+  m_edit->GetSelection(&state.from, &state.to);
+  return state;
+}
+
+int CEditBoxByteLimit::Room(const EditState& state) const {
+  return ByteLimitRoom(m_limit, qm::ui::FromWx(state.text), Utf16Offset(state.text, state.from),
+                       Utf16Offset(state.text, state.to));
+}
+
+CEditBoxByteLimit::EditState CEditBoxByteLimit::BeforeCharacter(const EditState& now) const {
+  if (!m_atKeyDown || m_atKeyDown->from >= m_atKeyDown->to) return now;
+  wxString withoutSelection = m_atKeyDown->text;
+  withoutSelection.erase(static_cast<std::size_t>(m_atKeyDown->from),
+                         static_cast<std::size_t>(m_atKeyDown->to - m_atKeyDown->from));
+  return now.text == withoutSelection && now.from == m_atKeyDown->from ? *m_atKeyDown : now;
+}
+
+void CEditBoxByteLimit::PutBack(const wxString& text, long from, long to) {
+  m_edit->ChangeValue(text);
+  m_edit->SetSelection(from, to);
+  m_edit->ShowPosition(to);
+  // GTK's edit moves its caret to where the character would have gone once the character
+  // event returns, which drops the selection: select again after that.
+  wxTextCtrl* edit = m_edit;
+  edit->CallAfter([edit, text, from, to] {
+    if (edit->GetValue() == text) edit->SetSelection(from, to);
+  });
+}
+
+void CEditBoxByteLimit::OnKeyDown(wxKeyEvent& event) {
+  const EditState state = Current();
+  m_atKeyDown = state;
+  switch (DecideKeyDown(m_limit, Room(state))) {
+    case KeyDownAction::Swallow:
+      return;
+    case KeyDownAction::SnapshotAndPass:
+      m_snapshot = qm::ui::FromWx(state.text);
+      [[fallthrough]];
+    case KeyDownAction::Pass:
+      event.Skip();
+      return;
+  }
+}
+
+void CEditBoxByteLimit::OnChar(wxKeyEvent& event) {
+  const char32_t c = static_cast<char32_t>(event.GetUnicodeKey() != WXK_NONE ? event.GetUnicodeKey() : 0);
+  // Keys without a character (arrows, Delete, Home, End) are the edit's own.
+  if (c == 0 || event.ControlDown()) {
+    if (m_limit > 0) event.Skip();
+    return;
+  }
+  const EditState now = Current();
+  const EditState before = BeforeCharacter(now);
+  m_atKeyDown.reset();
+  switch (DecideChar(m_limit, Room(before), c)) {
+    case CharAction::Pass:
+      event.Skip();
+      return;
+    case CharAction::Drop:
+      // A selection the native edit already deleted comes back with the character dropped.
+      if (before.text != now.text) PutBack(before.text, before.from, before.to);
+      return;
+    case CharAction::RestoreSnapshot:
+      PutBack(qm::ui::ToWx(m_snapshot), before.from, before.to);
+      return;
+  }
+}
+
+void CEditBoxByteLimit::OnPaste(wxClipboardTextEvent&) {
+  wxClipboardLocker clipboard;
+  if (!clipboard || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return;
+  wxTextDataObject data;
+  if (!wxTheClipboard->GetData(data)) return;
+  const PasteDecision decision = DecidePaste(m_limit, Room(Current()), qm::ui::FromWx(data.GetText()));
+  switch (decision.action) {
+    case PasteAction::Nothing:
+      return;
+    case PasteAction::PasteAll:
+      m_edit->WriteText(data.GetText());
+      return;
+    case PasteAction::PastePart:
+      m_edit->WriteText(qm::ui::ToWx(decision.part));
+      return;
+  }
+}

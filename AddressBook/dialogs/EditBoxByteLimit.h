@@ -1,0 +1,43 @@
+// An edit that keeps its text within a number of bytes of UTF-8: typed characters that do
+// not fit are dropped, a paste is cut to the longest leading part that fits, and a text
+// that got over the limit by another road is put back to the last text typed with room
+// left. The owner sets the limit before the dialog shows.
+#pragma once
+
+#include <wx/textctrl.h>
+
+#include <optional>
+#include <string>
+
+class CEditBoxByteLimit {
+ public:
+  void SetLimit(int bytes) { m_limit = bytes; }
+  int Limit() const { return m_limit; }
+  void Attach(wxTextCtrl* edit);
+  wxTextCtrl* Edit() const { return m_edit; }
+
+ private:
+  // The edit's text and selection (in characters).
+  struct EditState {
+    wxString text;
+    long from = 0;
+    long to = 0;
+  };
+
+  EditState Current() const;
+  int Room(const EditState& state) const;
+  // What a typed character met: GTK's edit deletes the selection before it reports the
+  // character, so the state of the key press is used when the text is that state
+  // without its selection.
+  EditState BeforeCharacter(const EditState& now) const;
+  // Sets the text and selects [from, to), also after the native edit has placed its caret.
+  void PutBack(const wxString& text, long from, long to);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnPaste(wxClipboardTextEvent& event);
+
+  wxTextCtrl* m_edit = nullptr;
+  int m_limit = 0;
+  std::u16string m_snapshot;
+  std::optional<EditState> m_atKeyDown;
+};

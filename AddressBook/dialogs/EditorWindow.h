@@ -1,0 +1,25 @@
+// Window helpers of the record editors: the program's icons as wx icons, the window's
+// big icon, a field put in front after an input error, and the text limit of an edit.
+#pragma once
+
+#include <wx/icon.h>
+#include <wx/toplevel.h>
+
+#include "AddressBook/dialogs/EditorChecks.h"
+#include "platform/ui/wx/TemplateDialog.h"
+
+// Icon `id` of the program's current resources; an invalid icon when it has none.
+wxIcon LoadAppIcon(UINT id);
+// Makes icon `id` the window's icon, when it loads.
+void SetWindowIcon(wxTopLevelWindow& window, UINT id);
+// The control `id` gets the focus with its whole text selected and scrolled into view.
+void FocusField(qm::ui::CTemplateDialog& dialog, UINT id);
+// After a failed check: focuses the field the check names, if any; returns the check's
+// outcome.
+bool Passed(qm::ui::CTemplateDialog& dialog, const EditorCheck& check);
+// Typing stops at `maxChars` characters in the single-line edit `id`.
+void LimitText(qm::ui::CTemplateDialog& dialog, UINT id, unsigned long maxChars);
+// The same for the multi-line edit `id`, where a line break counts `lineBreakChars`
+// characters: typed characters that do not fit are dropped, a paste is cut to the part
+// that fits.
+void LimitMultilineText(qm::ui::CTemplateDialog& dialog, UINT id, std::size_t maxChars, std::size_t lineBreakChars);

@@ -1,0 +1,151 @@
+#include "AddressBook/shell/FrameSettings.h"
+
+#include <string>
+#include <vector>
+
+#include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
+#include "AddressBook/shell/AppProfile.h"
+
+namespace {
+
+constexpr std::u16string_view kTreePaneSuffix = u"_Pane1";
+constexpr std::u16string_view kListPaneSuffix = u"_Pane2";
+constexpr std::size_t kPaneSizeBytes = 8;
+constexpr std::size_t kToolbarVisibleBytes = 8;
+
+class LittleEndianWriter {
+ public:
+  explicit LittleEndianWriter(std::span<BYTE> out) : m_out(out) {}
+  void U32(DWORD v) {
+    for (int shift = 0; shift < 32; shift += 8) m_out[m_at++] = static_cast<BYTE>(v >> shift);
+  }
+  void I32(LONG v) { U32(static_cast<DWORD>(v)); }
+
+ private:
+  std::span<BYTE> m_out;
+  std::size_t m_at = 0;
+};
+
+// Reads from a span whose size the caller has checked.
+class LittleEndianReader {
+ public:
+  explicit LittleEndianReader(std::span<const BYTE> in) : m_in(in) {}
+  DWORD U32() {
+    DWORD v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | m_in[m_at + i];
+    m_at += 4;
+    return v;
+  }
+  LONG I32() { return static_cast<LONG>(U32()); }
+
+ private:
+  std::span<const BYTE> m_in;
+  std::size_t m_at = 0;
+};
+
+std::optional<PaneSize> LoadPaneSize(std::u16string_view name) {
+  const auto bytes = GetProfileBinary(name);
+  if (!bytes || bytes->size() != kPaneSizeBytes) return std::nullopt;
+  LittleEndianReader in(*bytes);
+  const LONG cx = in.I32();
+  return PaneSize{cx, in.I32()};
+}
+
+BOOL SavePaneSize(std::u16string_view name, const PaneSize& size) {
+  std::array<BYTE, kPaneSizeBytes> bytes{};
+  LittleEndianWriter out(bytes);
+  out.I32(size.cx);
+  out.I32(size.cy);
+  return WriteProfileBinary(name, bytes);
+}
+
+}  // namespace
+
+std::array<BYTE, kWindowPlacementSize> EncodeWindowPlacement(const WindowPlacement& placement) {
+  std::array<BYTE, kWindowPlacementSize> bytes{};
+  LittleEndianWriter out(bytes);
+  out.U32(placement.length);
+  out.U32(placement.flags);
+  out.U32(placement.showCmd);
+  out.I32(placement.minPosition.x);
+  out.I32(placement.minPosition.y);
+  out.I32(placement.maxPosition.x);
+  out.I32(placement.maxPosition.y);
+  out.I32(placement.normalPosition.left);
+  out.I32(placement.normalPosition.top);
+  out.I32(placement.normalPosition.right);
+  out.I32(placement.normalPosition.bottom);
+  return bytes;
+}
+
+std::optional<WindowPlacement> DecodeWindowPlacement(std::span<const BYTE> bytes) {
+  if (bytes.size() != kWindowPlacementSize) return std::nullopt;
+  LittleEndianReader in(bytes);
+  WindowPlacement placement;
+  placement.length = in.U32();
+  placement.flags = in.U32();
+  placement.showCmd = in.U32();
+  placement.minPosition.x = in.I32();
+  placement.minPosition.y = in.I32();
+  placement.maxPosition.x = in.I32();
+  placement.maxPosition.y = in.I32();
+  placement.normalPosition.left = in.I32();
+  placement.normalPosition.top = in.I32();
+  placement.normalPosition.right = in.I32();
+  placement.normalPosition.bottom = in.I32();
+  return placement;
+}
+
+std::optional<FramePlacement> LoadFramePlacement() {
+  const std::u16string name = LoadAppString(IDS_VALUE_WINDOW_POSITION);
+  if (name.empty()) return std::nullopt;
+  const auto bytes = GetProfileBinary(name);
+  if (!bytes) return std::nullopt;
+  const auto placement = DecodeWindowPlacement(*bytes);
+  if (!placement) return std::nullopt;
+  const auto tree = LoadPaneSize(name + std::u16string(kTreePaneSuffix));
+  if (!tree) return std::nullopt;
+  const auto list = LoadPaneSize(name + std::u16string(kListPaneSuffix));
+  if (!list) return std::nullopt;
+  return FramePlacement{*placement, *tree, *list};
+}
+
+BOOL SaveFramePlacement(const FramePlacement& frame) {
+  const std::u16string name = LoadAppString(IDS_VALUE_WINDOW_POSITION);
+  if (name.empty()) return FALSE;
+  return WriteProfileBinary(name, EncodeWindowPlacement(frame.placement)) &&
+         SavePaneSize(name + std::u16string(kTreePaneSuffix), frame.treePane) &&
+         SavePaneSize(name + std::u16string(kListPaneSuffix), frame.listPane);
+}
+
+std::optional<ToolbarVisibility> LoadToolbarVisibility() {
+  const auto bytes = GetProfileBinary(kToolBarVisibleValue);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() < kToolbarVisibleBytes) return ToolbarVisibility{};
+  LittleEndianReader in(*bytes);
+  const BOOL standard = static_cast<BOOL>(in.U32());
+  return ToolbarVisibility{standard, static_cast<BOOL>(in.U32())};
+}
+
+BOOL SaveToolbarVisibility(const ToolbarVisibility& visibility) {
+  std::array<BYTE, kToolbarVisibleBytes> bytes{};
+  LittleEndianWriter out(bytes);
+  out.U32(static_cast<DWORD>(visibility.standardShown));
+  out.U32(static_cast<DWORD>(visibility.searchShown));
+  return WriteProfileBinary(kToolBarVisibleValue, bytes);
+}
+
+BOOL IsInWorkArea(const RectL& rect, const RectL& workArea) {
+  if (rect.left > rect.right || rect.top > rect.bottom) return FALSE;
+  return rect.right >= workArea.left && rect.left <= workArea.right && rect.bottom >= workArea.top &&
+         rect.top <= workArea.bottom;
+}
+
+FramePlacementMode ChooseFramePlacement(const std::optional<FramePlacement>& stored, const RectL& workArea) {
+  if (!stored) return FramePlacementMode::Centre;
+  const RectL& normal = stored->placement.normalPosition;
+  if (IsInWorkArea(normal, workArea)) return FramePlacementMode::Exact;
+  if (normal.left > normal.right || normal.top > normal.bottom) return FramePlacementMode::Centre;
+  return FramePlacementMode::CentreWithStoredSize;
+}

@@ -1,0 +1,118 @@
+// The program's single top-level window: menu bar, toolbar and search bar side by side at
+// the top, status bar, and two splitters holding the tree, the list and the detail panel.
+// It keeps its placement, pane sizes and bar visibility in the user settings, routes menu
+// and toolbar commands to the active view, the document, itself and the application (in
+// that order, as a document/view framework does), runs the close road, and answers a
+// request from another process to close.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "AddressBook/shell/TpDlgBar.h"
+#include "platform/base/WinTypes.h"
+
+class CQuillmateDoc;
+class CQmtDetailView;
+class CQmtListView;
+class CQmtTreeView;
+class CQmtSplitterWnd;
+
+class CMainFrame : public wxFrame {
+ public:
+  // Builds the frame for `document` (not owned). IsCreated() tells whether every bar,
+  // splitter and view could be made.
+  explicit CMainFrame(CQuillmateDoc* document);
+  ~CMainFrame() override;
+
+  bool IsCreated() const { return m_created; }
+  CQuillmateDoc* GetDocument() const { return m_document; }
+
+  CQmtDetailView* m_pDetailView = nullptr;
+  CQmtListView* m_pListView = nullptr;
+  CQmtTreeView* m_pTreeView = nullptr;
+
+  // The current text of the search bar's edit; empty when the bar has none.
+  std::u16string GetSearchText() const;
+  // Fits the tree column to the tree's items (a double-click on the outer splitter's bar).
+  void OnFitTreePane();
+  // The first update of the three views once the frame is the application's main window.
+  void InitialUpdateViews();
+  // The document is going away before the frame: the frame and its views forget it.
+  void DetachDocument();
+  // Fills `menu` with the New entries of a tree node kind (1-8) from the menu resources:
+  // for the Address Books node "New" with the machine's and the PC-Fax book's New menus
+  // (the PC-Fax one only without machine data), for the machine's nodes their entries
+  // (none without machine data), for the PC Fax Address Book node its two entries. The
+  // Server node's menu carries Paste unless `omitPaste`. FALSE, nothing built, when the
+  // node has no New menu.
+  BOOL BuildNewMenu(wxMenu* menu, WORD nodeKind, BOOL machine, BOOL omitPaste);
+  // Inserts a copy of every item of `source` (submenus copied whole, with labels, ids and
+  // states) in front of the item of command `before` in `destination` or any of its
+  // submenus; at the end when `before` is 0 or not held. FALSE when a menu is missing or an
+  // insertion fails.
+  static BOOL CopyMenu(UINT before, wxMenu* destination, wxMenu* source);
+  // The view that commands reach first: the one that last had the focus, else the list.
+  wxWindow* GetActiveView() const { return ActiveView(); }
+  // A request from another process to close: 0 (and nothing happens) while a book is
+  // modified, else the frame closes and the answer is 1.
+  int OnRequestClose();
+  // 1 tree, 2 list, 3 detail panel, 0 none: the view that holds the focus.
+  int GetActivePaneKind() const;
+  // Tab between the panes: from the list or the detail panel to the tree, else to the list.
+  void CyclePane();
+
+  wxToolBar* StandardToolBar() const { return m_toolBar; }
+  CTpDlgBar* SearchBar() const { return m_searchBar; }
+  bool IsStandardToolBarShown() const { return m_toolBarShown; }
+  bool IsSearchBarShown() const { return m_searchBarShown; }
+
+ protected:
+  bool TryBefore(wxEvent& event) override;
+
+ private:
+  bool CreateBars();
+  bool CreateClient();
+  void AddToolButtons();
+  void ApplyPlacement();
+  void LoadToolbarState();
+  void SaveToolbarState();
+  void SaveWindowPlacement();
+  void ShowToolbarDropDown(UINT command);
+  wxWindow* ActiveView() const;
+
+  void OnClose(wxCloseEvent& event);
+  void OnViewStandardToolbar(wxCommandEvent& event);
+  void OnViewSearchBar(wxCommandEvent& event);
+  void OnViewStatusBar(wxCommandEvent& event);
+  void OnUpdateViewStandardToolbar(wxUpdateUIEvent& event);
+  void OnUpdateViewSearchBar(wxUpdateUIEvent& event);
+  void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
+  void OnToolDropDown(wxCommandEvent& event);
+  void OnSearchTextChange(wxCommandEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  // Edits the search box's text for a key that is also an accelerator; false for other keys.
+  static bool HandleSearchEditKey(wxTextCtrl& edit, const wxKeyEvent& event);
+  void OnSysColourChanged(wxSysColourChangedEvent& event);
+  void OnMoveOrSize(wxEvent& event);
+
+  CQuillmateDoc* m_document;
+  bool m_created = false;
+  wxPanel* m_rebar = nullptr;
+  wxToolBar* m_toolBar = nullptr;
+  CTpDlgBar* m_searchBar = nullptr;
+  bool m_searchBarShown = true;
+  bool m_toolBarShown = true;
+  CQmtSplitterWnd* m_outerSplitter = nullptr;
+  wxSplitterWindow* m_innerSplitter = nullptr;
+  wxWindow* m_lastActiveView = nullptr;
+  // The last position and size while neither maximised nor minimised: the placement's
+  // normal rectangle.
+  wxRect m_normalRect;
+};
+
+// The application's main window, or nullptr before it exists (and after it closed).
+CMainFrame* GetMainFrame();

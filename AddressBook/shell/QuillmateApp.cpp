@@ -1,0 +1,107 @@
+#include "AddressBook/shell/QuillmateApp.h"
+
+#include <wx/app.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include "AddressBook/model/AppResources.h"
+#include "AddressBook/dialogs/AboutDlg.h"
+#include "AddressBook/shell/CommandLine.h"
+#include "AddressBook/shell/LanguageTables.h"
+#include "AddressBook/shell/MainFrame.h"
+#include "AddressBook/shell/QuillmateDoc.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+#include "platform/ui/wx/WxText.h"
+
+namespace {
+
+CQuillmateApp* g_app = nullptr;
+
+// How long the channel waits for the user-interface thread to answer a close request.
+constexpr auto kCloseAnswerTimeout = std::chrono::seconds(20);
+
+std::string LockFileName(std::u16string_view instanceName) {
+  std::string name = qm::Utf16ToUtf8(instanceName);
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name + ".lock";
+}
+
+}  // namespace
+
+CQuillmateApp* QuillmateApp() { return g_app; }
+
+CQuillmateApp::CQuillmateApp() { g_app = this; }
+
+CQuillmateApp::~CQuillmateApp() {
+  m_channel.Close();
+  if (m_pMainWnd) m_pMainWnd->Destroy();
+  m_document.reset();
+  if (g_app == this) g_app = nullptr;
+}
+
+bool CQuillmateApp::InitInstance(const std::vector<std::u16string>& arguments) {
+  m_instanceName = kInstanceName;
+
+  // One instance per user: a second start asks the first to come to the front and ends.
+  const std::filesystem::path runtime = qm::RuntimeFolder();
+  const std::filesystem::path socket = CInstanceChannel::SocketPath(m_instanceName);
+  m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
+  if (runtime.empty() || !m_instanceChecker->Create(LockFileName(m_instanceName), runtime.native())) return false;
+  if (m_instanceChecker->IsAnotherRunning()) {
+    CInstanceChannel::Send(socket, InstanceCommand::Raise);
+    return false;
+  }
+  m_channel.Listen(socket, [this](InstanceCommand command) { return OnInstanceCommand(command); });
+
+  LoadLanguageResources();
+
+  CQMTCommandLineInfo commandLine;
+  ParseCommandLine(arguments, commandLine);
+  const CommandLineConnection connection = TakeCommandLineConnection(commandLine);
+  m_commandLineConnection = connection.connection;
+  m_commandLineAddress = connection.address;
+
+  m_document = std::make_unique<CQuillmateDoc>(*this, arguments);
+  if (m_document->ExitRequested()) {
+    m_exitCode = 1;
+    return false;
+  }
+  m_pMainWnd = new CMainFrame(m_document.get());
+  if (!m_pMainWnd->IsCreated()) {
+    m_pMainWnd->Destroy();
+    m_pMainWnd = nullptr;
+    return false;
+  }
+  if (wxTheApp) wxTheApp->SetTopWindow(m_pMainWnd);
+  m_pMainWnd->Show();
+  m_document->OnFrameCreated();
+  return true;
+}
+
+void CQuillmateApp::LoadLanguageResources() { InstallLanguageResources(); }
+
+void CQuillmateApp::OnAppAbout() {
+  CAboutDlg dialog(m_pMainWnd);
+  dialog.DoModal();
+}
+
+int CQuillmateApp::OnInstanceCommand(InstanceCommand command) {
+  if (command == InstanceCommand::Raise) {
+    CallAfter([this] {
+      ++m_raiseCount;
+      if (m_pMainWnd == nullptr) return;  // still connecting: nothing to show yet
+      if (m_pMainWnd->IsShown() && m_pMainWnd->IsIconized()) m_pMainWnd->Restore();
+      m_pMainWnd->Raise();
+    });
+    return 1;
+  }
+  auto answer = std::make_shared<std::promise<int>>();
+  std::future<int> result = answer->get_future();
+  CallAfter([this, answer] { answer->set_value(m_pMainWnd ? m_pMainWnd->OnRequestClose() : 0); });
+  return result.wait_for(kCloseAnswerTimeout) == std::future_status::ready ? result.get() : 0;
+}

@@ -1,0 +1,567 @@
+#include "AddressBook/shell/QuillmateDoc.h"
+
+#include <filesystem>
+
+#include "AddressBook/dialogs/DlgConfiguration.h"
+#include "AddressBook/dialogs/DlgConnectCaution.h"
+#include "AddressBook/dialogs/DlgConnectionType.h"
+#include "AddressBook/dialogs/DlgDisplayItemConfig.h"
+#include "AddressBook/model/AdrDefs.h"
+#include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
+#include "AddressBook/shell/CommandLine.h"
+#include "AddressBook/shell/LanguageTables.h"
+#include "AddressBook/shell/MainFrame.h"
+#include "AddressBook/shell/QuillmateApp.h"
+#include "AddressBook/views/ListSort.h"
+#include "AddressBook/views/QmtListView.h"
+#include "AddressBook/views/QmtTreeView.h"
+#include "IFDLL/include/Tolvexa.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/wx/CommandIds.h"
+
+namespace {
+
+using qm::ui::ToWxCommandId;
+
+bool IsMachineType(ConnectionType type) { return type == CONNECTION_USB || type == CONNECTION_NET; }
+
+// The help book passed to the library: the program's path with the extension ".CHM".
+std::u16string HelpFilePath() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  self.replace_extension(".CHM");
+  return qm::Utf8ToUtf16(self.string());
+}
+
+// The PC-Fax book named on the command line, as the framework's plain parser finds it.
+std::u16string FileNamedOnCommandLine(const std::vector<std::u16string>& arguments) {
+  CCommandLineInfo plain;
+  ParseCommandLine(arguments, plain);
+  return plain.m_nShellCommand == CCommandLineInfo::FileOpen ? plain.m_strFileName : std::u16string();
+}
+
+}  // namespace
+
+CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u16string>& arguments)
+    : m_io(GetUILanguage(nullptr)) {
+  GetDefaultPcFaxPath(m_lastPcFaxPath);
+  GetDataFolder(m_dataFolder);
+  BindCommands();
+  BindViewCommands();
+
+  const std::u16string help = HelpFilePath();
+  Abif_SetHelpFileName(help.c_str());
+
+  InitColumnTable();
+  if (!m_userInfo.LoadColumnData(m_visibleColumns, m_columnTable)) m_userInfo.SaveColumnData(m_visibleColumns, m_columnTable);
+
+  const int conTypeSave = m_userInfo.GetConTypeSave();
+  bool showDialog = false;
+  if (app.m_commandLineConnection != CONNECTION_NONE) {
+    m_connection.type = app.m_commandLineConnection;
+    m_connection.address = app.m_commandLineAddress;
+    m_commandLineType = app.m_commandLineConnection;
+  } else {
+    m_connection.type = m_userInfo.GetDestType();
+    m_connection.address = m_userInfo.GetDeviceURI();
+    showDialog = m_connection.type == CONNECTION_NONE || m_userInfo.GetConTypeSave() == 0;
+    m_pcFaxPath = FileNamedOnCommandLine(arguments);
+  }
+  m_connection.save = conTypeSave != 0 ? TRUE : FALSE;
+  m_connection.connectPass = TRUE;
+  m_connection.previousAddress.clear();
+  m_connection.previousType = CONNECTION_NONE;
+  if (m_pcFaxPath.empty()) m_userInfo.GetLastFileName(m_pcFaxPath);
+
+  CAdrData book;
+  const WORD machineResult = Connect(&book, showDialog ? TRUE : FALSE);
+  if (machineResult == ADRIO_CANCEL) {
+    m_exitRequested = true;
+    return;
+  }
+  m_connection.connectPass = FALSE;
+
+  const WORD pcFaxResult = m_io.OpenPcFaxBook(m_pcFaxPath, &book, TRUE);
+  if (pcFaxResult != ADRIO_OK) m_pcFaxPath.clear();
+  if (!m_pcFaxPath.empty()) m_lastPcFaxPath = m_pcFaxPath;
+
+  if ((pcFaxResult == ADRIO_OK || machineResult == ADRIO_OK) && m_history.BeginEdit()) {
+    if (machineResult == ADRIO_OK) {
+      LoadAccountStore();
+      m_history.AttachShares(&book);
+    }
+    m_history.ReplaceParts(ADRBOOK_ALL, &book, 0);
+    m_history.EndEdit(nullptr);
+  }
+  m_copySelection.RemoveAll(ADRKIND_ALL);
+  m_copySource.RemoveAll(ADRKIND_ALL);
+}
+
+CQuillmateDoc::~CQuillmateDoc() {
+  // The main window may still paint until it is destroyed at the next idle time.
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->GetDocument() == this) frame->DetachDocument();
+  if (m_exitRequested) return;  // the program ends as if it had never started
+  m_userInfo.SaveColumnData(m_visibleColumns, m_columnTable);
+  m_userInfo.SetLastFileName(m_lastPcFaxPath);
+}
+
+void CQuillmateDoc::BindCommands() {
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileCheckUpdate(); }, ToWxCommandId(ID_FILE_CHECK_UPDATE));
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_connection.type != CONNECTION_OFFLINE); },
+      ToWxCommandId(ID_FILE_CHECK_UPDATE));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileConnectAnother(); }, ToWxCommandId(ID_FILE_CONNECT_ANOTHER));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileEnvironmentSettings(); }, ToWxCommandId(ID_FILE_ENVIRONMENT));
+}
+
+void CQuillmateDoc::BindViewCommands() {
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewCustomize(); }, ToWxCommandId(ID_VIEW_CUSTOMIZE));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditFind(); }, ToWxCommandId(ID_EDIT_FIND));
+  for (ColumnId column = 0; column < COLUMN_COUNT; ++column) {
+    const UINT command = SortCommandFromColumnId(column);
+    Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { OnViewSort(command); }, ToWxCommandId(command));
+    Bind(wxEVT_UPDATE_UI, &CQuillmateDoc::OnUpdateViewSort, this, ToWxCommandId(command));
+  }
+}
+
+void CQuillmateDoc::OnFrameCreated() {
+  if (CMainFrame* frame = GetMainFrame()) frame->InitialUpdateViews();
+  RefreshViews();
+}
+
+void CQuillmateDoc::RefreshViews() {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr) return;
+  if (frame->m_pListView) frame->m_pListView->Refresh();
+  if (frame->m_pTreeView) frame->m_pTreeView->UpdateNodeImages();
+}
+
+UserConfig CQuillmateDoc::GetConfig() const {
+  UserConfig config;
+  m_userInfo.GetConfig(config);
+  return config;
+}
+
+// ---------------------------------------------------------------------------------------
+// Connection
+
+WORD CQuillmateDoc::LoadMachine(CAdrData* book) {
+  UserConfig config;
+  if (!m_userInfo.GetConfig(config) || config.machineAccess != 1) return ADRIO_ERR_EXPORT;
+  if ((m_userInfo.GetDebugFlag() & 1) != 0) {
+    m_machineAvailable = TRUE;
+    m_machineLoaded = TRUE;
+    return ADRIO_OK;
+  }
+  m_io.SetDestinationDevice(static_cast<WORD>(m_connection.type), m_connection.address);
+  const WORD result = m_io.ReadMachineBook(book);
+  CMainFrame* frame = GetMainFrame();
+  if (result == ADRIO_OK) {
+    if (m_connection.save)
+      SaveConnectionSettings();
+    else
+      SaveConTypeSave();
+    m_machineAvailable = TRUE;
+    m_machineLoaded = TRUE;
+    if (frame && frame->m_pTreeView) frame->m_pTreeView->UpdateNodeImages();
+    return ADRIO_OK;
+  }
+  if (result == ADRIO_CANCEL) {
+    m_connection.address = m_connection.previousAddress;
+    m_connection.type = m_connection.previousType;
+    return ADRIO_CANCEL;
+  }
+  if (m_connection.connectPass) return ADRIO_SILENT_FAILURE;
+
+  switch (result) {
+    case ADRIO_ERR_NOTREADY:
+      if ((config.flags & CONFIG_FLAG_HIDE_CONNECT_CAUTION) == 0) {
+        CDlgConnectCaution caution(frame);
+        caution.DoModal();
+        if (caution.m_doNotShow == 1) {
+          config.flags |= CONFIG_FLAG_HIDE_CONNECT_CAUTION;
+          m_userInfo.SetConfig(config);
+        }
+      }
+      break;
+    case ADRIO_ERR_BUSY:
+      AppMessageBox(LoadAppString(IDS_MACHINE_IN_USE), qm::ui::MB_OK);
+      break;
+    case ADRIO_ERR_INUSE:
+      AppMessageBox(LoadAppString(IDS_MACHINE_BOOK_IN_USE), qm::ui::MB_OK);
+      break;
+    case ADRIO_ERR_CORRUPT:
+      AppMessageBox(LoadAppString(IDS_DATA_CORRUPTED), qm::ui::MB_OK);
+      break;
+    default:
+      AppMessageBox(qm::Format(u"%s (%d)", LoadAppString(IDS_DATA_CORRUPTED), static_cast<int>(result)),
+                    qm::ui::MB_OK);
+      break;
+  }
+  m_machineAvailable = FALSE;
+  if (frame && frame->m_pTreeView) frame->m_pTreeView->UpdateNodeImages();
+  return result;
+}
+
+WORD CQuillmateDoc::Connect(CAdrData* book, BOOL showDialog) {
+  const ConnectionInfo saved = m_connection;
+  m_connection.previousAddress = m_connection.address;
+  m_connection.previousType = m_connection.type;
+  const WORD result = ConnectLoop(book, showDialog, saved);
+  // A confirmed dialog silences read failures for the retry question of this call only;
+  // a flag left over would silence a later read's messages.
+  m_connection.connectPass = saved.connectPass;
+  return result;
+}
+
+WORD CQuillmateDoc::ConnectLoop(CAdrData* book, BOOL showDialog, const ConnectionInfo& saved) {
+  const auto restore = [this, &saved] {
+    m_connection = saved;
+    if (IsMachineType(m_connection.type)) {
+      m_io.SetDestinationDevice(static_cast<WORD>(m_connection.type), m_connection.address);
+    }
+  };
+
+  WORD result = ADRIO_OK;
+  for (;;) {
+    if (showDialog && !ShowConnectionDialog(m_connection)) {
+      restore();
+      return ADRIO_CANCEL;
+    }
+    if (!IsMachineType(m_connection.type)) {
+      result = ADRIO_OK;
+      break;
+    }
+    result = LoadMachine(book);
+    while (result == ADRIO_SILENT_FAILURE) {
+      const int answer = AskRetryConnect();
+      if (answer == qm::ui::IDYES) {
+        result = LoadMachine(book);
+        continue;
+      }
+      if (answer == qm::ui::IDNO) break;
+      restore();
+      if (m_connection.previousType == CONNECTION_NONE) return ADRIO_CANCEL;
+      if (LoadMachine(book) != ADRIO_OK) m_connection.type = CONNECTION_OFFLINE;
+      return ADRIO_OK;
+    }
+    if (result == ADRIO_SILENT_FAILURE) {
+      showDialog = TRUE;  // No: choose the connection again
+      continue;
+    }
+    if (result == ADRIO_CANCEL) {
+      restore();
+      return ADRIO_CANCEL;
+    }
+    break;
+  }
+
+  if (m_connection.type == CONNECTION_OFFLINE) {
+    if (m_connection.save)
+      SaveConnectionSettings();
+    else if (m_commandLineType == CONNECTION_NONE)
+      m_userInfo.SetConTypeSave(FALSE);
+  }
+  return result;
+}
+
+BOOL CQuillmateDoc::ShowConnectionDialog(ConnectionInfo& record) {
+  CDlgConnectionType dialog(GetMainFrame(), &m_userInfo);
+  dialog.m_connectionType = record.type == CONNECTION_NONE ? CONNECTION_USB : record.type;
+  dialog.m_keep = record.save;
+  dialog.SetIPAddress(record.address);
+  if (dialog.DoModal() != qm::ui::IDOK) return FALSE;
+  record.type = dialog.m_connectionType;
+  record.address = dialog.GetIPAddress();
+  record.save = dialog.m_keep;
+  record.connectPass = TRUE;
+  return TRUE;
+}
+
+int CQuillmateDoc::AskRetryConnect() {
+  const std::u16string text = LoadAppString(IDS_NO_RESPONSE) + u"\n" + LoadAppString(IDS_RETRY_SAME_CONNECTION) +
+                              u"\n\n" + LoadAppString(IDS_RETRY_NO_HINT);
+  return AppMessageBox(text, qm::ui::MB_YESNOCANCEL | qm::ui::MB_ICONWARNING);
+}
+
+void CQuillmateDoc::SaveConnectionSettings() {
+  if (m_commandLineType != CONNECTION_NONE) return;
+  m_userInfo.SetDestType(m_connection.type);
+  m_userInfo.SetDeviceURI(m_connection.address);
+  m_userInfo.SetConTypeSave(m_connection.save);
+}
+
+void CQuillmateDoc::SaveConTypeSave() {
+  if (m_commandLineType != CONNECTION_NONE) return;
+  m_userInfo.SetConTypeSave(m_connection.save);
+}
+
+void CQuillmateDoc::ShowSaveError(WORD result) {
+  UINT message = 0;
+  switch (result) {
+    case ADRIO_CANCEL:
+      return;
+    case ADRIO_ERR_BUSY:
+      message = IDS_MACHINE_IN_USE;
+      break;
+    case ADRIO_ERR_INUSE:
+      message = IDS_MACHINE_BOOK_IN_USE;
+      break;
+    case ADRIO_ERR_DELAYEDFAX:
+      message = IDS_DELAYED_FAX_NOT_SAVED;
+      break;
+    case ADRIO_ERR_CORRUPT:
+      message = IDS_DATA_CORRUPTED;
+      break;
+    default:
+      if (!m_machineAvailable) return;
+      message = IDS_CANNOT_CONNECT;
+      break;
+  }
+  AppMessageBox(LoadAppString(message), qm::ui::MB_OK);
+}
+
+void CQuillmateDoc::ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts) {
+  if (!m_history.BeginEdit()) return;
+  if (withAccounts) {
+    LoadAccountStore();
+    m_history.AttachShares(&book);
+  }
+  m_history.ReloadParts(&book, bookMask);
+  m_machineModified = FALSE;
+  m_history.EndEdit(nullptr);
+}
+
+WORD CQuillmateDoc::OnFileCheckUpdate() {
+  if (m_machineModified && AppMessageBox(LoadAppString(IDS_DISCARD_MACHINE_CHANGES), qm::ui::MB_YESNO) != qm::ui::IDYES) {
+    return ADRIO_CANCEL;
+  }
+  CAdrData book;
+  m_history.GetCurrent(&book);
+  const WORD result = LoadMachine(&book);
+  if (result != ADRIO_OK) {
+    ShowSaveError(result);
+    return result;
+  }
+  ReloadMachineParts(book, ADRBOOK_AIO, true);
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->Refresh();
+  return ADRIO_OK;
+}
+
+WORD CQuillmateDoc::OnFileConnectAnother() {
+  if (m_machineModified && AppMessageBox(LoadAppString(IDS_DISCARD_MACHINE_CHANGES), qm::ui::MB_YESNO) != qm::ui::IDYES) {
+    return ADRIO_CANCEL;
+  }
+  CAdrData book;
+  m_history.GetCurrent(&book);
+  const WORD result = Connect(&book, TRUE);
+  if (result != ADRIO_OK) {
+    ShowSaveError(result);
+    return result;
+  }
+  m_history.Reset();
+  if (m_connection.type == CONNECTION_OFFLINE) {
+    if (m_history.BeginEdit()) {
+      m_history.ReloadParts(&book, ADRBOOK_PCFAX);
+      m_machineAvailable = FALSE;
+      m_machineLoaded = FALSE;
+      m_machineModified = FALSE;
+      m_history.EndEdit(nullptr);
+    }
+  } else {
+    ReloadMachineParts(book, ADRBOOK_ALL, true);
+  }
+  RefreshViews();
+  return ADRIO_OK;
+}
+
+// ---------------------------------------------------------------------------------------
+// Scan-service account store
+
+BOOL CQuillmateDoc::LoadAccountStore() {
+  ScanServiceAccount account{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword};
+  const AccountStoreLoadResult result = CAccountStore().Load(account);
+  m_scanUserCreated = account.created;
+  m_scanUserLogin = account.login;
+  m_scanUserPassword = account.password;
+  ClearScanServiceAccount(account);
+  if (result.EmptiesShareList()) {
+    CAdrArray<CAdrShareData*> none;
+    m_history.SetShareList(&none);
+  }
+  return result.outcome == AccountStoreLoad::Loaded || result.outcome == AccountStoreLoad::NoFile;
+}
+
+DWORD CQuillmateDoc::SaveAccountStore() {
+  ScanServiceAccount account{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword};
+  const DWORD result = CAccountStore().Save(account);
+  ClearScanServiceAccount(account);
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------
+// Column layout and paths
+
+BOOL CQuillmateDoc::InitColumnTable() {
+  ::InitColumnTable(m_visibleColumns, m_columnTable);
+  return TRUE;
+}
+
+void CQuillmateDoc::GetColumnTitle(ColumnId columnId, std::u16string& title) const { title = ::GetColumnTitle(columnId); }
+
+void CQuillmateDoc::SaveColumnLayout() {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr || frame->m_pListView == nullptr) return;
+  const std::vector<std::pair<ColumnId, int>> layout = frame->m_pListView->GetHeaderLayout();
+  if (layout.empty()) return;  // the list has no columns yet
+  m_visibleColumns.clear();
+  for (const auto& [column, width] : layout) {
+    m_visibleColumns.push_back(column);
+    if (column < m_columnTable.size()) m_columnTable[column].width = width;
+  }
+}
+
+void CQuillmateDoc::GetDataFolder(std::u16string& folder) {
+  const std::filesystem::path path = qm::DocumentsFolder() / "Tessaril" / "Ovalyne QX21x w" / "Quillmate";
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  folder = qm::Utf8ToUtf16(path.string());
+}
+
+void CQuillmateDoc::GetDefaultPcFaxPath(std::u16string& path) const {
+  std::u16string folder;
+  const_cast<CQuillmateDoc*>(this)->GetDataFolder(folder);
+  path = folder + u"/" + LoadAppString(IDS_DEFAULT_BOOK_NAME) + u"." + LoadAppString(IDS_PCFAX_BOOK_EXTENSION);
+}
+
+void CQuillmateDoc::RememberPcFaxPath() {
+  if (!m_pcFaxPath.empty()) m_lastPcFaxPath = m_pcFaxPath;
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void CQuillmateDoc::OnFileEnvironmentSettings() {
+  UserConfig config;
+  m_userInfo.GetConfig(config);
+  CDlgConfiguration dialog(GetMainFrame());
+  dialog.m_machineAccess = config.machineAccess;
+  dialog.m_speedDialRule = config.speedDialRule;
+  dialog.m_realTimeSearch = config.realTimeSearch;
+  dialog.m_doNotShow = m_userInfo.GetConTypeSave();
+  if (dialog.DoModal() != qm::ui::IDOK) return;
+  // Only the settings of this dialog change: the flags keep every bit but the caution's.
+  config.speedDialRule = dialog.m_speedDialRule;
+  config.realTimeSearch = dialog.m_realTimeSearch;
+  config.flags = (config.flags & ~CONFIG_FLAG_HIDE_CONNECT_CAUTION) |
+                 (dialog.m_doNotShow != 0 ? CONFIG_FLAG_HIDE_CONNECT_CAUTION : 0);
+  m_userInfo.SetConfig(config);
+  m_userInfo.SetConTypeSave(dialog.m_doNotShow != 0 ? TRUE : FALSE);
+}
+
+void CQuillmateDoc::OnViewCustomize() {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr || frame->m_pListView == nullptr) return;
+  CQmtListView& list = *frame->m_pListView;
+  const int sortColumn = list.GetSortColumnId();
+  SaveColumnLayout();
+  CDlgDisplayItemConfig dialog(frame, &m_visibleColumns, m_columnTable);
+  if (dialog.DoModal() != qm::ui::IDOK) return;
+  list.BuildColumns();
+  if (sortColumn < 0 || list.HeaderIndexFromColumnId(static_cast<ColumnId>(sortColumn)) < 0) {
+    list.SetSortColumnIndex(-1);
+  }
+}
+
+void CQuillmateDoc::OnEditFind() {
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->OnEditFind();
+}
+
+void CQuillmateDoc::OnViewSort(UINT command) {
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->OnSortCommand(command);
+}
+
+void CQuillmateDoc::OnUpdateViewSort(wxUpdateUIEvent& event) {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr || frame->m_pListView == nullptr) return;
+  const ColumnId column = SortCommandToColumnId(qm::ui::FromWxCommandId(event.GetId()));
+  event.Enable(std::find(m_visibleColumns.begin(), m_visibleColumns.end(), column) != m_visibleColumns.end());
+  event.Check(frame->m_pListView->GetSortColumnId() == static_cast<int>(column));
+}
+
+int CQuillmateDoc::AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId) {
+  CAdrData book;
+  if (!m_history.GetCurrent(&book)) return 0;
+  CAdrGroupPcFax group;
+  if (book.GetPcFaxGroup(groupId, &group) != ADR_OK) return 0;
+  WORD added = 0;
+  for (WORD id : selection) {
+    if (!group.IsMember(id)) ++added;
+  }
+  if (group.GetFreeMemberCount() < added) {
+    AppMessageBox(LoadAppString(added == 1 ? IDS_MEMBER_LIMIT_EXCEEDED : IDS_DATA_LIMIT_EXCEEDED), qm::ui::MB_OK);
+    return 0;
+  }
+  const std::int64_t now = qm::CurrentClock().UtcNow();
+  bool editing = false;
+  for (WORD id : selection) {
+    if (group.IsMember(id)) continue;
+    group.AddMember(id);
+    CAdrMemberPcFax entry;
+    if (book.GetPcFax(id, &entry) != ADR_OK) continue;
+    if (!editing && !m_history.BeginEdit()) return 0;
+    editing = true;
+    entry.m_updateTime = now;
+    m_history.SetPcFax(&entry);
+  }
+  if (!editing) return 0;
+  group.m_updateTime = now;
+  m_history.SetPcFaxGroup(&group);
+  m_pcFaxModified = TRUE;
+  CAdrData before;
+  if (m_history.EndEdit(&before)) {
+    CAdrData after;
+    m_history.GetCurrent(&after);
+    if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->UpdateRows(&after, &before);
+  }
+  return 1;
+}
+
+BOOL CQuillmateDoc::IsRecordModified(WORD id, WORD typeCode) const {
+  const CAdrData* book = m_history.GetSnapshot(m_history.GetCurrentIndex());
+  if (book == nullptr) return FALSE;
+  const auto flag = [&](auto record, auto get) { return (book->*get)(id, &record) == ADR_OK && record.m_modified != 0; };
+  bool modified = false;
+  switch (typeCode) {
+    case 2:
+      modified = flag(CAdrMemberAioContact(), &CAdrData::GetAioContact);
+      break;
+    case 3: {
+      CAdrMemberAioServer server;
+      modified = book->GetAioServer(id, &server) == ADR_OK && server.m_modified != 0;
+      break;
+    }
+    case 4:
+      modified = flag(CAdrMemberPcFax(), &CAdrData::GetPcFax);
+      break;
+    case 5:
+      modified = flag(CAdrGroupAioFax(), &CAdrData::GetAioFaxGroup);
+      break;
+    case 6:
+      modified = flag(CAdrGroupAioEmail(), &CAdrData::GetAioEmailGroup);
+      break;
+    case 7:
+      modified = flag(CAdrGroupPcFax(), &CAdrData::GetPcFaxGroup);
+      break;
+    default:
+      break;
+  }
+  return modified ? TRUE : FALSE;
+}
+
+BOOL CQuillmateDoc::QuerySaveOnClose() { return TRUE; }

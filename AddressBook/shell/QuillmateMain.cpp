@@ -1,0 +1,67 @@
+// The program's entry: a wx application whose start-up is the application object's.
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AddressBook/shell/MainFrame.h"
+#include "AddressBook/shell/QuillmateApp.h"
+#include "AddressBook/views/QmtDetailView.h"
+#include "platform/base/Text.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/wx/WxUiServices.h"
+
+namespace {
+
+int g_exitCode = 0;
+
+class CQuillmateWxApp : public wxApp {
+ public:
+  bool OnInit() override {
+    qm::ui::InstallServices(&m_services);
+    std::vector<std::u16string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(FromArg(argv[i]));
+    m_app = std::make_unique<CQuillmateApp>();
+    if (!m_app->InitInstance(arguments)) {
+      g_exitCode = m_app->ExitCode();
+      m_app.reset();
+      return false;
+    }
+    // The start-up benchmark ends the program once its window has been painted.
+    if (std::getenv("QUILLMATE_BENCH_EXIT_ON_PAINT") != nullptr && m_app->m_pMainWnd) {
+      wxWindow* pane = m_app->m_pMainWnd->m_pDetailView;
+      pane->Bind(wxEVT_PAINT, [this, pane](wxPaintEvent& event) {
+        event.Skip();
+        pane->CallAfter([this] { m_app->m_pMainWnd->Close(true); });
+      });
+    }
+    return true;
+  }
+
+  int OnExit() override {
+    m_app.reset();
+    qm::ui::InstallServices(nullptr);
+    return wxApp::OnExit();
+  }
+
+ private:
+  static std::u16string FromArg(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return qm::Utf8ToUtf16(std::string_view(utf8.data(), utf8.length()));
+  }
+
+  qm::ui::WxUiServices m_services;
+  std::unique_ptr<CQuillmateApp> m_app;
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CQuillmateWxApp);
+
+int main(int argc, char** argv) {
+  const int result = wxEntry(argc, argv);
+  return g_exitCode != 0 ? g_exitCode : (result < 0 ? 0 : result);
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "AddressBook/dialogs/EditorChecks.h"
+#include "AddressBook/resources/Resource.h"
+#include "platform/ui/ScriptedUiServices.h"
+
+namespace {
+
+using qm::ui::ScriptedUiServices;
+
+TEST(EditorChecksTest, EntryNumbersAreReadAsAtoiReadsThem) {
+  const std::pair<std::u16string, int> cases[] = {
+      {u"007", 7},
+      {u"120", 120},
+      {u"", 0},
+      {u"abc", 0},
+      {u"5a", 5},
+      {u"  42", 42},
+      {u"\t9", 9},
+      {u"+3", 3},
+      {u"-4", -4},
+      {u"1 2", 1},
+      {u"99999999999", INT_MAX},
+      {u"-99999999999", INT_MIN},
+      {u"\uff11", 0},  // a full-width digit is no digit
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ParseEntryNumber(text), value) << (&text - &cases[0].first);
+}
+
+class EditorMessagesTest : public ::testing::Test {
+ protected:
+  std::vector<ScriptedUiServices::Shown> Messages() const { return ui.ShownOf(ScriptedUiServices::Kind::Message); }
+
+  ScriptedUiServices ui;
+  qm::ui::ScopedServices scope{ui};
+};
+
+TEST_F(EditorMessagesTest, MissingFieldsAreListedOneALineUnderFillIn) {
+  EXPECT_FALSE(ShowMissingFields({}));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(ShowMissingFields({IDS_ID, IDS_NAME, IDS_INDEX_KEY}));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"Fill in\n\nID\nName\nIndex Key\n");
+  EXPECT_EQ(Messages()[0].caption, u"Quillmate");
+  EXPECT_EQ(Messages()[0].style & qm::ui::MB_TYPEMASK, qm::ui::MB_OK);
+}
+
+TEST_F(EditorMessagesTest, ATextBeyondItsLimitNamesTheLimit) {
+  EXPECT_TRUE(CheckTextLimit(u"12345", 5));
+  EXPECT_TRUE(CheckLengthLimit(200, 200));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(CheckTextLimit(u"123456", 5));
+  EXPECT_FALSE(CheckLengthLimit(201, 200));
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].text, u"Please enter no more than 5 characters.");
+  EXPECT_EQ(Messages()[1].text, u"Please enter no more than 200 characters.");
+}
+
+TEST_F(EditorMessagesTest, TakingOverANumberAsksWithOkAndCancel) {
+  ui.PushAnswer(qm::ui::IDOK);
+  ui.PushAnswer(qm::ui::IDCANCEL);
+  EXPECT_TRUE(ConfirmOverwriteId());
+  EXPECT_FALSE(ConfirmOverwriteId());
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].text, u"The specified ID already exists. Do you want to overwrite?");
+  EXPECT_EQ(Messages()[0].style & qm::ui::MB_TYPEMASK, qm::ui::MB_OKCANCEL);
+}
+
+}  // namespace
