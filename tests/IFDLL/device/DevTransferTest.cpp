@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
