@@ -58,7 +58,8 @@ UINT GetAnsiCodePage() {
   if (qm::RegReadString(qm::RegHive::LocalMachine, kInstalledLanguageRegKey, kInstalledLanguageRegValue, language) ==
           0 &&
       language.size() <= kMaxLanguageCodeLength) {
-    return AnsiCodePageOfLanguage(language);
+    // The language's page is checked as a configured one is.
+    if (const UINT fromLanguage = AnsiCodePageOfLanguage(language); Usable(fromLanguage)) return fromLanguage;
   }
   return kDefaultAnsiCodePage;
 }

@@ -24,6 +24,8 @@ inline constexpr UINT kDefaultAnsiCodePage = 1252;
 // tch 950, kor 949, tha 874, vit 1258; any other code gives 1252.
 UINT AnsiCodePageOfLanguage(std::u16string_view languageCode);
 
-// The setting in use, read at each call. A configured page that the text conversion does
-// not support is passed over like a missing one.
+// The setting in use, read at each call. A configured page, or the installed language's,
+// that the text conversion does not support is passed over like a missing one. Callers
+// that convert with the result still check the conversion: the default page may lack a
+// converter too, and then the conversion fails with a clear status.
 UINT GetAnsiCodePage();

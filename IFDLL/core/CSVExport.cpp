@@ -46,7 +46,8 @@ DWORD Export(const std::filesystem::path& path, INT kind, const CAbifData& data,
              UINT ansiCodePage) {
   CCSVFile file(ansiCodePage);
   try {
-    file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite);
+    // The CSV file is written beside the old one and takes its place only when complete.
+    file.OpenReplacement(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite);
     file.SetMode(CCSVFile::kModeAnsi);
     bool written = true;
     if (kind == EXPKIND_PCFAX) written = WriteList(file, data.m_arrMyFax, PcFaxFields);

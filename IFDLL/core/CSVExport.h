@@ -13,10 +13,11 @@ class CDumpLog;
 inline constexpr INT EXPKIND_PCFAX = 1;    // PC-Fax entries: name, fax number, company, note
 inline constexpr INT EXPKIND_CONTACT = 6;  // contacts: number, name, index key, fax, e-mail, ON/OFF
 
-// Creates (or truncates) the file, others may read but not write it, and writes the
-// list of `kind`; any other kind leaves the file empty and gives 0. Returns 0,
-// ABIF_ERR_MEMORY, or the Windows error code of a failed file operation, which is logged
-// (category import). The file is abandoned after a failure; lines written stay.
+// Writes the list of `kind` as the new contents of the file (created when missing; others
+// may read but not write it meanwhile); any other kind leaves the file empty and gives 0.
+// The new contents are written beside the file and replace it whole when complete.
+// Returns 0, ABIF_ERR_MEMORY, or the Windows error code of a failed file operation, which
+// is logged (category import). After a failure the file is as it was before.
 DWORD Export(const std::filesystem::path& path, INT kind, const CAbifData& data, DWORD reserved);
 // The same with the log and the ANSI code page given.
 DWORD Export(const std::filesystem::path& path, INT kind, const CAbifData& data, DWORD reserved, CDumpLog& log,

@@ -1,9 +1,11 @@
 #include "IFDLL/core/CSVFile.h"
 
 #include <new>
+#include <optional>
 
 #include "IFDLL/core/AnsiCodePage.h"
 #include "IFDLL/core/FileException.h"
+#include "Tolvexa.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -33,16 +35,6 @@ std::u16string Quote(std::u16string_view field) {
   }
   quoted += kQuote;
   return quoted;
-}
-
-// Removes the field's text and the comma after it from `line`. Returns false when no
-// comma followed, so the line is done; a comma that ends the line adds one more, empty
-// field that is not counted.
-bool TakeSeparator(std::u16string& line, std::size_t comma, std::vector<std::u16string>& fields) {
-  if (comma == std::u16string::npos) return false;
-  line.erase(0, comma + 1);
-  if (line.empty()) fields.emplace_back();
-  return true;
 }
 
 }  // namespace
@@ -89,7 +81,7 @@ bool CCSVFile::NextByte(BYTE& byte) {
   return true;
 }
 
-bool CCSVFile::ReadLineBytes(std::string& bytes) {
+CCSVFile::LineResult CCSVFile::ReadLineBytes(std::string& bytes) {
   bytes.clear();
   BYTE byte = 0;
   bool any = false;
@@ -101,20 +93,26 @@ bool CCSVFile::ReadLineBytes(std::string& bytes) {
     }
     bytes.push_back(static_cast<char>(byte));
     if (byte == kLineFeed) break;
+    if (bytes.size() > kMaxLineBytes) return LineResult::TooLong;
   }
-  return any;
+  return any ? LineResult::Line : LineResult::End;
 }
 
 std::u16string CCSVFile::Decode(std::string_view bytes) const {
   if (m_nMode == kModeUtf8) return qm::Utf8ToUtf16(bytes);
-  return qm::CodePageToUtf16(bytes, m_ansiCodePage).value_or(std::u16string());
+  std::optional<std::u16string> text = qm::CodePageToUtf16(bytes, m_ansiCodePage);
+  if (!text) ThrowOsError(ABIF_ERR_FAILED);  // no converter for the ANSI code page
+  return std::move(*text);
 }
 
 BOOL CCSVFile::ReadString(std::u16string& line) {
   line.clear();
+  m_lineTooLong = false;
   if (m_nMode != kModeAnsi && m_nMode != kModeUtf8) return FALSE;
   std::string bytes;
-  if (!ReadLineBytes(bytes)) return FALSE;
+  const LineResult result = ReadLineBytes(bytes);
+  m_lineTooLong = result == LineResult::TooLong;
+  if (result != LineResult::Line) return FALSE;
   if (!bytes.empty() && bytes.back() == static_cast<char>(kLineFeed)) bytes.pop_back();
   line = Decode(bytes);
   return TRUE;
@@ -125,48 +123,57 @@ void CCSVFile::WriteString(std::u16string_view text) {
   if (m_nMode == kModeUtf8) {
     bytes = qm::Utf16ToUtf8(text);
   } else if (m_nMode == kModeAnsi) {
-    bytes = qm::Utf16ToCodePage(text, m_ansiCodePage).value_or(std::string());
+    std::optional<std::string> converted = qm::Utf16ToCodePage(text, m_ansiCodePage);
+    if (!converted) ThrowOsError(ABIF_ERR_FAILED);  // no converter for the ANSI code page
+    bytes = std::move(*converted);
   } else {
     return;
   }
   if (!bytes.empty()) Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
+// Walks the line with a position, so that every character is looked at a bounded
+// number of times however many fields and doubled quotes the line holds.
 INT CCSVFile::ReadRecord(std::vector<std::u16string>& fields) {
   try {
     m_textMode = true;
     fields.clear();
     INT count = 0;
     std::u16string line;
-    if (!ReadString(line)) return kEndOfFile;
-    while (!line.empty()) {
+    if (!ReadString(line)) return m_lineTooLong ? kLineTooLong : kEndOfFile;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
       std::size_t comma = 0;
-      if (line.front() != kQuote) {
-        comma = line.find(kComma);
-        fields.push_back(line.substr(0, comma));
+      if (line[pos] != kQuote) {
+        comma = line.find(kComma, pos);
+        fields.push_back(line.substr(pos, comma == std::u16string::npos ? comma : comma - pos));
       } else {
         std::u16string value;
         for (;;) {
-          line.erase(0, 1);  // the opening quote, or the second of a doubled one
-          std::size_t quote = line.find(kQuote);
+          ++pos;  // the opening quote, or the second of a doubled one
+          std::size_t quote = line.find(kQuote, pos);
           while (quote == std::u16string::npos) {
-            value += line;
+            value.append(line, pos);
             value += u"\r\n";
-            if (!ReadString(line)) return kEndOfFile;
+            if (!ReadString(line)) return m_lineTooLong ? kLineTooLong : kEndOfFile;
+            pos = 0;
             quote = line.find(kQuote);
           }
-          value.append(line, 0, quote);
-          line.erase(0, quote + 1);
-          if (line.empty() || line.front() != kQuote) break;
+          value.append(line, pos, quote - pos);
+          pos = quote + 1;
+          if (pos == line.size() || line[pos] != kQuote) break;
           value += kQuote;
         }
         // Text between the closing quote and the next comma belongs to the field.
-        comma = line.find(kComma);
-        value.append(line, 0, comma);
+        comma = line.find(kComma, pos);
+        value.append(line, pos, comma == std::u16string::npos ? comma : comma - pos);
         fields.push_back(std::move(value));
       }
       ++count;
-      if (!TakeSeparator(line, comma, fields)) break;
+      if (comma == std::u16string::npos) break;
+      pos = comma + 1;
+      // A comma that ends the line adds one more, empty field that is not counted.
+      if (pos == line.size()) fields.emplace_back();
     }
     return count;
   } catch (const std::bad_alloc&) {

@@ -24,6 +24,11 @@ class CCSVFile : public CFile {
   // The record operations' result when memory runs out; negative like end of file.
   static constexpr INT kOutOfMemory = static_cast<INT>(0x80000000u);
   static constexpr INT kEndOfFile = -1;
+  // The record operations' result for a line longer than kMaxLineBytes.
+  static constexpr INT kLineTooLong = -2;
+  // The longest physical line read, in bytes without its line end: far beyond any book's
+  // fields, and a bound on what a file without line ends can make the reader hold.
+  static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
 
   // `ansiCodePage` is the code page of ANSI mode (the setting in use by default).
   CCSVFile();
@@ -34,16 +39,21 @@ class CCSVFile : public CFile {
   UINT GetAnsiCodePage() const { return m_ansiCodePage; }
 
   // Reads one physical line without its line feed, converted from the mode's code page;
-  // FALSE at the end of the file or in an unknown mode. Read errors throw CFileException.
+  // FALSE at the end of the file, in an unknown mode, or for a line longer than
+  // kMaxLineBytes (LineTooLong() then says so). Read errors throw CFileException, and so
+  // does an ANSI code page without a converter (with 0x20000001).
   virtual BOOL ReadString(std::u16string& line);
+  // Whether the last ReadString stopped at a line longer than kMaxLineBytes.
+  bool LineTooLong() const { return m_lineTooLong; }
   // Converts the text to the mode's code page (ANSI: unrepresentable characters become
-  // '?') and writes the bytes; nothing in an unknown mode. Write errors throw.
+  // '?') and writes the bytes; nothing in an unknown mode. Write errors throw, and so does
+  // an ANSI code page without a converter (with 0x20000001), rather than write nothing.
   virtual void WriteString(std::u16string_view text);
 
   // Reads one record into `fields` (emptied first): the number of fields, kEndOfFile at
   // the end of the file (also inside a quoted field, the fields completed before stay),
-  // kOutOfMemory. A line ending in a comma gives one more, empty field that is not
-  // counted, so the count never exceeds the fields returned.
+  // kLineTooLong, kOutOfMemory. Linear in the length of the record. A line ending in a comma gives one more, empty
+  // field that is not counted, so the count never exceeds the fields returned.
   INT ReadRecord(std::vector<std::u16string>& fields);
   // Writes the fields as one record ended by CR LF; returns the number of fields, or
   // kOutOfMemory. In an unknown mode nothing is written and the count is still returned.
@@ -65,9 +75,10 @@ class CCSVFile : public CFile {
   bool NextByte(BYTE& byte);
   bool PeekByte(BYTE& byte);
   bool FillReadAhead();
+  enum class LineResult { Line, End, TooLong };
   // Reads the bytes of one line up to and including its line feed, or up to the end of
-  // the file; false when no byte was left.
-  bool ReadLineBytes(std::string& bytes);
+  // the file; End when no byte was left, TooLong past kMaxLineBytes.
+  LineResult ReadLineBytes(std::string& bytes);
   std::u16string Decode(std::string_view bytes) const;
 
   int m_nMode = 0;
@@ -76,4 +87,5 @@ class CCSVFile : public CFile {
   bool m_textMode = true;
   std::vector<BYTE> m_readAhead;
   std::size_t m_readAheadPos = 0;
+  bool m_lineTooLong = false;
 };

@@ -1,6 +1,7 @@
 #include "IFDLL/core/DumpLog.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -139,11 +140,18 @@ bool CDumpLog::AppendToFile(std::string_view utf8) {
   std::filesystem::create_directories(m_logPath.parent_path(), ignored);
   const int fd = ::open(m_logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  // The whole file, held until close: a writer in another process waits for this line.
+  // The whole file, held until close, keeps other processes' lines apart from this one. A
+  // writer that holds it is tried again a bounded number of times, never waited for.
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  bool ok = ::fcntl(fd, F_OFD_SETLKW, &lock) == 0 && WriteAll(fd, utf8);
+  bool locked = false;
+  for (int attempt = 0; attempt <= kLockRetries && !locked; ++attempt) {
+    if (attempt > 0) sched_yield();
+    locked = ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    if (!locked && errno != EAGAIN && errno != EACCES && errno != EINTR) break;
+  }
+  bool ok = locked && WriteAll(fd, utf8);
   if (::close(fd) != 0) ok = false;
   return ok;
 }

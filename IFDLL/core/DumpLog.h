@@ -66,8 +66,10 @@ class CDumpLog {
   // the level and category are enabled.
   void Output(int level, int category, std::u16string_view format, std::initializer_list<qm::FormatArg> args);
   // Appends `text` to the log file. When that fails, shows "ERROR" once and turns
-  // logging off for the rest of the process.
+  // logging off for the rest of the process. A log file that another process holds locked
+  // is tried kLockRetries more times at once, then counts as a failure.
   void WriteLine(std::u16string_view text);
+  static constexpr int kLockRetries = 100;
   // Reads the settings at the first call; later calls do nothing.
   void LoadSettings();
 

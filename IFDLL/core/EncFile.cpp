@@ -64,7 +64,13 @@ void CEncFile::Load() {
   }
   const std::uint64_t header = kLengthFieldSize + m_signature.size();
   const std::uint64_t check = m_checkBlock.size();
-  if (n > kMaxContainerSize || n < header + CBlowfish::kBlockSize || (n - header) % CBlowfish::kBlockSize != 0) {
+  // Refused on its length alone, before any of it is read or allocated.
+  const std::uint64_t longest =
+      m_maxPayload >= kMaxContainerSize
+          ? kMaxContainerSize
+          : header + (check + m_maxPayload + CBlowfish::kBlockSize - 1) / CBlowfish::kBlockSize * CBlowfish::kBlockSize;
+  if (n > std::min(longest, kMaxContainerSize) || n < header + CBlowfish::kBlockSize ||
+      (n - header) % CBlowfish::kBlockSize != 0) {
     ThrowStatus(ABIF_ERR_FORMAT);
   }
 
@@ -145,9 +151,14 @@ void CEncFile::Abort() {
   CFile::Abort();
 }
 
+// In container mode the save is the whole durable write: the new file was synced once
+// before it took the old one's place, and nothing is synced after the rename.
 void CEncFile::Flush() {
-  if (m_containerMode) Save();
-  CFile::Flush();
+  if (m_containerMode) {
+    Save();
+  } else {
+    CFile::Flush();
+  }
 }
 
 std::uint64_t CEncFile::GetPosition() const {

@@ -26,6 +26,8 @@ class CEncFile : public virtual CFile {
 
   // Set-up before Open.
   void SetContainerMode(bool on) { m_containerMode = on; }
+  // A container too long for a payload of `bytes` is refused before it is read (0x20000008).
+  void SetMaxPayload(std::uint64_t bytes) { m_maxPayload = bytes; }
   void SetSignature(std::span<const BYTE> signature);
   void SetCheckBlock(std::span<const BYTE> checkBlock);
 
@@ -42,7 +44,8 @@ class CEncFile : public virtual CFile {
   virtual DWORD Encrypt(const BYTE* input, BYTE* output, DWORD n);
   virtual void Decrypt(const BYTE* input, BYTE* output, DWORD n);
 
-  // Container mode: Open marks the payload not loaded; Close and Flush save first;
+  // Container mode: Open marks the payload not loaded; Close and Flush save (Flush does
+  // nothing more: the save synced the new file before its rename);
   // Abort drops the payload unsaved; position, seek, read, write and truncation work on
   // the payload. GetLength, LockRange and UnlockRange always reach the real file.
   void Open(const std::filesystem::path& path, UINT openFlags) override;
@@ -63,6 +66,7 @@ class CEncFile : public virtual CFile {
   std::vector<BYTE> m_content;
   std::uint64_t m_contentPosition = 0;
   bool m_containerMode = false;
+  std::uint64_t m_maxPayload = UINT64_MAX;
   bool m_clean = true;
   bool m_loaded = false;
   std::vector<BYTE> m_key;

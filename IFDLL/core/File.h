@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/base/FileHandle.h"
+#include "platform/base/ReplacementFile.h"
 #include "platform/base/WinTypes.h"
 
 class CFile {
@@ -36,9 +38,18 @@ class CFile {
 
   // Opens `path` with the access, sharing and creation given by `openFlags`.
   virtual void Open(const std::filesystem::path& path, UINT openFlags);
+  // Opens a new, empty file that takes the place of `path` when Close succeeds (written
+  // beside it, synced once, renamed over it: a qm::ReplacementFile); reads and writes
+  // reach the new file. Until then the old file stays as it was and is held open as a
+  // writer with the sharing of `openFlags`, so other handles' sharing modes and locks
+  // refuse the rewrite as they would refuse a write, and nobody starts writing meanwhile.
+  // Abort, or a Close that fails, leaves the old file and no new one.
+  void OpenReplacement(const std::filesystem::path& path, UINT openFlags);
+  // Closes; a replacement is committed first (failures throw, and the old file stays).
   virtual void Close();
-  // Closes without throwing.
+  // Closes without throwing; a replacement is dropped.
   virtual void Abort();
+  // Syncs what was written; a replacement is synced once, when Close commits it.
   virtual void Flush();
   virtual std::uint64_t GetPosition() const;
   // Returns the new position; a position before the start throws.
@@ -53,7 +64,7 @@ class CFile {
   virtual void LockRange(std::uint64_t position, std::uint64_t count);
   virtual void UnlockRange(std::uint64_t position, std::uint64_t count);
 
-  bool IsOpen() const { return m_handle.IsOpen(); }
+  bool IsOpen() const { return Handle().IsOpen(); }
 
  protected:
   // Replaces the real file's whole contents: the bytes go to a new file beside it, which
@@ -70,7 +81,13 @@ class CFile {
     std::uint64_t count;
   };
 
+  // The file that reads and writes reach: the new one while a replacement is open.
+  qm::FileHandle& Handle() { return m_fresh ? m_fresh->Handle() : m_handle; }
+  const qm::FileHandle& Handle() const { return m_fresh ? m_fresh->Handle() : m_handle; }
+
   qm::FileHandle m_handle;
+  // While a replacement is open: the new file, and the old one held as a writer.
+  std::unique_ptr<qm::ReplacementFile> m_fresh;
   std::filesystem::path m_path;
   qm::FileHandle::Access m_access = qm::FileHandle::Access::Read;
   qm::FileHandle::Share m_share = qm::FileHandle::Share::DenyNone;

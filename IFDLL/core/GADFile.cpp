@@ -17,6 +17,15 @@ constexpr std::size_t kCompanyUnits = 64;
 constexpr std::size_t kNoteUnits = 254;
 constexpr std::size_t kReservedUnits = 64;
 
+// The longest records, in units, as WriteMyFax and WriteMyFaxGroup write them.
+constexpr std::size_t kMaxMyFaxUnits = CUnicodeFile::kMaxHeadUnits + CUnicodeFile::TextFieldUnits(kFaxNoUnits) +
+                                       CUnicodeFile::TextFieldUnits(kCompanyUnits) +
+                                       CUnicodeFile::TextFieldUnits(kNoteUnits) + CUnicodeFile::kWordFieldUnits +
+                                       CUnicodeFile::kTimeFieldUnits + CUnicodeFile::TextFieldUnits(kReservedUnits) + 1;
+constexpr std::size_t kMaxMyFaxGroupUnits = CUnicodeFile::kMaxHeadUnits + CUnicodeFile::kTimeFieldUnits +
+                                            CUnicodeFile::kWordFieldUnits +
+                                            CUnicodeFile::TextFieldUnits(kMemberSlots<CAbifMyFaxGroupData>) + 1;
+
 }  // namespace
 
 void CGADFile::SetUpContainer() {
@@ -29,6 +38,16 @@ void CGADFile::SetUpContainer() {
 }
 
 bool CGADFile::IsContentEmpty() { return Seek(0, end) == 0; }
+
+std::uint64_t CGADFile::MaxStreamBytes(const CAbifData& store) {
+  return kFrameBytes + RecordBytes(store.m_arrMyFax.m_nLimit, CAbifData::kDefaultMyFaxLimit, kMaxMyFaxUnits) +
+         RecordBytes(store.m_arrMyFaxGroup.m_nLimit, CAbifData::kDefaultMyFaxGroupLimit, kMaxMyFaxGroupUnits);
+}
+
+DWORD CGADFile::ReadData(CAbifData& store) {
+  SetMaxPayload(MaxStreamBytes(store));
+  return CUnicodeFile::ReadData(store);
+}
 
 DWORD CGADFile::ReadRecord(WORD type, CAbifData& store) {
   switch (type) {

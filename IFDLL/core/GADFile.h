@@ -25,6 +25,12 @@ class CGADFile : public CUnicodeFile, public CEncFile {
   // True when the container's plain content holds no byte (a new or 0-byte file).
   bool IsContentEmpty();
 
+  // The longest valid book for a store with the limits of `store`: as many of the longest
+  // entries and groups as the record limits allow (or the store's, when raised above
+  // them). A longer file is refused before any of it is read.
+  static std::uint64_t MaxStreamBytes(const CAbifData& store);
+  DWORD ReadData(CAbifData& store) override;
+
  protected:
   DWORD ReadRecord(WORD type, CAbifData& store) override;
   // All PC-Fax entries, then all PC-Fax groups; the machine's lists are not stored.

@@ -5,6 +5,7 @@
 
 #include "IFDLL/core/AbifData.h"
 #include "IFDLL/core/DataHandles.h"
+#include "IFDLL/core/ExportGuard.h"
 #include "IFDLL/core/GADFile.h"
 #include "IFDLL/core/GADUtil.h"
 #include "Tolvexa.h"
@@ -16,15 +17,11 @@ constexpr uint32_t kFileIfVersion = 2;
 
 std::filesystem::path PathOf(const ABIF_WCHAR* path) { return std::filesystem::path(qm::Utf16ToUtf8(path)); }
 
-// Runs a file operation on a checked path; memory running out becomes a status.
+// Runs a file operation on a checked path; an exception becomes a status.
 template <typename Operation>
 uint32_t WithPath(const ABIF_WCHAR* path, Operation operation) {
   if (!path) return ABIF_ERR_PARAM;
-  try {
-    return operation(PathOf(path));
-  } catch (const std::bad_alloc&) {
-    return ABIF_ERR_MEMORY;
-  }
+  return GuardExport([&] { return operation(PathOf(path)); });
 }
 
 }  // namespace
@@ -56,11 +53,7 @@ uint32_t AbifGADFile_Add(const ABIF_WCHAR* pszPath, CAbifData* hData, uint32_t /
 
 void* AbifGADFile_Lock(const ABIF_WCHAR* pszPath) {
   if (!pszPath) return nullptr;
-  try {
-    return CGADUtil::Lock(PathOf(pszPath));
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  return GuardPointerExport([&]() -> void* { return CGADUtil::Lock(PathOf(pszPath)); });
 }
 
 void AbifGADFile_Unlock(void* hLock) { CGADUtil::Unlock(hLock); }

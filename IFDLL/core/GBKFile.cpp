@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "IFDLL/core/LibrarySettings.h"
@@ -24,6 +25,20 @@ constexpr std::size_t kShareNameUnits = 32;
 constexpr std::size_t kSubjectUnits = 50;
 constexpr std::size_t kBodyUnits = 200;
 
+// The longest records, in units, as the writers below write them.
+using Stream = CUnicodeFile;
+constexpr std::size_t kMaxContactUnits =
+    Stream::kMaxHeadUnits + Stream::TextFieldUnits(kFaxNoUnits) + Stream::TextFieldUnits(kMailAddressUnits) + 1;
+template <typename G>
+constexpr std::size_t kMaxGroupUnits = Stream::kMaxHeadUnits + Stream::kWordFieldUnits +
+                                       Stream::TextFieldUnits(kMemberSlots<G>) + 1;
+constexpr std::size_t kMaxServerUnits =
+    1 + 2 * Stream::kWordFieldUnits + Stream::TextFieldUnits(kNameUnits) + Stream::TextFieldUnits(kServerNameUnits) +
+    Stream::kWordFieldUnits + Stream::TextFieldUnits(kLoginNameUnits) + Stream::TextFieldUnits(kServerPasswordUnits) +
+    Stream::TextFieldUnits(kPathUnits) + Stream::TextFieldUnits(kShareNameUnits) + 1;
+constexpr std::size_t kMaxSubjectUnits = 1 + Stream::TextFieldUnits(kSubjectUnits) + 1;
+constexpr std::size_t kMaxBodyUnits = 1 + Stream::TextFieldUnits(kBodyUnits) + 1;
+
 // The head shared by contacts and groups: number, name, index key and favourite flag.
 template <typename R>
 void TakeHead(R& record, const CUnicodeFile::RecordHead& head) {
@@ -41,10 +56,15 @@ std::vector<BYTE> GetBackupKey() {
   return key;
 }
 
-std::array<BYTE, kBackupKeyLength> CGBKFile::MakeKey(std::u16string_view password, UINT ansiCodePage,
-                                                     std::span<const BYTE, kBackupKeyLength> backupKey) {
+std::optional<std::array<BYTE, kBackupKeyLength>> CGBKFile::MakeKey(std::u16string_view password, UINT ansiCodePage,
+                                                                    std::span<const BYTE, kBackupKeyLength> backupKey) {
   password = password.substr(0, std::min(password.find(u'\0'), kMaxPasswordLength));
-  std::string ansi = qm::Utf16ToCodePage(password, ansiCodePage).value_or(std::string());
+  std::string ansi;
+  if (!password.empty()) {
+    std::optional<std::string> converted = qm::Utf16ToCodePage(password, ansiCodePage);
+    if (!converted) return std::nullopt;
+    ansi = std::move(*converted);
+  }
   std::array<BYTE, kBackupKeyLength> key{};
   const std::size_t fromPassword = std::min(ansi.size(), kBackupKeyLength);
   std::memcpy(key.data(), ansi.data(), fromPassword);
@@ -53,14 +73,32 @@ std::array<BYTE, kBackupKeyLength> CGBKFile::MakeKey(std::u16string_view passwor
   return key;
 }
 
-void CGBKFile::SetPassword(std::u16string_view password, UINT ansiCodePage,
+bool CGBKFile::SetPassword(std::u16string_view password, UINT ansiCodePage,
                            std::span<const BYTE, kBackupKeyLength> backupKey) {
+  std::optional<std::array<BYTE, kBackupKeyLength>> key = MakeKey(password, ansiCodePage, backupKey);
+  if (!key) return false;
   SetContainerMode(true);
   SetSignature(kSignature);
   SetCheckBlock(kCheckBlock);
-  std::array<BYTE, kBackupKeyLength> key = MakeKey(password, ansiCodePage, backupKey);
-  SetKey(key);
-  qm::WipeBytes(key.data(), key.size());
+  SetKey(*key);
+  qm::WipeBytes(key->data(), key->size());
+  return true;
+}
+
+std::uint64_t CGBKFile::MaxStreamBytes(const CAbifData& store) {
+  return kFrameBytes + RecordBytes(store.m_arrContact.m_nLimit, CAbifData::kDefaultContactLimit, kMaxContactUnits) +
+         RecordBytes(store.m_arrFaxGroup.m_nLimit, CAbifData::kDefaultFaxGroupLimit,
+                     kMaxGroupUnits<CAbifFaxGroupData>) +
+         RecordBytes(store.m_arrEMailGroup.m_nLimit, CAbifData::kDefaultEMailGroupLimit,
+                     kMaxGroupUnits<CAbifEMailGroupData>) +
+         RecordBytes(store.m_arrServerAddress.m_nLimit, CAbifData::kDefaultServerAddressLimit, kMaxServerUnits) +
+         RecordBytes(store.m_arrEMailSubject.m_nLimit, CAbifData::kDefaultEMailSubjectLimit, kMaxSubjectUnits) +
+         RecordBytes(store.m_arrEMailBody.m_nLimit, CAbifData::kDefaultEMailBodyLimit, kMaxBodyUnits);
+}
+
+DWORD CGBKFile::ReadData(CAbifData& store) {
+  SetMaxPayload(MaxStreamBytes(store));
+  return CUnicodeFile::ReadData(store);
 }
 
 DWORD CGBKFile::ReadRecord(WORD type, CAbifData& store) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,20 @@ class CGBKFile : public CUnicodeFile, public CEncFile {
   // The 16-byte key of `password`: its first 16 characters in the ANSI code page
   // (unrepresentable ones become '?'), followed by the backup key constant, cut to 16
   // bytes. An empty password gives the constant itself; 16 or more ANSI bytes leave the
-  // constant out.
-  static std::array<BYTE, kBackupKeyLength> MakeKey(std::u16string_view password, UINT ansiCodePage,
-                                                    std::span<const BYTE, kBackupKeyLength> backupKey);
+  // constant out. Nothing when a password is given and the code page has no converter:
+  // the constant alone would let any password, or none, open the file.
+  static std::optional<std::array<BYTE, kBackupKeyLength>> MakeKey(std::u16string_view password, UINT ansiCodePage,
+                                                                   std::span<const BYTE, kBackupKeyLength> backupKey);
 
-  // Sets the object up as a backup container keyed by `password`, before Open.
-  void SetPassword(std::u16string_view password, UINT ansiCodePage, std::span<const BYTE, kBackupKeyLength> backupKey);
+  // Sets the object up as a backup container keyed by `password`, before Open; false (and
+  // nothing set up) when the key cannot be made.
+  bool SetPassword(std::u16string_view password, UINT ansiCodePage, std::span<const BYTE, kBackupKeyLength> backupKey);
+
+  // The longest valid backup for a store with the limits of `store`: as many of each
+  // kind's longest records as the record limits allow (or the store's, when raised above
+  // them). A longer file is refused before any of it is read.
+  static std::uint64_t MaxStreamBytes(const CAbifData& store);
+  DWORD ReadData(CAbifData& store) override;
 
  protected:
   DWORD ReadRecord(WORD type, CAbifData& store) override;

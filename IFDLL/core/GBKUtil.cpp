@@ -87,8 +87,11 @@ template <typename Body>
 DWORD CGBKUtil::RunOnBackup(const std::filesystem::path& path, UINT openFlags, std::u16string_view logFormat,
                             std::u16string_view password, Body body) {
   CGBKFile file;
-  return RunFileStep(m_log, CDumpLog::kCategoryBackup, logFormat, file, [&] {
-    file.SetPassword(password, m_ansiCodePage, m_backupKey);
+  return RunFileStep(m_log, CDumpLog::kCategoryBackup, logFormat, file, [&]() -> DWORD {
+    if (!file.SetPassword(password, m_ansiCodePage, m_backupKey)) {
+      m_log.Error(CDumpLog::kCategoryBackup, u"CGBKUtil: no converter for the ANSI code page %u\n", m_ansiCodePage);
+      return ABIF_ERR_FAILED;
+    }
     file.Open(path, openFlags);
     return body(file);
   });

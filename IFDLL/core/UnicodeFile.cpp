@@ -20,6 +20,9 @@ bool IsControlUnit(char16_t unit) {
 
 std::u16string_view UpToNul(std::u16string_view text) { return text.substr(0, text.find(u'\0')); }
 
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 }  // namespace
 
 std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t budget) {
@@ -30,6 +33,8 @@ std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t 
     budget -= size;
     ++kept;
   }
+  // A cut between the halves of a surrogate pair takes the high half too.
+  if (kept > 0 && kept < text.size() && IsHighSurrogate(text[kept - 1]) && IsLowSurrogate(text[kept])) --kept;
   return std::u16string(text.substr(0, kept));
 }
 

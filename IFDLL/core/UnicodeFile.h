@@ -8,6 +8,7 @@
 // CEncFile they reach the container's plain payload.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -31,6 +32,24 @@ class CUnicodeFile : public virtual CFile {
   static constexpr std::size_t kHeadNameBytes = 64;
   static constexpr std::size_t kHeadShortTextUnits = 20;
   static constexpr std::size_t kHeadShortTextBytes = 20;
+
+  // Units of the longest fields and heads as written and read: a text field of at most
+  // `maxUnits` units and its field end; a word field; a time field; a record head (type
+  // word, number, name, short text, tolerant word).
+  static constexpr std::size_t TextFieldUnits(std::size_t maxUnits) { return maxUnits + 1; }
+  static constexpr std::size_t kWordFieldUnits = 2;
+  static constexpr std::size_t kTimeFieldUnits = 5;
+  static constexpr std::size_t kMaxHeadUnits =
+      1 + kWordFieldUnits + (kHeadNameUnits + 1) + (kHeadShortTextUnits + 1) + kWordFieldUnits;
+  // Bytes of the header, and of the header plus a data end after the last record.
+  static constexpr std::uint64_t kHeaderBytes = 2 * (kHeaderText.size() + 1);
+  static constexpr std::uint64_t kFrameBytes = kHeaderBytes + 2;
+  // Bytes of the records a file may hold for a list with the limit `limit`: the kind's
+  // record limit `defaultLimit`, or the list's own when the caller raised it, of at most
+  // `units` units each. A file with more records than a lower limit still reads up to it.
+  static std::uint64_t RecordBytes(INT limit, INT defaultLimit, std::size_t units) {
+    return static_cast<std::uint64_t>(std::max(limit, defaultLimit)) * units * 2;
+  }
 
   // The fields that the numbered records of both file kinds start with: the number, the
   // name, a short text (a PC-Fax book's short name, a backup's index key) and the tolerant
@@ -59,7 +78,8 @@ class CUnicodeFile : public virtual CFile {
   // Reads 2 bytes; 0 when fewer were left.
   WORD ReadStreamWord();
   // The longest start of `text` whose UTF-8 size, counted unit by unit (surrogate halves
-  // 3 bytes each), is at most `budget` bytes; stops at the first unit that does not fit.
+  // 3 bytes each), is at most `budget` bytes; stops at the first unit that does not fit,
+  // and never between the two halves of a surrogate pair.
   static std::u16string TruncateUtf8(std::u16string_view text, std::size_t budget);
 
  protected:

@@ -42,31 +42,37 @@ bool IsPort(std::string_view text) {
   return value >= 1 && value <= 65535;
 }
 
-// Dotted quad, each part 0-255 without leading zeros.
-bool IsIPv4(std::string_view text) {
+// A dotted quad of four parts of 1 to 3 digits, each below 256, as the program's own check
+// takes it (leading zeros allowed), written in plain decimal: a resolver would read a
+// leading zero as octal.
+std::optional<std::string> DecimalIPv4(std::string_view text) {
+  std::string decimal;
   int parts = 0;
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = text.find('.', start);
     const std::string_view part =
         text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-    if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
+    if (part.empty() || part.size() > 3) return std::nullopt;
     unsigned value = 0;
     for (char c : part) {
-      if (!IsDigit(c)) return false;
+      if (!IsDigit(c)) return std::nullopt;
       value = value * 10 + static_cast<unsigned>(c - '0');
     }
-    if (value > 255) return false;
-    ++parts;
+    if (value > 255) return std::nullopt;
+    if (parts++ > 0) decimal += '.';
+    decimal += std::to_string(value);
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
-  return parts == 4;
+  if (parts != 4) return std::nullopt;
+  return decimal;
 }
 
-// Labels of letters, digits and hyphens (no hyphen at either end); a name made only of
-// digits and dots must be an IPv4 address instead.
+// Labels of letters, digits, hyphens and underscores (no hyphen at either end), with an
+// optional final dot; a name made only of digits and dots must be an IPv4 address instead.
 bool IsHostName(std::string_view text) {
+  if (text.size() > 1 && text.back() == '.') text.remove_suffix(1);
   if (text.empty() || text.size() > kMaxHostName) return false;
   bool onlyDigitsAndDots = true;
   std::size_t start = 0;
@@ -76,7 +82,7 @@ bool IsHostName(std::string_view text) {
         text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     if (label.empty() || label.size() > kMaxLabel || label.front() == '-' || label.back() == '-') return false;
     for (char c : label) {
-      if (!IsAlnum(c) && c != '-') return false;
+      if (!IsAlnum(c) && c != '-' && c != '_') return false;
       if (!IsDigit(c)) onlyDigitsAndDots = false;
     }
     if (dot == std::string_view::npos) break;
@@ -85,9 +91,22 @@ bool IsHostName(std::string_view text) {
   return !onlyDigitsAndDots;
 }
 
+// Characters a zone of an IPv6 literal may hold in a URL: the unreserved ones.
+bool IsZoneChar(char c) { return IsAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+
+// "[literal]" or "[literal%zone]" with a non-empty zone of interface-name characters.
 bool IsBracketedIPv6(std::string_view text) {
   if (text.size() < 4 || text.front() != '[' || text.back() != ']') return false;
-  const std::string literal(text.substr(1, text.size() - 2));
+  std::string_view inner = text.substr(1, text.size() - 2);
+  if (const std::size_t percent = inner.find('%'); percent != std::string_view::npos) {
+    const std::string_view zone = inner.substr(percent + 1);
+    if (zone.empty()) return false;
+    for (char c : zone) {
+      if (!IsZoneChar(c)) return false;
+    }
+    inner = inner.substr(0, percent);
+  }
+  const std::string literal(inner);
   in6_addr address{};
   return inet_pton(AF_INET6, literal.c_str(), &address) == 1;
 }
@@ -103,6 +122,32 @@ std::optional<std::string> ToAscii(std::u16string_view text) {
   return ascii;
 }
 
+// The address as the endpoint's URL takes it, or nothing when it is no valid machine
+// address: a host name, an IPv4 address or a bracketed IPv6 literal (with a zone or not),
+// each with an optional ":port".
+std::optional<std::string> EndpointAuthority(std::u16string_view address) {
+  const std::optional<std::string> ascii = ToAscii(address);
+  if (!ascii) return std::nullopt;
+  std::string_view host = *ascii;
+  if (!host.empty() && host.front() == '[') {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = host.substr(close + 1);
+    if (!rest.empty() && (rest.front() != ':' || !IsPort(rest.substr(1)))) return std::nullopt;
+    if (!IsBracketedIPv6(host.substr(0, close + 1))) return std::nullopt;
+    return *ascii;
+  }
+  std::string_view port;
+  if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+    port = host.substr(colon);
+    if (!IsPort(port.substr(1))) return std::nullopt;
+    host = host.substr(0, colon);
+  }
+  if (std::optional<std::string> ipv4 = DecimalIPv4(host)) return *ipv4 + std::string(port);
+  if (IsHostName(host)) return std::string(host) + std::string(port);
+  return std::nullopt;
+}
+
 bool IsConnectionError(int error) {
   return error == SOAP_EOF || (error >= SOAP_NO_DATA && error <= SOAP_HTTP_METHOD) || error == SOAP_TCP_ERROR ||
          error == SOAP_HTTP_ERROR || (error >= 100 && error <= 599);
@@ -112,23 +157,7 @@ bool IsFault(int error) { return error == SOAP_CLI_FAULT || error == SOAP_SVR_FA
 
 }  // namespace
 
-bool IsValidMachineAddress(std::u16string_view address) {
-  const std::optional<std::string> ascii = ToAscii(address);
-  if (!ascii) return false;
-  std::string_view host = *ascii;
-  if (!host.empty() && host.front() == '[') {
-    const std::size_t close = host.find(']');
-    if (close == std::string_view::npos) return false;
-    const std::string_view rest = host.substr(close + 1);
-    if (!rest.empty() && (rest.front() != ':' || !IsPort(rest.substr(1)))) return false;
-    return IsBracketedIPv6(host.substr(0, close + 1));
-  }
-  if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
-    if (!IsPort(host.substr(colon + 1))) return false;
-    host = host.substr(0, colon);
-  }
-  return IsIPv4(host) || IsHostName(host);
-}
+bool IsValidMachineAddress(std::u16string_view address) { return EndpointAuthority(address).has_value(); }
 
 aioNetAccess::aioNetAccess() = default;
 
@@ -145,9 +174,9 @@ DWORD aioNetAccess::SetEndPoint(std::u16string_view address) {
   DropReply();
   m_endpoint.clear();
   m_client.reset();
-  if (!IsValidMachineAddress(address)) return AIO_E_NOTREADY;
-  // Checked addresses are ASCII, so the ANSI form is the same text.
-  std::string url = "http://" + *ToAscii(address) + "/";
+  const std::optional<std::string> authority = EndpointAuthority(address);
+  if (!authority) return AIO_E_NOTREADY;
+  std::string url = "http://" + *authority + "/";
   if (url.size() > kMaxUrl) return AIO_E_NOTREADY;
   url.pop_back();
   url += kAioServicePath;
@@ -244,8 +273,12 @@ DWORD aioNetAccess_Open(std::u16string_view address) {
   std::lock_guard lock(g_instanceMutex);
   try {
     if (g_instance != nullptr) return 0;
-    g_instance = new aioNetAccess();
-    return g_instance->SetEndPoint(address);
+    // An instance is kept only with an endpoint: one left without would take the next
+    // operation's open as done and fail its every call.
+    auto instance = std::make_unique<aioNetAccess>();
+    const DWORD result = instance->SetEndPoint(address);
+    if (result == 0) g_instance = instance.release();
+    return result;
   } catch (const std::bad_alloc&) {
     return AIO_E_OUTOFMEMORY;
   } catch (...) {

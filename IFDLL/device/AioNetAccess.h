@@ -28,8 +28,11 @@ inline constexpr std::string_view kAioServicePath = "/aio-svc/abook";
 // "Session Full" faults are retried this often, each after 1000 ms.
 inline constexpr int kAioSessionFullRetries = 10;
 
-// True for a host name, an IPv4 address or a bracketed IPv6 literal, each with an
-// optional ":port"; only such an address is put into the endpoint URL.
+// True for what the program's own address checks accept: a host name (letters, digits,
+// hyphens and underscores, with an optional final dot), an IPv4 address (leading zeros
+// allowed; the endpoint has it in plain decimal) or a bracketed IPv6 literal with an
+// optional zone ("[fe80::1%eth0]"), each with an optional ":port". Only such an address
+// is put into the endpoint URL.
 bool IsValidMachineAddress(std::u16string_view address);
 
 class aioNetAccess {
@@ -60,7 +63,8 @@ class aioNetAccess {
   std::unique_ptr<AioCmdBinProxy> m_client;
 };
 
-// The process-wide instance, guarded by one mutex.
+// The process-wide instance, guarded by one mutex. An open whose address is refused
+// leaves no instance behind.
 DWORD aioNetAccess_Open(std::u16string_view address);
 DWORD aioNetAccess_Close();
 DWORD aioNetAccess_Write(const BYTE* data, DWORD count);

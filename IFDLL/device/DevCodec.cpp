@@ -366,10 +366,33 @@ DWORD GroupsLength(const CAbifData& data, WORD capacity) {
 
 }  // namespace
 
-DWORD ReadContactReplyCapacity(const _DEVSPEC& spec) { return spec.wContact * 212u + 20; }
-DWORD ReadEMailReplyCapacity(const _DEVSPEC& spec) { return spec.wEMailGroup * (96u + 2u * spec.wContact) + 20; }
-DWORD ReadFaxReplyCapacity(const _DEVSPEC& spec) { return spec.wFaxGroup * (96u + 2u * spec.wContact) + 20; }
-DWORD ReadServerAddressReplyCapacity(const _DEVSPEC& spec) { return spec.wServerAddress * 402u + 20; }
+void BoundCapacities(_DEVSPEC& spec) {
+  const auto bound = [](WORD& capacity, INT limit) { capacity = static_cast<WORD>(std::min<INT>(capacity, limit)); };
+  bound(spec.wContact, CAbifData::kDefaultContactLimit);
+  bound(spec.wEMailGroup, CAbifData::kDefaultEMailGroupLimit);
+  bound(spec.wServerAddress, CAbifData::kDefaultServerAddressLimit);
+  bound(spec.wFaxGroup, CAbifData::kDefaultFaxGroupLimit);
+}
+
+namespace {
+
+// Bounded capacities give replies of a few kilobytes; this caps any other.
+constexpr std::uint64_t kMaxReplyCapacity = 1024 * 1024;
+
+DWORD ReplyCapacity(std::uint64_t entries, std::uint64_t entrySize) {
+  return static_cast<DWORD>(std::min(entries * entrySize + 20, kMaxReplyCapacity));
+}
+
+}  // namespace
+
+DWORD ReadContactReplyCapacity(const _DEVSPEC& spec) { return ReplyCapacity(spec.wContact, 212); }
+DWORD ReadEMailReplyCapacity(const _DEVSPEC& spec) {
+  return ReplyCapacity(spec.wEMailGroup, 96 + 2 * std::uint64_t{spec.wContact});
+}
+DWORD ReadFaxReplyCapacity(const _DEVSPEC& spec) {
+  return ReplyCapacity(spec.wFaxGroup, 96 + 2 * std::uint64_t{spec.wContact});
+}
+DWORD ReadServerAddressReplyCapacity(const _DEVSPEC& spec) { return ReplyCapacity(spec.wServerAddress, 402); }
 
 DWORD WriteServerAddressRequestLength(const CAbifData& data) {
   return WriteLength(data.m_arrServerAddress.GetSize(), kDevServerEntrySize);

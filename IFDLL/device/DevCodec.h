@@ -80,6 +80,13 @@ inline constexpr DWORD kReadSingleRequestLength = 20;    // servers, subject, bo
 inline constexpr DWORD kReadEMailSubjectReplyCapacity = 72;
 inline constexpr DWORD kReadEMailBodyReplyCapacity = 222;
 
+// Bounds the capacities a machine reported by the record limits of each kind (120
+// contacts, 10 e-mail groups, 32 server destinations, 6 fax groups), so that a hostile or
+// broken machine cannot make the library size its buffers from 16-bit products.
+void BoundCapacities(_DEVSPEC& spec);
+
+// Reply sizes, computed in 64 bits so that they never wrap, and never above 1 MiB; the
+// capacities of a bounded _DEVSPEC give a few kilobytes.
 DWORD ReadContactReplyCapacity(const _DEVSPEC& spec);
 DWORD ReadEMailReplyCapacity(const _DEVSPEC& spec);
 DWORD ReadFaxReplyCapacity(const _DEVSPEC& spec);

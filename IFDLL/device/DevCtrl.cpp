@@ -167,7 +167,12 @@ DWORD CDevCtrl::ReadSpec(_DEVSPEC* spec, WORD passcode, WORD lockKind) {
   return RunWithReply(
       u"    ReadSpec: Start\n", u"    ReadSpec: End(0x%x)\n", kReadSpecRequestLength, kReadSpecReplyCapacity,
       [&](std::span<BYTE> out) { return MakeReadSpecRequest(passcode, lockKind, out); },
-      [&](std::span<const BYTE> reply) { return ParseReadSpecReply(reply, spec); });
+      [&](std::span<const BYTE> reply) {
+        const DWORD result = ParseReadSpecReply(reply, spec);
+        // Everything sized from the capacities is sized from bounded ones.
+        if (result == ABIF_OK) BoundCapacities(*spec);
+        return result;
+      });
 }
 
 DWORD CDevCtrl::ReadContact(const _DEVSPEC& spec, CAbifData& data, WORD passcode, WORD lockKind) {

@@ -49,6 +49,7 @@ class CDevCtrl {
   DWORD CheckPasswordLock(WORD lockKindAsked, WORD* lockKindInUse);
   // ABIF_ERR_PASSWORD when the machine refuses the passcode.
   DWORD CheckPassword(WORD passcode, WORD lockKind);
+  // The capacities come back bounded by the record limits (BoundCapacities).
   DWORD ReadSpec(_DEVSPEC* spec, WORD passcode, WORD lockKind);
   // Reads append every entry of one kind to `data`.
   DWORD ReadContact(const _DEVSPEC& spec, CAbifData& data, WORD passcode, WORD lockKind);

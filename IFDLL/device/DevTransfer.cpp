@@ -78,8 +78,10 @@ bool DecryptDevicePayload(BYTE* buffer, DWORD length, DWORD bufferSize, BYTE* ou
 
 bool VerifyReplyChecksum(const BYTE* message, DWORD length) {
   constexpr DWORD kHeaderSize = 14;
+  constexpr DWORD kFlagByte = 3;
   if (message == nullptr || length % 2 != 0) return false;
-  if (message[3] == 0) return true;
+  // A message too short to hold the flag has none set; nothing past it is read.
+  if (length <= kFlagByte || message[kFlagByte] == 0) return true;
   if (length <= kHeaderSize) return false;
   DWORD sum = 0;
   for (DWORD offset = kHeaderSize; offset + 1 < length; offset += 2) sum += GetBE16(message + offset);

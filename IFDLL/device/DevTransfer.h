@@ -96,7 +96,8 @@ bool EncryptDevicePayload(const BYTE* data, DWORD n, std::vector<BYTE>& out);
 // deciphered BE32 length whenever the decipherment ran, even when it then fails on it.
 bool DecryptDevicePayload(BYTE* buffer, DWORD length, DWORD bufferSize, BYTE* out, DWORD capacity,
                           DWORD* messageLength);
-// The reply message check: an odd length fails; no checksum flag (byte 3) passes; else the
+// The reply message check: an odd length fails; no checksum flag (byte 3, none in a message
+// of fewer than 4 bytes, which is never read past its length) passes; else the
 // BE32 at bytes 10-13 must equal the wrapping sum of the BE16 words from byte 14 on.
 bool VerifyReplyChecksum(const BYTE* message, DWORD length);
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "IFDLL/core/DataHandles.h"
+#include "IFDLL/core/ExportGuard.h"
 #include "IFDLL/device/DestinationDevice.h"
 #include "IFDLL/device/DeviceOperations.h"
 #include "Tolvexa.h"
@@ -23,16 +24,14 @@ void PrepareDeviceWindows() {
 #endif
 }
 
-// Runs an operation; running out of memory anywhere in it becomes a status, never an
-// exception across the library's boundary.
+// Runs an operation; any exception in it becomes a status, never an exception across the
+// library's boundary.
 template <typename Operation>
 uint32_t Guarded(Operation operation) {
-  try {
+  return GuardExport([&] {
     PrepareDeviceWindows();
     return operation();
-  } catch (const std::bad_alloc&) {
-    return ABIF_ERR_MEMORY;
-  }
+  });
 }
 
 }  // namespace
@@ -42,9 +41,11 @@ extern "C" {
 uint32_t AbifDevice_SetDestinationDevice(const ABIF_WCHAR* /*pszReserved*/, uint16_t wUseNetwork,
                                          const ABIF_WCHAR* pszAddress, uint32_t dwIfVersion) {
   if (dwIfVersion != CDestinationDevice::kInterfaceVersion) return ABIF_ERR_PARAM;
-  CDestinationDevice::ForThisThread().Set(static_cast<std::int16_t>(wUseNetwork),
-                                          pszAddress ? std::u16string_view(pszAddress) : std::u16string_view());
-  return ABIF_OK;
+  return GuardExport([&] {
+    CDestinationDevice::ForThisThread().Set(static_cast<std::int16_t>(wUseNetwork),
+                                            pszAddress ? std::u16string_view(pszAddress) : std::u16string_view());
+    return ABIF_OK;
+  });
 }
 
 uint32_t AbifDevice_GetStatus(ABIF_WCHAR* pszDeviceName, uint32_t dwFlags) {

@@ -1,5 +1,6 @@
 #include "IFDLL/device/DeviceOperations.h"
 
+#include <atomic>
 #include <bit>
 #include <optional>
 
@@ -273,6 +274,23 @@ DWORD RunDestination(CProgressRun& run, _DEVPARAM& param, DESTDEVICE& destinatio
 
 // ---- Bodies ----
 
+// The one machine operation of the process while it runs: a second one, from another
+// thread or from inside this one's windows, would take over its transport instance.
+class CMachineTurn {
+ public:
+  CMachineTurn() : m_taken(!s_busy.exchange(true)) {}
+  ~CMachineTurn() {
+    if (m_taken) s_busy = false;
+  }
+  CMachineTurn(const CMachineTurn&) = delete;
+  CMachineTurn& operator=(const CMachineTurn&) = delete;
+  bool Taken() const { return m_taken; }
+
+ private:
+  static inline std::atomic<bool> s_busy{false};
+  bool m_taken;
+};
+
 // False for a missing buffer; an empty one receives the default name.
 bool CompleteDeviceName(char16_t* deviceName) {
   if (deviceName == nullptr) return false;
@@ -440,6 +458,8 @@ void ThreadFunc_WriteData(CProgressRun& run, _DEVPARAM& param) {
 
 DWORD DeviceGetStatus(char16_t* deviceName, DWORD flags) {
   if (!CompleteDeviceName(deviceName)) return ABIF_ERR_PARAM;
+  const CMachineTurn turn;
+  if (!turn.Taken()) return ABIF_ERR_DEVICE_IN_USE;
   _DEVPARAM param = MakeParam(deviceName, flags);
   return RunWorker(&ThreadFunc_GetStatus, param);
 }
@@ -448,6 +468,8 @@ DWORD DeviceCertificationPassword(char16_t* deviceName, DWORD flags, char16_t* p
   if (!CompleteDeviceName(deviceName)) return ABIF_ERR_PARAM;
   if (!(flags & ABIF_FLAG_PASSWORD)) return ABIF_OK;
   if (passcode == nullptr) return ABIF_ERR_PARAM;
+  const CMachineTurn turn;
+  if (!turn.Taken()) return ABIF_ERR_DEVICE_IN_USE;
   _DEVPARAM param = MakeParam(deviceName, flags);
   // One run object serves every attempt of this call.
   CProgressRun run(&ThreadFunc_CertificationPassword, param, IsVisible(flags));
@@ -491,6 +513,8 @@ DWORD DeviceCertificationPassword(char16_t* deviceName, DWORD flags, char16_t* p
 
 DWORD DeviceReadData(char16_t* deviceName, CAbifData* target, DWORD flags, const char16_t* passcode) {
   if (!CompleteDeviceName(deviceName)) return ABIF_ERR_PARAM;
+  const CMachineTurn turn;
+  if (!turn.Taken()) return ABIF_ERR_DEVICE_IN_USE;
   _DEVPARAM param = MakeParam(deviceName, flags);
   param.pTargetData = target;
   param.strPasscode = passcode ? std::u16string(passcode) : std::u16string();
@@ -502,6 +526,8 @@ DWORD DeviceReadData(char16_t* deviceName, CAbifData* target, DWORD flags, const
 DWORD DeviceUpdateData(char16_t* deviceName, CAbifData* base, CAbifData* newData, CAbifData* output, DWORD flags,
                        const char16_t* passcode) {
   if (!CompleteDeviceName(deviceName)) return ABIF_ERR_PARAM;
+  const CMachineTurn turn;
+  if (!turn.Taken()) return ABIF_ERR_DEVICE_IN_USE;
   std::optional<CAbifData> baseCopy;
   std::optional<CAbifData> newCopy;
   CAbifData* preparedBase = Prepared(base, output, baseCopy);
@@ -524,7 +550,9 @@ DWORD DeviceUpdateData(char16_t* deviceName, CAbifData* base, CAbifData* newData
 DWORD DeviceWriteData(char16_t* deviceName, CAbifData* data, DWORD flags, DESTDEVICE* destinations, WORD count) {
   if (!CompleteDeviceName(deviceName)) return ABIF_ERR_PARAM;
   if (count > 0 && destinations == nullptr) return ABIF_ERR_PARAM;
-  for (WORD i = 0; i < count; ++i) destinations[i].dwResult = ABIF_ERR_CANCELED;
+  const CMachineTurn turn;
+  for (WORD i = 0; i < count; ++i) destinations[i].dwResult = turn.Taken() ? ABIF_ERR_CANCELED : ABIF_ERR_DEVICE_IN_USE;
+  if (!turn.Taken()) return ABIF_ERR_DEVICE_IN_USE;
   std::optional<CAbifData> copy;
   _DEVPARAM param = MakeParam(deviceName, flags | kMachineKinds);
   param.pNewData = Prepared(data, nullptr, copy);

@@ -37,13 +37,17 @@ DWORD MapDeviceStatus(DWORD code);
 // Only the low 16 bits of the number count.
 WORD ParsePasscode(std::u16string_view text);
 
+// The network transport is one instance for the whole process, so one machine operation
+// runs at a time: an operation started while another one runs, on any thread, gets
+// ABIF_ERR_DEVICE_IN_USE at once and talks to no machine.
 DWORD DeviceGetStatus(char16_t* deviceName, DWORD flags);
 // `passcode`: a buffer of kPasscodeBufferSize units, in/out.
 DWORD DeviceCertificationPassword(char16_t* deviceName, DWORD flags, char16_t* passcode);
 DWORD DeviceReadData(char16_t* deviceName, CAbifData* target, DWORD flags, const char16_t* passcode);
 DWORD DeviceUpdateData(char16_t* deviceName, CAbifData* base, CAbifData* newData, CAbifData* output, DWORD flags,
                        const char16_t* passcode);
-// Always 0 once started; each destination's result holds its status.
+// Always 0 once started; each destination's result holds its status. While another
+// operation runs, every result and the return value are ABIF_ERR_DEVICE_IN_USE.
 DWORD DeviceWriteData(char16_t* deviceName, CAbifData* data, DWORD flags, DESTDEVICE* destinations, WORD count);
 
 void ThreadFunc_GetStatus(CProgressRun& run, _DEVPARAM& param);

@@ -55,7 +55,7 @@ AddressPicker SetAddressPicker(AddressPicker picker) {
   return std::exchange(InstalledPicker(), std::move(picker));
 }
 
-HRESULT RunAddressPicker(void* parent, const AbAddressParams& params, const std::vector<AbPickItem>& items,
+HRESULT RunAddressPicker(wxWindow* parent, const AbAddressParams& params, const std::vector<AbPickItem>& items,
                          std::vector<std::size_t>& picked) {
   AddressPicker picker;
   {

@@ -16,6 +16,10 @@
 
 #include "platform/base/WinTypes.h"
 
+// The window the address dialog belongs to, passed through as itself: the code here never
+// draws one, so it only names the type.
+class wxWindow;
+
 // Property tags (the wide-string forms of the string properties).
 inline constexpr ULONG PR_NORMALIZED_SUBJECT = 0x0E1D001F;
 inline constexpr ULONG PR_DISPLAY_NAME = 0x3001001F;
@@ -105,7 +109,7 @@ class IAddressBook {
   virtual ~IAddressBook() = default;
   // Lets the user pick entries: AB_OK with the picked rows in order (possibly none),
   // MAPI_E_USER_CANCEL, or another failure.
-  virtual HRESULT Address(void* parent, const AbAddressParams& params, std::vector<AbRow>& picked) = 0;
+  virtual HRESULT Address(wxWindow* parent, const AbAddressParams& params, std::vector<AbRow>& picked) = 0;
   virtual HRESULT OpenMailUser(std::string_view entryId, std::unique_ptr<IAbMailUser>& user) = 0;
   virtual HRESULT OpenDistList(std::string_view entryId, std::unique_ptr<IAbDistList>& list) = 0;
 };
@@ -119,7 +123,7 @@ struct AbPickItem {
 
 // The address dialog: shows `items` and puts the indexes of the picked ones, in the
 // order picked, into `picked`. AB_OK, MAPI_E_USER_CANCEL or another failure.
-using AddressPicker = std::function<HRESULT(void* parent, const AbAddressParams& params,
+using AddressPicker = std::function<HRESULT(wxWindow* parent, const AbAddressParams& params,
                                             const std::vector<AbPickItem>& items, std::vector<std::size_t>& picked)>;
 
 // Installs the process's address dialog (an empty function removes it); returns the
@@ -127,5 +131,5 @@ using AddressPicker = std::function<HRESULT(void* parent, const AbAddressParams&
 AddressPicker SetAddressPicker(AddressPicker picker);
 // Runs the installed address dialog; MAPI_E_USER_CANCEL when none is installed.
 // Indexes outside `items` are dropped.
-HRESULT RunAddressPicker(void* parent, const AbAddressParams& params, const std::vector<AbPickItem>& items,
+HRESULT RunAddressPicker(wxWindow* parent, const AbAddressParams& params, const std::vector<AbPickItem>& items,
                          std::vector<std::size_t>& picked);

@@ -160,6 +160,7 @@ DWORD ReadRows(CCSVFile& file, int kind, CAbifData& store, const CsvColumnMap& m
   for (;;) {
     const INT count = file.ReadRecord(fields);
     if (count == CCSVFile::kOutOfMemory) return ABIF_ERR_MEMORY;
+    if (count == CCSVFile::kLineTooLong) return ABIF_ERR_FORMAT;
     if (count < 0) return result;
     if (skipTitle) {
       skipTitle = false;
@@ -172,8 +173,9 @@ DWORD ReadRows(CCSVFile& file, int kind, CAbifData& store, const CsvColumnMap& m
 
 // Opens the file, decides its encoding and runs `read` on it; `opened` runs once the file
 // is open. The file is closed, or abandoned after a file error, on every path. 0, the
-// system error code of a file error, 0x20000001 for UTF-16, 0x2000000b out of memory.
-DWORD ReadCsv(std::u16string_view path, UINT ansiCodePage, const std::function<DWORD(CCSVFile&)>& read,
+// system error code of a file error, 0x20000001 for UTF-16, 0x20000008 for a line longer
+// than the reader takes, 0x2000000b out of memory. A line too long is logged as such.
+DWORD ReadCsv(std::u16string_view path, UINT ansiCodePage, CDumpLog& log, const std::function<DWORD(CCSVFile&)>& read,
               const std::function<void()>& opened = nullptr) {
   CCSVFile file(ansiCodePage);
   DWORD result = ABIF_OK;
@@ -182,6 +184,10 @@ DWORD ReadCsv(std::u16string_view path, UINT ansiCodePage, const std::function<D
     if (opened) opened();
     result = SetModeFromMark(file);
     if (result == ABIF_OK) result = read(file);
+    if (file.LineTooLong()) {
+      log.Error(CDumpLog::kCategoryImport, u"ReadCsv: a line is longer than %u bytes\n",
+                static_cast<std::uint64_t>(CCSVFile::kMaxLineBytes));
+    }
     file.Close();
   } catch (const CFileException& e) {
     file.Abort();
@@ -202,10 +208,11 @@ DWORD ReadCsvFirstLine(void* /*parent*/, std::u16string_view path, std::vector<s
 DWORD ReadCsvFirstLine(std::u16string_view path, std::vector<std::u16string>& titles, CDumpLog& log,
                        UINT ansiCodePage) {
   log.Info(CDumpLog::kCategoryImport, u"ReadCsvFirstLine: Start\n");
-  const DWORD result = ReadCsv(path, ansiCodePage, [&titles](CCSVFile& file) -> DWORD {
-    if (file.ReadRecord(titles) != CCSVFile::kOutOfMemory) return ABIF_OK;
+  const DWORD result = ReadCsv(path, ansiCodePage, log, [&titles](CCSVFile& file) -> DWORD {
+    const INT count = file.ReadRecord(titles);
+    if (count != CCSVFile::kOutOfMemory && count != CCSVFile::kLineTooLong) return ABIF_OK;
     titles.clear();
-    return ABIF_ERR_MEMORY;
+    return count == CCSVFile::kOutOfMemory ? ABIF_ERR_MEMORY : ABIF_ERR_FORMAT;
   });
   log.Result(result == ABIF_OK, CDumpLog::kCategoryImport, u"ReadCsvFirstLine: (0x%x)\n", result);
   return result;
@@ -220,7 +227,7 @@ DWORD ReadCsvAll(std::u16string_view path, int kind, CAbifData& store, const Csv
                  CDumpLog& log, UINT ansiCodePage) {
   log.Info(CDumpLog::kCategoryImport, u"ReadCsvAll: Start\n");
   const DWORD result = ReadCsv(
-      path, ansiCodePage,
+      path, ansiCodePage, log,
       [&](CCSVFile& file) -> DWORD { return ReadRows(file, kind, store, map, firstRowIsTitle != FALSE); },
       [&store] {
         // Emptied once the file is open, so adding cannot fail on a limit.

@@ -26,7 +26,8 @@ inline constexpr std::size_t kImportMailUnits = 64;
 using CsvColumnMap = int[5];
 
 // The first record of a CSV file (the column titles). 0, the system error code of a
-// failed open or read, 0x20000001 for a UTF-16 file, 0x2000000b when out of memory.
+// failed open or read (5 for anything but a regular file), 0x20000001 for a UTF-16 file,
+// 0x20000008 for a line longer than CCSVFile::kMaxLineBytes, 0x2000000b when out of memory.
 DWORD ReadCsvFirstLine(void* parent, std::u16string_view path, std::vector<std::u16string>& titles);
 
 // Reads the whole file into `store` (emptied first; MyFax and Contact limits lifted),

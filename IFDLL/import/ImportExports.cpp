@@ -3,6 +3,7 @@
 #include <new>
 
 #include "IFDLL/core/DataHandles.h"
+#include "IFDLL/core/ExportGuard.h"
 #include "IFDLL/import/ImportWizardRun.h"
 #include "Tolvexa.h"
 
@@ -26,27 +27,23 @@ extern "C" {
 uint32_t Abif_Import(int32_t nFileType, const ABIF_WCHAR* pszPath, int32_t nDestKinds, CAbifData* hData,
                      int32_t nFlags) {
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
-  PrepareWindows();
-  try {
+  return GuardExport([&] {
+    PrepareWindows();
     return RunImportWizard(nFileType, pszPath, nDestKinds, *hData, nFlags);
-  } catch (const std::bad_alloc&) {
-    return ABIF_ERR_MEMORY;
-  }
+  });
 }
 
 uint32_t Abif_Import_AdditionImportedFileType(int32_t nFileType, const ABIF_WCHAR* pszPath, int32_t nDestKinds,
                                               CAbifData* hData, int32_t nFlags, int32_t* pnImportedFileType) {
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
   if (!pnImportedFileType) return ABIF_ERR_PARAM;
-  PrepareWindows();
-  try {
+  return GuardExport([&] {
+    PrepareWindows();
     int fileType = nFileType;
     const DWORD result = RunImportWizardGetType(nFileType, pszPath, nDestKinds, *hData, nFlags, &fileType);
     *pnImportedFileType = fileType;
     return result;
-  } catch (const std::bad_alloc&) {
-    return ABIF_ERR_MEMORY;
-  }
+  });
 }
 
 }  // extern "C"

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <ldap.h>
 #include <sasl/sasl.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <cstring>
@@ -77,6 +79,75 @@ int MapSearchResult(int result, bool filterCase) {
   }
 }
 
+// The messages of one search as they came, each holding one entry; freed with the list.
+class SearchMessages {
+ public:
+  SearchMessages() = default;
+  ~SearchMessages() {
+    for (LDAPMessage* message : m_messages) ldap_msgfree(message);
+  }
+  SearchMessages(const SearchMessages&) = delete;
+  SearchMessages& operator=(const SearchMessages&) = delete;
+
+  void Add(LDAPMessage* message) { m_messages.push_back(message); }
+  const std::vector<LDAPMessage*>& Messages() const { return m_messages; }
+
+ private:
+  std::vector<LDAPMessage*> m_messages;
+};
+
+// The longest wait for the server the settings ask for, or none.
+std::optional<timeval> TimeLimit(const LDAPSETTINGS& settings) {
+  if (settings.timeMode == 0 || settings.seconds <= 0) return std::nullopt;
+  return timeval{settings.seconds, 0};
+}
+
+// Runs a search and keeps every entry that comes back, also when the search then ends in
+// an error: the mapped result code. A server that sends nothing for the settings' time
+// limit ends the search (time limit) with what it sent so far.
+int RunSearch(LDAP* handle, const LDAPSETTINGS& settings, const std::string& filter, bool filterCase,
+              SearchMessages& entries) {
+  const std::string base = qm::Utf16ToUtf8(LdapText(settings.baseDn));
+  int id = 0;
+  const int started = ldap_search_ext(handle, base.c_str(), settings.subtree ? LDAP_SCOPE_SUBTREE : LDAP_SCOPE_ONELEVEL,
+                                      filter.c_str(), nullptr, 0, nullptr, nullptr, nullptr, settings.maxResults, &id);
+  if (started != LDAP_SUCCESS) return MapSearchResult(started, filterCase);
+  const std::optional<timeval> limit = TimeLimit(settings);
+  for (;;) {
+    std::optional<timeval> wait = limit;
+    LDAPMessage* message = nullptr;
+    const int type = ldap_result(handle, id, LDAP_MSG_ONE, wait ? &*wait : nullptr, &message);
+    if (type == 0) {
+      ldap_abandon_ext(handle, id, nullptr, nullptr);
+      return LDAPCODE_TIME_LIMIT;
+    }
+    if (type < 0) return LDAPCODE_SEARCH_FAILED;
+    if (type == LDAP_RES_SEARCH_ENTRY) {
+      entries.Add(message);
+      continue;
+    }
+    if (type == LDAP_RES_SEARCH_RESULT) {
+      int result = LDAP_OTHER;
+      ldap_parse_result(handle, message, &result, nullptr, nullptr, nullptr, nullptr, 1);
+      return MapSearchResult(result, filterCase);
+    }
+    ldap_msgfree(message);  // references and anything else carry no entry
+  }
+}
+
+// Bounds how long a send to the server may block: the socket's send time-out, set when
+// the library makes the connection.
+int LimitSends(LDAP*, Sockbuf* socket, LDAPURLDesc*, sockaddr*, ldap_conncb* callback) {
+  ber_socket_t fd = -1;
+  if (ber_sockbuf_ctrl(socket, LBER_SB_OPT_GET_FD, &fd) == 1 && fd >= 0) {
+    const auto* limit = static_cast<const timeval*>(callback->lc_arg);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, limit, sizeof *limit);
+  }
+  return 0;
+}
+
+void ForgetConnection(LDAP*, Sockbuf*, ldap_conncb*) {}
+
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -141,12 +212,18 @@ bool RequireCheckedCertificate(LDAP* handle) {
 
 struct LdapSession::Impl {
   LDAP* handle = nullptr;
+  // The send time-out and the callback that puts it on the connection's socket; they live
+  // as long as the handle that points to them.
+  timeval sendLimit{};
+  ldap_conncb limitSends{LimitSends, ForgetConnection, &sendLimit};
 
   // The values of the entry's attribute whose name equals `name` regardless of ASCII case;
   // empty when there is none.
   std::vector<std::u16string> GetValues(std::u16string_view name, LDAPMessage* entry) const;
-  LDAPMessage* Search(const LDAPSETTINGS& settings, std::u16string_view keyword, int kind, int* code) const;
-  std::unique_ptr<LdapEntryArray> ReadEntries(const LDAPSETTINGS& settings, LDAPMessage* chain, int kind) const;
+  void Search(const LDAPSETTINGS& settings, std::u16string_view keyword, int kind, int* code,
+              SearchMessages& entries) const;
+  std::unique_ptr<LdapEntryArray> ReadEntries(const LDAPSETTINGS& settings, const SearchMessages& entries,
+                                              int kind) const;
 };
 
 std::vector<std::u16string> LdapSession::Impl::GetValues(std::u16string_view name, LDAPMessage* entry) const {
@@ -173,32 +250,27 @@ std::vector<std::u16string> LdapSession::Impl::GetValues(std::u16string_view nam
   return values;
 }
 
-LDAPMessage* LdapSession::Impl::Search(const LDAPSETTINGS& settings, std::u16string_view keyword, int kind,
-                                       int* code) const {
-  if (keyword.empty()) return nullptr;
+void LdapSession::Impl::Search(const LDAPSETTINGS& settings, std::u16string_view keyword, int kind, int* code,
+                               SearchMessages& entries) const {
+  if (keyword.empty()) return;
   if (handle == nullptr) {
     *code = LDAPCODE_SEARCH_FAILED;
-    return nullptr;
+    return;
   }
-  const std::string base = qm::Utf16ToUtf8(LdapText(settings.baseDn));
   const std::string filter = qm::Utf16ToUtf8(BuildFilter(settings, AddWildcards(keyword), kind));
-  LDAPMessage* chain = nullptr;
-  const int result =
-      ldap_search_ext_s(handle, base.c_str(), settings.subtree ? LDAP_SCOPE_SUBTREE : LDAP_SCOPE_ONELEVEL,
-                        filter.c_str(), nullptr, 0, nullptr, nullptr, nullptr, settings.maxResults, &chain);
-  *code = MapSearchResult(result, true);
-  return chain;
+  *code = RunSearch(handle, settings, filter, true, entries);
 }
 
-std::unique_ptr<LdapEntryArray> LdapSession::Impl::ReadEntries(const LDAPSETTINGS& settings, LDAPMessage* chain,
-                                                               int kind) const {
+std::unique_ptr<LdapEntryArray> LdapSession::Impl::ReadEntries(const LDAPSETTINGS& settings,
+                                                               const SearchMessages& entries, int kind) const {
   std::unique_ptr<LdapEntryArray> array;
-  if (chain == nullptr) return array;
   const bool wantsFax =
       kind == IMPKIND_FAX || kind == IMPKIND_PCFAX || kind == IMPKIND_FAXONLY || kind == IMPKIND_CONTACT;
   const bool wantsMail = kind == IMPKIND_EMAILONLY || kind == IMPKIND_CONTACT;
   const bool wantsNotes = kind == IMPKIND_PCFAX;
-  for (LDAPMessage* entry = ldap_first_entry(handle, chain); entry != nullptr; entry = ldap_next_entry(handle, entry)) {
+  for (LDAPMessage* message : entries.Messages()) {
+    LDAPMessage* entry = ldap_first_entry(handle, message);
+    if (entry == nullptr) continue;
     const std::vector<std::u16string> names = GetValues(LdapText(settings.nameAttr), entry);
     if (names.empty()) continue;
     std::vector<std::u16string> faxes, mails, companies, memos;
@@ -250,11 +322,13 @@ int LdapSession::Connect(const LDAPSETTINGS* settings) {
 
   int version = LDAP_VERSION3;
   ldap_set_option(handle, LDAP_OPT_PROTOCOL_VERSION, &version);
-  // Without a time-out the library waits as long as the system lets it.
-  if (m_settings.timeMode != 0 && m_settings.seconds > 0) {
-    timeval limit{m_settings.seconds, 0};
-    ldap_set_option(handle, LDAP_OPT_NETWORK_TIMEOUT, &limit);
-    ldap_set_option(handle, LDAP_OPT_TIMEOUT, &limit);
+  // The settings' time bounds making the connection and each send; without one the
+  // library waits as long as the system lets it. No operation time-out is set: it would
+  // abandon a slow search and drop the entries it already received.
+  if (const std::optional<timeval> limit = TimeLimit(m_settings)) {
+    ldap_set_option(handle, LDAP_OPT_NETWORK_TIMEOUT, &*limit);
+    m_impl->sendLimit = *limit;
+    ldap_set_option(handle, LDAP_OPT_CONNECT_CB, &m_impl->limitSends);
   }
   if (m_settings.referrals != 0) {
     ldap_set_option(handle, LDAP_OPT_REFERRALS, LDAP_OPT_ON);
@@ -268,6 +342,21 @@ int LdapSession::Connect(const LDAPSETTINGS* settings) {
 
 int LdapSession::Bind() {
   if (m_impl->handle == nullptr) return LDAPCODE_BIND_FAILED;
+  // The answer to the bind is awaited no longer than the settings' time; a server that
+  // takes the connection and never answers counts as one that cannot be reached.
+  const std::optional<timeval> limit = TimeLimit(m_settings);
+  if (limit) ldap_set_option(m_impl->handle, LDAP_OPT_TIMEOUT, &*limit);
+  const int result = BindNow();
+  if (limit) ldap_set_option(m_impl->handle, LDAP_OPT_TIMEOUT, nullptr);
+  if (result == LDAP_SUCCESS) {
+    m_bound = 1;
+    return LDAPCODE_OK;
+  }
+  const bool unreachable = result == LDAP_SERVER_DOWN || result == LDAP_TIMEOUT || result == LDAP_CONNECT_ERROR;
+  return unreachable ? LDAPCODE_SERVER_DOWN : LDAPCODE_BIND_FAILED;
+}
+
+int LdapSession::BindNow() {
   int result = LDAP_OTHER;
   if (m_settings.authRequired == 0) {
     berval empty{0, const_cast<char*>("")};
@@ -289,20 +378,16 @@ int LdapSession::Bind() {
                                             SaslInteract, &identity);
     }
   }
-  if (result == LDAP_SUCCESS) {
-    m_bound = 1;
-    return LDAPCODE_OK;
-  }
-  return result == LDAP_SERVER_DOWN ? LDAPCODE_SERVER_DOWN : LDAPCODE_BIND_FAILED;
+  return result;
 }
 
 int LdapSession::Find(std::u16string_view keyword, int kind, std::unique_ptr<LdapEntryArray>* out) {
   if (out == nullptr || keyword.empty()) return LDAPCODE_NO_INPUT;
   int code = LDAPCODE_OK;
   const LDAPSETTINGS settings = m_settings;
-  LDAPMessage* chain = m_impl->Search(settings, keyword, kind, &code);
-  std::unique_ptr<LdapEntryArray> array = m_impl->ReadEntries(settings, chain, kind);
-  if (chain != nullptr) ldap_msgfree(chain);
+  SearchMessages entries;
+  m_impl->Search(settings, keyword, kind, &code, entries);
+  std::unique_ptr<LdapEntryArray> array = m_impl->ReadEntries(settings, entries, kind);
   if (!array) return code;
   *out = std::move(array);
   return LDAPCODE_OK;
@@ -312,17 +397,10 @@ int LdapSession::CountEntries(std::u16string_view attribute, int* count, WORD* c
   int found = 0;
   int mapped = LDAPCODE_SEARCH_FAILED;
   if (m_impl->handle != nullptr) {
-    const std::string base = qm::Utf16ToUtf8(LdapText(m_settings.baseDn));
     const std::string filter = "(" + qm::Utf16ToUtf8(attribute) + "=*)";
-    LDAPMessage* chain = nullptr;
-    const int result =
-        ldap_search_ext_s(m_impl->handle, base.c_str(), m_settings.subtree ? LDAP_SCOPE_SUBTREE : LDAP_SCOPE_ONELEVEL,
-                          filter.c_str(), nullptr, 0, nullptr, nullptr, nullptr, m_settings.maxResults, &chain);
-    mapped = MapSearchResult(result, false);
-    if (chain != nullptr) {
-      found = std::max(ldap_count_entries(m_impl->handle, chain), 0);
-      ldap_msgfree(chain);
-    }
+    SearchMessages entries;
+    mapped = RunSearch(m_impl->handle, m_settings, filter, false, entries);
+    found = static_cast<int>(entries.Messages().size());
   }
   if (count != nullptr) *count = found;
   if (code != nullptr) *code = static_cast<WORD>(mapped);

@@ -50,9 +50,13 @@ class LdapSession {
   LdapSession& operator=(const LdapSession&) = delete;
 
   int Connect(const LDAPSETTINGS* settings);  // 0, 1 or 2
-  int Bind();                                 // 0, 3 or 5
+  // 0, 3 or 5; a server that is not reached, or takes the connection and does not answer
+  // within the settings' time, gives 5.
+  int Bind();
   // Searches for `keyword` (wildcards added) with the attributes of `kind`; hands the
-  // array to the caller (left untouched when nothing usable came back).
+  // array to the caller (left untouched when nothing usable came back). The entries that
+  // came back are used also when the search then failed or the server fell silent for the
+  // settings' time (which ends the search with code 8).
   int Find(std::u16string_view keyword, int kind, std::unique_ptr<LdapEntryArray>* out);
   // Entries under the base DN that carry `attribute`; `code` receives the search code.
   int CountEntries(std::u16string_view attribute, int* count, WORD* code);
@@ -67,6 +71,9 @@ class LdapSession {
   static std::u16string BuildFilter(const LDAPSETTINGS& settings, std::u16string_view pattern, int kind);
 
  private:
+  // The bind of the settings' kind: the platform library's result.
+  int BindNow();
+
   struct Impl;
   std::unique_ptr<Impl> m_impl;
   LDAPSETTINGS m_settings;

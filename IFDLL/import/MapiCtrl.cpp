@@ -119,7 +119,7 @@ CMapiCtrl::CMapiCtrl(CDumpLog& log) : m_log(log) {}
 
 CMapiCtrl::~CMapiCtrl() = default;
 
-DWORD CMapiCtrl::Import(void* parent, std::u16string_view path, int kind, CAbifData& store) {
+DWORD CMapiCtrl::Import(wxWindow* parent, std::u16string_view path, int kind, CAbifData& store) {
   m_parent = parent;
   m_entriesOpened = 0;
   DWORD result = Open(path);

@@ -32,7 +32,7 @@ class CMapiCtrl {
   // Opens the book (`path` for a book file, empty = the default book), lets the user
   // pick entries and adds records of `kind` to `store`. 0, ABIF_ERR_CANCELED when the
   // user cancelled, ABIF_ERR_FAILED (or ABIF_ERR_LIMIT for a full store) otherwise.
-  virtual DWORD Import(void* parent, std::u16string_view path, int kind, CAbifData& store);
+  virtual DWORD Import(wxWindow* parent, std::u16string_view path, int kind, CAbifData& store);
 
  protected:
   CMapiCtrl();
@@ -58,7 +58,7 @@ class CMapiCtrl {
   static DWORD AddContactFax(std::u16string_view name, std::u16string_view fax, CAbifData& store);
   static DWORD AddContactMail(std::u16string_view name, std::u16string_view mail, CAbifData& store);
 
-  void* m_parent = nullptr;
+  wxWindow* m_parent = nullptr;  // the window the address dialog belongs to
   std::unique_ptr<IAddressBook> m_addrBook;
   CDumpLog& m_log;
 
@@ -77,7 +77,7 @@ bool IsMapiUsable();
 
 // Imports from the MAPI address book of the default profile into `store`.
 // 0, 0x20000004 when the user cancelled, 0x20000001 for every other failure.
-DWORD ImportFromMapi(int kind, CAbifData& store, void* parent);
+DWORD ImportFromMapi(int kind, CAbifData& store, wxWindow* parent);
 
 // Imports from a Windows Address Book file (`path`; empty = the user's default book).
-DWORD ImportFromWab(std::u16string_view path, int kind, CAbifData& store, void* parent);
+DWORD ImportFromWab(std::u16string_view path, int kind, CAbifData& store, wxWindow* parent);

@@ -31,7 +31,7 @@ DWORD CMapiXCtrl::Close() {
 
 bool IsMapiUsable() { return CMapiXCtrl::IsMapiEnabled(); }
 
-DWORD ImportFromMapi(int kind, CAbifData& store, void* parent) {
+DWORD ImportFromMapi(int kind, CAbifData& store, wxWindow* parent) {
   CMapiXCtrl reader;
   return reader.Import(parent, u"", kind, store);
 }

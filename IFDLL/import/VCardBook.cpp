@@ -1,5 +1,6 @@
 #include "IFDLL/import/VCardBook.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -151,20 +152,20 @@ std::u16string Unescape(std::string_view raw) {
   return qm::Utf8ToUtf16(text);
 }
 
-// The parts of a structured value (N, ORG), each unescaped.
+// The parts of a structured value (N, ORG), each unescaped; always at least one. A
+// backslash escapes the character after it; one that ends the value stands for itself.
 std::vector<std::u16string> Components(std::string_view raw) {
   std::vector<std::u16string> parts;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= raw.size(); ++i) {
-    if (i < raw.size() && raw[i] == '\\') {
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\') {
       ++i;
-      continue;
-    }
-    if (i == raw.size() || raw[i] == ';') {
+    } else if (raw[i] == ';') {
       parts.push_back(Unescape(raw.substr(start, i - start)));
       start = i + 1;
     }
   }
+  parts.push_back(Unescape(raw.substr(std::min(start, raw.size()))));
   return parts;
 }
 
@@ -383,7 +384,7 @@ AbRow CVCardBook::RowOf(std::size_t index) const {
   return {EntryIdOf(index), entry.isList ? MAPI_DISTLIST : MAPI_MAILUSER, entry.displayName};
 }
 
-HRESULT CVCardBook::Address(void* parent, const AbAddressParams& params, std::vector<AbRow>& picked) {
+HRESULT CVCardBook::Address(wxWindow* parent, const AbAddressParams& params, std::vector<AbRow>& picked) {
   std::vector<AbPickItem> items;
   items.reserve(m_entries.size());
   for (const Entry& entry : m_entries) {

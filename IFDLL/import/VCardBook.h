@@ -53,7 +53,7 @@ class CVCardBook : public IAddressBook {
   // The properties a mail user or list of this book shows.
   CAbPropertySet PropertiesOf(std::size_t index) const;
 
-  HRESULT Address(void* parent, const AbAddressParams& params, std::vector<AbRow>& picked) override;
+  HRESULT Address(wxWindow* parent, const AbAddressParams& params, std::vector<AbRow>& picked) override;
   HRESULT OpenMailUser(std::string_view entryId, std::unique_ptr<IAbMailUser>& user) override;
   HRESULT OpenDistList(std::string_view entryId, std::unique_ptr<IAbDistList>& list) override;
 

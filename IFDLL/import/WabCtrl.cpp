@@ -27,7 +27,7 @@ DWORD CWabCtrl::Close() {
   return ABIF_OK;
 }
 
-DWORD ImportFromWab(std::u16string_view path, int kind, CAbifData& store, void* parent) {
+DWORD ImportFromWab(std::u16string_view path, int kind, CAbifData& store, wxWindow* parent) {
   CWabCtrl reader;
   return reader.Import(parent, path, kind, store);
 }

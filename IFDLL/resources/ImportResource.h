@@ -82,6 +82,7 @@ inline constexpr UINT IDS_IMP_CONTACT_FAX = 120;
 inline constexpr UINT IDS_IMP_CONTACT_MAIL = 121;
 inline constexpr UINT IDS_LDAP_BAD_FILTER = 605;
 inline constexpr UINT IDS_LDAP_DUPLICATE_ATTR = 606;
+inline constexpr UINT IDS_LDAP_PASSWORD_NOT_SEALED = 607;
 inline constexpr UINT IDS_IMP_CONTACT_FAVORITE = 1092;
 inline constexpr UINT IDS_IMP_CONTACT_FAVORITE_LABEL = 1093;
 

@@ -20,7 +20,19 @@ CL10NDialog::CL10NDialog(const qm::res::DialogTemplate* tmpl, wxWindow* parent)
 
 int CL10NDialog::DoModal() {
   if (!m_bTemplateFound || GetHandle() == nullptr) return -1;
-  return CTemplateDialog::DoModal();
+  try {
+    return CTemplateDialog::DoModal();
+  } catch (...) {
+    // An exception ended the modal run: the dialog leaves its modal state and goes, so
+    // that its owner takes input again, and the caller gets -1 instead of the exception.
+    if (IsModal()) EndModal(-1);
+    Hide();
+    if (wxWindow* owner = GetParent(); owner != nullptr && !owner->IsBeingDeleted()) {
+      owner->Enable();
+      owner->Raise();
+    }
+    return -1;
+  }
 }
 
 BOOL CL10NDialog::ExecuteDlgInit(UINT templateId) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/base/FileFaults.h"
 #include "platform/base/FileUtil.h"
 
 namespace qm {
@@ -69,8 +70,9 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 DWORD FileHandle::Open(const std::filesystem::path& path, Access access, Share share, Disposition disposition,
                        unsigned newFileMode) {
   Close();
-  // Shared locks need a readable descriptor, so writers open read-write.
-  int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  // Shared locks need a readable descriptor, so writers open read-write. Non-blocking, so
+  // that a FIFO without a writer or a device is refused at once rather than waited for.
+  int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   if (disposition != Disposition::OpenExisting) flags |= O_CREAT;
   if (disposition == Disposition::CreateNew) flags |= O_EXCL;
   int fd;
@@ -83,17 +85,17 @@ DWORD FileHandle::Open(const std::filesystem::path& path, Access access, Share s
     close(fd);
     return WinError::AccessDenied;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   canWrite_ = access != Access::Read;
-  if (DWORD rc = TakeSharingMarkers(access, share); rc != WinError::Success) {
+  // A file this call created exclusively is removed again when the open fails after all.
+  const auto fail = [&](DWORD rc) {
     Close();
+    if (disposition == Disposition::CreateNew) unlink(path.c_str());
     return rc;
-  }
-  if (disposition == Disposition::CreateAlways && ftruncate(fd_, 0) != 0) {
-    const int err = errno;
-    Close();
-    return WinErrorFromErrno(err);
-  }
+  };
+  if (DWORD rc = TakeSharingMarkers(access, share); rc != WinError::Success) return fail(rc);
+  if (disposition == Disposition::CreateAlways && ftruncate(fd_, 0) != 0) return fail(WinErrorFromErrno(errno));
   return WinError::Success;
 }
 
@@ -152,6 +154,7 @@ DWORD FileHandle::WriteAt(std::uint64_t offset, const void* data, std::size_t si
   if (fd_ < 0) return WinError::InvalidHandle;
   if (!canWrite_) return WinError::AccessDenied;
   if (DWORD rc = CheckRange(offset, size); rc != WinError::Success) return rc;
+  if (const int err = InjectedFileFailure(FileStep::Write)) return WinErrorFromErrno(err);
   const auto* in = static_cast<const char*>(data);
   std::size_t total = 0;
   while (total < size) {
@@ -181,6 +184,7 @@ DWORD FileHandle::SetSize(std::uint64_t size) {
 
 DWORD FileHandle::Sync() {
   if (fd_ < 0) return WinError::InvalidHandle;
+  if (const int err = InjectedFileFailure(FileStep::Sync)) return WinErrorFromErrno(err);
   if (fsync(fd_) != 0) return WinErrorFromErrno(errno);
   return WinError::Success;
 }

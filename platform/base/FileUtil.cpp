@@ -130,11 +130,8 @@ DWORD ReplaceFileAtomically(const fs::path& path, std::string_view bytes, unsign
   const DWORD probed =
       probe.Open(path, FileHandle::Access::Write, FileHandle::Share::DenyNone, FileHandle::Disposition::OpenExisting);
   if (probed != WinError::Success && probed != WinError::FileNotFound) return probed;
-  struct stat old {};
-  const bool exists = probed == WinError::Success;
-  if (exists) {
+  if (probed == WinError::Success) {
     if (DWORD rc = probe.CheckRange(0, std::numeric_limits<std::uint64_t>::max()); rc != WinError::Success) return rc;
-    if (fstat(probe.Descriptor(), &old) != 0) return WinErrorFromErrno(errno);
   }
 
   ReplacementFile temp;
@@ -142,7 +139,6 @@ DWORD ReplaceFileAtomically(const fs::path& path, std::string_view bytes, unsign
       rc != WinError::Success) {
     return rc;
   }
-  if (exists) fchmod(temp.Handle().Descriptor(), old.st_mode & 07777);
   if (DWORD rc = temp.WriteAndSync(bytes.data(), bytes.size()); rc != WinError::Success) return rc;
   // Closed before the rename, so that its sharing mode never stands on the target.
   temp.Handle().Close();

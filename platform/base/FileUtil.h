@@ -22,11 +22,12 @@ DWORD ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 // Creates `folder` and its missing parents (new folders get mode 0700).
 DWORD EnsureFolder(const std::filesystem::path& folder);
 
-// Replaces the contents of `path` with `bytes`: writes a temporary file beside it,
-// syncs it, renames it over the target and syncs the folder. On failure the target
-// is unchanged and the temporary file is gone. An existing target keeps its mode;
-// a new one gets `newFileMode` (less the umask). A target that another handle opened
-// denying writes (32) or holds a locked range of (33) is left alone.
+// Replaces the contents of `path` with `bytes` through a ReplacementFile: written beside
+// it, synced, renamed over it, the folder synced. On failure the target is unchanged and
+// the temporary file is gone; success means the new contents bear the name. A symbolic
+// link stays a link to the rewritten file. An existing target keeps its owner, mode, ACLs
+// and extended attributes; a new one gets `newFileMode` (less the umask). A target that
+// another handle opened denying writes (32) or holds a locked range of (33) is left alone.
 DWORD ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned newFileMode = 0666);
 
 }  // namespace qm

@@ -3,16 +3,20 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <cwctype>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/base/FileUtil.h"
@@ -32,16 +36,6 @@ struct Value {
   std::vector<BYTE> bytes;  // every other type
 };
 
-struct Key {
-  std::u16string path;  // as first written, components joined by '\'
-  std::vector<std::pair<std::u16string, Value>> values;
-};
-
-// Keys by their case-folded path; a parent path sorts before its children.
-using Tree = std::map<std::u16string, Key>;
-
-const char* RootName(RegHive hive) { return hive == RegHive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE"; }
-
 // Upper-cases for name comparison, with Unicode case mapping where the C.UTF-8 locale exists.
 std::u16string Fold(std::u16string_view s) {
   static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
@@ -55,6 +49,49 @@ std::u16string Fold(std::u16string_view s) {
   }
   return out;
 }
+
+// A key's values in the order stored, found by their case-folded names through an index,
+// so that a key of many values loads and answers in time proportional to its size.
+class Key {
+ public:
+  std::u16string path;  // as first written, components joined by '\'
+
+  const std::vector<std::pair<std::u16string, Value>>& Values() const { return values_; }
+  const Value* Find(std::u16string_view name) const {
+    const auto it = index_.find(Fold(name));
+    return it == index_.end() ? nullptr : &values_[it->second].second;
+  }
+  // Replaces the value of that name, or adds it at the end.
+  void Set(std::u16string_view name, Value value) {
+    std::u16string folded = Fold(name);
+    if (const auto it = index_.find(folded); it != index_.end()) {
+      values_[it->second].second = std::move(value);
+      return;
+    }
+    index_.emplace(std::move(folded), values_.size());
+    values_.emplace_back(std::u16string(name), std::move(value));
+  }
+  bool Remove(std::u16string_view name) {
+    const auto it = index_.find(Fold(name));
+    if (it == index_.end()) return false;
+    const std::size_t position = it->second;
+    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(position));
+    index_.erase(it);
+    for (auto& entry : index_) {
+      if (entry.second > position) --entry.second;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<std::u16string, Value>> values_;
+  std::unordered_map<std::u16string, std::size_t> index_;
+};
+
+// Keys by their case-folded path; a parent path sorts before its children.
+using Tree = std::map<std::u16string, Key>;
+
+const char* RootName(RegHive hive) { return hive == RegHive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE"; }
 
 // Joins the non-empty components of a key path with single backslashes.
 std::u16string NormalizeKey(std::u16string_view key) {
@@ -91,14 +128,6 @@ Key& AddKey(Tree& tree, const std::u16string& path) {
   }
 }
 
-Value* FindValue(Key& key, std::u16string_view name) {
-  const std::u16string folded = Fold(name);
-  for (auto& [n, v] : key.values) {
-    if (Fold(n) == folded) return &v;
-  }
-  return nullptr;
-}
-
 // ---- Parsing ----
 
 class Parser {
@@ -126,10 +155,7 @@ class Parser {
       std::u16string name;
       Value value;
       if (!ValueLine(l, name, value)) return error_;
-      if (Value* existing = FindValue(*current, name))
-        *existing = std::move(value);
-      else
-        current->values.emplace_back(std::move(name), std::move(value));
+      current->Set(name, std::move(value));
     }
     return std::nullopt;
   }
@@ -333,7 +359,7 @@ std::string Serialize(const Tree& tree, RegHive hive) {
     out += RootName(hive);
     if (!key.path.empty()) out += "\\" + Utf16ToUtf8(key.path);
     out += "]\n";
-    for (const auto& [name, value] : key.values) {
+    for (const auto& [name, value] : key.Values()) {
       out += name.empty() ? "@=" : "\"" + Escape(name) + "\"=";
       if (value.type == REG_DWORD) {
         char buf[16];
@@ -374,23 +400,82 @@ void SetProblem(RegHive hive, std::u16string text) {
   problems[hive] = std::move(text);
 }
 
-// Loads and parses the hive; a missing file is an empty hive.
-DWORD Load(RegHive hive, Tree& tree) {
-  tree.clear();
+// What tells one state of a hive file from another without reading it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+  bool operator==(const FileIdentity& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+FileIdentity IdentityOf(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
+
+// A file changed within this time of its loading might change again without its time
+// stamp moving on coarse clocks, so its cached contents are not relied upon.
+constexpr time_t kSettledSeconds = 2;
+
+// The hive last read from each file, kept while the file stays as it was.
+struct CachedHive {
+  fs::path path;
+  FileIdentity identity;
+  std::shared_ptr<const Tree> tree;
+};
+
+std::mutex cacheMutex;
+std::map<RegHive, CachedHive> cache;
+
+const std::shared_ptr<const Tree>& EmptyTree() {
+  static const auto empty = std::make_shared<const Tree>();
+  return empty;
+}
+
+// The hive as its file holds it; a missing file is an empty hive. The file is read and
+// parsed again only when it changed since it was last read.
+DWORD Load(RegHive hive, std::shared_ptr<const Tree>& tree) {
   const fs::path path = RegHivePath(hive);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    SetProblem(hive, u"");
+    tree = EmptyTree();
+    return WinError::Success;
+  }
+  const FileIdentity identity = IdentityOf(st);
+  {
+    std::lock_guard<std::mutex> guard(cacheMutex);
+    const auto it = cache.find(hive);
+    if (it != cache.end() && it->second.path == path && it->second.identity == identity) {
+      tree = it->second.tree;
+      return WinError::Success;
+    }
+  }
   std::string text;
   const DWORD rc = ReadWholeFile(path, text);
   if (rc == WinError::FileNotFound || rc == WinError::PathNotFound) {
     SetProblem(hive, u"");
+    tree = EmptyTree();
     return WinError::Success;
   }
   if (rc != WinError::Success) return rc;
-  if (auto error = Parser(text, hive).Parse(tree)) {
-    tree.clear();
+  auto parsed = std::make_shared<Tree>();
+  if (auto error = Parser(text, hive).Parse(*parsed)) {
     SetProblem(hive, Utf8ToUtf16(path.string() + ": line " + std::to_string(error->first) + ": " + error->second));
     return WinError::BadDb;
   }
   SetProblem(hive, u"");
+  tree = std::move(parsed);
+  // The identity was taken before the read, so a change during the read shows next time.
+  std::lock_guard<std::mutex> guard(cacheMutex);
+  if (identity.modified.tv_sec + kSettledSeconds < std::time(nullptr)) {
+    cache[hive] = {path, identity, tree};
+  } else {
+    cache.erase(hive);
+  }
   return WinError::Success;
 }
 
@@ -431,19 +516,21 @@ DWORD Modify(RegHive hive, const std::function<DWORD(Tree&)>& change) {
   if (DWORD rc = EnsureFolder(path.parent_path()); rc != WinError::Success) return rc;
   HiveLock lock(path);
   if (lock.Error() != WinError::Success) return lock.Error();
-  Tree tree;
-  if (DWORD rc = Load(hive, tree); rc != WinError::Success) return rc;
+  std::shared_ptr<const Tree> loaded;
+  if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
+  Tree tree = *loaded;
   if (DWORD rc = change(tree); rc != WinError::Success) return rc;
   return ReplaceFileAtomically(path, Serialize(tree, hive), 0600);
 }
 
 DWORD WithValue(RegHive hive, std::u16string_view key, std::u16string_view name,
                 const std::function<DWORD(const Value&)>& use) {
-  Tree tree;
-  if (DWORD rc = Load(hive, tree); rc != WinError::Success) return rc;
+  std::shared_ptr<const Tree> loaded;
+  if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
+  const Tree& tree = *loaded;
   auto it = tree.find(Fold(NormalizeKey(key)));
   if (it == tree.end()) return WinError::FileNotFound;
-  const Value* value = FindValue(it->second, name);
+  const Value* value = it->second.Find(name);
   if (!value) return WinError::FileNotFound;
   return use(*value);
 }
@@ -451,10 +538,7 @@ DWORD WithValue(RegHive hive, std::u16string_view key, std::u16string_view name,
 DWORD WriteValue(RegHive hive, std::u16string_view key, std::u16string_view name, Value value) {
   return Modify(hive, [&](Tree& tree) {
     Key& k = AddKey(tree, NormalizeKey(key));
-    if (Value* existing = FindValue(k, name))
-      *existing = std::move(value);
-    else
-      k.values.emplace_back(std::u16string(name), std::move(value));
+    k.Set(name, std::move(value));
     return WinError::Success;
   });
 }
@@ -518,8 +602,9 @@ DWORD RegWriteBinary(RegHive hive, std::u16string_view key, std::u16string_view 
 }
 
 DWORD RegOpenKey(RegHive hive, std::u16string_view key) {
-  Tree tree;
-  if (DWORD rc = Load(hive, tree); rc != WinError::Success) return rc;
+  std::shared_ptr<const Tree> loaded;
+  if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
+  const Tree& tree = *loaded;
   const std::u16string folded = Fold(NormalizeKey(key));
   return folded.empty() || tree.count(folded) ? WinError::Success : WinError::FileNotFound;
 }
@@ -535,15 +620,7 @@ DWORD RegDeleteValue(RegHive hive, std::u16string_view key, std::u16string_view 
   return Modify(hive, [&](Tree& tree) {
     auto it = tree.find(Fold(NormalizeKey(key)));
     if (it == tree.end()) return WinError::FileNotFound;
-    auto& values = it->second.values;
-    const std::u16string folded = Fold(name);
-    for (auto v = values.begin(); v != values.end(); ++v) {
-      if (Fold(v->first) == folded) {
-        values.erase(v);
-        return WinError::Success;
-      }
-    }
-    return WinError::FileNotFound;
+    return it->second.Remove(name) ? WinError::Success : WinError::FileNotFound;
   });
 }
 
@@ -559,18 +636,20 @@ DWORD RegDeleteKey(RegHive hive, std::u16string_view key) {
 
 DWORD RegEnumValues(RegHive hive, std::u16string_view key, std::vector<std::u16string>& names) {
   names.clear();
-  Tree tree;
-  if (DWORD rc = Load(hive, tree); rc != WinError::Success) return rc;
+  std::shared_ptr<const Tree> loaded;
+  if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
+  const Tree& tree = *loaded;
   auto it = tree.find(Fold(NormalizeKey(key)));
   if (it == tree.end()) return Fold(NormalizeKey(key)).empty() ? WinError::Success : WinError::FileNotFound;
-  for (const auto& [name, value] : it->second.values) names.push_back(name);
+  for (const auto& [name, value] : it->second.Values()) names.push_back(name);
   return WinError::Success;
 }
 
 DWORD RegEnumKeys(RegHive hive, std::u16string_view key, std::vector<std::u16string>& names) {
   names.clear();
-  Tree tree;
-  if (DWORD rc = Load(hive, tree); rc != WinError::Success) return rc;
+  std::shared_ptr<const Tree> loaded;
+  if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
+  const Tree& tree = *loaded;
   const std::u16string folded = Fold(NormalizeKey(key));
   if (!folded.empty() && !tree.count(folded)) return WinError::FileNotFound;
   for (const auto& [path, k] : tree) {

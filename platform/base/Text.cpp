@@ -207,7 +207,11 @@ void Flush(iconv_t cd, std::string& out) {
 
 }  // namespace
 
-bool IsSupportedCodePage(UINT codePage) { return IconvName(codePage) != nullptr; }
+bool IsSupportedCodePage(UINT codePage) {
+  const auto failed = reinterpret_cast<iconv_t>(-1);
+  return IconvName(codePage) != nullptr && CachedIconv(codePage, true) != failed &&
+         CachedIconv(codePage, false) != failed;
+}
 
 std::optional<std::string> Utf16ToCodePage(std::u16string_view text, UINT codePage, bool* lossy) {
   if (lossy) *lossy = false;

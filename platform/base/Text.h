@@ -21,7 +21,8 @@ namespace qm {
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
-// Code pages supported for "ANSI" text: 1252, 936, 950, 949, 874, 1258.
+// Code pages supported for "ANSI" text: 1252, 936, 950, 949, 874, 1258, each only when
+// its converters can be opened here.
 bool IsSupportedCodePage(UINT codePage);
 // Encodes into a Windows code page. Characters the page cannot hold become '?'
 // and set *lossy when given. Returns nothing for an unsupported code page.

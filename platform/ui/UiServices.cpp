@@ -1,7 +1,9 @@
 #include "platform/ui/UiServices.h"
 
 #include <atomic>
+#include <system_error>
 
+#include "platform/base/Text.h"
 #include "platform/ui/NoGuiUiServices.h"
 
 namespace qm::ui {
@@ -34,5 +36,16 @@ UiServices& Services() {
 }
 
 UiServices* InstallServices(UiServices* services) { return installed.exchange(services, std::memory_order_acq_rel); }
+
+std::filesystem::path WithDefaultExtension(const std::filesystem::path& chosen, const FileChoice& choice) {
+  if (choice.defaultExtension.empty() || chosen.filename().empty() || chosen.has_extension()) return chosen;
+  std::filesystem::path extended = chosen;
+  extended += "." + Utf16ToUtf8(choice.defaultExtension);
+  std::error_code error;
+  if (!choice.save && !std::filesystem::exists(extended, error) && std::filesystem::exists(chosen, error)) {
+    return chosen;
+  }
+  return extended;
+}
 
 }  // namespace qm::ui

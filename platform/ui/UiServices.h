@@ -58,7 +58,14 @@ struct FileChoice {
   std::u16string defaultName = {};
   bool overwritePrompt = true;  // save: ask before replacing an existing file
   bool mustExist = true;        // open: only existing files
+  // Without a dot: given to a chosen name that has no extension (WithDefaultExtension).
+  std::u16string defaultExtension = {};
 };
+
+// `chosen` with the choice's default extension when its name has none, as the Windows
+// choosers do: "book" becomes "book.csv". An open keeps the name as typed when only that
+// file exists.
+std::filesystem::path WithDefaultExtension(const std::filesystem::path& chosen, const FileChoice& choice);
 
 enum class SecretKind { Password, Passcode };
 

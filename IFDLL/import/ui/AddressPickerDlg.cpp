@@ -67,9 +67,9 @@ void CAddressPickerDlg::AddToWell(std::size_t index) {
 }
 
 void AttachAddressPicker() {
-  SetAddressPicker([](void* parent, const AbAddressParams& params, const std::vector<AbPickItem>& items,
+  SetAddressPicker([](wxWindow* parent, const AbAddressParams& params, const std::vector<AbPickItem>& items,
                       std::vector<std::size_t>& picked) {
-    CAddressPickerDlg dialog(static_cast<wxWindow*>(parent), params, items);
+    CAddressPickerDlg dialog(parent, params, items);
     if (dialog.ShowModal() != wxID_OK) return MAPI_E_USER_CANCEL;
     picked = dialog.GetPicked();
     return AB_OK;

@@ -144,16 +144,20 @@ void CImportFileTypeWizPage::OnClickedDefaultWab(wxCommandEvent&) {
 void CImportFileTypeWizPage::OnBrowse(wxCommandEvent&) {
   const int type = SelectedType();
   UINT filter = 0;
+  UINT extension = 0;
   if (type == IMPFILE_CSV) {
     filter = IDS_IMP_CSV_FILTER;
+    extension = IDS_IMP_CSV_EXT;
   } else if (type == IMPFILE_WAB && !IsDefaultWab()) {
     filter = IDS_IMP_WAB_FILTER;
+    extension = IDS_IMP_WAB_EXT;
   } else {
     return;
   }
   if (wxTextCtrl* edit = m_editPath.GetEdit()) m_strPath = qm::ui::FromWx(edit->GetValue());
   qm::ui::FileChoice choice;
   choice.filters = ToFilters(LangString(filter));
+  choice.defaultExtension = LangString(extension);
   const std::filesystem::path current(qm::Utf16ToUtf8(m_strPath));
   if (current.has_parent_path()) choice.defaultFolder = current.parent_path();
   choice.defaultName = qm::Utf8ToUtf16(current.filename().string());
@@ -185,8 +189,8 @@ BOOL CImportFileTypeWizPage::OnKillActive() {
   if (fileType == IMPFILE_CSV || (fileType == IMPFILE_WAB && !IsDefaultWab())) {
     std::error_code error;
     const std::filesystem::path file(qm::Utf16ToUtf8(m_sheet.m_strPath));
-    if (m_sheet.m_strPath.empty() || !std::filesystem::exists(file, error) ||
-        std::filesystem::is_directory(file, error)) {
+    // Only a regular file: a FIFO or a device would block the window or never end.
+    if (m_sheet.m_strPath.empty() || !std::filesystem::is_regular_file(file, error)) {
       L10NMessageBox(IDS_IMP_FILE_NOT_FOUND, qm::ui::MB_OK);
       return FALSE;
     }

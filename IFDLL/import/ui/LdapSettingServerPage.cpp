@@ -94,8 +94,18 @@ bool CLdapSettingServerPage::Validate() {
   std::u16string password = GetBoxText(*this, IDC_LDAPS_PASSWORD);
   const bool blank = IsBlankText(password);
   const bool printable = IsPrintableAscii(password);
+  // The password is kept only sealed for the user; a block without it would be stored
+  // as if none had been given.
+  alignas(4) LDAPSETTINGS scratch;
+  const bool sealed = blank || !printable || SetLdapPassword(scratch, password);
+  qm::WipeBytes(&scratch, sizeof scratch);
   WipeText(password);
-  return CheckRequiredText(*this, IDC_LDAPS_PASSWORD, IDS_LDAP_PASSWORD, blank, printable);
+  if (!CheckRequiredText(*this, IDC_LDAPS_PASSWORD, IDS_LDAP_PASSWORD, blank, printable)) return false;
+  if (!sealed) {
+    ReportBoxError(*this, IDC_LDAPS_PASSWORD, L10NString(IDS_LDAP_PASSWORD_NOT_SEALED, L10NGetLangId()));
+    return false;
+  }
+  return true;
 }
 
 void CLdapSettingServerPage::OnBnClickedSsl() {

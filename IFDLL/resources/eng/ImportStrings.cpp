@@ -92,6 +92,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_IMP_CONTACT_MAIL, u"Email Address"},
     {IDS_LDAP_BAD_FILTER, u"The search format is invalid. Enter the correct format."},
     {IDS_LDAP_DUPLICATE_ATTR, u"Duplicate attribute value. Select a unique attribute value."},
+    {IDS_LDAP_PASSWORD_NOT_SEALED,
+     u"The password cannot be stored: the key that protects it for this user cannot be read or created."},
     {IDS_IMP_CONTACT_FAVORITE, u"Favorite"},
     {IDS_IMP_CONTACT_FAVORITE_LABEL, u"Fa&vorite"},
 };

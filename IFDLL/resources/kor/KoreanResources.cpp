@@ -112,6 +112,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_IMP_CONTACT_MAIL, u"전자 메일 주소"},
     {IDS_LDAP_BAD_FILTER, u"검색 형식이 잘못되었습니다. 올바른 형식을 입력하십시오."},
     {IDS_LDAP_DUPLICATE_ATTR, u"특성 값이 중복됩니다. 고유한 특성 값을 선택하십시오."},
+    {IDS_LDAP_PASSWORD_NOT_SEALED, u"암호를 저장할 수 없습니다. 이 사용자의 암호를 보호하는 키를 읽거나 만들 수 없습니다."},
     {IDS_IMP_CONTACT_FAVORITE, u"즐겨찾기"},
     {IDS_IMP_CONTACT_FAVORITE_LABEL, u"즐겨찾기(&V):"},
 };

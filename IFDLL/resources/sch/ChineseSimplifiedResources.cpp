@@ -111,6 +111,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_IMP_CONTACT_MAIL, u"电子邮件地址"},
     {IDS_LDAP_BAD_FILTER, u"搜索格式无效。请输入正确的格式。"},
     {IDS_LDAP_DUPLICATE_ATTR, u"属性值重复。请选择唯一的属性值。"},
+    {IDS_LDAP_PASSWORD_NOT_SEALED, u"无法保存密码：无法读取或创建为此用户保护密码的密钥。"},
     {IDS_IMP_CONTACT_FAVORITE, u"常用"},
     {IDS_IMP_CONTACT_FAVORITE_LABEL, u"常用(&V):"},
 };

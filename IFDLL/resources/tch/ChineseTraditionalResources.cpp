@@ -111,6 +111,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_IMP_CONTACT_MAIL, u"電子郵件地址"},
     {IDS_LDAP_BAD_FILTER, u"搜尋格式無效。請輸入正確的格式。"},
     {IDS_LDAP_DUPLICATE_ATTR, u"屬性值重複。請選取不重複的屬性值。"},
+    {IDS_LDAP_PASSWORD_NOT_SEALED, u"無法儲存密碼：無法讀取或建立為此使用者保護密碼的金鑰。"},
     {IDS_IMP_CONTACT_FAVORITE, u"常用"},
     {IDS_IMP_CONTACT_FAVORITE_LABEL, u"常用(&V):"},
 };

@@ -111,6 +111,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_IMP_CONTACT_MAIL, u"ที่อยู่อีเมล"},
     {IDS_LDAP_BAD_FILTER, u"รูปแบบการค้นหาไม่ถูกต้อง โปรดป้อนรูปแบบที่ถูกต้อง"},
     {IDS_LDAP_DUPLICATE_ATTR, u"ค่าแอตทริบิวต์ซ้ำกัน โปรดเลือกค่าแอตทริบิวต์ที่ไม่ซ้ำกัน"},
+    {IDS_LDAP_PASSWORD_NOT_SEALED,
+     u"ไม่สามารถจัดเก็บรหัสผ่านได้ ไม่สามารถอ่านหรือสร้างคีย์ที่ใช้ป้องกันรหัสผ่านสำหรับผู้ใช้นี้ได้"},
     {IDS_IMP_CONTACT_FAVORITE, u"รายการโปรด"},
     {IDS_IMP_CONTACT_FAVORITE_LABEL, u"&รายการโปรด:"},
 };

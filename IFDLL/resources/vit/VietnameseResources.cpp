@@ -114,6 +114,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_IMP_CONTACT_MAIL, u"Địa chỉ email"},
     {IDS_LDAP_BAD_FILTER, u"Định dạng tìm kiếm không hợp lệ. Hãy nhập đúng định dạng."},
     {IDS_LDAP_DUPLICATE_ATTR, u"Giá trị thuộc tính bị trùng. Hãy chọn một giá trị thuộc tính duy nhất."},
+    {IDS_LDAP_PASSWORD_NOT_SEALED,
+     u"Không thể lưu mật khẩu: không thể đọc hoặc tạo khóa bảo vệ mật khẩu cho người dùng này."},
     {IDS_IMP_CONTACT_FAVORITE, u"Yêu thích"},
     {IDS_IMP_CONTACT_FAVORITE_LABEL, u"&Yêu thích:"},
 };

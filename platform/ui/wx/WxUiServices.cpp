@@ -197,7 +197,7 @@ std::optional<std::filesystem::path> WxUiServices::ShowFileDialog(const FileChoi
   }
   if (chosen.empty()) return std::nullopt;
   const wxScopedCharBuffer path = chosen.utf8_str();
-  return std::filesystem::path(std::string(path.data(), path.length()));
+  return WithDefaultExtension(std::filesystem::path(std::string(path.data(), path.length())), choice);
 }
 
 std::optional<std::filesystem::path> WxUiServices::ChooseFile(const FileChoice& choice) {

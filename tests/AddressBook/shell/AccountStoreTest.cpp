@@ -16,6 +16,7 @@
 #include "platform/base/Protect.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ScriptedUiServices.h"
+#include "support/FileStepFaults.h"
 #include "support/TempRoot.h"
 
 namespace {
@@ -372,6 +373,39 @@ TEST_F(AccountStoreTest, FailedWritesAreReportedAndLeaveTheStoreWhole) {
   std::ofstream(qm::AppDataFolder() / "Tessaril") << "x";
   EXPECT_NE(store.Save(Account(1, u"scan", u"third")), 0u);
   EXPECT_FALSE(fs::exists(CAccountStore::FilePath()));
+  EXPECT_EQ(Messages(), 0u);
+}
+
+// A save failed at each of its steps in turn (making the new file, writing it, its sync,
+// its rename, the folder's sync) leaves the old or the new account readable, and reports
+// failure exactly when the old one is still stored.
+TEST_F(AccountStoreTest, EveryFailedStepOfASaveLeavesTheOldOrTheNewAccount) {
+  const CAccountStore store(AnyUser);
+  const ScanServiceAccount oldAccount = Account(1, u"scan", u"first");
+  const ScanServiceAccount newAccount = Account(0, u"scanner", u"second");
+  ASSERT_EQ(store.Save(oldAccount), 0u);
+  std::vector<qm::FileStep> steps;
+  {
+    qm::test::FileStepRecorder recorder;
+    ASSERT_EQ(store.Save(newAccount), 0u);
+    steps = recorder.Steps();
+  }
+  ASSERT_FALSE(steps.empty());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const std::string where = std::string("failed step ") + std::to_string(i) + ": " + qm::test::StepName(steps[i]);
+    ASSERT_EQ(store.Save(oldAccount), 0u) << where;
+    DWORD status;
+    {
+      qm::test::FileStepRecorder recorder(static_cast<int>(i), EIO);
+      status = store.Save(newAccount);
+      EXPECT_TRUE(recorder.Failed()) << where;
+    }
+    ScanServiceAccount loaded;
+    ASSERT_EQ(store.Load(loaded).outcome, AccountStoreLoad::Loaded) << where;
+    ExpectAccount(loaded, status == 0 ? newAccount : oldAccount, where);
+    EXPECT_EQ(status == 0, steps[i] == qm::FileStep::SyncFolder) << where;
+    EXPECT_TRUE(qm::test::NewFilesIn(CAccountStore::Folder()).empty()) << where;
+  }
   EXPECT_EQ(Messages(), 0u);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "IFDLL/core/AbifData.h"
@@ -62,6 +64,39 @@ TEST_F(BackupExportsTest, BackupAndRestoreThroughTheExports) {
 
   ABIFData_Delete(book);
   ABIFData_Delete(restored);
+}
+
+// A password prompt that fails by throwing, as a toolkit or an exhausted heap may.
+class ThrowingPrompt : public qm::ui::ScriptedUiServices {
+ public:
+  explicit ThrowingPrompt(bool outOfMemory) : m_outOfMemory(outOfMemory) {}
+  std::optional<std::u16string> PromptSecret(const qm::ui::SecretRequest&) override {
+    if (m_outOfMemory) throw std::bad_alloc();
+    throw std::runtime_error("prompt failed");
+  }
+
+ private:
+  bool m_outOfMemory;
+};
+
+// No exception crosses the exports: running out of memory gives 0x2000000b, any other
+// exception 0x20000001.
+TEST_F(BackupExportsTest, ExceptionsBecomeStatuses) {
+  CAbifData* book = ABIFData_Create();
+  ASSERT_NE(book, nullptr);
+  gbktest::FillFullMachineBook(*book);
+  m_ui.PushSecret(u"s3cret");
+  char16_t password[17] = {};
+  ASSERT_EQ(Abif_Backup(m_path.c_str(), book, 0x17, password), ABIF_OK);
+  for (const auto& [outOfMemory, expected] : {std::pair{false, ABIF_ERR_FAILED}, std::pair{true, ABIF_ERR_MEMORY}}) {
+    SCOPED_TRACE(outOfMemory);
+    ThrowingPrompt throwing(outOfMemory);
+    qm::ui::ScopedServices scoped(throwing);
+    char16_t empty[17] = {};
+    EXPECT_EQ(Abif_Backup(m_path.c_str(), book, 0x17, empty), expected);
+    EXPECT_EQ(Abif_Restore(m_path.c_str(), book, 0x17, empty), expected);
+  }
+  ABIFData_Delete(book);
 }
 
 }  // namespace

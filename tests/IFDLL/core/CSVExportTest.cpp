@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "IFDLL/core/AbifData.h"
@@ -12,6 +13,7 @@
 #include "Tolvexa.h"
 #include "platform/base/Text.h"
 #include "support/FileContent.h"
+#include "support/FileStepFaults.h"
 #include "support/TempRoot.h"
 
 namespace {
@@ -128,6 +130,48 @@ TEST_F(CSVExportTest, FileHeldByAnotherWriterGivesSharingViolation) {
   holder.Close();
   EXPECT_EQ(ReadFileText(out), "");
   EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: (11, 0x20, "), std::string::npos);
+}
+
+// The export writes beside the old file: a failure part-way leaves the old file whole and
+// nothing beside it, and the old file is replaced only by a complete new one.
+TEST_F(CSVExportTest, AFailedExportLeavesTheOldFile) {
+  const fs::path out = m_root.path() / "out.csv";
+  std::ofstream(out) << "old contents";
+  {
+    qm::test::FileStepRecorder failThirdWrite(3, ENOSPC);
+    EXPECT_EQ(Run(out, EXPKIND_CONTACT), 112u);
+  }
+  EXPECT_EQ(ReadFileText(out), "old contents");
+  EXPECT_TRUE(qm::test::NewFilesIn(m_root.path()).empty());
+  EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: "), std::string::npos);
+
+  ASSERT_EQ(Run(out, EXPKIND_CONTACT), ABIF_OK);
+  EXPECT_EQ(ReadFileText(out), Fixture("export_contacts.csv"));
+}
+
+// Without a converter for the ANSI code page nothing is exported: the export fails with a
+// clear status instead of writing empty fields, and the old file stays.
+TEST_F(CSVExportTest, NoConverterForTheAnsiCodePageFailsClearly) {
+  const fs::path out = m_root.path() / "out.csv";
+  std::ofstream(out) << "old contents";
+  EXPECT_EQ(Export(out, EXPKIND_CONTACT, m_data, 0, m_log, 12345), ABIF_ERR_FAILED);
+  EXPECT_EQ(ReadFileText(out), "old contents");
+  EXPECT_NE(ReadFileText(m_logPath).find("[IMP] [ERR] Export: (1, 0x20000001, "), std::string::npos);
+}
+
+// No exception crosses the export: one thrown from deep in the file layer gives
+// 0x20000001 and leaves the old file.
+TEST_F(CSVExportTest, TheExportTurnsExceptionsIntoStatuses) {
+  const fs::path out = m_root.path() / "out.csv";
+  std::ofstream(out) << "old contents";
+  const std::u16string path = qm::Utf8ToUtf16(out.string());
+  CAbifData* handle = ABIFData_Create();
+  ASSERT_NE(handle, nullptr);
+  const qm::FileStepHook previous = qm::SetFileStepHook([](qm::FileStep) -> int { throw std::runtime_error("x"); });
+  EXPECT_EQ(Abif_Export(path.c_str(), EXPKIND_PCFAX, handle, 0), ABIF_ERR_FAILED);
+  qm::SetFileStepHook(previous);
+  EXPECT_EQ(ReadFileText(out), "old contents");
+  ABIFData_Delete(handle);
 }
 
 TEST_F(CSVExportTest, ExportChecksItsHandleFirst) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IFDLL/core/CSVFile.h"
@@ -241,6 +243,43 @@ TEST_F(CSVFileTest, ReadStringKeepsLoneCarriageReturns) {
   ASSERT_TRUE(file.ReadString(line));
   EXPECT_EQ(line, u"b\r");
   EXPECT_FALSE(file.ReadString(line));
+}
+
+// Reading takes time in proportion to the line: a megabyte-long line of commas, or a field
+// of a hundred thousand doubled quotes, reads in well under a second.
+TEST_F(CSVFileTest, ReadingIsLinearInTheLength) {
+  const std::size_t commas = 1000000;
+  const std::size_t quotes = 100000;
+  std::string doubled = "\"";
+  for (std::size_t i = 0; i < quotes; ++i) doubled += "\"\"";
+  WriteFileText(File(), std::string(commas, ',') + "\n" + doubled + "\",x\n");
+  CCSVFile file(1252);
+  file.Open(File(), kReadFlags);
+  file.SetMode(CCSVFile::kModeAnsi);
+  Fields fields;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(file.ReadRecord(fields), static_cast<INT>(commas));
+  EXPECT_EQ(fields.size(), commas + 1);
+  ASSERT_EQ(file.ReadRecord(fields), 2);
+  EXPECT_EQ(fields[0], std::u16string(quotes, u'"'));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// A line longer than the reader takes ends the reading with its own result, also when it
+// continues a quoted field; a line of exactly that length still reads.
+TEST_F(CSVFileTest, ALineLongerThanTheLimitIsRefused) {
+  const std::string longest(CCSVFile::kMaxLineBytes, 'a');
+  for (const auto& [bytes, results] :
+       {std::pair{longest + "a\nb\n", std::vector<INT>{CCSVFile::kLineTooLong}},
+        std::pair{"\"x\n" + longest + "a\"\n", std::vector<INT>{CCSVFile::kLineTooLong}},
+        std::pair{longest + "\r\nb\n", std::vector<INT>{1, 1, CCSVFile::kEndOfFile}}}) {
+    WriteFileText(File(), bytes);
+    CCSVFile file(1252);
+    file.Open(File(), kReadFlags);
+    file.SetMode(CCSVFile::kModeAnsi);
+    Fields fields;
+    for (INT expected : results) EXPECT_EQ(file.ReadRecord(fields), expected);
+  }
 }
 
 // A range that another handle locks cannot be read: the read throws with the generic

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -118,6 +120,7 @@ TEST_F(DumpLogTest, LineStartsWithTimeAndTickCount) {
 
 TEST_F(DumpLogTest, SettingsAreReadOnceAndLinesAppended) {
   fs::create_directories(m_log.parent_path());
+  fs::create_directories(m_log.parent_path());
   std::ofstream(m_log) << "earlier line\n";
   WriteIni("[DumpLog]\nLevel=1\nTimeStamp=0\n");
   CDumpLog log(m_ini, m_log, m_clock);
@@ -152,6 +155,32 @@ TEST_F(DumpLogTest, FailedWriteShowsErrorOnceAndTurnsLoggingOff) {
   fs::remove(m_log);
   log.Error(1, u"after\n");
   EXPECT_FALSE(fs::exists(m_log));
+}
+
+// A log file that another writer keeps locked is retried a bounded number of times, never
+// waited for: the line is dropped, "ERROR" is shown once and logging is off from then on.
+TEST_F(DumpLogTest, ALogLockedByAnotherWriterTurnsLoggingOffInsteadOfWaiting) {
+  WriteIni("[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  fs::create_directories(m_log.parent_path());
+  std::ofstream(m_log) << "earlier line\n";
+  const int holder = ::open(m_log.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(holder, F_OFD_SETLK, &lock), 0);
+
+  CDumpLog log(m_ini, m_log, m_clock);
+  log.Info(1, u"lost\n");
+  log.Info(1, u"also lost\n");
+  ::close(holder);
+  log.Info(1, u"after\n");
+
+  const auto shown = m_ui.ShownItems();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"ERROR");
+  EXPECT_EQ(log.GetLevel(), 0);
+  EXPECT_EQ(ReadFileText(m_log), "earlier line\n");
 }
 
 TEST_F(DumpLogTest, LinesOfTwoThreadsAreEachWhole) {

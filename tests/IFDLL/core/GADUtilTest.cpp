@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "IFDLL/resources/LibraryResources.h"
 #include "IFDLL/resources/Resource.h"
 #include "platform/base/FileHandle.h"
+#include "support/FileStepFaults.h"
 
 namespace {
 
@@ -330,6 +332,73 @@ TEST_F(GADUtilTest, AFailedSaveLeavesTheOldBook) {
   EXPECT_EQ(std::count_if(left.begin(), left.end(),
                           [](const fs::path& p) { return p.string().find(".tmp-") != std::string::npos; }),
             0);
+}
+
+// The new book is synced once before its rename and nothing is synced after it, so once
+// it bears the name the save has succeeded, even when the folder cannot be synced.
+TEST_F(GADUtilTest, ASaveIsDoneOnceTheNewBookBearsTheName) {
+  using qm::FileStep;
+  ASSERT_EQ(m_util.Write(m_book, Original()), ABIF_OK);
+  const std::vector<FileStep> steps = {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Rename,
+                                       FileStep::SyncFolder};
+  {
+    CAbifData output;
+    qm::test::FileStepRecorder recorder;
+    ASSERT_EQ(m_util.Update(m_book, Original(), Changed(), output, 0), ABIF_OK);
+    EXPECT_EQ(recorder.Steps(), steps);
+  }
+  qm::test::FileStepRecorder failFolderSync(4, EIO);
+  EXPECT_EQ(m_util.Write(m_book, Other()), ABIF_OK);
+  EXPECT_EQ(failFolderSync.Steps(), steps);
+  EXPECT_TRUE(ReadBook().IsEqual(Sorted(Other()), ABIF_KIND_PCFAX));
+}
+
+// A book opened through a symbolic link is saved into the file the link leads to, with
+// that file's mode; the link stays.
+TEST_F(GADUtilTest, ABookBehindASymbolicLinkIsSavedWhereTheLinkLeads) {
+  const fs::path real = m_root.path() / "books" / "real.qad";
+  fs::create_directories(real.parent_path());
+  ASSERT_EQ(m_util.Write(real, Original()), ABIF_OK);
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, m_book);
+
+  CAbifData output;
+  ASSERT_EQ(m_util.Update(m_book, Original(), Changed(), output, 0), ABIF_OK);
+  EXPECT_TRUE(fs::is_symlink(m_book));
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  CAbifData store;
+  ASSERT_EQ(m_util.Read(real, store), ABIF_OK);
+  EXPECT_TRUE(store.IsEqual(Sorted(Changed()), ABIF_KIND_PCFAX));
+}
+
+// A book of 500 entries and 500 groups with every field at its longest is the longest
+// valid book and reads; a file longer than that is refused before any of it is read.
+TEST_F(GADUtilTest, AFileLongerThanTheLongestBookIsRefusedUnread) {
+  CAbifData full;
+  for (WORD no = 1; no <= CAbifData::kDefaultMyFaxLimit; ++no) {
+    ASSERT_EQ(full.m_arrMyFax.Add(Entry(no, std::u16string(64, u'n'), std::u16string(50, u'1'),
+                                        std::u16string(64, u'c'), std::u16string(254, u'o'), 1, 1700000000,
+                                        std::u16string(64, u'r'))),
+              ABIF_OK);
+  }
+  for (WORD no = 1; no <= CAbifData::kDefaultMyFaxGroupLimit; ++no) {
+    CAbifMyFaxGroupData group = Group(no, std::u16string(64, u'g'));
+    SetMemberSlots(group, std::vector<WORD>(30, 1));
+    ASSERT_EQ(full.m_arrMyFaxGroup.Add(group), ABIF_OK);
+  }
+  ASSERT_EQ(m_util.Write(m_book, full), ABIF_OK);
+  const std::uint64_t payload = CGADFile::MaxStreamBytes(CAbifData()) - 2;  // no data end written
+  EXPECT_EQ(fs::file_size(m_book), 12 + (8 + payload + 7) / 8 * 8);
+  CAbifData store;
+  ASSERT_EQ(m_util.Read(m_book, store), ABIF_OK);
+  EXPECT_EQ(store.m_arrMyFax.GetSize(), CAbifData::kDefaultMyFaxLimit);
+
+  fs::resize_file(m_book, (std::uint64_t{1} << 30) + 4);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(m_util.Read(m_book, store), ABIF_ERR_FORMAT);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(store.m_arrMyFax.GetSize(), CAbifData::kDefaultMyFaxLimit);
 }
 
 TEST_F(GADUtilTest, AddRenumbersIntoTheGapsAndKeepsGroupMembers) {

@@ -84,6 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', 0xB6}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// Without a converter for the ANSI code page a password gives no key at all, rather than
+// the constant alone, which any password or none would match; no password needs none.
+TEST(GBKKeyTest, NoConverterGivesNoKeyForAPassword) {
+  constexpr UINT kNoConverter = 12345;
+  EXPECT_EQ(CGBKFile::MakeKey(u"abc", kNoConverter, kConstant), std::nullopt);
+  const auto constantOnly = CGBKFile::MakeKey(u"", kNoConverter, kConstant);
+  ASSERT_TRUE(constantOnly.has_value());
+  EXPECT_TRUE(std::equal(constantOnly->begin(), constantOnly->end(), std::begin(kConstant)));
+  CGBKFile file;
+  EXPECT_FALSE(file.SetPassword(u"abc", kNoConverter, kConstant));
+}
+
 TEST(GBKKeyTest, ConstantComesFromTheKeysSetting) {
   const std::vector<BYTE> kBuiltInKey = {0x3E, 0x71, 0xA4, 0x0C, 0x95, 0x2B, 0xD7, 0x68,
                                          0x1F, 0xC3, 0x5A, 0x86, 0xE9, 0x04, 0xB1, 0x7D};

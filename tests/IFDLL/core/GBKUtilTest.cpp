@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -214,6 +216,41 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"PasswordHandlingOff", 0x16, {u"secret"}, ABIF_ERR_PASSWORD, 0, 0},
                       RefusalCase{"NoPrompt", 0x13, {u"secret"}, ABIF_ERR_PASSWORD, 0, 0}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// The full book with every field at its longest is the longest valid backup and reads; a
+// file longer than that is refused before any of it is read, however it starts.
+TEST_F(GBKUtilTest, AFileLongerThanTheLongestBackupIsRefusedUnread) {
+  BackUpWith(u"");
+  const std::uint64_t payload = CGBKFile::MaxStreamBytes(CAbifData()) - 2;  // no data end written
+  EXPECT_EQ(fs::file_size(m_path), 12 + (8 + payload + 7) / 8 * 8);
+  CAbifData restored;
+  Buffer buffer;
+  ASSERT_EQ(Util().Restore(m_path, restored, kMainProgramFlags, buffer.units), ABIF_OK);
+
+  fs::resize_file(m_path, (std::uint64_t{1} << 30) + 4);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Util().Restore(m_path, restored, kMainProgramFlags, buffer.units), ABIF_ERR_FORMAT);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(restored.IsEqual(m_book, kMachineKinds));
+}
+
+// Without a converter for the ANSI code page a password-protected backup is neither
+// written nor opened: the call fails with a clear status and a log line, instead of
+// keying the file with the constant alone.
+TEST_F(GBKUtilTest, NoConverterForTheAnsiCodePageFailsClearly) {
+  constexpr UINT kNoConverter = 12345;
+  CGBKUtil broken(m_log, kNoConverter, kDefaultBackupKey);
+  Buffer password(u"secret");
+  EXPECT_EQ(broken.Backup(m_path, m_book, kMainProgramFlags, password.units), ABIF_ERR_FAILED);
+  EXPECT_FALSE(fs::exists(m_path));
+
+  BackUpWith(u"secret");
+  CAbifData restored;
+  Buffer wrong(u"wrong");
+  EXPECT_EQ(broken.Restore(m_path, restored, kMainProgramFlags & ~ABIF_FLAG_PROMPT, wrong.units), ABIF_ERR_FAILED);
+  EXPECT_EQ(restored.m_arrContact.GetSize(), 0);
+  EXPECT_NE(Log().find("[GBK] [ERR] CGBKUtil: no converter for the ANSI code page 12345\n"), std::string::npos);
+}
 
 TEST_F(GBKUtilTest, DamagedFileOrFullListLeavesTheHandleUntouched) {
   CAbifData handle;

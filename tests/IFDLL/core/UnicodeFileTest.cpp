@@ -280,7 +280,10 @@ TEST_F(UnicodeFileTest, TruncateUtf8) {
        u"a",
        2, u""},                                          // a character that does not fit ends the text
       {u"a\U0001F600b", 7, u"a\U0001F600"},              // each surrogate half counts 3 bytes
-      {u"a\U0001F600b", 6, std::u16string(u"a\xD83D")},  // ... and may be cut between the halves
+      {u"a\U0001F600b", 6, u"a"},                         // ... and a pair is never cut between its halves
+      {u"a\U0001F600b", 4, u"a"},
+      {u"\U0001F600", 3, u""},
+      {std::u16string(u"a\xD83D" u"b"), 4, std::u16string(u"a\xD83D")},  // a lone high half stays a unit
       {u"", 5, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(CUnicodeFile::TruncateUtf8(c.text, c.budget), c.expected);

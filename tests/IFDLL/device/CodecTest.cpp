@@ -631,6 +631,35 @@ TEST(CodecReply, LockStateAndCapacities) {
   EXPECT_EQ(spec.wEMailBody, 1);
 }
 
+// Capacities are bounded by the record limits (a smaller one stays), and reply sizes are
+// computed without wrapping even from capacities that were not bounded.
+TEST(CodecSizes, CapacitiesAreBoundedAndReplySizesNeverWrap) {
+  _DEVSPEC claimed{};
+  claimed.wContact = claimed.wEMailGroup = claimed.wServerAddress = claimed.wFaxGroup = 0xFFFF;
+  EXPECT_EQ(ReadFaxReplyCapacity(claimed), 1024u * 1024u);
+  EXPECT_EQ(ReadEMailReplyCapacity(claimed), 1024u * 1024u);
+  BoundCapacities(claimed);
+  EXPECT_EQ(claimed.wContact, 120);
+  EXPECT_EQ(claimed.wEMailGroup, 10);
+  EXPECT_EQ(claimed.wServerAddress, 32);
+  EXPECT_EQ(claimed.wFaxGroup, 6);
+  EXPECT_EQ(ReadContactReplyCapacity(claimed), 120u * 212u + 20u);
+  EXPECT_EQ(ReadEMailReplyCapacity(claimed), 10u * (96u + 240u) + 20u);
+  EXPECT_EQ(ReadFaxReplyCapacity(claimed), 6u * (96u + 240u) + 20u);
+  EXPECT_EQ(ReadServerAddressReplyCapacity(claimed), 32u * 402u + 20u);
+
+  _DEVSPEC small{};
+  small.wContact = 12;
+  small.wEMailGroup = 3;
+  small.wServerAddress = 4;
+  small.wFaxGroup = 2;
+  BoundCapacities(small);
+  EXPECT_EQ(small.wContact, 12);
+  EXPECT_EQ(small.wEMailGroup, 3);
+  EXPECT_EQ(small.wServerAddress, 4);
+  EXPECT_EQ(small.wFaxGroup, 2);
+}
+
 TEST(CodecReply, TextWithoutNulIsReadToTheFieldsEndOnly) {
   Bytes entry = ContactEntry(1, "");
   std::memset(entry.data() + 4, 'n', 66);    // name fills its field

@@ -318,9 +318,25 @@ TEST(NetNoMachineTest, InvalidAddressFailsTheOpenAndLeavesNoEndpoint) {
   EXPECT_EQ(net.Open(u"host/evil?x="), AIO_E_NOTREADY);
   EXPECT_FALSE(net.IsOpened());
   const Bytes bytes(8, 0);
-  EXPECT_EQ(aioNetAccess_Write(bytes.data(), 8), AIO_E_NOTREADY);
-  EXPECT_EQ(aioNetAccess_Write(nullptr, 8), AIO_E_POINTER);
+  EXPECT_EQ(aioNetAccess_Write(bytes.data(), 8), AIO_E_NOINTERFACE);
+  EXPECT_EQ(aioNetAccess_Write(nullptr, 8), AIO_E_NOINTERFACE);
   EXPECT_EQ(net.Close(), 0u);
+}
+
+// A refused address leaves no instance behind, so the next open starts afresh and reaches
+// its machine.
+TEST(NetOpenTest, ARefusedAddressDoesNotSpoilTheNextOpen) {
+  qm::test::TempRoot root;
+  MachineSim sim;
+  ASSERT_TRUE(sim.Running());
+  CDevAccessNet refused;
+  EXPECT_EQ(refused.Open(u"bad address"), AIO_E_NOTREADY);
+  CDevAccessNet net;
+  ASSERT_EQ(net.Open(sim.Address()), 0u);
+  const Bytes request = LockStateRequest();
+  Bytes reply(24, 0);
+  EXPECT_EQ(net.TransferEncrypted(request.data(), 20, reply.data(), 24), ABIF_OK);
+  net.Close();
 }
 
 TEST(NetNoMachineTest, UnreachableMachineIsNotReady) {
@@ -352,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AddressTest,
                                            AddressCase{u"mfp-3.office.example", true}, AddressCase{u"printer:80", true},
                                            AddressCase{u"[fe80::1]", true}, AddressCase{u"[2001:db8::7]:8443", true},
                                            AddressCase{u"", false}, AddressCase{u"256.1.1.1", false},
-                                           AddressCase{u"1.2.3", false}, AddressCase{u"01.2.3.4", false},
+                                           AddressCase{u"1.2.3", false}, AddressCase{u"01.2.3.4", true},
                                            AddressCase{u"fe80::1", false}, AddressCase{u"[fe80::1", false},
                                            AddressCase{u"[not-an-ip]", false}, AddressCase{u"host:0", false},
                                            AddressCase{u"host:65536", false}, AddressCase{u"host:", false},
@@ -360,7 +376,15 @@ INSTANTIATE_TEST_SUITE_P(Table, AddressTest,
                                            AddressCase{u"host-.example", false}, AddressCase{u"a..b", false},
                                            AddressCase{u"host/path", false}, AddressCase{u"user@host", false},
                                            AddressCase{u"host name", false}, AddressCase{u"h\u00f6st", false},
-                                           AddressCase{u"host?x=1", false}, AddressCase{u"[::1]x", false}));
+                                           AddressCase{u"host?x=1", false}, AddressCase{u"[::1]x", false},
+                                           // What the program's own checks accept as well.
+                                           AddressCase{u"scan_box.office", true}, AddressCase{u"mfp.example.", true},
+                                           AddressCase{u"mfp.example.:631", true}, AddressCase{u"[fe80::1%eth0]", true},
+                                           AddressCase{u"[fe80::1%eth0]:8080", true}, AddressCase{u"007.0.0.1", true},
+                                           AddressCase{u"[fe80::1%]", false}, AddressCase{u"[fe80::1%a/b]", false},
+                                           AddressCase{u"[fe80::1%a]b]", false}, AddressCase{u"[%eth0]", false},
+                                           AddressCase{u".", false}, AddressCase{u"mfp..", false},
+                                           AddressCase{u"1.2.3.4.", false}, AddressCase{u"0001.2.3.4", false}));
 
 TEST(AioEndpointTest, EndpointIsTheAddressFollowedByTheServicePath) {
   aioNetAccess access;
@@ -368,6 +392,11 @@ TEST(AioEndpointTest, EndpointIsTheAddressFollowedByTheServicePath) {
   EXPECT_EQ(access.EndPoint(), "http://10.0.0.5:8080/aio-svc/abook");
   EXPECT_EQ(access.SetEndPoint(u"[::1]"), 0u);
   EXPECT_EQ(access.EndPoint(), "http://[::1]/aio-svc/abook");
+  EXPECT_EQ(access.SetEndPoint(u"[fe80::1%eth0]:80"), 0u);
+  EXPECT_EQ(access.EndPoint(), "http://[fe80::1%eth0]:80/aio-svc/abook");
+  // Leading zeros are decimal, as the program reads them, not octal as a resolver would.
+  EXPECT_EQ(access.SetEndPoint(u"010.000.001.007:8080"), 0u);
+  EXPECT_EQ(access.EndPoint(), "http://10.0.1.7:8080/aio-svc/abook");
   EXPECT_EQ(access.SetEndPoint(u"bad address"), AIO_E_NOTREADY);
   EXPECT_EQ(access.EndPoint(), "");
   // A host name so long that the URL would pass 260 characters is refused, not cut.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ChecksumCase{"sum above 16 bits", WithHeader(1, 0x1FFFE, {0xFF, 0xFF, 0xFF, 0xFF}), true},
                       ChecksumCase{"sum cut to 16 bits fails", WithHeader(1, 0xFFFE, {0xFF, 0xFF, 0xFF, 0xFF}),
                                    false}));
+
+// A message shorter than its flag byte is read no further than its length (a hostile
+// reply found by fuzzing made the check read past a 2-byte message).
+TEST(ChecksumShortTest, AMessageWithoutAFlagByteIsNotReadPastItsEnd) {
+  for (const DWORD length : {0u, 2u}) {
+    const auto message = std::make_unique<BYTE[]>(length + 1);
+    EXPECT_TRUE(VerifyReplyChecksum(message.get(), length)) << length;
+  }
+}
 
 TEST(ChecksumWrapTest, SumWrapsAtThirtyTwoBits) {
   const DWORD words = 70000;  // 70000 * 0xFFFF exceeds 2^32

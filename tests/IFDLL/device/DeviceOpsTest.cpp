@@ -1,13 +1,23 @@
 // The machine operations end to end against the simulator over the network: reads,
 // updates, statuses, busy answers, cancel, passcodes and the multi-machine write, with
 // the user's answers scripted.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "IFDLL/core/AbifData.h"
@@ -568,6 +578,123 @@ TEST_F(DeviceOpsTest, BadHandlesAndArgumentsTouchNothing) {
   EXPECT_EQ(destination.dwResult, 7u);
   EXPECT_TRUE(sim_.Requests().empty());
   EXPECT_TRUE(ui_.ShownItems().empty());
+}
+
+// A refused machine address leaves nothing behind: the next read, and the next
+// destination of a multi-machine write, reach their machine.
+TEST_F(DeviceOpsTest, ARefusedAddressDoesNotSpoilTheNextOperation) {
+  Load(sim_, kBook);
+  ASSERT_EQ(AbifDevice_SetDestinationDevice(nullptr, 1, u"bad address!", 2), ABIF_OK);
+  EXPECT_NE(Read(data_), ABIF_OK);
+  Aim(sim_);
+  EXPECT_EQ(Read(data_), ABIF_OK);
+  EXPECT_EQ(ABIFData_GetCount_Contact(data_), 2);
+
+  const std::u16string address = sim_.Address();
+  DESTDEVICE destinations[] = {{0, 1, u"bad address!", 0xFFFF, 0}, {1, 1, address.c_str(), 0xFFFF, 0}};
+  EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, 8, destinations, 2), ABIF_OK);
+  EXPECT_NE(destinations[0].dwResult, ABIF_OK);
+  EXPECT_EQ(destinations[1].dwResult, ABIF_OK);
+}
+
+// A machine that reports capacities far beyond the record limits is read with buffers
+// sized by the limits, not by 16-bit products of what it claims.
+TEST_F(DeviceOpsTest, CapacitiesBeyondTheRecordLimitsAreBounded) {
+  json book = kBook;
+  book["capacity"] = {{"contacts", 65535}, {"emailGroups", 65535}, {"servers", 65535}, {"faxGroups", 65535}};
+  Load(sim_, book);
+  EXPECT_EQ(Read(data_), ABIF_OK);
+  EXPECT_EQ(ABIFData_GetCount_Contact(data_), 2);
+  EXPECT_EQ(ABIFData_GetCount_FaxGroup(data_), 1);
+  // The reads ask for as many entries as the bounded capacities: 120 contacts, 6 fax groups.
+  std::vector<int> counts;
+  for (const json& request : sim_.Requests()) {
+    const std::string command = request.value("command", "");
+    if (command == "read-contacts" || command == "read-fax-groups") {
+      counts.push_back(request["request"]["sections"][0].value("count", 0));
+    }
+  }
+  EXPECT_EQ(counts, (std::vector<int>{120, 6}));
+}
+
+// One machine operation runs at a time: while one waits for its machine, another thread's
+// operation gets "in use" at once and reaches no machine; afterwards the next one runs.
+TEST_F(DeviceOpsTest, OneMachineOperationAtATime) {
+  Load(sim_, kBook);
+  // A machine that takes the connection and never answers.
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof local;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&local), &length), 0);
+  const std::string silent = "127.0.0.1:" + std::to_string(ntohs(local.sin_port));
+
+  std::atomic<DWORD> firstResult{ABIF_OK};
+  std::thread first([&] {
+    AbifDevice_SetDestinationDevice(nullptr, 1, qm::Utf8ToUtf16(silent).c_str(), 2);
+    char16_t name[kDeviceNameSize] = {};
+    CAbifData* data = ABIFData_Create();
+    firstResult = AbifDevice_ReadData(name, data, 8, u"");
+    ABIFData_Delete(data);
+  });
+  pollfd waiting{listener, POLLIN, 0};
+  ASSERT_EQ(::poll(&waiting, 1, 30000), 1);
+  const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  ASSERT_GE(connection, 0);
+
+  // The first operation is under way now.
+  EXPECT_EQ(AbifDevice_GetStatus(deviceName_, 0), ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_EQ(Read(data_), ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_EQ(Update(data_, data_), ABIF_ERR_DEVICE_IN_USE);
+  char16_t passcode[kPasscodeBufferSize] = u"1234";
+  EXPECT_EQ(AbifDevice_CertificationPassword(deviceName_, 0x1B, passcode), ABIF_ERR_DEVICE_IN_USE);
+  const std::u16string address = sim_.Address();
+  DESTDEVICE destination{0, 1, address.c_str(), 0xFFFF, 0};
+  EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, 8, &destination, 1), ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_EQ(destination.dwResult, ABIF_ERR_DEVICE_IN_USE);
+  EXPECT_TRUE(sim_.Requests().empty());
+
+  ::close(connection);
+  ::close(listener);
+  first.join();
+  EXPECT_NE(firstResult.load(), ABIF_OK);
+  EXPECT_EQ(Read(data_), ABIF_OK);
+  EXPECT_EQ(ABIFData_GetCount_Contact(data_), 2);
+}
+
+// A progress window that fails by throwing, as a toolkit or an exhausted heap may.
+class ThrowingProgress : public ScriptedUiServices {
+ public:
+  explicit ThrowingProgress(bool outOfMemory) : m_outOfMemory(outOfMemory) {}
+  DWORD RunWithProgress(const qm::ui::ProgressRequest&, const qm::ui::ProgressJob&) override {
+    if (m_outOfMemory) throw std::bad_alloc();
+    throw std::runtime_error("progress window failed");
+  }
+
+ private:
+  bool m_outOfMemory;
+};
+
+// No exception crosses a machine export: running out of memory gives 0x2000000b, any
+// other exception 0x20000001.
+TEST_F(DeviceOpsTest, EveryMachineExportTurnsExceptionsIntoStatuses) {
+  for (const auto& [outOfMemory, expected] : {std::pair{false, ABIF_ERR_FAILED}, std::pair{true, ABIF_ERR_MEMORY}}) {
+    SCOPED_TRACE(outOfMemory);
+    ThrowingProgress throwing(outOfMemory);
+    qm::ui::ScopedServices scoped(throwing);
+    EXPECT_EQ(AbifDevice_GetStatus(deviceName_, 0), expected);
+    char16_t passcode[kPasscodeBufferSize] = u"1234";
+    EXPECT_EQ(AbifDevice_CertificationPassword(deviceName_, ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD, passcode),
+              expected);
+    EXPECT_EQ(AbifDevice_ReadData(deviceName_, data_, 8, u""), expected);
+    EXPECT_EQ(AbifDevice_UpdateData(deviceName_, data_, data_, out_, 0x28, u""), expected);
+    DESTDEVICE destination{0, 1, sim_.Address().c_str(), 0xFFFF, 0};
+    EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, 8, &destination, 1), expected);
+  }
 }
 
 TEST_F(DeviceOpsTest, UpdateIntoOneOfItsInputsStillWritesTheChanges) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "IFDLL/core/CSVFile.h"
 #include "IFDLL/core/DumpLog.h"
 #include "IFDLL/core/File.h"
 #include "IFDLL/core/RecordFields.h"
@@ -111,6 +113,36 @@ TEST_F(CsvImportTest, MissingFileGivesTheSystemCode) {
   EXPECT_EQ(FirstLine(missing, titles), 2u);
   EXPECT_EQ(All(missing, IMPKIND_FAX, kFaxMap), 2u);
   EXPECT_NE(Log().find("[ERR] ReadCsvAll: (0x2)\n"), std::string::npos);
+}
+
+// A line longer than the reader takes, as a file without line ends would give, is a
+// format error with its reason in the log; a FIFO or a device is not read at all.
+TEST_F(CsvImportTest, OverlongLinesAndFilesThatAreNoFilesAreRefused) {
+  const std::u16string longLine = Write("Name,Fax\r\n" + std::string(CCSVFile::kMaxLineBytes + 1, 'x'));
+  std::vector<std::u16string> titles;
+  EXPECT_EQ(FirstLine(Write(std::string(CCSVFile::kMaxLineBytes + 1, ',')), titles), ABIF_ERR_FORMAT);
+  EXPECT_TRUE(titles.empty());
+  EXPECT_EQ(All(longLine, IMPKIND_FAX, kFaxMap), ABIF_ERR_FORMAT);
+  EXPECT_NE(Log().find("[IMP] [ERR] ReadCsv: a line is longer than 1048576 bytes\n"), std::string::npos);
+
+  const fs::path fifo = m_root.path() / "fifo.csv";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& path : {fifo, fs::path("/dev/zero")}) {
+    SCOPED_TRACE(path.string());
+    EXPECT_EQ(FirstLine(qm::Utf8ToUtf16(path.string()), titles), 5u);
+    EXPECT_EQ(All(qm::Utf8ToUtf16(path.string()), IMPKIND_FAX, kFaxMap), 5u);
+  }
+}
+
+// An ANSI file cannot be read without a converter for its code page: a clear status
+// instead of empty fields. A UTF-8 file needs none.
+TEST_F(CsvImportTest, NoConverterForTheAnsiCodePageFailsClearly) {
+  std::vector<std::u16string> titles;
+  EXPECT_EQ(ReadCsvFirstLine(Write("Name,Fax\r\n"), titles, m_log, 12345), ABIF_ERR_FAILED);
+  EXPECT_EQ(ReadCsvAll(Write("Ann,1\r\n"), IMPKIND_FAX, m_store, kFaxMap, FALSE, m_log, 12345), ABIF_ERR_FAILED);
+  EXPECT_EQ(m_store.m_arrMyFax.GetSize(), 0);
+  EXPECT_EQ(ReadCsvFirstLine(Write("\xEF\xBB\xBFName,Fax\r\n"), titles, m_log, 12345), ABIF_OK);
+  EXPECT_EQ(titles, (std::vector<std::u16string>{u"Name", u"Fax"}));
 }
 
 TEST_F(CsvImportTest, Utf16FileLeavesTheStoreEmpty) {

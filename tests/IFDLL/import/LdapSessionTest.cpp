@@ -1,15 +1,21 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ldap.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "IFDLL/import/ImportTypes.h"
@@ -280,6 +286,126 @@ TEST_F(LdapSessionTest, KeywordMayCarryFilterSyntax) {
   const std::vector<std::u16string> names = Names(Found(session, u"John*)(cn=*Fay", IMPKIND_FAX));
   EXPECT_EQ(std::count(names.begin(), names.end(), u"Fay Fax"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), u"John Smith"), 2);
+}
+
+// Stands between the client and slapd on a loopback port of its own and passes every
+// message on, except that from the server it holds back the end of each search, as a
+// server does that falls silent after sending some entries.
+class SilentAfterEntriesProxy {
+ public:
+  explicit SilentAfterEntriesProxy(int serverPort) : m_serverPort(serverPort) {
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(m_listener, 1);
+    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    ::pipe2(m_stop, O_CLOEXEC);
+    m_thread = std::thread([this] { Run(); });
+  }
+  ~SilentAfterEntriesProxy() {
+    ::write(m_stop[1], "x", 1);
+    m_thread.join();
+    for (int fd : {m_listener, m_stop[0], m_stop[1]}) ::close(fd);
+  }
+  int Port() const { return m_port; }
+
+ private:
+  static constexpr unsigned char kSearchResultDone = 0x65;
+
+  void Run() {
+    pollfd waiting[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+    if (::poll(waiting, 2, -1) <= 0 || waiting[1].revents != 0) return;
+    const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(m_serverPort));
+    if (client >= 0 && ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      Pump(client, server);
+    }
+    if (client >= 0) ::close(client);
+    ::close(server);
+  }
+
+  void Pump(int client, int server) {
+    std::string fromServer;
+    char buffer[65536];
+    for (;;) {
+      pollfd ends[3] = {{client, POLLIN, 0}, {server, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+      if (::poll(ends, 3, -1) <= 0 || ends[2].revents != 0) return;
+      if (ends[0].revents != 0) {
+        const ssize_t n = ::read(client, buffer, sizeof buffer);
+        if (n <= 0 || ::write(server, buffer, static_cast<std::size_t>(n)) != n) return;
+      }
+      if (ends[1].revents != 0) {
+        const ssize_t n = ::read(server, buffer, sizeof buffer);
+        if (n <= 0) return;
+        fromServer.append(buffer, static_cast<std::size_t>(n));
+        ForwardWholeMessages(fromServer, client);
+      }
+    }
+  }
+
+  // Sends on each whole message at the front of `pending` but the ends of searches.
+  static void ForwardWholeMessages(std::string& pending, int client) {
+    for (;;) {
+      const std::optional<std::size_t> size = MessageSize(pending);
+      if (!size || pending.size() < *size) return;
+      if (OperationOf(pending) != kSearchResultDone) ::write(client, pending.data(), *size);
+      pending.erase(0, *size);
+    }
+  }
+
+  // The length of the BER element at the front of `bytes` with its tag and length octets.
+  static std::optional<std::size_t> MessageSize(std::string_view bytes) {
+    if (bytes.size() < 2) return std::nullopt;
+    const auto first = static_cast<unsigned char>(bytes[1]);
+    if (first < 0x80) return 2 + first;
+    const std::size_t octets = first & 0x7F;
+    if (bytes.size() < 2 + octets) return std::nullopt;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < octets; ++i) length = length << 8 | static_cast<unsigned char>(bytes[2 + i]);
+    return 2 + octets + length;
+  }
+
+  // The protocol operation's tag: after the message's header and its message id.
+  static unsigned char OperationOf(std::string_view message) {
+    const auto first = static_cast<unsigned char>(message[1]);
+    std::size_t at = 2 + (first < 0x80 ? 0 : (first & 0x7F));
+    at += 2 + static_cast<unsigned char>(message[at + 1]);  // INTEGER tag, length, value
+    return at < message.size() ? static_cast<unsigned char>(message[at]) : 0;
+  }
+
+  int m_serverPort;
+  int m_listener = -1;
+  int m_port = 0;
+  int m_stop[2] = {-1, -1};
+  std::thread m_thread;
+};
+
+// A server that falls silent after some entries ends the search at the settings' time:
+// the entries received are kept, and the count says the time ran out.
+TEST_F(LdapSessionTest, ASearchEndedByTheTimeLimitKeepsTheEntriesReceived) {
+  SilentAfterEntriesProxy proxy(s_slapd->Port());
+  LDAPSETTINGS settings = Settings();
+  settings.port = proxy.Port();
+  settings.seconds = 1;
+  LdapSession session;
+  Open(session, settings);
+  std::unique_ptr<LdapEntryArray> out;
+  EXPECT_EQ(session.Find(u"smith", IMPKIND_FAX, &out), LDAPCODE_OK);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->GetSize(), 2u);
+  int count = 0;
+  WORD code = 0;
+  EXPECT_EQ(session.CountEntries(u"cn", &count, &code), 6);
+  EXPECT_EQ(code, LDAPCODE_TIME_LIMIT);
+  session.Unbind();
 }
 
 TEST_F(LdapSessionTest, SizeLimitedSearchStillGivesTheEntriesReceived) {
@@ -591,7 +717,11 @@ TEST(LdapSessionStaticTest, UnansweredBindEndsAtTheTimeOut) {
   settings.seconds = 1;
   LdapSession session;
   ASSERT_EQ(session.Connect(&settings), LDAPCODE_OK);
-  EXPECT_NE(session.Bind(), LDAPCODE_OK);
+  const int bound = session.Bind();
+  EXPECT_NE(bound, LDAPCODE_OK);
+  // A server that takes the connection and never answers cannot be reached; the logon
+  // details were never refused.
+  EXPECT_EQ(bound, LDAPCODE_SERVER_DOWN);
   close(fd);
 }
 

@@ -46,7 +46,7 @@ std::string ListCard(const std::string& name, const std::string& uid, std::initi
 class ScriptedPicker {
  public:
   explicit ScriptedPicker(Strings names, HRESULT result = AB_OK) : m_names(std::move(names)), m_result(result) {
-    m_previous = SetAddressPicker([this](void*, const AbAddressParams& params, const std::vector<AbPickItem>& items,
+    m_previous = SetAddressPicker([this](wxWindow*, const AbAddressParams& params, const std::vector<AbPickItem>& items,
                                          std::vector<std::size_t>& picked) {
       shownParams = params;
       shownItems = items;
@@ -74,7 +74,7 @@ class ScriptedPicker {
 // A book held in memory, with failures to order.
 class FakeBook : public IAddressBook {
  public:
-  HRESULT Address(void*, const AbAddressParams&, std::vector<AbRow>& picked) override {
+  HRESULT Address(wxWindow*, const AbAddressParams&, std::vector<AbRow>& picked) override {
     picked = rows;
     return addressResult;
   }

@@ -48,6 +48,9 @@ TEST(VCardBook, NamesCompanyAndNote) {
       {"quoted parameter holding a colon", Card({"FN;X-A=\"a:b\":Ann"}), u"Ann", u"", u""},
       {"first FN kept", Card({"FN:Ann", "FN:Bob"}), u"Ann", u"", u""},
       {"line without colon ignored", Card({"garbage", "FN:Ann"}), u"Ann", u"", u""},
+      {"ORG of one backslash", "BEGIN:VCARD\nORG:\\\nEND:VCARD\n", u"", u"\\", u""},
+      {"ORG and N ending in a backslash", Card({"N:Smith\\", "ORG:Acme;\\"}), u"Smith\\", u"Acme", u""},
+      {"empty ORG and N", Card({"FN:Ann", "N:", "ORG:"}), u"Ann", u"", u""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -262,7 +265,7 @@ TEST(AddressBookProvider, PickerIsCancelledWhenNoneIsInstalledAndDropsBadIndexes
   EXPECT_EQ(RunAddressPicker(nullptr, {}, items, picked), MAPI_E_USER_CANCEL);
   EXPECT_TRUE(picked.empty());
 
-  SetAddressPicker([](void*, const AbAddressParams&, const std::vector<AbPickItem>&, std::vector<std::size_t>& out) {
+  SetAddressPicker([](wxWindow*, const AbAddressParams&, const std::vector<AbPickItem>&, std::vector<std::size_t>& out) {
     out = {1, 5, 0, 2};
     return AB_OK;
   });

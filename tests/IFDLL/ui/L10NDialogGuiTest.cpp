@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+
+#include <new>
+#include <stdexcept>
 
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/resources/Resource.h"
@@ -66,6 +70,32 @@ TEST_F(L10NDialogTest, ModalDialogReturnsTheButtonsId) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   WhenModal(dialog, [&dialog] { dialog.Close(); });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// An exception inside the modal run ends it with -1: the dialog is gone and its owner
+// takes input again; nothing reaches the caller.
+TEST_F(L10NDialogTest, AnExceptionInTheModalRunGivesMinusOneWithTheOwnerEnabled) {
+  Abif_Initialize(1033);
+  wxFrame owner(nullptr, wxID_ANY, "Owner");
+  owner.Show();
+  for (const bool outOfMemory : {false, true}) {
+    SCOPED_TRACE(outOfMemory);
+    CL10NDialog dialog(IDD_PASSWORD, &owner);
+    WhenModal(dialog, [outOfMemory] {
+      if (outOfMemory) throw std::bad_alloc();
+      throw std::runtime_error("settings error");
+    });
+    int result = 0;
+    EXPECT_NO_THROW(result = dialog.DoModal());
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(dialog.IsModal());
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(owner.IsEnabled());
+  }
+  // A later modal run works as ever.
+  CL10NDialog again(IDD_PASSWORD, &owner);
+  WhenModal(again, [&again] { Press(again, IDOK); });
+  EXPECT_EQ(again.DoModal(), IDOK);
 }
 
 TEST_F(L10NDialogTest, TemplateFoundInNoLanguageGivesMinusOneWithoutAWindow) {

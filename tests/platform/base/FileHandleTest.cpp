@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +85,19 @@ TEST_F(FileHandleTest, DispositionsAndOpenErrors) {
   EXPECT_EQ(h.Open(dir_.path(), Access::Read, Share::DenyNone, Disposition::OpenExisting), 5u);
   EXPECT_EQ(h.Open(dir_.path() / "new.dat", Access::ReadWrite, Share::DenyNone, Disposition::CreateNew), 0u);
   EXPECT_TRUE(fs::exists(dir_.path() / "new.dat"));
+}
+
+// Only regular files open, and anything else is refused at once: a FIFO that no one
+// writes to does not block the open, a device is not read.
+TEST_F(FileHandleTest, OnlyRegularFilesOpen) {
+  const fs::path fifo = dir_.path() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& path : {fifo, fs::path("/dev/zero"), fs::path("/dev/null")}) {
+    SCOPED_TRACE(path.string());
+    FileHandle h;
+    EXPECT_EQ(h.Open(path, Access::Read, Share::DenyNone, Disposition::OpenExisting), 5u);
+    EXPECT_FALSE(h.IsOpen());
+  }
 }
 
 TEST_F(FileHandleTest, ReadAndWriteAtOffsets) {

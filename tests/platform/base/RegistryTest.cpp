@@ -1,16 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/FileUtil.h"
 #include "platform/base/Registry.h"
-#include "support/TempRoot.h"
 #include "platform/base/Text.h"
+#include "support/TempRoot.h"
 
 namespace qm {
 namespace {
@@ -149,6 +152,54 @@ TEST_F(RegistryTest, EnumerateAndDelete) {
   DWORD y = 0;
   EXPECT_EQ(RegReadDword(kUser, u"Software\\T Other", u"Y", y), 0u);
   EXPECT_EQ(RegEnumKeys(kUser, u"Software\\Missing", names), WinError::FileNotFound);
+}
+
+// A key of 20,000 values loads in time proportional to its size, and a settled hive is
+// read from memory until its file changes, whoever changes it.
+TEST_F(RegistryTest, AKeyOfManyValuesIsReadFromMemoryUntilItsFileChanges) {
+  constexpr int kValues = 20000;
+  std::string text = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Many]\n";
+  for (int i = 0; i < kValues; ++i) text += "\"Value" + std::to_string(i) + "\"=dword:" + std::to_string(i % 10) + "\n";
+  const fs::path hive = RegHivePath(kUser);
+  WriteFile(hive, text);
+  // Written an hour ago, as a hive is at start-up, so that its time stamp has settled.
+  const auto settle = [&] {
+    const timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, hive.c_str(), times, 0), 0);
+  };
+  settle();
+
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 2000; ++i) {
+    DWORD value = 99;
+    ASSERT_EQ(RegReadDword(kUser, u"Software\\Many", Utf8ToUtf16("VALUE" + std::to_string(i * 7 % kValues)), value),
+              0u);
+    EXPECT_EQ(value, static_cast<DWORD>(i * 7 % kValues % 10));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+  // A write through the registry, a value deleted from the middle, and a file replaced
+  // from outside are all seen by the next read.
+  ASSERT_EQ(RegWriteDword(kUser, u"Software\\Many", u"Value5", 55), 0u);
+  ASSERT_EQ(RegDeleteValue(kUser, u"Software\\Many", u"Value100"), 0u);
+  DWORD value = 0;
+  ASSERT_EQ(RegReadDword(kUser, u"Software\\Many", u"Value5", value), 0u);
+  EXPECT_EQ(value, 55u);
+  EXPECT_EQ(RegReadDword(kUser, u"Software\\Many", u"Value100", value), WinError::FileNotFound);
+  ASSERT_EQ(RegReadDword(kUser, u"Software\\Many", u"Value19999", value), 0u);
+  EXPECT_EQ(value, 9u);
+  std::vector<std::u16string> names;
+  ASSERT_EQ(RegEnumValues(kUser, u"Software\\Many", names), 0u);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kValues - 1));
+
+  settle();
+  ASSERT_EQ(RegReadDword(kUser, u"Software\\Many", u"Value5", value), 0u);
+  const fs::path edited = hive.string() + ".edited";
+  WriteFile(edited, "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Many]\n\"Value5\"=dword:7\n");
+  fs::rename(edited, hive);
+  settle();
+  ASSERT_EQ(RegReadDword(kUser, u"Software\\Many", u"Value5", value), 0u);
+  EXPECT_EQ(value, 7u);
 }
 
 TEST_F(RegistryTest, UserHiveIsPrivate) {

@@ -7,6 +7,8 @@
 #include "platform/ui/NoGuiUiServices.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/UiServices.h"
+#include "support/FileContent.h"
+#include "support/TempRoot.h"
 
 namespace qm::ui {
 namespace {
@@ -25,6 +27,34 @@ TEST(CancelAnswerTest, EachButtonSetHasItsCancellingAnswer) {
       {MB_YESNO | MB_ICONQUESTION, IDNO},  // no cancel button: "no" is the safe answer
   };
   for (const Case& c : cases) EXPECT_EQ(CancelAnswer(c.style), c.expected) << std::hex << c.style;
+}
+
+// A name chosen without an extension gets the default one, as the Windows choosers give
+// it; an open keeps a name as typed when only that file exists.
+TEST(DefaultExtensionTest, ANameWithoutExtensionGetsTheDefaultOne) {
+  test::TempDir dir;
+  test::WriteFileText(dir.path() / "book.csv", "");
+  test::WriteFileText(dir.path() / "plain", "");
+  test::WriteFileText(dir.path() / "both", "");
+  test::WriteFileText(dir.path() / "both.csv", "");
+  FileChoice open;
+  open.defaultExtension = u"csv";
+  FileChoice save = open;
+  save.save = true;
+  const struct {
+    const char* name;
+    const FileChoice& choice;
+    const char* expected;
+  } cases[] = {
+      {"book", open, "book.csv"}, {"missing", open, "missing.csv"}, {"plain", open, "plain"},
+      {"both", open, "both.csv"}, {"book.txt", open, "book.txt"},   {"plain", save, "plain.csv"},
+      {"new", save, "new.csv"},   {"old.csv", save, "old.csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WithDefaultExtension(dir.path() / c.name, c.choice), dir.path() / c.expected);
+  }
+  EXPECT_EQ(WithDefaultExtension(dir.path() / "book", FileChoice{}), dir.path() / "book");
 }
 
 TEST(ServicesTest, DefaultAnswersCancelEverywhere) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -289,6 +290,30 @@ TEST_F(ImportWizardGuiTest, MissingFileOrFolderKeepsTheSourcePage) {
   EXPECT_EQ(m_type, IMPFILE_CSV);
 }
 
+// A FIFO or a device is no file to import: the source page says so and stays, rather
+// than blocking the window on a read that never ends.
+TEST_F(ImportWizardGuiTest, AFifoOrADeviceKeepsTheSourcePage) {
+  const fs::path fifo = m_root.path() / "fifo.csv";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  bool stayed = false;
+  m_driver.Then(
+      "source page", [] { return ActivePage<CImportFileTypeWizPage>() != nullptr; },
+      [&] {
+        auto* page = ActivePage<CImportFileTypeWizPage>();
+        SetPath(*page, fifo.string());
+        PressNext();
+        SetPath(*page, "/dev/zero");
+        PressNext();
+        stayed = ActivePage<CImportFileTypeWizPage>() == page;
+        PressCancel();
+      });
+  EXPECT_EQ(RunImport(IMPFILE_CSV, u"", 14), ABIF_ERR_CANCELED);
+  EXPECT_TRUE(stayed);
+  const auto messages = m_services.ShownOf(ScriptedUiServices::Kind::Message);
+  ASSERT_EQ(messages.size(), 2u);
+  for (const auto& message : messages) EXPECT_EQ(message.text, u"Unable to find the specified file.");
+}
+
 TEST_F(ImportWizardGuiTest, HelpButtonOnlyWithAHelpFile) {
   for (const bool help : {false, true}) {
     SCOPED_TRACE(help);
@@ -380,12 +405,15 @@ TEST_F(ImportWizardGuiTest, ResultListSortsByTheClickedColumn) {
   EXPECT_EQ(ABIFData_GetCount_MyFax(m_handle), 0);
 }
 
-// Installs an address dialog that answers `answer` and picks every entry on AB_OK.
+// Installs an address dialog that answers `answer` and picks every entry on AB_OK; it
+// notes the window it was given as its parent in `parent` when one is passed.
 class ScopedPicker {
  public:
-  explicit ScopedPicker(HRESULT answer)
-      : m_previous(SetAddressPicker([answer](void*, const AbAddressParams&, const std::vector<AbPickItem>& items,
-                                             std::vector<std::size_t>& picked) {
+  explicit ScopedPicker(HRESULT answer, wxWindow** parent = nullptr)
+      : m_previous(SetAddressPicker([answer, parent](wxWindow* given, const AbAddressParams&,
+                                                     const std::vector<AbPickItem>& items,
+                                                     std::vector<std::size_t>& picked) {
+          if (parent != nullptr) *parent = given;
           if (answer == AB_OK) {
             for (std::size_t i = 0; i < items.size(); ++i) picked.push_back(i);
           }
@@ -431,6 +459,25 @@ TEST_F(ImportWizardGuiTest, WabRecordsBeyondTheCallersLimitAreDroppedWithAMessag
   EXPECT_EQ(m_services.LastMessage(),
             u"The maximum number of items you can import is 2. Those items that exceeded the limit have been "
             u"canceled.");
+}
+
+// The address dialog is given the result page's window as its parent, as a window.
+TEST_F(ImportWizardGuiTest, TheAddressDialogBelongsToTheResultPage) {
+  const fs::path wab = WriteFile("people.wab", kThreePeople);
+  wxWindow* parent = nullptr;
+  ScopedPicker picker(AB_OK, &parent);
+  wxWindow* page = nullptr;
+  m_driver.Then(NextOnSourcePage())
+      .Then(NextOnDestinationPage())
+      .Then(
+          "result page filled", [] { return ActivePage<CImportResultWizPage>() && Wizard()->m_nItemCount == 3; },
+          [&] {
+            page = ActivePage<CImportResultWizPage>();
+            PressCancel();
+          });
+  EXPECT_EQ(RunImport(IMPFILE_WAB, U16(wab), 2), ABIF_ERR_CANCELED);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(parent, page);
 }
 
 TEST_F(ImportWizardGuiTest, WabFailureDisablesFinishUntilALaterSelection) {
@@ -648,6 +695,9 @@ TEST_F(ImportWizardGuiTest, BrowseOffersTheSourcesFilesAndShowsTheChosenPath) {
   EXPECT_EQ(csv.filters[1].pattern, u"*.*");
   ASSERT_FALSE(choices[1].fileChoice.filters.empty());
   EXPECT_EQ(choices[1].fileChoice.filters[0].pattern, u"*.wab");
+  // A name typed without an extension is looked for with the source's own (strings 58, 59).
+  EXPECT_EQ(csv.defaultExtension, u"csv");
+  EXPECT_EQ(choices[1].fileChoice.defaultExtension, u"wab");
 }
 
 // How many records the selection dialog was offered.

@@ -15,6 +15,7 @@
 #include "IFDLL/import/ui/LdapSettingSheet.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "LdapGuiSupport.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
@@ -497,6 +498,34 @@ TEST_F(LdapSettingSheetRunTest, InvalidPageKeepsTheSheetOpenWithTheFocusOnTheBox
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(portFocused);
   EXPECT_TRUE(portSelected);
+  alignas(4) LDAPSETTINGS block;
+  EXPECT_FALSE(Stored(block));
+}
+
+// A password that cannot be sealed for the user (the per-user key is unreadable) is not
+// stored as none: OK says so, keeps the sheet open on the password box and stores nothing.
+TEST_F(LdapSettingSheetRunTest, APasswordThatCannotBeSealedKeepsTheSheetOpen) {
+  std::filesystem::create_directories(qm::AppDataFolder() / "user.key");  // no key can be read there
+  CLdapSettingSheet sheet(u"LDAP Setup", nullptr);
+  std::vector<qmtest::SeenMessage> onOk;
+  bool stayedOpen = false, passwordFocused = false;
+  WhenModal(sheet, [&] {
+    wxWindow& server = *sheet.m_pServerPage;
+    Type(server, IDC_LDAPS_SERVER, u"ldap.example.com");
+    ClickCheck(server, IDC_LDAPS_AUTH, true);
+    Type(server, IDC_LDAPS_USER, u"cn=admin,dc=example,dc=com");
+    Type(server, IDC_LDAPS_PASSWORD, u"Secret-42");
+    onOk = Messages([&] { Press(sheet, wxID_OK); });
+    stayedOpen = sheet.IsModal();
+    passwordFocused = wxWindow::FindFocus() == Control(server, IDC_LDAPS_PASSWORD);
+    Press(sheet, wxID_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), qm::ui::IDCANCEL);
+  ASSERT_EQ(onOk.size(), 1u);
+  EXPECT_EQ(TextOf(onOk[0]),
+            u"The password cannot be stored: the key that protects it for this user cannot be read or created.");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(passwordFocused);
   alignas(4) LDAPSETTINGS block;
   EXPECT_FALSE(Stored(block));
 }
