@@ -36,6 +36,7 @@ TransferReply Machine::HandleTransfer(Channel channel, const std::uint8_t* heade
   nlohmann::json log = {{"channel", ChannelName(channel)},
                         {"header", {{"command", command}, {"flags", flags}, {"length", length}}},
                         {"payloadBytes", payload.size()}};
+  if (m_logWire) log["wire"] = ToHex(header, kWireHeaderSize) + ToHex(payload.data(), payload.size());
 
   const bool wellFormed = header[0] == 0 && (command == kCommandTransfer || command == kCommandSend) &&
                           header[2] == 0 && flags <= 1 && length == payload.size();
