@@ -258,8 +258,36 @@ DWORD CBlowfish::PaddedLength(DWORD n) {
   return (n + 7u) & ~DWORD{7};
 }
 
+namespace {
+
+// A half of a block in the given byte order, without a branch per half.
+template <bool kBigEndian>
+inline DWORD LoadOrdered(const BYTE* bytes) {
+  if constexpr (kBigEndian) {
+    return (DWORD{bytes[0]} << 24) | (DWORD{bytes[1]} << 16) | (DWORD{bytes[2]} << 8) | bytes[3];
+  } else {
+    return (DWORD{bytes[3]} << 24) | (DWORD{bytes[2]} << 16) | (DWORD{bytes[1]} << 8) | bytes[0];
+  }
+}
+
+template <bool kBigEndian>
+inline void StoreOrdered(DWORD value, BYTE* bytes) {
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<BYTE>(value >> (kBigEndian ? 24 - 8 * i : 8 * i));
+}
+
+}  // namespace
+
 template <bool kEncrypt>
 void CBlowfish::RunBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
+  if (m_bigEndian) {
+    RunOrderedBlocks<kEncrypt, true>(input, output, blocks);
+  } else {
+    RunOrderedBlocks<kEncrypt, false>(input, output, blocks);
+  }
+}
+
+template <bool kEncrypt, bool kBigEndian>
+void CBlowfish::RunOrderedBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
   // Four blocks at a time: their rounds are independent of each other, so the processor
   // overlaps them instead of waiting on one block's chain of table lookups.
   constexpr DWORD kLanes = 4;
@@ -270,8 +298,8 @@ void CBlowfish::RunBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
     DWORD l[kLanes];
     DWORD r[kLanes];
     for (DWORD k = 0; k < kLanes; ++k) {
-      l[k] = LoadHalf(in + k * kBlockSize);
-      r[k] = LoadHalf(in + k * kBlockSize + 4);
+      l[k] = LoadOrdered<kBigEndian>(in + k * kBlockSize);
+      r[k] = LoadOrdered<kBigEndian>(in + k * kBlockSize + 4);
     }
 #pragma GCC unroll 8
     for (int round = 0; round < kRounds; round += 2) {
@@ -284,22 +312,22 @@ void CBlowfish::RunBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
     const DWORD lastLeft = kEncrypt ? m_p[17] : m_p[0];
     const DWORD lastRight = kEncrypt ? m_p[16] : m_p[1];
     for (DWORD k = 0; k < kLanes; ++k) {
-      StoreHalf(r[k] ^ lastLeft, out + k * kBlockSize);
-      StoreHalf(l[k] ^ lastRight, out + k * kBlockSize + 4);
+      StoreOrdered<kBigEndian>(r[k] ^ lastLeft, out + k * kBlockSize);
+      StoreOrdered<kBigEndian>(l[k] ^ lastRight, out + k * kBlockSize + 4);
     }
   }
   for (; i < blocks; ++i) {
     const BYTE* in = input + std::size_t{i} * kBlockSize;
     BYTE* out = output + std::size_t{i} * kBlockSize;
-    DWORD left = LoadHalf(in);
-    DWORD right = LoadHalf(in + 4);
+    DWORD left = LoadOrdered<kBigEndian>(in);
+    DWORD right = LoadOrdered<kBigEndian>(in + 4);
     if constexpr (kEncrypt) {
       EncryptHalves(left, right);
     } else {
       DecryptHalves(left, right);
     }
-    StoreHalf(left, out);
-    StoreHalf(right, out + 4);
+    StoreOrdered<kBigEndian>(left, out);
+    StoreOrdered<kBigEndian>(right, out + 4);
   }
 }
 

@@ -20,14 +20,21 @@ bool IsControlUnit(char16_t unit) {
   return unit == CUnicodeFile::kDataEnd || unit == CUnicodeFile::kFieldEnd || unit == CUnicodeFile::kRecordEnd;
 }
 
-std::u16string_view UpToNul(std::u16string_view text) { return text.substr(0, text.find(u'\0')); }
+std::u16string_view UpToNul(std::u16string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && text[n] != u'\0') ++n;
+  return text.substr(0, n);
+}
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t budget) {
+namespace {
+
+// The number of units TruncateUtf8 keeps.
+std::size_t Utf8PrefixUnits(std::u16string_view text, std::size_t budget) {
   std::size_t kept = 0;
   for (char16_t unit : text) {
     const std::size_t size = Utf8Size(unit);
@@ -37,7 +44,13 @@ std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t 
   }
   // A cut between the halves of a surrogate pair takes the high half too.
   if (kept > 0 && kept < text.size() && IsHighSurrogate(text[kept - 1]) && IsLowSurrogate(text[kept])) --kept;
-  return std::u16string(text.substr(0, kept));
+  return kept;
+}
+
+}  // namespace
+
+std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t budget) {
+  return std::u16string(text.substr(0, Utf8PrefixUnits(text, budget)));
 }
 
 UINT CUnicodeFile::ReadStream(void* buffer, UINT count) {
@@ -320,15 +333,22 @@ void CUnicodeFile::WriteTimeField(std::int64_t value) {
 
 void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits) {
   text = UpToNul(text);
-  std::vector<WORD> units(text.begin(), text.begin() + std::min(maxUnits, text.size()));
+  const std::size_t n = std::min(maxUnits, text.size());
+  if (m_measured != nullptr) {
+    *m_measured += 2 * (n + 1);
+    return;
+  }
+  // One buffer for every field, so that writing a field allocates nothing.
+  m_fieldUnits.assign(text.begin(), text.begin() + n);
   std::replace_if(
-      units.begin(), units.end(), [](WORD unit) { return IsControlUnit(unit); }, kSpace);
-  units.push_back(kFieldEnd);
-  WriteUnits(units);
+      m_fieldUnits.begin(), m_fieldUnits.end(), [](WORD unit) { return IsControlUnit(unit); }, kSpace);
+  m_fieldUnits.push_back(kFieldEnd);
+  WriteUnits(m_fieldUnits);
 }
 
 void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits, std::size_t utf8Budget) {
-  WriteTextField(TruncateUtf8(UpToNul(text), utf8Budget), maxUnits);
+  text = UpToNul(text);
+  WriteTextField(text.substr(0, Utf8PrefixUnits(text, utf8Budget)), maxUnits);
 }
 
 void CUnicodeFile::WriteMemberField(std::span<const WORD> members) {

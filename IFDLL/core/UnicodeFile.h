@@ -142,6 +142,8 @@ class CUnicodeFile : public virtual CFile {
   // Read through the stream held in memory while ReadData has it, else through Read.
   UINT ReadStream(void* buffer, UINT count);
 
+  // The units of the text field being written.
+  std::vector<WORD> m_fieldUnits;
   // While set, writing only adds the bytes it would write here.
   std::uint64_t* m_measured = nullptr;
   // The plain stream that ReadData reads (null: none) and its read position.
