@@ -227,13 +227,15 @@ DWORD CUnicodeFile::ReadTextInView(std::u16string& text, std::size_t maxUnits, c
       text.resize(kept);
       return ABIF_OK;
     }
-    // Past an exceeded budget the unit just read is dropped and the field must end.
-    if (utf8Budget && size > *utf8Budget) {
-      m_viewPosition += 2;
-      break;
+    if (utf8Budget != nullptr) {
+      // Past an exceeded budget the unit just read is dropped and the field must end.
+      if (size > *utf8Budget) {
+        m_viewPosition += 2;
+        break;
+      }
+      size += Utf8Size(unit);
     }
     text[kept++] = unit;
-    size += Utf8Size(unit);
   }
   m_viewPosition += 2 * kept;
   text.resize(kept);
