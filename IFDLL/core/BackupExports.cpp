@@ -3,23 +3,9 @@
 #include "IFDLL/core/DataHandles.h"
 #include "IFDLL/core/ExportGuard.h"
 #include "IFDLL/core/GBKUtil.h"
+#include "IFDLL/core/LibraryWindows.h"
 #include "Tolvexa.h"
 #include "platform/base/Text.h"
-
-#ifdef TOLVEXA_WITH_WX
-#include "IFDLL/ui/PasswordDlg.h"
-#endif
-
-namespace {
-
-// Inside a wx application the password is asked with the library's own dialog.
-void PreparePasswordPrompt() {
-#ifdef TOLVEXA_WITH_WX
-  CPasswordDlg::RegisterWithServices();
-#endif
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -27,7 +13,7 @@ uint32_t Abif_Backup(const ABIF_WCHAR* pszPath, CAbifData* hData, uint32_t dwFla
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
   if (!pszPath || !pszPassword) return ABIF_ERR_PARAM;
   return GuardExport([&] {
-    PreparePasswordPrompt();
+    PreparePasswordWindow();
     return CGBKUtil().Backup(std::filesystem::path(qm::Utf16ToUtf8(pszPath)), *hData, dwFlags, pszPassword);
   });
 }
@@ -36,7 +22,7 @@ uint32_t Abif_Restore(const ABIF_WCHAR* pszPath, CAbifData* hData, uint32_t dwFl
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
   if (!pszPath || !pszPassword) return ABIF_ERR_PARAM;
   return GuardExport([&] {
-    PreparePasswordPrompt();
+    PreparePasswordWindow();
     return CGBKUtil().Restore(std::filesystem::path(qm::Utf16ToUtf8(pszPath)), *hData, dwFlags, pszPassword);
   });
 }

@@ -193,34 +193,34 @@ DWORD CBlowfish::Round(DWORD x) const {
   return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
 }
 
+// The rounds in pairs, the halves trading places by name instead of by swaps; unrolled,
+// as the cipher spends nearly all its time here.
 void CBlowfish::EncryptHalves(DWORD& left, DWORD& right) const {
   DWORD l = left;
   DWORD r = right;
-  for (int i = 0; i < kRounds; ++i) {
+#pragma GCC unroll 8
+  for (int i = 0; i < kRounds; i += 2) {
     l ^= m_p[i];
     r ^= Round(l);
-    std::swap(l, r);
+    r ^= m_p[i + 1];
+    l ^= Round(r);
   }
-  std::swap(l, r);
-  r ^= m_p[16];
-  l ^= m_p[17];
-  left = l;
-  right = r;
+  left = r ^ m_p[17];
+  right = l ^ m_p[16];
 }
 
 void CBlowfish::DecryptHalves(DWORD& left, DWORD& right) const {
   DWORD l = left;
   DWORD r = right;
-  for (int i = kRounds + 1; i > 1; --i) {
+#pragma GCC unroll 8
+  for (int i = kRounds + 1; i > 1; i -= 2) {
     l ^= m_p[i];
     r ^= Round(l);
-    std::swap(l, r);
+    r ^= m_p[i - 1];
+    l ^= Round(r);
   }
-  std::swap(l, r);
-  r ^= m_p[1];
-  l ^= m_p[0];
-  left = l;
-  right = r;
+  left = r ^ m_p[0];
+  right = l ^ m_p[1];
 }
 
 DWORD CBlowfish::LoadHalf(const BYTE* bytes) const {
@@ -258,11 +258,88 @@ DWORD CBlowfish::PaddedLength(DWORD n) {
   return (n + 7u) & ~DWORD{7};
 }
 
+namespace {
+
+// A half of a block in the given byte order, without a branch per half.
+template <bool kBigEndian>
+inline DWORD LoadOrdered(const BYTE* bytes) {
+  if constexpr (kBigEndian) {
+    return (DWORD{bytes[0]} << 24) | (DWORD{bytes[1]} << 16) | (DWORD{bytes[2]} << 8) | bytes[3];
+  } else {
+    return (DWORD{bytes[3]} << 24) | (DWORD{bytes[2]} << 16) | (DWORD{bytes[1]} << 8) | bytes[0];
+  }
+}
+
+template <bool kBigEndian>
+inline void StoreOrdered(DWORD value, BYTE* bytes) {
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<BYTE>(value >> (kBigEndian ? 24 - 8 * i : 8 * i));
+}
+
+}  // namespace
+
+template <bool kEncrypt>
+void CBlowfish::RunBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
+  if (m_bigEndian) {
+    RunOrderedBlocks<kEncrypt, true>(input, output, blocks);
+  } else {
+    RunOrderedBlocks<kEncrypt, false>(input, output, blocks);
+  }
+}
+
+template <bool kEncrypt, bool kBigEndian>
+void CBlowfish::RunOrderedBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
+  // Four blocks at a time: their rounds are independent of each other, so the processor
+  // overlaps them instead of waiting on one block's chain of table lookups.
+  constexpr DWORD kLanes = 4;
+  DWORD i = 0;
+  for (; i + kLanes <= blocks; i += kLanes) {
+    const BYTE* in = input + std::size_t{i} * kBlockSize;
+    BYTE* out = output + std::size_t{i} * kBlockSize;
+    DWORD l[kLanes];
+    DWORD r[kLanes];
+    for (DWORD k = 0; k < kLanes; ++k) {
+      l[k] = LoadOrdered<kBigEndian>(in + k * kBlockSize);
+      r[k] = LoadOrdered<kBigEndian>(in + k * kBlockSize + 4);
+    }
+#pragma GCC unroll 8
+    for (int round = 0; round < kRounds; round += 2) {
+      const DWORD first = kEncrypt ? m_p[round] : m_p[kRounds + 1 - round];
+      const DWORD second = kEncrypt ? m_p[round + 1] : m_p[kRounds - round];
+      for (DWORD k = 0; k < kLanes; ++k) l[k] ^= first;
+      for (DWORD k = 0; k < kLanes; ++k) r[k] ^= Round(l[k]) ^ second;
+      for (DWORD k = 0; k < kLanes; ++k) l[k] ^= Round(r[k]);
+    }
+    const DWORD lastLeft = kEncrypt ? m_p[17] : m_p[0];
+    const DWORD lastRight = kEncrypt ? m_p[16] : m_p[1];
+    for (DWORD k = 0; k < kLanes; ++k) {
+      StoreOrdered<kBigEndian>(r[k] ^ lastLeft, out + k * kBlockSize);
+      StoreOrdered<kBigEndian>(l[k] ^ lastRight, out + k * kBlockSize + 4);
+    }
+  }
+  for (; i < blocks; ++i) {
+    const BYTE* in = input + std::size_t{i} * kBlockSize;
+    BYTE* out = output + std::size_t{i} * kBlockSize;
+    DWORD left = LoadOrdered<kBigEndian>(in);
+    DWORD right = LoadOrdered<kBigEndian>(in + 4);
+    if constexpr (kEncrypt) {
+      EncryptHalves(left, right);
+    } else {
+      DecryptHalves(left, right);
+    }
+    StoreOrdered<kBigEndian>(left, out);
+    StoreOrdered<kBigEndian>(right, out + 4);
+  }
+}
+
 DWORD CBlowfish::EncryptBuffer(const BYTE* input, BYTE* output, DWORD n) const {
   const DWORD padded = PaddedLength(n);
-  for (DWORD offset = 0; offset < padded; offset += kBlockSize) {
+  const DWORD whole = n / kBlockSize;
+  RunBlocks<true>(input, output, whole);
+  if (padded > whole * kBlockSize) {
+    // The last block, padded with zero bytes.
+    const DWORD offset = whole * kBlockSize;
     BYTE* block = output + offset;
-    const DWORD take = std::min<DWORD>(kBlockSize, n - offset);
+    const DWORD take = n - offset;
     if (output != input) std::memmove(block, input + offset, take);
     std::memset(block + take, 0, kBlockSize - take);
     Encrypt(block);
@@ -271,12 +348,7 @@ DWORD CBlowfish::EncryptBuffer(const BYTE* input, BYTE* output, DWORD n) const {
 }
 
 void CBlowfish::DecryptBuffer(const BYTE* input, BYTE* output, DWORD n) const {
-  const DWORD padded = PaddedLength(n);
-  for (DWORD offset = 0; offset < padded; offset += kBlockSize) {
-    BYTE* block = output + offset;
-    if (output != input) std::memmove(block, input + offset, kBlockSize);
-    Decrypt(block);
-  }
+  RunBlocks<false>(input, output, PaddedLength(n) / kBlockSize);
 }
 
 DWORD BlowfishEncodeWithKey(const BYTE* key, std::size_t keyLength, BYTE* output, const BYTE* input, DWORD n) {

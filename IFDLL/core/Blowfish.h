@@ -45,6 +45,11 @@ class CBlowfish {
   DWORD Round(DWORD x) const;
   void EncryptHalves(DWORD& left, DWORD& right) const;
   void DecryptHalves(DWORD& left, DWORD& right) const;
+  // ECB over whole blocks; input and output are the same or do not overlap.
+  template <bool kEncrypt>
+  void RunBlocks(const BYTE* input, BYTE* output, DWORD blocks) const;
+  template <bool kEncrypt, bool kBigEndian>
+  void RunOrderedBlocks(const BYTE* input, BYTE* output, DWORD blocks) const;
   DWORD LoadHalf(const BYTE* bytes) const;
   void StoreHalf(DWORD value, BYTE* bytes) const;
 

@@ -43,6 +43,12 @@ class CEncFile : public virtual CFile {
   virtual DWORD GetPaddedLength(DWORD n) const;
   virtual DWORD Encrypt(const BYTE* input, BYTE* output, DWORD n);
   virtual void Decrypt(const BYTE* input, BYTE* output, DWORD n);
+  // Makes room for a payload of `bytes` and its encipherment, so that writing it and
+  // saving it grow nothing. Set-up and signature come first.
+  void ReservePayload(std::uint64_t bytes);
+  // In container mode the plain payload, loaded first; valid until it next changes.
+  // Nothing in plain-file mode.
+  std::span<const BYTE> PayloadView();
 
   // Container mode: Open marks the payload not loaded; Close and Flush save (Flush does
   // nothing more: the save synced the new file before its rename);
@@ -62,8 +68,20 @@ class CEncFile : public virtual CFile {
 
  private:
   void DropPayload();
+  std::size_t HeadSize() const;
+  std::size_t PayloadOffset() const;
+  std::size_t PayloadSize() const;
+  // Resizes the payload, wiping what it loses; 0 empties the buffer.
+  void ResizePayload(std::size_t n);
+  // Deciphers the buffer back to the plain payload after a save.
+  void RestorePlain();
 
-  std::vector<BYTE> m_content;
+  // The file's image: the length field, the signature, the check block, then the payload
+  // (empty while the payload is); after a save it holds the enciphered file until the
+  // payload is used again.
+  std::vector<BYTE> m_image;
+  bool m_enciphered = false;
+  DWORD m_savedLength = 0;
   std::uint64_t m_contentPosition = 0;
   bool m_containerMode = false;
   std::uint64_t m_maxPayload = UINT64_MAX;

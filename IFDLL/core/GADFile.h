@@ -33,6 +33,8 @@ class CGADFile : public CUnicodeFile, public CEncFile {
 
  protected:
   DWORD ReadRecord(WORD type, CAbifData& store) override;
+  void ReserveStream(std::uint64_t bytes) override { ReservePayload(bytes); }
+  std::span<const BYTE> PlainStream() override { return PayloadView(); }
   // All PC-Fax entries, then all PC-Fax groups; the machine's lists are not stored.
   void WriteRecords(const CAbifData& store) override;
 

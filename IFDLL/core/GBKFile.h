@@ -57,6 +57,8 @@ class CGBKFile : public CUnicodeFile, public CEncFile {
 
  protected:
   DWORD ReadRecord(WORD type, CAbifData& store) override;
+  void ReserveStream(std::uint64_t bytes) override { ReservePayload(bytes); }
+  std::span<const BYTE> PlainStream() override { return PayloadView(); }
   // Contacts, fax groups, e-mail groups, server destinations, subject, body.
   void WriteRecords(const CAbifData& store) override;
 

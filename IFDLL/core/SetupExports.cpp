@@ -1,12 +1,9 @@
 // Set-up of the library for its caller: the calling thread's language and the help file.
 #include "IFDLL/core/ExportGuard.h"
 #include "IFDLL/core/L10N.h"
+#include "IFDLL/core/LibraryWindows.h"
 #include "IFDLL/core/QVADBKIFApp.h"
 #include "Tolvexa.h"
-
-#ifdef TOLVEXA_WITH_WX
-#include "IFDLL/ui/LibraryWxServices.h"
-#endif
 
 extern "C" {
 
@@ -15,9 +12,7 @@ extern "C" {
 uint32_t Abif_Initialize(uint16_t wLangId) {
   return GuardExport([&] {
     L10NSetLangId(wLangId);
-#ifdef TOLVEXA_WITH_WX
-    AttachLibraryWxServices();
-#endif
+    AttachLibraryWindows();
     return ABIF_OK;
   });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -18,14 +20,21 @@ bool IsControlUnit(char16_t unit) {
   return unit == CUnicodeFile::kDataEnd || unit == CUnicodeFile::kFieldEnd || unit == CUnicodeFile::kRecordEnd;
 }
 
-std::u16string_view UpToNul(std::u16string_view text) { return text.substr(0, text.find(u'\0')); }
+std::u16string_view UpToNul(std::u16string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && text[n] != u'\0') ++n;
+  return text.substr(0, n);
+}
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t budget) {
+namespace {
+
+// The number of units TruncateUtf8 keeps.
+std::size_t Utf8PrefixUnits(std::u16string_view text, std::size_t budget) {
   std::size_t kept = 0;
   for (char16_t unit : text) {
     const std::size_t size = Utf8Size(unit);
@@ -35,10 +44,34 @@ std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t 
   }
   // A cut between the halves of a surrogate pair takes the high half too.
   if (kept > 0 && kept < text.size() && IsHighSurrogate(text[kept - 1]) && IsLowSurrogate(text[kept])) --kept;
-  return std::u16string(text.substr(0, kept));
+  return kept;
+}
+
+}  // namespace
+
+std::u16string CUnicodeFile::TruncateUtf8(std::u16string_view text, std::size_t budget) {
+  return std::u16string(text.substr(0, Utf8PrefixUnits(text, budget)));
+}
+
+UINT CUnicodeFile::ReadStream(void* buffer, UINT count) {
+  if (m_view == nullptr) return Read(buffer, count);
+  const UINT take = static_cast<UINT>(std::min<std::size_t>(count, m_viewSize - m_viewPosition));
+  std::memcpy(buffer, m_view + m_viewPosition, take);
+  m_viewPosition += take;
+  return take;
 }
 
 bool CUnicodeFile::ReadUnit(WORD& unit) {
+  if (m_view != nullptr) {
+    if (m_viewSize - m_viewPosition < 2) {
+      m_viewPosition = m_viewSize;
+      return false;
+    }
+    const BYTE* bytes = m_view + m_viewPosition;
+    unit = static_cast<WORD>(bytes[0] | bytes[1] << 8);
+    m_viewPosition += 2;
+    return true;
+  }
   BYTE bytes[2];
   if (Read(bytes, sizeof bytes) != sizeof bytes) return false;
   unit = static_cast<WORD>(bytes[0] | bytes[1] << 8);
@@ -52,6 +85,7 @@ WORD CUnicodeFile::ReadStreamWord() {
 
 DWORD CUnicodeFile::ReadHeader() {
   SeekToBegin();
+  m_viewPosition = 0;
   std::u16string kept;
   WORD unit = 0;
   for (;;) {
@@ -64,8 +98,10 @@ DWORD CUnicodeFile::ReadHeader() {
 }
 
 void CUnicodeFile::WriteHeader() {
-  SetLength(0);
-  SeekToBegin();
+  if (m_measured == nullptr) {
+    SetLength(0);
+    SeekToBegin();
+  }
   std::vector<WORD> units(kHeaderText.begin(), kHeaderText.end());
   units.push_back(kRecordEnd);
   WriteUnits(units);
@@ -74,11 +110,24 @@ void CUnicodeFile::WriteHeader() {
 DWORD CUnicodeFile::ReadData(CAbifData& store) {
   store.RemoveAll();
   SeekToBegin();
+  // A stream held in memory is read where it lies; the file's position follows at the end.
+  const std::span<const BYTE> plain = PlainStream();
+  struct ViewScope {
+    CUnicodeFile& file;
+    ~ViewScope() { file.m_view = nullptr; }
+  } scope{*this};
+  m_view = plain.data();
+  m_viewSize = plain.size();
+  m_viewPosition = 0;
   DWORD status = ReadHeader();
   while (status == ABIF_OK) {
     const WORD type = ReadStreamWord();
     if (type == kDataEnd) break;
     status = ReadRecord(type, store);
+  }
+  if (m_view != nullptr) {
+    m_view = nullptr;
+    Seek(static_cast<std::int64_t>(m_viewPosition), begin);
   }
   store.Sort();
   return status;
@@ -102,10 +151,24 @@ DWORD CUnicodeFile::WriteData(const CAbifData& store) {
     sortedCopy.m_arrEMailBody.Append(store.m_arrEMailBody);
     sortedCopy.Sort();
   }
+  const CAbifData& written = sorted ? store : sortedCopy;
+  // A first pass only counts the stream's bytes, so that the second writes it into room
+  // of its final size.
+  std::uint64_t streamBytes = 0;
+  m_measured = &streamBytes;
+  try {
+    WriteHeader();
+    WriteRecords(written);
+  } catch (...) {
+    m_measured = nullptr;
+    throw;
+  }
+  m_measured = nullptr;
   LockRange(0, kWriteLockLength);
   SetLength(0);
+  ReserveStream(streamBytes);
   WriteHeader();
-  WriteRecords(sorted ? store : sortedCopy);
+  WriteRecords(written);
   Flush();
   UnlockRange(0, kWriteLockLength);
   return ABIF_OK;
@@ -130,7 +193,7 @@ DWORD CUnicodeFile::ReadByteField(BYTE& value) {
 
 DWORD CUnicodeFile::ReadTimeField(std::int64_t& value) {
   BYTE bytes[8];
-  if (Read(bytes, sizeof bytes) != sizeof bytes) return ABIF_ERR_FORMAT;
+  if (ReadStream(bytes, sizeof bytes) != sizeof bytes) return ABIF_ERR_FORMAT;
   std::uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = bits << 8 | bytes[i];
   value = static_cast<std::int64_t>(bits);
@@ -145,8 +208,43 @@ DWORD CUnicodeFile::ReadTextField(std::u16string& text, std::size_t maxUnits, st
   return ReadText(text, maxUnits, &utf8Budget);
 }
 
+// ReadText on the stream in memory: the same units kept and consumed, without a call per unit.
+DWORD CUnicodeFile::ReadTextInView(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget) {
+  const BYTE* units = m_view + m_viewPosition;
+  const std::size_t available = (m_viewSize - m_viewPosition) / 2;
+  text.resize(std::min(maxUnits, available));
+  std::size_t kept = 0;
+  std::size_t size = 0;
+  while (kept < maxUnits) {
+    if (kept == available) {  // the data ends inside the field
+      m_viewPosition = m_viewSize;
+      text.resize(kept);
+      return ABIF_ERR_FORMAT;
+    }
+    const auto unit = static_cast<char16_t>(units[2 * kept] | units[2 * kept + 1] << 8);
+    if (unit == kFieldEnd) {
+      m_viewPosition += 2 * (kept + 1);
+      text.resize(kept);
+      return ABIF_OK;
+    }
+    if (utf8Budget != nullptr) {
+      // Past an exceeded budget the unit just read is dropped and the field must end.
+      if (size > *utf8Budget) {
+        m_viewPosition += 2;
+        break;
+      }
+      size += Utf8Size(unit);
+    }
+    text[kept++] = unit;
+  }
+  m_viewPosition += 2 * kept;
+  text.resize(kept);
+  return ReadFieldEnd();
+}
+
 DWORD CUnicodeFile::ReadText(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget) {
   text.clear();
+  if (m_view != nullptr) return ReadTextInView(text, maxUnits, utf8Budget);
   std::size_t size = 0;
   while (text.size() < maxUnits) {
     WORD unit = 0;
@@ -188,6 +286,15 @@ DWORD CUnicodeFile::ReadRecordHead(RecordHead& head) {
 }
 
 void CUnicodeFile::WriteUnits(std::span<const WORD> units) {
+  if (m_measured != nullptr) {
+    *m_measured += units.size() * 2;
+    return;
+  }
+  if constexpr (std::endian::native == std::endian::little) {
+    // The units are already in the stream's byte order.
+    Write(units.data(), static_cast<UINT>(units.size() * 2));
+    return;
+  }
   std::vector<BYTE> bytes;
   bytes.reserve(units.size() * 2);
   for (WORD unit : units) {
@@ -228,15 +335,22 @@ void CUnicodeFile::WriteTimeField(std::int64_t value) {
 
 void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits) {
   text = UpToNul(text);
-  std::vector<WORD> units(text.begin(), text.begin() + std::min(maxUnits, text.size()));
+  const std::size_t n = std::min(maxUnits, text.size());
+  if (m_measured != nullptr) {
+    *m_measured += 2 * (n + 1);
+    return;
+  }
+  // One buffer for every field, so that writing a field allocates nothing.
+  m_fieldUnits.assign(text.begin(), text.begin() + n);
   std::replace_if(
-      units.begin(), units.end(), [](WORD unit) { return IsControlUnit(unit); }, kSpace);
-  units.push_back(kFieldEnd);
-  WriteUnits(units);
+      m_fieldUnits.begin(), m_fieldUnits.end(), [](WORD unit) { return IsControlUnit(unit); }, kSpace);
+  m_fieldUnits.push_back(kFieldEnd);
+  WriteUnits(m_fieldUnits);
 }
 
 void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits, std::size_t utf8Budget) {
-  WriteTextField(TruncateUtf8(UpToNul(text), utf8Budget), maxUnits);
+  text = UpToNul(text);
+  WriteTextField(text.substr(0, Utf8PrefixUnits(text, utf8Budget)), maxUnits);
 }
 
 void CUnicodeFile::WriteMemberField(std::span<const WORD> members) {

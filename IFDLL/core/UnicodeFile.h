@@ -88,6 +88,12 @@ class CUnicodeFile : public virtual CFile {
   virtual DWORD ReadRecord(WORD type, CAbifData& store) = 0;
   // Writes every record of the (sorted) store in the kind's order of kinds.
   virtual void WriteRecords(const CAbifData& store) = 0;
+  // Told the stream's length in bytes before it is written: a kind that keeps its stream
+  // in memory makes room for all of it at once.
+  virtual void ReserveStream(std::uint64_t /*bytes*/) {}
+  // The whole plain stream when this kind holds it in memory (nothing otherwise): ReadData
+  // then reads it there instead of through Read.
+  virtual std::span<const BYTE> PlainStream() { return {}; }
 
   // Field readers: 0, or ABIF_ERR_FORMAT when the data ends inside the field or its
   // field end is missing.
@@ -130,5 +136,18 @@ class CUnicodeFile : public virtual CFile {
   bool ReadUnit(WORD& unit);
   DWORD ReadFieldEnd();
   DWORD ReadText(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget);
+  DWORD ReadTextInView(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget);
   void WriteUnits(std::span<const WORD> units);
+
+  // Read through the stream held in memory while ReadData has it, else through Read.
+  UINT ReadStream(void* buffer, UINT count);
+
+  // The units of the text field being written.
+  std::vector<WORD> m_fieldUnits;
+  // While set, writing only adds the bytes it would write here.
+  std::uint64_t* m_measured = nullptr;
+  // The plain stream that ReadData reads (null: none) and its read position.
+  const BYTE* m_view = nullptr;
+  std::size_t m_viewSize = 0;
+  std::size_t m_viewPosition = 0;
 };

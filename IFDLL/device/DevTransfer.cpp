@@ -1,6 +1,7 @@
 #include "IFDLL/device/DevTransfer.h"
 
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "IFDLL/core/Blowfish.h"
@@ -11,11 +12,37 @@ namespace {
 
 constexpr DWORD kLengthPrefix = 4;
 
-// A fresh context for every encipherment or decipherment; nothing survives a transfer.
-bool KeyDeviceCipher(CBlowfish& cipher) {
-  const std::vector<BYTE> key = GetDevicePayloadKey();
-  cipher.SetBigEndian(true);
-  return cipher.Init(key.data(), key.size());
+// The device payload cipher, scheduled once per key value and kept while the key stays the
+// same; the key of an operation under way is the one read when it began.
+struct DeviceCipher {
+  std::mutex mutex;
+  CBlowfish cipher;
+  std::vector<BYTE> scheduledKey;  // empty: nothing scheduled yet
+  std::vector<BYTE> operationKey;
+  int operations = 0;
+};
+
+DeviceCipher& SharedCipher() {
+  static DeviceCipher* cipher = new DeviceCipher;  // never destroyed: transfers may run at exit
+  return *cipher;
+}
+
+// Runs `use` on the cipher keyed with the device payload key; false when it cannot be keyed.
+template <typename Use>
+bool WithDeviceCipher(Use use) {
+  DeviceCipher& shared = SharedCipher();
+  std::lock_guard lock(shared.mutex);
+  std::vector<BYTE> read;
+  if (shared.operations == 0) read = GetDevicePayloadKey();
+  const std::vector<BYTE>& key = shared.operations > 0 ? shared.operationKey : read;
+  if (key.empty()) return false;
+  if (key != shared.scheduledKey) {
+    shared.cipher.SetBigEndian(true);
+    if (!shared.cipher.Init(key.data(), key.size())) return false;
+    shared.scheduledKey = key;
+  }
+  use(shared.cipher);
+  return true;
 }
 
 _DEVTRANSFER NewTransfer(BYTE command, BYTE flags, DWORD mode) {
@@ -39,12 +66,23 @@ std::vector<BYTE> FramePlain(const BYTE* data, DWORD n) {
 
 std::vector<BYTE> GetDevicePayloadKey() { return GetLibraryKey(kDevicePayloadKeyName, kDefaultDevicePayloadKey); }
 
+CDeviceKeyScope::CDeviceKeyScope() {
+  std::vector<BYTE> key = GetDevicePayloadKey();
+  DeviceCipher& shared = SharedCipher();
+  std::lock_guard lock(shared.mutex);
+  if (shared.operations++ == 0) shared.operationKey = std::move(key);
+}
+
+CDeviceKeyScope::~CDeviceKeyScope() {
+  DeviceCipher& shared = SharedCipher();
+  std::lock_guard lock(shared.mutex);
+  if (--shared.operations == 0) shared.operationKey.clear();
+}
+
 DWORD EncryptedPayloadSize(DWORD n) { return (n + 11u) & ~DWORD{7}; }
 
 bool EncryptDevicePayload(const BYTE* data, DWORD n, std::vector<BYTE>& out) {
   if ((data == nullptr && n != 0) || n > 0xFFFFFFF0u) return false;
-  CBlowfish cipher;
-  if (!KeyDeviceCipher(cipher)) return false;
   const DWORD size = EncryptedPayloadSize(n);
   std::vector<BYTE> buffer;
   try {
@@ -54,7 +92,11 @@ bool EncryptDevicePayload(const BYTE* data, DWORD n, std::vector<BYTE>& out) {
   }
   PutBE32(buffer.data(), n);
   if (n != 0) std::memcpy(buffer.data() + kLengthPrefix, data, n);
-  if (cipher.EncryptBuffer(buffer.data(), buffer.data(), n + kLengthPrefix) != size) return false;
+  bool whole = false;
+  const bool keyed = WithDeviceCipher([&](const CBlowfish& cipher) {
+    whole = cipher.EncryptBuffer(buffer.data(), buffer.data(), n + kLengthPrefix) == size;
+  });
+  if (!keyed || !whole) return false;
   out = std::move(buffer);
   return true;
 }
@@ -65,9 +107,9 @@ bool DecryptDevicePayload(BYTE* buffer, DWORD length, DWORD bufferSize, BYTE* ou
   if (length % CBlowfish::kBlockSize != 0 || length > bufferSize) return false;
   // The copy below reads capacity bytes behind the prefix; the buffer must hold them.
   if (bufferSize < kLengthPrefix || bufferSize - kLengthPrefix < capacity) return false;
-  CBlowfish cipher;
-  if (!KeyDeviceCipher(cipher)) return false;
-  cipher.DecryptBuffer(buffer, buffer, length);
+  if (!WithDeviceCipher([&](const CBlowfish& cipher) { cipher.DecryptBuffer(buffer, buffer, length); })) {
+    return false;
+  }
   const DWORD n = GetBE32(buffer);
   if (messageLength != nullptr) *messageLength = n;
   if (n > capacity) return false;

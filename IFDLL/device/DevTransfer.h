@@ -79,10 +79,21 @@ inline void PutBE16(BYTE* p, WORD v) {
 }
 
 // The Blowfish key of device payloads: setting "DevicePayload" of section "Keys" in the
-// library INI, default 3FA25D81E6471C. Read afresh for every transfer.
+// library INI, default 3FA25D81E6471C. Read once per machine operation (see
+// CDeviceKeyScope), else for every transfer; the key schedule is made once per key value.
 inline constexpr std::string_view kDevicePayloadKeyName = "DevicePayload";
 inline constexpr BYTE kDefaultDevicePayloadKey[] = {0x3F, 0xA2, 0x5D, 0x81, 0xE6, 0x47, 0x1C};
 std::vector<BYTE> GetDevicePayloadKey();
+
+// For its lifetime, the transfers use the device payload key as read when the first live
+// scope began, instead of reading the settings for each of them: one machine operation.
+class CDeviceKeyScope {
+ public:
+  CDeviceKeyScope();
+  ~CDeviceKeyScope();
+  CDeviceKeyScope(const CDeviceKeyScope&) = delete;
+  CDeviceKeyScope& operator=(const CDeviceKeyScope&) = delete;
+};
 
 // Size of the enciphered framing of an n-byte message: (n + 11) & ~7.
 DWORD EncryptedPayloadSize(DWORD n);

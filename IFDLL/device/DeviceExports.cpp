@@ -5,24 +5,12 @@
 
 #include "IFDLL/core/DataHandles.h"
 #include "IFDLL/core/ExportGuard.h"
+#include "IFDLL/core/LibraryWindows.h"
 #include "IFDLL/device/DestinationDevice.h"
 #include "IFDLL/device/DeviceOperations.h"
 #include "Tolvexa.h"
 
-#ifdef TOLVEXA_WITH_WX
-#include "IFDLL/ui/PasscodeDlg.h"
-#include "IFDLL/ui/ProgressDlg.h"
-#endif
-
 namespace {
-
-// Inside a wx application progress and passcodes are shown in the library's own windows.
-void PrepareDeviceWindows() {
-#ifdef TOLVEXA_WITH_WX
-  CProgressDlg::RegisterWithServices();
-  CPasscodeDlg::RegisterWithServices();
-#endif
-}
 
 // Runs an operation; any exception in it becomes a status, never an exception across the
 // library's boundary.

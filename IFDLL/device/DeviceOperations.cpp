@@ -312,6 +312,8 @@ _DEVPARAM MakeParam(const char16_t* deviceName, DWORD flags) {
 bool IsVisible(DWORD flags) { return (flags & ABIF_FLAG_NO_PROGRESS) == 0; }
 
 DWORD RunWorker(DeviceWorker worker, _DEVPARAM& param) {
+  // The settings are read once for the operation, not for each of its transfers.
+  const CDeviceKeyScope key;
   CProgressRun run(worker, param, IsVisible(param.dwFlags));
   run.DoModal();
   return param.dwResult;

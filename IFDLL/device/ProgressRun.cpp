@@ -8,7 +8,8 @@
 
 namespace {
 
-// Runs the worker without a window; its questions are asked on the waiting thread.
+// Runs the worker without a window, on the caller's thread: with nothing to show, a thread
+// of its own would only add its start to the call. Its questions are asked on that thread.
 class CHiddenHost : public qm::ui::WorkerHost {
  protected:
   int AnswerQuestion(const std::u16string& text, const std::u16string& caption, UINT style) override {
@@ -36,7 +37,7 @@ int CProgressRun::DoModal() {
     qm::ui::Services().RunWithProgress(request, job);
   } else {
     CHiddenHost host;
-    host.Run(job);
+    host.RunHere(job);
   }
   log.Info(CDumpLog::kCategoryDevice, u"CProgressDlg::OnThreadDone: Start\n");
   log.Info(CDumpLog::kCategoryDevice, u"CProgressDlg::OnThreadDone: End\n");

@@ -1,5 +1,5 @@
 // One run of a device operation's worker with its progress: the worker runs on a thread
-// of its own while the caller waits. Reports, the worker's questions and the end of the
+// of its own while the caller waits, or on the caller's thread when no window is shown. Reports, the worker's questions and the end of the
 // run reach the user-interface thread through UiServices (the progress window registered
 // as kProgressDialogKey, or none when hidden); the worker never touches a window.
 #pragma once

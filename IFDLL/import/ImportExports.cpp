@@ -4,21 +4,14 @@
 
 #include "IFDLL/core/DataHandles.h"
 #include "IFDLL/core/ExportGuard.h"
+#include "IFDLL/core/LibraryWindows.h"
 #include "IFDLL/import/ImportWizardRun.h"
 #include "Tolvexa.h"
-
-#ifdef TOLVEXA_WITH_WX
-#include "IFDLL/ui/LibraryWxServices.h"
-#endif
 
 namespace {
 
 // Inside a wx application the wizard's questions and file choices use wx windows.
-void PrepareWindows() {
-#ifdef TOLVEXA_WITH_WX
-  AttachLibraryWxServices();
-#endif
-}
+void PrepareWindows() { AttachLibraryWindows(); }
 
 }  // namespace
 

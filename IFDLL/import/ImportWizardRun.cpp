@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "IFDLL/core/L10N.h"
+#include "IFDLL/core/LibraryWindows.h"
 #include "IFDLL/resources/ImportResource.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
@@ -13,7 +14,7 @@ namespace {
 DWORD RunWizard(int fileType, const char16_t* path, int destKinds, CAbifData& caller, int flags, int* pnFileType) {
   ImportWizardState state;
   PrepareImportWizard(state, fileType, path, destKinds, caller, flags);
-  if (!ShowImportWizard(state)) {
+  if (!ShowLibraryImportWizard(state)) {
     if (pnFileType) *pnFileType = fileType;
     return ABIF_ERR_FAILED;
   }
@@ -70,7 +71,3 @@ DWORD RunImportWizardGetType(int fileType, const char16_t* path, int destKinds, 
                              int* pnFileType) {
   return RunWizard(fileType, path, destKinds, caller, flags, pnFileType);
 }
-
-#ifndef TOLVEXA_WITH_WX
-bool ShowImportWizard(ImportWizardState&) { return false; }
-#endif

@@ -20,8 +20,9 @@ std::optional<std::filesystem::path> NoGuiUiServices::ChooseFile(const FileChoic
 std::optional<std::u16string> NoGuiUiServices::PromptSecret(const SecretRequest&) { return std::nullopt; }
 
 DWORD NoGuiUiServices::RunWithProgress(const ProgressRequest&, const ProgressJob& job) {
+  // No window has to stay responsive: the work runs on the caller's thread.
   NoGuiHost host;
-  return host.Run(job);
+  return host.RunHere(job);
 }
 
 }  // namespace qm::ui

@@ -1,6 +1,6 @@
 // The services used when no implementation is installed: every question and prompt
-// answers "cancel", file choices give nothing, and progress work runs on a worker
-// thread while the caller waits.
+// answers "cancel", file choices give nothing, and progress work runs on the caller's
+// thread.
 #pragma once
 
 #include "platform/ui/UiServices.h"

@@ -100,7 +100,8 @@ class UiServices {
   // Asks for a password or passcode; nothing when cancelled. The caller wipes the
   // returned text when done with it.
   virtual std::optional<std::u16string> PromptSecret(const SecretRequest& request) = 0;
-  // Runs `job` on a worker thread while showing its progress; returns the job's result.
+  // Runs `job` on a worker thread while showing its progress (on the calling thread when
+  // there is nothing to show); returns the job's result.
   // The calling thread waits (serving the job's questions) until the job returns.
   virtual DWORD RunWithProgress(const ProgressRequest& request, const ProgressJob& job) = 0;
 

@@ -42,9 +42,46 @@ DWORD WorkerHost::Run(const ProgressJob& job) {
   return result;
 }
 
+DWORD WorkerHost::RunHere(const ProgressJob& job) {
+  {
+    std::lock_guard lock(mutex_);
+    done_ = false;
+    tasks_.clear();
+    here_ = true;
+    runner_ = std::this_thread::get_id();
+  }
+  struct EndOfRun {
+    WorkerHost& host;
+    ~EndOfRun() {
+      std::lock_guard lock(host.mutex_);
+      host.here_ = false;
+      host.done_ = true;
+    }
+  } end{*this};
+  return job(*this);
+}
+
 std::future<int> WorkerHost::Ask(std::u16string text, std::u16string caption, UINT style) {
   auto answer = std::make_shared<std::promise<int>>();
   std::future<int> future = answer->get_future();
+  {
+    std::unique_lock lock(mutex_);
+    if (here_ && !done_) {
+      const bool fromJob = std::this_thread::get_id() == runner_;
+      lock.unlock();
+      // Only the job's own thread can be answered: no thread serves questions meanwhile.
+      if (!fromJob) {
+        answer->set_value(CancelAnswer(style));
+        return future;
+      }
+      try {
+        answer->set_value(AnswerQuestion(text, caption, style));
+      } catch (...) {
+        answer->set_exception(std::current_exception());
+      }
+      return future;
+    }
+  }
   std::lock_guard lock(mutex_);
   if (done_) {
     // Asked after the job returned (from a thread it left behind): nobody serves questions any more.

@@ -206,6 +206,7 @@ std::string LogLine(const TransferRecord& record, unsigned long seq) {
   if (record.fault) line["fault"] = *record.fault;
   if (record.passcodeAccepted) line["passcodeAccepted"] = *record.passcodeAccepted;
   if (record.reply) line["reply"] = {{"status", record.reply->status}, {"length", record.reply->length}};
+  if (record.wire) line["wire"] = *record.wire;
   return Dump(line);
 }
 

@@ -39,6 +39,7 @@ TransferReply Machine::HandleTransfer(Channel channel, const std::uint8_t* heade
   record.flags = flags;
   record.length = length;
   record.payloadBytes = payload.size();
+  if (m_logWire) record.wire = ToHex(header, kWireHeaderSize) + ToHex(payload.data(), payload.size());
 
   const bool wellFormed = header[0] == 0 && (command == kCommandTransfer || command == kCommandSend) &&
                           header[2] == 0 && flags <= 1 && length == payload.size();

@@ -46,6 +46,9 @@ class Machine {
   std::uint32_t DeviceStatus();
 
   FaultPlan& Faults() { return m_faults; }
+  // With `on`, each request's log entry also carries the transfer as it arrived ("wire":
+  // header and payload in hexadecimal), so that a client can send the same bytes again.
+  void SetLogWire(bool on) { m_logWire = on; }
   void SetDeviceStatus(std::uint32_t status);
   void ReplaceBook(MachineBook book);
   // The book as one line of JSON.
@@ -62,6 +65,7 @@ class Machine {
   ReplyFormat m_format;
   RequestLog& m_log;
   FaultPlan m_faults;
+  bool m_logWire = false;
 };
 
 }  // namespace sim

@@ -31,6 +31,7 @@ struct TransferRecord {
   std::optional<std::string> fault;      // the specification of the fault injected
   std::optional<bool> passcodeAccepted;  // set when the command was carried out
   std::optional<Reply> reply;            // set when a reply header went back
+  std::optional<std::string> wire;       // header and payload in hex, when the wire is logged
 };
 
 // One still-image operation of the USB side.

@@ -40,6 +40,7 @@ const char* const kUsage =
     "  --book <file>         JSON address book loaded at start (default: an empty book)\n"
     "  --save-to <file>      where \"save\" writes the book (default: the --book file)\n"
     "  --log <file>          append one JSON line per request received\n"
+    "  --log-wire            each logged request also carries its transfer bytes as \"wire\" (hex)\n"
     "  --sti-socket <path>   Unix socket for the USB stand-in (default: $QUILLMATE_STI_SOCKET,\n"
     "                        else machine-sim.sock in the quillmate state folder)\n"
     "  --no-sti              no USB socket\n"
@@ -64,6 +65,7 @@ struct Options {
   std::string book;
   std::string saveTo;
   std::string log;
+  bool logWire = false;
   std::string stiSocket;
   bool sti = true;
   std::string key = kDefaultKey;
@@ -100,6 +102,8 @@ Options ParseOptions(int argc, char** argv) {
       options.saveTo = value();
     } else if (arg == "--log") {
       options.log = value();
+    } else if (arg == "--log-wire") {
+      options.logWire = true;
     } else if (arg == "--sti-socket") {
       options.stiSocket = value();
     } else if (arg == "--no-sti") {
@@ -144,6 +148,7 @@ int main(int argc, char** argv) {
   sim::RequestLog log;
   if (!options.log.empty() && !log.Open(options.log)) Fail("cannot open log " + options.log);
   sim::Machine machine(std::move(book), sim::PayloadCipher(*key), options.format, log);
+  machine.SetLogWire(options.logWire);
   for (const std::string& spec : options.faults) {
     std::string error;
     auto fault = sim::ParseFault(spec, error);

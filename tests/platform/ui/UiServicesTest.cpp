@@ -83,7 +83,8 @@ TEST(ServicesTest, InstallReturnsPreviousAndScopedRestores) {
   EXPECT_NE(dynamic_cast<NoGuiUiServices*>(&Services()), nullptr);
 }
 
-TEST(ServicesTest, DefaultRunsProgressWorkOnAnotherThreadWhileCallerWaits) {
+// With no window to keep responsive, the work runs on the caller's thread.
+TEST(ServicesTest, DefaultRunsProgressWorkOnTheCallersThread) {
   const std::thread::id caller = std::this_thread::get_id();
   std::thread::id worker;
   std::atomic<bool> finished{false};
@@ -100,8 +101,7 @@ TEST(ServicesTest, DefaultRunsProgressWorkOnAnotherThreadWhileCallerWaits) {
   });
   EXPECT_TRUE(finished);  // the caller waited for the job
   EXPECT_EQ(result, 1234u);
-  EXPECT_NE(worker, std::thread::id());
-  EXPECT_NE(worker, caller);
+  EXPECT_EQ(worker, caller);
   EXPECT_EQ(answer, IDCANCEL);
 }
 

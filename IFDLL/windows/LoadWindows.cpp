@@ -1,0 +1,43 @@
+// libTolvexa.so: the companion with the library's windows is loaded from the folder of
+// this library on first use, and only in a process that runs a wx application; any other
+// process never loads wx or GTK through the library.
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <mutex>
+
+#include "IFDLL/core/LibraryWindows.h"
+
+namespace {
+
+constexpr char kCompanionName[] = "libTolvexaWindows.so";
+// wxAppConsoleBase::ms_appInstance: present once wx is loaded, set while an application runs.
+constexpr char kWxAppInstance[] = "_ZN16wxAppConsoleBase14ms_appInstanceE";
+
+bool WxApplicationRuns() {
+  void* const* instance = static_cast<void* const*>(dlsym(RTLD_DEFAULT, kWxAppInstance));
+  return instance != nullptr && *instance != nullptr;
+}
+
+const TolvexaWindowsApi* LoadCompanion() {
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<const void*>(&LoadCompanion), &self) == 0 || self.dli_fname == nullptr) return nullptr;
+  const std::filesystem::path path = std::filesystem::path(self.dli_fname).parent_path() / kCompanionName;
+  // Never unloaded: the library's facade may hold the companion's services until exit.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (handle == nullptr) return nullptr;
+  using Entry = const TolvexaWindowsApi* (*)();
+  const auto entry = reinterpret_cast<Entry>(dlsym(handle, kTolvexaWindowsEntry));
+  const TolvexaWindowsApi* api = entry ? entry() : nullptr;
+  return api != nullptr && api->version == kTolvexaWindowsApiVersion ? api : nullptr;
+}
+
+}  // namespace
+
+const TolvexaWindowsApi* FindLibraryWindows() {
+  static std::mutex mutex;
+  static const TolvexaWindowsApi* loaded = nullptr;
+  const std::lock_guard lock(mutex);
+  if (loaded == nullptr && WxApplicationRuns()) loaded = LoadCompanion();
+  return loaded;
+}

@@ -1,0 +1,446 @@
+// The library's two heavy calls against their floors, in the same run:
+//
+// - Machine read: AbifDevice_ReadData without a progress window on a full-capacity book
+//   (120 contacts, 6 fax groups of 120 members, 10 e-mail groups, 32 server destinations)
+//   in the machine simulator on loopback, against a bare client of the same generated gSOAP
+//   binding that sends the same requests (recorded once from the library's own read) over
+//   one new keep-alive connection.
+// - PC-Fax book: AbifGADFile_Read and AbifGADFile_Write of a book of 500 entries and 500
+//   groups with every field at its longest, against reading the same file and deciphering
+//   it with OpenSSL's Blowfish (open), and enciphering the same plain bytes with OpenSSL and
+//   writing them durably with the same steps: a new file beside the book, one fsync, the
+//   rename over the book and an fsync of the folder (save).
+//
+//   build/bench/library/bench_library
+//
+// Prints the mean times and the ratio of each call to its floor.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <openssl/blowfish.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Tolvexa.h"
+#include "soapAioCmdBinProxy.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+// ---- The machine simulator as a child process -------------------------------------------
+
+class Simulator {
+ public:
+  // Starts it on a free loopback port with `book`; with `logPath` every request is logged
+  // with its transfer bytes.
+  Simulator(const fs::path& book, const fs::path& logPath) {
+    std::vector<std::string> args = {QM_MACHINE_SIM, "--port", "0", "--no-sti", "--control", "--book", book.string()};
+    if (!logPath.empty()) args.insert(args.end(), {"--log", logPath.string(), "--log-wire"});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int toChild[2];
+    int fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    m_stdin = toChild[1];
+    std::FILE* out = fdopen(fromChild[0], "r");
+    char line[256];
+    while (m_pid > 0 && std::fgets(line, sizeof line, out) != nullptr) {
+      if (std::strncmp(line, "port ", 5) == 0) m_port = std::atoi(line + 5);
+      if (std::strncmp(line, "ready", 5) == 0) break;
+    }
+    std::fclose(out);
+  }
+  ~Simulator() {
+    ::close(m_stdin);  // the end of its input ends the simulator
+    if (m_pid > 0) waitpid(m_pid, nullptr, 0);
+  }
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+
+  bool Running() const { return m_pid > 0 && m_port > 0; }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(m_port); }
+  std::string Endpoint() const { return "http://" + Address() + "/aio-svc/abook"; }
+
+ private:
+  pid_t m_pid = -1;
+  int m_stdin = -1;
+  int m_port = 0;
+};
+
+std::string Text(char fill, std::size_t length) { return std::string(length, fill); }
+
+// Every table full and every text at its longest.
+json FullMachineBook() {
+  json contacts = json::array();
+  for (int no = 1; no <= 120; ++no) {
+    contacts.push_back({{"no", no},
+                        {"name", Text('N', 64)},
+                        {"indexKey", Text('I', 20)},
+                        {"email", Text('e', 50) + "@example.com"},
+                        {"fax", Text('5', 50)}});
+  }
+  auto groups = [](int count, int members) {
+    json list = json::array();
+    for (int no = 1; no <= count; ++no) {
+      std::vector<int> numbers;
+      for (int m = 1; m <= members; ++m) numbers.push_back(m);
+      list.push_back({{"no", no}, {"name", Text('G', 64)}, {"indexKey", Text('K', 20)}, {"members", numbers}});
+    }
+    return list;
+  };
+  json servers = json::array();
+  for (int no = 1; no <= 32; ++no) {
+    servers.push_back({{"no", no},
+                       {"type", no % 2},
+                       {"name", Text('S', 64)},
+                       {"host", Text('h', 64)},
+                       {"port", 445},
+                       {"login", Text('l', 97)},
+                       {"password", Text('p', 32)},
+                       {"path", Text('d', 96)},
+                       {"share", Text('s', 32)}});
+  }
+  return {{"capacity", {{"contacts", 120}, {"emailGroups", 10}, {"servers", 32}, {"faxGroups", 6}}},
+          {"contacts", contacts},
+          {"faxGroups", groups(6, 120)},
+          {"emailGroups", groups(10, 10)},
+          {"servers", servers},
+          {"subject", Text('j', 50)},
+          {"body", Text('b', 200)}};
+}
+
+std::vector<unsigned char> FromHex(const std::string& hex) {
+  std::vector<unsigned char> bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(static_cast<unsigned char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+struct MachineSetup {
+  fs::path folder;
+  std::unique_ptr<Simulator> simulator;
+  std::u16string address;
+  std::vector<std::vector<unsigned char>> requests;  // as the library sends them
+};
+MachineSetup* g_machine = nullptr;
+
+std::u16string Utf16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+
+uint32_t LibraryRead(CAbifData* data) {
+  char16_t name[260] = {};
+  return AbifDevice_ReadData(name, data, ABIF_FLAG_NO_PROGRESS, u"");
+}
+
+// Records the library's requests with a logging simulator, then starts the one measured.
+bool SetUpMachine(const fs::path& folder) {
+  g_machine = new MachineSetup;
+  g_machine->folder = folder;
+  const fs::path book = folder / "machine.json";
+  std::ofstream(book) << FullMachineBook().dump();
+  const fs::path log = folder / "requests.jsonl";
+  {
+    Simulator recorder(book, log);
+    if (!recorder.Running()) return false;
+    const std::u16string address = Utf16(recorder.Address());
+    AbifDevice_SetDestinationDevice(nullptr, 1, address.c_str(), 2);
+    CAbifData* data = ABIFData_Create();
+    const uint32_t status = LibraryRead(data);
+    const int contacts = ABIFData_GetCount_Contact(data);
+    ABIFData_Delete(data);
+    if (status != ABIF_OK || contacts != 120) {
+      std::fprintf(stderr, "the recording read failed: 0x%x, %d contacts\n", status, contacts);
+      return false;
+    }
+  }
+  std::ifstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    const json entry = json::parse(line);
+    if (entry.contains("wire")) g_machine->requests.push_back(FromHex(entry["wire"].get<std::string>()));
+  }
+  g_machine->simulator = std::make_unique<Simulator>(book, fs::path());
+  if (!g_machine->simulator->Running()) return false;
+  g_machine->address = Utf16(g_machine->simulator->Address());
+  return AbifDevice_SetDestinationDevice(nullptr, 1, g_machine->address.c_str(), 2) == ABIF_OK;
+}
+
+void BM_MachineReadFloor(benchmark::State& state) {
+  const std::string endpoint = g_machine->simulator->Endpoint();
+  char contentType[] = "application/octet-stream";
+  for (auto _ : state) {
+    AioCmdBinProxy client(endpoint.c_str(), SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
+    for (std::vector<unsigned char>& bytes : g_machine->requests) {
+      ns1__DataType block;
+      block.xop__Include.__ptr = bytes.data();
+      block.xop__Include.__size = static_cast<int>(bytes.size());
+      block.xop__Include.id = nullptr;
+      block.xop__Include.type = contentType;
+      block.xop__Include.options = nullptr;
+      block.xmime4__contentType = contentType;
+      _ns1__AioCmdBin request;
+      request.Data = &block;
+      _ns1__AioCmdBinResponse response;
+      const int error = client.AioCmdBin(endpoint.c_str(), nullptr, &request, &response);
+      const bool answered = error == SOAP_OK && response.Data != nullptr && response.Data->xop__Include.__size > 0;
+      client.destroy();
+      if (!answered) {
+        state.SkipWithError("the simulator did not answer the floor's request");
+        return;
+      }
+    }
+  }
+  state.counters["requests"] = static_cast<double>(g_machine->requests.size());
+}
+
+void BM_MachineRead(benchmark::State& state) {
+  CAbifData* data = ABIFData_Create();
+  for (auto _ : state) {
+    if (LibraryRead(data) != ABIF_OK) {
+      state.SkipWithError("the library's read failed");
+      break;
+    }
+  }
+  ABIFData_Delete(data);
+}
+
+// ---- The PC-Fax book -----------------------------------------------------------------------
+
+constexpr int kPcFaxRecords = 500;
+// The file: payload length (4 bytes) and signature (8 bytes) in plain, then the check
+// block, the payload and the padding, enciphered.
+constexpr std::size_t kPlainHead = 12;
+constexpr unsigned char kPcFaxKey[] = {0x9C, 0x04, 0xE7, 0xB2, 0xD8, 0x5A, 0x61};
+
+template <std::size_t N>
+void Fill(ABIF_WCHAR (&field)[N], char16_t unit) {
+  for (std::size_t i = 0; i + 1 < N; ++i) field[i] = unit;
+  field[N - 1] = 0;
+}
+
+struct PcFaxSetup {
+  fs::path book;
+  CAbifData* data = nullptr;
+  std::vector<unsigned char> plain;  // the file's bytes before encipherment
+  BF_KEY key;
+};
+PcFaxSetup* g_pcfax = nullptr;
+
+std::vector<unsigned char> ReadWhole(const fs::path& path) {
+  std::vector<unsigned char> bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0) {
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void Decipher(const BF_KEY& key, unsigned char* bytes, std::size_t size) {
+  for (std::size_t offset = 0; offset + 8 <= size; offset += 8) BF_ecb_encrypt(bytes + offset, bytes + offset, &key, BF_DECRYPT);
+}
+
+bool SetUpPcFax(const fs::path& folder) {
+  g_pcfax = new PcFaxSetup;
+  g_pcfax->book = folder / "book.gad";
+  g_pcfax->data = ABIFData_Create();
+  std::vector<CAbifMyFaxData> entries(kPcFaxRecords);
+  std::vector<CAbifMyFaxGroupData> groups(kPcFaxRecords);
+  for (int i = 0; i < kPcFaxRecords; ++i) {
+    CAbifMyFaxData& entry = entries[static_cast<std::size_t>(i)];
+    std::memset(&entry, 0, sizeof entry);
+    entry.wNo = static_cast<uint16_t>(i + 1);
+    Fill(entry.szName, u'A' + i % 26);
+    Fill(entry.szFaxNo, u'0' + i % 10);
+    Fill(entry.szCompany, u'c');
+    Fill(entry.szNote, u'n');
+    Fill(entry.szReserved, u'r');
+    entry.byCommMode = 1;
+    entry.tUpdated = 1700000000 + i;
+    CAbifMyFaxGroupData& group = groups[static_cast<std::size_t>(i)];
+    std::memset(&group, 0, sizeof group);
+    group.wNo = static_cast<uint16_t>(i + 1);
+    Fill(group.szName, u'a' + i % 26);
+    group.tUpdated = 1700000000 + i;
+    group.wMemberCount = 30;
+    for (int m = 0; m < 30; ++m) group.wMembers[m] = static_cast<uint16_t>((i + m) % kPcFaxRecords + 1);
+  }
+  if (ABIFData_Add_MyFax(g_pcfax->data, kPcFaxRecords, entries.data()) != ABIF_OK ||
+      ABIFData_Add_MyFaxGroup(g_pcfax->data, kPcFaxRecords, groups.data()) != ABIF_OK) {
+    std::fprintf(stderr, "the PC-Fax records were not taken\n");
+    return false;
+  }
+  const std::u16string path = Utf16(g_pcfax->book.string());
+  if (AbifGADFile_Write(path.c_str(), g_pcfax->data, 0) != ABIF_OK) return false;
+  BF_set_key(&g_pcfax->key, sizeof kPcFaxKey, kPcFaxKey);
+  g_pcfax->plain = ReadWhole(g_pcfax->book);
+  if (g_pcfax->plain.size() <= kPlainHead) return false;
+  Decipher(g_pcfax->key, g_pcfax->plain.data() + kPlainHead, g_pcfax->plain.size() - kPlainHead);
+  return true;
+}
+
+void BM_PcFaxOpenFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<unsigned char> bytes = ReadWhole(g_pcfax->book);
+    Decipher(g_pcfax->key, bytes.data() + kPlainHead, bytes.size() - kPlainHead);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["bytes"] = static_cast<double>(g_pcfax->plain.size());
+}
+
+void BM_PcFaxOpen(benchmark::State& state) {
+  const std::u16string path = Utf16(g_pcfax->book.string());
+  CAbifData* data = ABIFData_Create();
+  for (auto _ : state) {
+    if (AbifGADFile_Read(path.c_str(), data, 0) != ABIF_OK || ABIFData_GetCount_MyFax(data) != kPcFaxRecords) {
+      state.SkipWithError("the library's open failed");
+      break;
+    }
+  }
+  ABIFData_Delete(data);
+}
+
+bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t put = ::write(fd, data, size);
+    if (put <= 0) return false;
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+void BM_PcFaxSaveFloor(benchmark::State& state) {
+  const fs::path folder = g_pcfax->book.parent_path();
+  const fs::path temp = folder / ".floor.tmp";
+  const std::vector<unsigned char>& plain = g_pcfax->plain;
+  for (auto _ : state) {
+    std::unique_ptr<unsigned char[]> image(new unsigned char[plain.size()]);
+    std::memcpy(image.get(), plain.data(), kPlainHead);
+    for (std::size_t offset = kPlainHead; offset + 8 <= plain.size(); offset += 8) {
+      BF_ecb_encrypt(plain.data() + offset, image.get() + offset, &g_pcfax->key, BF_ENCRYPT);
+    }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool written = fd >= 0 && WriteAll(fd, image.get(), plain.size()) && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    const bool renamed = written && ::rename(temp.c_str(), g_pcfax->book.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    if (!renamed) {
+      state.SkipWithError("the floor's save failed");
+      return;
+    }
+  }
+}
+
+void BM_PcFaxSave(benchmark::State& state) {
+  const std::u16string path = Utf16(g_pcfax->book.string());
+  for (auto _ : state) {
+    if (AbifGADFile_Write(path.c_str(), g_pcfax->data, 0) != ABIF_OK) {
+      state.SkipWithError("the library's save failed");
+      break;
+    }
+  }
+}
+
+// Keeps the mean real time of every benchmark for the ratios.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean") {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+bool PrintRatio(RecordingReporter& reporter, const char* label, const char* measured, const char* floor,
+                double goal) {
+  const double floorTime = reporter.times[floor];
+  const double time = reporter.times[measured];
+  if (floorTime <= 0 || time <= 0) {
+    std::printf("%-22s no result\n", label);
+    return false;
+  }
+  std::printf("%-22s %8.3f ms / floor %8.3f ms = %.2f (goal <= %.1f)\n", label, time, floorTime, time / floorTime,
+              goal);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string root = (fs::temp_directory_path() / "qmbench-XXXXXX").string();
+  if (mkdtemp(root.data()) == nullptr) return 1;
+  setenv("QUILLMATE_ROOT", root.c_str(), 1);
+  // A process without a window system, as a service or a script would call the library.
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  benchmark::Initialize(&argc, argv);
+
+  int result = 1;
+  if (SetUpMachine(root) && SetUpPcFax(root)) {
+    std::printf("machine read: %zu requests recorded\n", g_machine->requests.size());
+    benchmark::RegisterBenchmark("BM_MachineReadFloor", BM_MachineReadFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_MachineRead", BM_MachineRead)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PcFaxOpenFloor", BM_PcFaxOpenFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PcFaxOpen", BM_PcFaxOpen)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PcFaxSaveFloor", BM_PcFaxSaveFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PcFaxSave", BM_PcFaxSave)->Unit(benchmark::kMillisecond);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    const bool all = PrintRatio(reporter, "machine read", "BM_MachineRead", "BM_MachineReadFloor", 1.3) &
+                     PrintRatio(reporter, "PC-Fax book open", "BM_PcFaxOpen", "BM_PcFaxOpenFloor", 1.1) &
+                     PrintRatio(reporter, "PC-Fax book save", "BM_PcFaxSave", "BM_PcFaxSaveFloor", 1.5);
+    result = all ? 0 : 1;
+  } else {
+    std::fprintf(stderr, "set-up failed\n");
+  }
+  if (g_machine) g_machine->simulator.reset();
+  if (g_pcfax && g_pcfax->data) ABIFData_Delete(g_pcfax->data);
+  std::filesystem::remove_all(root);
+  return result;
+}
