@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/CtestDisplay.h"
+
 // Font and type caches that GTK keeps for the life of the process show up as leaks in
 // sanitizer builds; they are not ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libglib-2.0.so\n"; }
@@ -21,22 +23,10 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
       << "wx assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " " << msg.utf8_str().data();
 }
 
-// When ctest hands out X displays as resources (scripts/test starts one Xvfb per parallel
-// job), the display it gave this test arrives as "id:<display number>,slots:1". It is set
-// in the environment, so that programs the test starts use it too.
-void UseDisplayGivenByCtest() {
-  const char* given = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
-  if (given == nullptr) return;
-  const std::string text = given;
-  if (text.rfind("id:", 0) != 0) return;
-  const std::string number = text.substr(3, text.find(',') - 3);
-  ::setenv("DISPLAY", (":" + number).c_str(), 1);
-}
-
 class WxEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    UseDisplayGivenByCtest();
+    qmtest::UseDisplayGivenByCtest();
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
     wxApp::SetInstance(new wxApp);

@@ -6,6 +6,7 @@
 #include <wx/init.h>
 
 #include "Tolvexa.h"
+#include "tests/support/CtestDisplay.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ TEST(CompanionGuiTest, LoadedOnFirstUseInsideAWxApplicationOnly) {
   EXPECT_NE(Abif_Import(0, nullptr, 0, data, 0), ABIF_OK);
   EXPECT_FALSE(CompanionLoaded());
 
+  qmtest::UseDisplayGivenByCtest();
   wxApp::SetInstance(new wxApp);
   int argc = 1;
   char name[] = "companion";
