@@ -20,11 +20,11 @@ DynLib& DynLib::operator=(DynLib&& other) noexcept {
   return *this;
 }
 
-bool DynLib::Open(const std::string& path) {
+bool DynLib::Open(const std::string& path, bool keepLoaded) {
   Close();
   error_.clear();
   // RTLD_LOCAL keeps each library's symbols to itself, like separate Windows modules.
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | (keepLoaded ? RTLD_NODELETE : 0));
   if (!handle_) {
     const char* why = dlerror();
     error_ = why ? why : "cannot load " + path;

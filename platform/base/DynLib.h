@@ -15,8 +15,10 @@ class DynLib {
   DynLib& operator=(DynLib&& other) noexcept;
 
   // Loads the library at `path` (closing any library already held). False on failure;
-  // Error() then tells why.
-  bool Open(const std::string& path);
+  // Error() then tells why. With `keepLoaded` the library stays mapped after it is closed
+  // (for libraries whose process-wide state is never freed, so that loading them again
+  // reuses it instead of losing it).
+  bool Open(const std::string& path, bool keepLoaded = false);
   void Close();
   bool IsOpen() const { return handle_ != nullptr; }
 

@@ -24,10 +24,14 @@ static void ToUnits(const char* text, ABIF_WCHAR* units, size_t room) {
   units[i] = 0;
 }
 
-static void Fill(ABIF_WCHAR* field, size_t units, ABIF_WCHAR unit) {
+/* The record structures are packed, so a text field may lie at an odd address: its units
+   are copied in byte by byte. */
+static void Fill(void* field, size_t units, ABIF_WCHAR unit) {
+  const ABIF_WCHAR end = 0;
+  unsigned char* bytes = (unsigned char*)field;
   size_t i;
-  for (i = 0; i + 1 < units; ++i) field[i] = unit;
-  field[units - 1] = 0;
+  for (i = 0; i + 1 < units; ++i) memcpy(bytes + i * sizeof unit, &unit, sizeof unit);
+  memcpy(bytes + (units - 1) * sizeof unit, &end, sizeof end);
 }
 
 static void PrintPeak(void) {
