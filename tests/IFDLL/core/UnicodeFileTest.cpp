@@ -435,8 +435,8 @@ TEST_F(UnicodeFileTest, TextFieldsReadIntoRecordsAsThroughAString) {
   const std::u16string y19(19, u'y');
   struct Case {
     const char* what;
-    Units field;             // the units after the type word
-    bool smallField;         // into the 21-unit index key instead of the 51-unit fax number
+    Units field;      // the units after the type word
+    bool smallField;  // into the 21-unit index key instead of the 51-unit fax number
     DWORD status;
     std::u16string kept;     // the text the record's field holds
   };
