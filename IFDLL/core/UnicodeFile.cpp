@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "IFDLL/core/RecordFields.h"
@@ -217,6 +218,26 @@ char16_t UnitAt(const BYTE* units, std::size_t index) {
   return static_cast<char16_t>(units[2 * index] | units[2 * index + 1] << 8);
 }
 
+// The index of the first field end among the first `limit` units, else `limit`. Four
+// units are tested at a time for a field end (a zero lane after subtracting 0x0003
+// from each), and only a group that may hold one is looked at unit by unit.
+std::size_t FindFieldEnd(const BYTE* units, std::size_t limit) {
+  std::size_t index = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEnds = 0x0003000300030003;
+    constexpr std::uint64_t kOnes = 0x0001000100010001;
+    constexpr std::uint64_t kHighs = 0x8000800080008000;
+    for (; index + 4 <= limit; index += 4) {
+      std::uint64_t group;
+      std::memcpy(&group, units + 2 * index, sizeof group);
+      const std::uint64_t lanes = group ^ kEnds;
+      if (((lanes - kOnes) & ~lanes & kHighs) != 0) break;
+    }
+  }
+  while (index < limit && UnitAt(units, index) != CUnicodeFile::kFieldEnd) ++index;
+  return index;
+}
+
 }  // namespace
 
 // ReadText on the stream in memory, without a call per unit: the kept units stay where
@@ -229,7 +250,7 @@ DWORD CUnicodeFile::ScanTextInView(std::size_t maxUnits, const std::size_t* utf8
   const std::size_t limit = std::min(maxUnits, available);
   kept = 0;
   if (utf8Budget == nullptr) {
-    while (kept < limit && UnitAt(units, kept) != kFieldEnd) ++kept;
+    kept = FindFieldEnd(units, limit);
   } else {
     std::size_t size = 0;
     for (; kept < limit; ++kept) {
