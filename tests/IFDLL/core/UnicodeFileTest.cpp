@@ -438,7 +438,7 @@ TEST_F(UnicodeFileTest, TextFieldsReadIntoRecordsAsThroughAString) {
     Units field;      // the units after the type word
     bool smallField;  // into the 21-unit index key instead of the 51-unit fax number
     DWORD status;
-    std::u16string kept;     // the text the record's field holds
+    std::u16string kept;  // the text the record's field holds
   };
   const Case cases[] = {
       {"ends at its field end", TextUnits(u"555") + kEnd + Units{kMarker}, false, ABIF_OK, u"555"},
