@@ -219,8 +219,8 @@ char16_t UnitAt(const BYTE* units, std::size_t index) {
 }
 
 // The index of the first field end among the first `limit` units, else `limit`. Four
-// units are tested at a time for a field end (a zero lane after subtracting 0x0003
-// from each), and only a group that may hold one is looked at unit by unit.
+// units are tested at a time (a field end is a lane that 0x0003 turns to zero by
+// exclusive or), and only a group that holds one is looked at unit by unit.
 std::size_t FindFieldEnd(const BYTE* units, std::size_t limit) {
   std::size_t index = 0;
   if constexpr (std::endian::native == std::endian::little) {
