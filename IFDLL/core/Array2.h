@@ -102,7 +102,12 @@ class CArray2 {
     if constexpr (GroupRecord<T>) {
       for (T& record : m_records) SortMembers(record);
     }
-    std::sort(m_records.begin(), m_records.end(), [](const T& a, const T& b) { return CompareRecords(a, b) < 0; });
+    const auto before = [](const T& a, const T& b) { return CompareRecords(a, b) < 0; };
+    // A list read from a file comes in order already: checking is far cheaper than moving
+    // its large records about.
+    if (!std::is_sorted(m_records.begin(), m_records.end(), before)) {
+      std::sort(m_records.begin(), m_records.end(), before);
+    }
     m_bSorted = TRUE;
   }
 

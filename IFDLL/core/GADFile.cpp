@@ -61,51 +61,43 @@ DWORD CGADFile::ReadRecord(WORD type, CAbifData& store) {
 }
 
 DWORD CGADFile::ReadMyFax(CAbifData& store) {
-  RecordHead head;
-  DWORD status = ReadRecordHead(head);
-  if (status != ABIF_OK || !head.complete) return status;  // an incomplete head drops the record, reading goes on
+  DWORD status = ReadRecordHead(m_head);
+  if (status != ABIF_OK || !m_head.complete) return status;  // an incomplete head drops the record, reading goes on
   CAbifMyFaxData entry{};
-  entry.wNo = head.number;
-  SetFieldText(entry, &CAbifMyFaxData::szName, head.name);  // the short name is the name's start
+  entry.wNo = m_head.number;
+  SetFieldText(entry, &CAbifMyFaxData::szName, m_head.name);  // the short name is the name's start
 
-  std::u16string text;
-  status = ReadTextField(text, kFaxNoUnits);
-  SetFieldText(entry, &CAbifMyFaxData::szFaxNo, text);
-  if (status == ABIF_OK) status = ReadTextField(text, kCompanyUnits);
-  SetFieldText(entry, &CAbifMyFaxData::szCompany, text);
-  if (status == ABIF_OK) status = ReadTextField(text, kNoteUnits);
-  SetFieldText(entry, &CAbifMyFaxData::szNote, text);
+  status = ReadTextField(entry, &CAbifMyFaxData::szFaxNo, kFaxNoUnits);
+  if (status == ABIF_OK) status = ReadTextField(entry, &CAbifMyFaxData::szCompany, kCompanyUnits);
+  if (status == ABIF_OK) status = ReadTextField(entry, &CAbifMyFaxData::szNote, kNoteUnits);
   BYTE commMode = 0;
   if (status == ABIF_OK) status = ReadByteField(commMode);
   entry.byCommMode = commMode;
   std::int64_t updated = 0;
   if (status == ABIF_OK) status = ReadTimeField(updated);
   entry.tUpdated = updated;
-  if (status == ABIF_OK) status = ReadTextField(text, kReservedUnits);
-  SetFieldText(entry, &CAbifMyFaxData::szReserved, text);
+  if (status == ABIF_OK) status = ReadTextField(entry, &CAbifMyFaxData::szReserved, kReservedUnits);
   if (status == ABIF_OK) status = ReadRecordEnd();
   if (status != ABIF_OK) return status;
   return store.m_arrMyFax.Add(entry);
 }
 
 DWORD CGADFile::ReadMyFaxGroup(CAbifData& store) {
-  RecordHead head;
-  DWORD status = ReadRecordHead(head);
-  if (status != ABIF_OK || !head.complete) return status;  // an incomplete head drops the record, reading goes on
+  DWORD status = ReadRecordHead(m_head);
+  if (status != ABIF_OK || !m_head.complete) return status;  // an incomplete head drops the record, reading goes on
   CAbifMyFaxGroupData group{};
-  group.wNo = head.number;
-  SetFieldText(group, &CAbifMyFaxGroupData::szName, head.name);
+  group.wNo = m_head.number;
+  SetFieldText(group, &CAbifMyFaxGroupData::szName, m_head.name);
 
   std::int64_t updated = 0;
   status = ReadTimeField(updated);
   group.tUpdated = updated;
   WORD count = 0;
   if (status == ABIF_OK) status = ReadWordField(count);
-  std::vector<WORD> members;
-  if (status == ABIF_OK) status = ReadMemberField(members, count, kMemberSlots<CAbifMyFaxGroupData>);
+  if (status == ABIF_OK) status = ReadMemberField(m_members, count, kMemberSlots<CAbifMyFaxGroupData>);
   if (status == ABIF_OK) status = ReadRecordEnd();
   if (status != ABIF_OK) return status;
-  SetGroupMembers(group, members);
+  SetGroupMembers(group, m_members);
   return store.m_arrMyFaxGroup.Add(group);
 }
 

@@ -5,6 +5,8 @@
 // every content operation calls SetUpContainer before opening.
 #pragma once
 
+#include <vector>
+
 #include "IFDLL/core/EncFile.h"
 #include "IFDLL/core/UnicodeFile.h"
 
@@ -43,4 +45,8 @@ class CGADFile : public CUnicodeFile, public CEncFile {
   DWORD ReadMyFaxGroup(CAbifData& store);
   void WriteMyFax(const CAbifMyFaxData& entry);
   void WriteMyFaxGroup(const CAbifMyFaxGroupData& group);
+
+  // Kept from record to record, so that reading a record allocates nothing.
+  RecordHead m_head;
+  std::vector<WORD> m_members;
 };

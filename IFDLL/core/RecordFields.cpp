@@ -15,6 +15,8 @@ char16_t LoadUnit(const void* field, std::size_t index) {
   return unit;
 }
 
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
 }  // namespace
 
 std::u16string ReadTextField(const void* field, std::size_t units) {
@@ -25,10 +27,19 @@ std::u16string ReadTextField(const void* field, std::size_t units) {
 }
 
 bool WriteTextField(void* field, std::size_t units, std::u16string_view text) {
-  std::u16string copy(units, u'\0');
-  const bool whole = qm::CopyToField(copy.data(), units, text);
-  std::memcpy(field, copy.data(), units * sizeof(char16_t));
-  return whole;
+  return WriteTextFieldUnits(field, units, text.data(), text.size());
+}
+
+// Cut as qm::CopyToField cuts, copied by bytes since the field may stand at an odd offset.
+bool WriteTextFieldUnits(void* field, std::size_t units, const void* text, std::size_t count) {
+  if (units == 0) return false;
+  std::size_t n = std::min(count, units - 1);
+  // Never cut a surrogate pair in half.
+  if (n < count && n > 0 && IsHighSurrogate(LoadUnit(text, n - 1))) --n;
+  BYTE* bytes = static_cast<BYTE*>(field);
+  if (n > 0) std::memcpy(bytes, text, n * sizeof(char16_t));
+  std::memset(bytes + n * sizeof(char16_t), 0, (units - n) * sizeof(char16_t));
+  return n == count;
 }
 
 int CompareTextFields(const void* a, const void* b, std::size_t units) {

@@ -18,6 +18,9 @@
 // Byte-copy cores of the templates below; `units` is the field's size in UTF-16 units.
 std::u16string ReadTextField(const void* field, std::size_t units);
 bool WriteTextField(void* field, std::size_t units, std::u16string_view text);
+// As WriteTextField, from `count` UTF-16 units held as bytes in the records' (little-endian)
+// order, wherever they stand: a record is filled straight from a stream held in memory.
+bool WriteTextFieldUnits(void* field, std::size_t units, const void* text, std::size_t count);
 // Ordinal comparison of two text fields by code unit up to the first NUL or the field's
 // end; a string sorts after each of its prefixes. Returns <0, 0 or >0.
 int CompareTextFields(const void* a, const void* b, std::size_t units);

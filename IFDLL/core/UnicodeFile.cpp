@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+
+#include "IFDLL/core/RecordFields.h"
 
 namespace {
 
@@ -208,43 +211,81 @@ DWORD CUnicodeFile::ReadTextField(std::u16string& text, std::size_t maxUnits, st
   return ReadText(text, maxUnits, &utf8Budget);
 }
 
-// ReadText on the stream in memory: the same units kept and consumed, without a call per unit.
-DWORD CUnicodeFile::ReadTextInView(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget) {
+namespace {
+
+// The unit at `index` of units stored as little-endian bytes.
+char16_t UnitAt(const BYTE* units, std::size_t index) {
+  return static_cast<char16_t>(units[2 * index] | units[2 * index + 1] << 8);
+}
+
+// The index of the first field end among the first `limit` units, else `limit`. Four
+// units are tested at a time (a field end is a lane that 0x0003 turns to zero by
+// exclusive or), and only a group that holds one is looked at unit by unit.
+std::size_t FindFieldEnd(const BYTE* units, std::size_t limit) {
+  std::size_t index = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEnds = 0x0003000300030003;
+    constexpr std::uint64_t kOnes = 0x0001000100010001;
+    constexpr std::uint64_t kHighs = 0x8000800080008000;
+    for (; index + 4 <= limit; index += 4) {
+      std::uint64_t group;
+      std::memcpy(&group, units + 2 * index, sizeof group);
+      const std::uint64_t lanes = group ^ kEnds;
+      if (((lanes - kOnes) & ~lanes & kHighs) != 0) break;
+    }
+  }
+  while (index < limit && UnitAt(units, index) != CUnicodeFile::kFieldEnd) ++index;
+  return index;
+}
+
+}  // namespace
+
+// ReadText on the stream in memory, without a call per unit: the kept units stay where
+// they lie, `kept` of them from `start`; the same units are consumed.
+DWORD CUnicodeFile::ScanTextInView(std::size_t maxUnits, const std::size_t* utf8Budget, std::size_t& start,
+                                   std::size_t& kept) {
+  start = m_viewPosition;
   const BYTE* units = m_view + m_viewPosition;
   const std::size_t available = (m_viewSize - m_viewPosition) / 2;
-  text.resize(std::min(maxUnits, available));
-  std::size_t kept = 0;
-  std::size_t size = 0;
-  while (kept < maxUnits) {
-    if (kept == available) {  // the data ends inside the field
-      m_viewPosition = m_viewSize;
-      text.resize(kept);
-      return ABIF_ERR_FORMAT;
-    }
-    const auto unit = static_cast<char16_t>(units[2 * kept] | units[2 * kept + 1] << 8);
-    if (unit == kFieldEnd) {
-      m_viewPosition += 2 * (kept + 1);
-      text.resize(kept);
-      return ABIF_OK;
-    }
-    if (utf8Budget != nullptr) {
+  const std::size_t limit = std::min(maxUnits, available);
+  kept = 0;
+  if (utf8Budget == nullptr) {
+    kept = FindFieldEnd(units, limit);
+  } else {
+    std::size_t size = 0;
+    for (; kept < limit; ++kept) {
+      const char16_t unit = UnitAt(units, kept);
+      if (unit == kFieldEnd) break;
       // Past an exceeded budget the unit just read is dropped and the field must end.
       if (size > *utf8Budget) {
-        m_viewPosition += 2;
-        break;
+        m_viewPosition += 2 * (kept + 1);
+        return ReadFieldEnd();
       }
       size += Utf8Size(unit);
     }
-    text[kept++] = unit;
+  }
+  if (kept < limit) {  // the field end
+    m_viewPosition += 2 * (kept + 1);
+    return ABIF_OK;
+  }
+  if (kept < maxUnits) {  // the data ends inside the field
+    m_viewPosition = m_viewSize;
+    return ABIF_ERR_FORMAT;
   }
   m_viewPosition += 2 * kept;
-  text.resize(kept);
   return ReadFieldEnd();
 }
 
 DWORD CUnicodeFile::ReadText(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget) {
   text.clear();
-  if (m_view != nullptr) return ReadTextInView(text, maxUnits, utf8Budget);
+  if (m_view != nullptr) {
+    std::size_t start = 0;
+    std::size_t kept = 0;
+    const DWORD status = ScanTextInView(maxUnits, utf8Budget, start, kept);
+    text.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) text[i] = UnitAt(m_view + start, i);
+    return status;
+  }
   std::size_t size = 0;
   while (text.size() < maxUnits) {
     WORD unit = 0;
@@ -256,6 +297,19 @@ DWORD CUnicodeFile::ReadText(std::u16string& text, std::size_t maxUnits, const s
     size += Utf8Size(static_cast<char16_t>(unit));
   }
   return ReadFieldEnd();
+}
+
+DWORD CUnicodeFile::ReadTextIntoField(void* field, std::size_t fieldUnits, std::size_t maxUnits) {
+  if (m_view == nullptr) {
+    const DWORD status = ReadText(m_fieldText, maxUnits, nullptr);
+    ::WriteTextField(field, fieldUnits, m_fieldText);
+    return status;
+  }
+  std::size_t start = 0;
+  std::size_t kept = 0;
+  const DWORD status = ScanTextInView(maxUnits, nullptr, start, kept);
+  ::WriteTextFieldUnits(field, fieldUnits, m_view + start, kept);
+  return status;
 }
 
 bool CUnicodeFile::ReadTolerantWordField(WORD& value) {

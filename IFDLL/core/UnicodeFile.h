@@ -105,6 +105,13 @@ class CUnicodeFile : public virtual CFile {
   // As above with a UTF-8 budget: once the kept units exceed it, one more unit is dropped
   // and the field end must follow.
   DWORD ReadTextField(std::u16string& text, std::size_t maxUnits, std::size_t utf8Budget);
+  // As ReadTextField(text, maxUnits), stored into a record's text field as SetFieldText
+  // stores a text; a stream held in memory is copied from where it lies, with no string
+  // between.
+  template <typename Rec, std::size_t N>
+  DWORD ReadTextField(Rec& record, ABIF_WCHAR (Rec::*field)[N], std::size_t maxUnits) {
+    return ReadTextIntoField(record.*field, N, maxUnits);
+  }
   // The tolerant word field: false when the data ends inside it or no field end follows,
   // and the caller then drops the record without error.
   bool ReadTolerantWordField(WORD& value);
@@ -136,12 +143,17 @@ class CUnicodeFile : public virtual CFile {
   bool ReadUnit(WORD& unit);
   DWORD ReadFieldEnd();
   DWORD ReadText(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget);
-  DWORD ReadTextInView(std::u16string& text, std::size_t maxUnits, const std::size_t* utf8Budget);
+  // ReadText on the stream in memory: the kept units are left in place, `kept` of them
+  // from view offset `start`.
+  DWORD ScanTextInView(std::size_t maxUnits, const std::size_t* utf8Budget, std::size_t& start, std::size_t& kept);
+  DWORD ReadTextIntoField(void* field, std::size_t fieldUnits, std::size_t maxUnits);
   void WriteUnits(std::span<const WORD> units);
 
   // Read through the stream held in memory while ReadData has it, else through Read.
   UINT ReadStream(void* buffer, UINT count);
 
+  // The text of a field read into a record without a stream in memory.
+  std::u16string m_fieldText;
   // The units of the text field being written.
   std::vector<WORD> m_fieldUnits;
   // While set, writing only adds the bytes it would write here.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,113 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
+
+// A stream of one text field after the header and a type word, then a marker unit. The
+// field is read either into a string that is then set into a record, or straight into
+// the record's field; the stream is read where it lies in memory or unit by unit.
+class CTextFieldProbe : public CTestStreamFile {
+ public:
+  static constexpr WORD kProbeType = 7;
+
+  struct Result {
+    DWORD status = 0;
+    std::vector<BYTE> field;  // the record field's bytes after the read
+    WORD next = 0;            // the unit after what the read consumed
+    bool operator==(const Result&) const = default;
+  };
+
+  CTextFieldProbe(bool inMemory, bool straight, bool smallField, std::size_t maxUnits)
+      : m_inMemory(inMemory), m_straight(straight), m_smallField(smallField), m_maxUnits(maxUnits) {}
+
+  Result m_result;
+
+ protected:
+  std::span<const BYTE> PlainStream() override { return m_inMemory ? PayloadView() : std::span<const BYTE>(); }
+
+  DWORD ReadRecord(WORD type, CAbifData& /*store*/) override {
+    if (type != kProbeType) return ABIF_ERR_FORMAT;
+    CAbifMyFaxData entry;
+    std::memset(&entry, 0xEE, sizeof entry);  // every byte of the field must be set by the read
+    if (m_smallField) {
+      m_result.status = Read(entry, &CAbifMyFaxData::szIndexKey);
+      m_result.field.assign(reinterpret_cast<const BYTE*>(&entry) + offsetof(CAbifMyFaxData, szIndexKey),
+                            reinterpret_cast<const BYTE*>(&entry) + offsetof(CAbifMyFaxData, byFavorite));
+    } else {
+      m_result.status = Read(entry, &CAbifMyFaxData::szFaxNo);
+      m_result.field.assign(reinterpret_cast<const BYTE*>(&entry) + offsetof(CAbifMyFaxData, szFaxNo),
+                            reinterpret_cast<const BYTE*>(&entry) + offsetof(CAbifMyFaxData, szCompany));
+    }
+    m_result.next = ReadStreamWord();
+    return ABIF_ERR_FORMAT;  // nothing after the marker is read
+  }
+
+ private:
+  template <std::size_t N>
+  DWORD Read(CAbifMyFaxData& entry, ABIF_WCHAR (CAbifMyFaxData::*field)[N]) {
+    if (m_straight) return ReadTextField(entry, field, m_maxUnits);
+    std::u16string text;
+    const DWORD status = ReadTextField(text, m_maxUnits);
+    SetFieldText(entry, field, text);
+    return status;
+  }
+
+  bool m_inMemory;
+  bool m_straight;
+  bool m_smallField;
+  std::size_t m_maxUnits;
+};
+
+TEST_F(UnicodeFileTest, TextFieldsReadIntoRecordsAsThroughAString) {
+  constexpr WORD kMarker = 0x7777;
+  const std::u16string x50(50, u'x');
+  const std::u16string y19(19, u'y');
+  struct Case {
+    const char* what;
+    Units field;      // the units after the type word
+    bool smallField;  // into the 21-unit index key instead of the 51-unit fax number
+    DWORD status;
+    std::u16string kept;  // the text the record's field holds
+  };
+  const Case cases[] = {
+      {"ends at its field end", TextUnits(u"555") + kEnd + Units{kMarker}, false, ABIF_OK, u"555"},
+      {"empty", kEnd + Units{kMarker}, false, ABIF_OK, u""},
+      {"NUL units are kept", Units{'a', 0, 'b', 3, kMarker}, false, ABIF_OK, std::u16string(u"a\0b", 3)},
+      {"the longest field", TextUnits(x50) + kEnd + Units{kMarker}, false, ABIF_OK, x50},
+      {"one unit too many", TextUnits(x50) + Units{'x'} + kEnd + Units{kMarker}, false, ABIF_ERR_FORMAT, x50},
+      {"data ends inside the field", TextUnits(u"ab"), false, ABIF_ERR_FORMAT, u"ab"},
+      {"data ends where the field end belongs", TextUnits(x50), false, ABIF_ERR_FORMAT, x50},
+      {"cut to the record's field", TextUnits(std::u16string(25, u'y')) + kEnd + Units{kMarker}, true, ABIF_OK,
+       std::u16string(20, u'y')},
+      {"a cut keeps a surrogate pair whole", TextUnits(y19 + u"\U0001F600") + kEnd + Units{kMarker}, true, ABIF_OK,
+       y19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteContent(kHeader + Units{CTextFieldProbe::kProbeType} + c.field);
+    std::vector<CTextFieldProbe::Result> results;
+    for (const bool inMemory : {true, false}) {
+      for (const bool straight : {true, false}) {
+        CTextFieldProbe probe(inMemory, straight, c.smallField, 50);
+        CAbifData store;
+        probe.Open(m_path, kReadFlags);
+        probe.ReadData(store);
+        probe.Close();
+        results.push_back(probe.m_result);
+      }
+    }
+    for (const CTextFieldProbe::Result& result : results) EXPECT_EQ(result, results.front());
+    const CTextFieldProbe::Result& result = results.front();
+    EXPECT_EQ(result.status, c.status);
+    const std::size_t units = result.field.size() / 2;
+    std::u16string stored(units, u'\0');
+    std::memcpy(stored.data(), result.field.data(), result.field.size());
+    EXPECT_EQ(stored.substr(0, c.kept.size()), c.kept);
+    EXPECT_EQ(stored.substr(c.kept.size()), std::u16string(units - c.kept.size(), u'\0'));
+    if (c.status == ABIF_OK) {
+      EXPECT_EQ(result.next, kMarker);
+    }
+  }
+}
 
 TEST_F(UnicodeFileTest, TextPastAnExceededBudgetLosesOneUnit) {
   const std::u16string cjk23(23, u'\u4E2D');
