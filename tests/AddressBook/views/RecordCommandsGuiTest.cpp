@@ -207,6 +207,11 @@ class RecordCommandsTest : public viewgui::ProgramTest {
     ASSERT_TRUE(history.SetShareList(&list));
     CAdrData book;
     ASSERT_TRUE(history.GetCurrent(&book));
+    // Folder shares belong to SMB destinations; the sample book gives this one type 0 (FTP).
+    CAdrMemberAioServer server;
+    ASSERT_EQ(book.GetAioServer(1, &server), ADR_OK);
+    server.m_serverType = ADRSERVER_SMB;
+    book.SetAioServer(&server);
     ASSERT_TRUE(history.BeginEdit());
     ASSERT_TRUE(history.AttachShares(&book));
     ASSERT_TRUE(history.ReplaceParts(ADRBOOK_ALL, &book, 0));
@@ -714,6 +719,9 @@ TEST_F(RecordCommandsTest, AServerIsCreatedAndRenumberedInItsEditorAndItsShareFo
   EXPECT_NE(shared.book.Exists(1, ADRKIND_AIOSERVER), ADR_OK);
   ASSERT_EQ(shared.book.GetAioServer(9, &server), ADR_OK);
   EXPECT_EQ(server.GetName(), u"Scans (Reception)");
+  EXPECT_EQ(server.m_serverType, ADRSERVER_SMB);
+  EXPECT_EQ(server.m_shareName, u"Scans");
+  EXPECT_EQ(server.m_path, u"\\Reception");
   EXPECT_EQ(server.m_modified, 1);
   const CAdrShareData share = ShareOf(shared.book, 9);
   EXPECT_EQ(share.m_linkedServerId, 9);
