@@ -11,8 +11,8 @@
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "AddressBook/model/AdrShareData.h"
-#include "AddressBook/model/TblMap.h"
 #include "AddressBook/model/GroupOps.h"
+#include "AddressBook/model/TblMap.h"
 #include "AddressBook/resources/Resource.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
@@ -37,7 +37,9 @@ qm::ui::CTemplateDialog* ModalTemplate(UINT templateId) {
 }
 
 wxTextCtrl& Edit(const wxWindow& dialog, UINT id) { return *dynamic_cast<wxTextCtrl*>(qmtest::Control(dialog, id)); }
-wxListCtrl& ControlList(const wxWindow& dialog, UINT id) { return *dynamic_cast<wxListCtrl*>(qmtest::Control(dialog, id)); }
+wxListCtrl& ControlList(const wxWindow& dialog, UINT id) {
+  return *dynamic_cast<wxListCtrl*>(qmtest::Control(dialog, id));
+}
 
 // A step that fills an editor's edits (id, text over the old text) and presses OK.
 qmtest::ModalStepDriver::Step FillEditor(UINT templateId, std::vector<std::pair<UINT, std::u16string>> fields) {
@@ -104,7 +106,8 @@ CAdrShareData ShareOf(const CAdrData& book, WORD server) {
     if (!CAdrShareData::IsEqual(&x, &y, SHARECMP_ALL)) return ::testing::AssertionFailure() << "share of " << id;
     CAdrMemberAioServer s;
     CAdrMemberAioServer t;
-    if (a.book.GetAioServer(id, &s) == ADR_OK && b.book.GetAioServer(id, &t) == ADR_OK && s.m_modified != t.m_modified) {
+    if (a.book.GetAioServer(id, &s) == ADR_OK && b.book.GetAioServer(id, &t) == ADR_OK &&
+        s.m_modified != t.m_modified) {
       return ::testing::AssertionFailure() << "modified flag of server " << id;
     }
   }
@@ -754,32 +757,31 @@ TEST_F(RecordCommandsTest, APcFaxEntryMovedToAnotherGroupInItsEditorIsOneUndoSte
   ASSERT_FALSE(Doc().m_pcFaxModified);
   SelectKeys({MakeItemKey(ADRKIND_PCFAX, 1)});
 
-  CommandWithDialogs(
-      ID_TOOL_EDIT,
-      {OnEditor(IDD_PCFAX_MEMBER,
-                [](qm::ui::CTemplateDialog& editor) {
-                  EXPECT_EQ(selecttest::ColumnTexts(ControlList(editor, IDC_PCFAX_GROUPS)),
-                            (std::vector<std::string>{"Branches"}));
-                  editor.CallAfter([&editor] { qmtest::Press(editor, IDC_GROUP_MEMBERSHIP); });
-                }),
-       {"chooser", [] { return ModalTemplate(IDD_MEMBERSHIP) != nullptr; },
-        [] {
-          qm::ui::CTemplateDialog& chooser = *ModalTemplate(IDD_MEMBERSHIP);
-          selecttest::SelectByName(ControlList(chooser, IDC_MEMBERSHIP_CHOSEN), {"Branches"});
-          qmtest::Press(chooser, IDC_MEMBERSHIP_DELETE);
-          selecttest::SelectByName(ControlList(chooser, IDC_MEMBERSHIP_SELECTABLE), {"Head Office"});
-          qmtest::Press(chooser, IDC_MEMBERSHIP_ADD);
-          EXPECT_EQ(selecttest::ColumnTexts(ControlList(chooser, IDC_MEMBERSHIP_CHOSEN)),
-                    (std::vector<std::string>{"Head Office"}));
-          qmtest::Press(chooser, qm::ui::IDOK);
-        }},
-       {"editor after the chooser", [] { return ModalTemplate(IDD_MEMBERSHIP) == nullptr; },
-        [] {
-          qm::ui::CTemplateDialog& editor = *ModalTemplate(IDD_PCFAX_MEMBER);
-          EXPECT_EQ(selecttest::ColumnTexts(ControlList(editor, IDC_PCFAX_GROUPS)),
-                    (std::vector<std::string>{"Head Office"}));
-          qmtest::Press(editor, qm::ui::IDOK);
-        }}});
+  CommandWithDialogs(ID_TOOL_EDIT,
+                     {OnEditor(IDD_PCFAX_MEMBER,
+                               [](qm::ui::CTemplateDialog& editor) {
+                                 EXPECT_EQ(selecttest::ColumnTexts(ControlList(editor, IDC_PCFAX_GROUPS)),
+                                           (std::vector<std::string>{"Branches"}));
+                                 editor.CallAfter([&editor] { qmtest::Press(editor, IDC_GROUP_MEMBERSHIP); });
+                               }),
+                      {"chooser", [] { return ModalTemplate(IDD_MEMBERSHIP) != nullptr; },
+                       [] {
+                         qm::ui::CTemplateDialog& chooser = *ModalTemplate(IDD_MEMBERSHIP);
+                         selecttest::SelectByName(ControlList(chooser, IDC_MEMBERSHIP_CHOSEN), {"Branches"});
+                         qmtest::Press(chooser, IDC_MEMBERSHIP_DELETE);
+                         selecttest::SelectByName(ControlList(chooser, IDC_MEMBERSHIP_SELECTABLE), {"Head Office"});
+                         qmtest::Press(chooser, IDC_MEMBERSHIP_ADD);
+                         EXPECT_EQ(selecttest::ColumnTexts(ControlList(chooser, IDC_MEMBERSHIP_CHOSEN)),
+                                   (std::vector<std::string>{"Head Office"}));
+                         qmtest::Press(chooser, qm::ui::IDOK);
+                       }},
+                      {"editor after the chooser", [] { return ModalTemplate(IDD_MEMBERSHIP) == nullptr; },
+                       [] {
+                         qm::ui::CTemplateDialog& editor = *ModalTemplate(IDD_PCFAX_MEMBER);
+                         EXPECT_EQ(selecttest::ColumnTexts(ControlList(editor, IDC_PCFAX_GROUPS)),
+                                   (std::vector<std::string>{"Head Office"}));
+                         qmtest::Press(editor, qm::ui::IDOK);
+                       }}});
 
   const BookState moved = State();
   EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
@@ -804,6 +806,12 @@ TEST_F(RecordCommandsTest, APcFaxEntryMovedToAnotherGroupInItsEditorIsOneUndoSte
   ASSERT_EQ(moved.book.GetPcFax(1, &entry), ADR_OK);
   ASSERT_EQ(start.book.GetPcFax(1, &original), ADR_OK);
   EXPECT_TRUE(entry.IsEqual(&original));
+  // The rows show the update times the records now carry.
+  EXPECT_EQ(List().GetCellText(RowOf(MakeItemKey(ADRKIND_PCFAX, 1)), COLUMN_UPDATED_ON), entry.GetUpdatedOnText());
+  EXPECT_EQ(List().GetCellText(RowOf(MakeItemKey(ADRKIND_PCFAXGROUP, 1)), COLUMN_UPDATED_ON),
+            branches.GetUpdatedOnText());
+  EXPECT_EQ(List().GetCellText(RowOf(MakeItemKey(ADRKIND_PCFAXGROUP, 2)), COLUMN_UPDATED_ON),
+            headOffice.GetUpdatedOnText());
   EXPECT_TRUE(Doc().m_pcFaxModified);
   EXPECT_FALSE(Doc().m_machineModified);
   Shot("CMainFrame-MovePcFaxEntry");
@@ -820,16 +828,15 @@ TEST_F(RecordCommandsTest, AFaxGroupRenumberedInItsEditorKeepsItsMembersInOneUnd
   const ItemKey suppliers = MakeItemKey(ADRKIND_AIOFAXGROUP, 1);
   SelectKeys({suppliers});
   // OK on a changed group shows its members for confirmation first.
-  CommandWithDialogs(ID_TOOL_EDIT,
-                     {OnEditor(IDD_FAX_GROUP,
-                               [](qm::ui::CTemplateDialog& dialog) {
-                                 qmtest::ClickCheck(dialog, IDC_SPECIFY_NUMBER, true);
-                                 qmtest::Retype(Edit(dialog, IDC_NUMBER), u"5");
-                                 dialog.CallAfter([&dialog] { qmtest::Press(dialog, qm::ui::IDOK); });
-                               }),
-                      OnEditor(IDD_GROUP_CONFIRM, [](qm::ui::CTemplateDialog& confirm) {
-                        qmtest::Press(confirm, qm::ui::IDOK);
-                      })});
+  CommandWithDialogs(
+      ID_TOOL_EDIT,
+      {OnEditor(IDD_FAX_GROUP,
+                [](qm::ui::CTemplateDialog& dialog) {
+                  qmtest::ClickCheck(dialog, IDC_SPECIFY_NUMBER, true);
+                  qmtest::Retype(Edit(dialog, IDC_NUMBER), u"5");
+                  dialog.CallAfter([&dialog] { qmtest::Press(dialog, qm::ui::IDOK); });
+                }),
+       OnEditor(IDD_GROUP_CONFIRM, [](qm::ui::CTemplateDialog& confirm) { qmtest::Press(confirm, qm::ui::IDOK); })});
   const BookState renumbered = State();
   EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
   EXPECT_NE(renumbered.book.Exists(1, ADRKIND_AIOFAXGROUP), ADR_OK);
