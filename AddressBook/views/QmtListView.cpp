@@ -594,13 +594,17 @@ void CQmtListView::DiffEmailGroups(const CAdrData& newBook, const CAdrData& prev
       [this](const auto& r) { WriteEmailGroupRow(1, 0, &r); }, [this](WORD id) { DeleteRow(KEY_EMAILGROUP | id); });
 }
 void CQmtListView::DiffPcFax(const CAdrData& newBook, const CAdrData& previous) {
+  // The record comparisons leave the update time out, but the rows show it: an entry
+  // whose editor only changed its groups gets a new time and its row has to follow.
   DiffKind<CAdrMemberPcFax>(
       newBook, previous, ADR_MAX_PCFAX, GetPcFaxOf,
-      [](const auto& a, const auto& b) { return a.IsEqual(&b) != FALSE; },
+      [](const auto& a, const auto& b) { return a.IsEqual(&b) != FALSE && a.m_updateTime == b.m_updateTime; },
       [this](const auto& r) { WritePcFaxRow(1, 0, &r); }, [this](WORD id) { DeleteRow(KEY_PCFAX | id); });
   DiffKind<CAdrGroupPcFax>(
       newBook, previous, ADR_MAX_PCFAXGROUP, GetPcFaxGroupOf,
-      [](const auto& a, const auto& b) { return IsEqualPcFaxGroup(&a, &b) != FALSE; },
+      [](const auto& a, const auto& b) {
+        return IsEqualPcFaxGroup(&a, &b) != FALSE && a.m_updateTime == b.m_updateTime;
+      },
       [this](const auto& r) { WritePcFaxGroupRow(1, 0, &r); }, [this](WORD id) { DeleteRow(KEY_PCFAXGROUP | id); });
 }
 

@@ -5,13 +5,20 @@
 // additions within their limit.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "AddressBook/model/AdrDefs.h"
+#include "AddressBook/model/AdrHistory.h"
+#include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/GroupOps.h"
+#include "AddressBook/model/TblMap.h"
 #include "AddressBook/resources/Resource.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "support/DialogInput.h"
+#include "support/ListInput.h"
 #include "support/MessageAnswers.h"
 #include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
@@ -30,6 +37,9 @@ qm::ui::CTemplateDialog* ModalTemplate(UINT templateId) {
 }
 
 wxTextCtrl& Edit(const wxWindow& dialog, UINT id) { return *dynamic_cast<wxTextCtrl*>(qmtest::Control(dialog, id)); }
+wxListCtrl& ControlList(const wxWindow& dialog, UINT id) {
+  return *dynamic_cast<wxListCtrl*>(qmtest::Control(dialog, id));
+}
 
 // A step that fills an editor's edits (id, text over the old text) and presses OK.
 qmtest::ModalStepDriver::Step FillEditor(UINT templateId, std::vector<std::pair<UINT, std::u16string>> fields) {
@@ -39,6 +49,12 @@ qmtest::ModalStepDriver::Step FillEditor(UINT templateId, std::vector<std::pair<
             for (const auto& [id, text] : fields) qmtest::Retype(Edit(*dialog, id), text);
             qmtest::Press(*dialog, qm::ui::IDOK);
           }};
+}
+
+// A step that acts on an editor once it is shown modal.
+qmtest::ModalStepDriver::Step OnEditor(UINT templateId, std::function<void(qm::ui::CTemplateDialog&)> act) {
+  return {"editor " + std::to_string(templateId), [templateId] { return ModalTemplate(templateId) != nullptr; },
+          [templateId, act] { act(*ModalTemplate(templateId)); }};
 }
 
 // Equality of the machine's records and the PC-Fax book of two books, modified flags aside.
@@ -65,6 +81,63 @@ qmtest::ModalStepDriver::Step FillEditor(UINT templateId, std::vector<std::pair<
   return ::testing::AssertionSuccess();
 }
 
+// What one undo step has to bring back: the book with its share data and the share table
+// of the current snapshot.
+struct BookState {
+  CAdrData book;
+  CTblMap table;
+};
+
+CAdrShareData ShareOf(const CAdrData& book, WORD server) {
+  CAdrMemberAioServer record;
+  CAdrShareData share;
+  book.GetAioServer(server, &record, &share);
+  return share;
+}
+
+// Equal records, share data, share tables, and the modified flags and update times that
+// the record comparisons leave out.
+::testing::AssertionResult SameState(const BookState& a, const BookState& b) {
+  if (auto records = SameRecords(a.book, b.book); !records) return records;
+  if (!CTblMap::IsEqual(&a.table, &b.table)) return ::testing::AssertionFailure() << "share tables differ";
+  for (WORD id = 1; id <= ADR_MAX_AIOSERVER; ++id) {
+    const CAdrShareData x = ShareOf(a.book, id);
+    const CAdrShareData y = ShareOf(b.book, id);
+    if (!CAdrShareData::IsEqual(&x, &y, SHARECMP_ALL)) return ::testing::AssertionFailure() << "share of " << id;
+    CAdrMemberAioServer s;
+    CAdrMemberAioServer t;
+    if (a.book.GetAioServer(id, &s) == ADR_OK && b.book.GetAioServer(id, &t) == ADR_OK &&
+        s.m_modified != t.m_modified) {
+      return ::testing::AssertionFailure() << "modified flag of server " << id;
+    }
+  }
+  for (WORD id = 1; id <= ADR_MAX_AIOCONTACT; ++id) {
+    CAdrMemberAioContact x;
+    CAdrMemberAioContact y;
+    if (a.book.GetAioContact(id, &x) == ADR_OK && b.book.GetAioContact(id, &y) == ADR_OK &&
+        x.m_modified != y.m_modified) {
+      return ::testing::AssertionFailure() << "modified flag of contact " << id;
+    }
+  }
+  for (WORD id = 1; id <= ADR_MAX_AIOFAXGROUP; ++id) {
+    CAdrGroupAioFax x;
+    CAdrGroupAioFax y;
+    if (a.book.GetAioFaxGroup(id, &x) == ADR_OK && b.book.GetAioFaxGroup(id, &y) == ADR_OK &&
+        x.m_modified != y.m_modified) {
+      return ::testing::AssertionFailure() << "modified flag of fax group " << id;
+    }
+  }
+  for (WORD id = 1; id <= ADR_MAX_PCFAXGROUP; ++id) {
+    CAdrGroupPcFax x;
+    CAdrGroupPcFax y;
+    if (a.book.GetPcFaxGroup(id, &x) == ADR_OK && b.book.GetPcFaxGroup(id, &y) == ADR_OK &&
+        x.m_updateTime != y.m_updateTime) {
+      return ::testing::AssertionFailure() << "update time of PC-Fax group " << id;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 class RecordCommandsTest : public viewgui::ProgramTest {
  protected:
   // Sends a command through the main window's routing, as a menu does.
@@ -82,6 +155,77 @@ class RecordCommandsTest : public viewgui::ProgramTest {
       Command(id);
       return 0;
     });
+  }
+  // Runs a command whose editor and the dialogs it opens the steps drive.
+  void CommandWithDialogs(UINT id, std::vector<qmtest::ModalStepDriver::Step> steps) {
+    qmtest::ModalStepDriver driver;
+    for (auto& step : steps) driver.Then(std::move(step));
+    driver.RunSteps([&] {
+      Command(id);
+      return 0;
+    });
+  }
+  // The current snapshot with its share table (read through an edit that records nothing
+  // and is dropped).
+  BookState State() const {
+    BookState state;
+    CAdrHistory& history = Doc().m_history;
+    history.GetCurrent(&state.book);
+    EXPECT_TRUE(history.BeginEdit());
+    CTblMap::Copy(history.GetWorkingShareTable(), &state.table);
+    EXPECT_FALSE(history.EndEdit(nullptr));
+    return state;
+  }
+  // Undo walks back from the last of `states` (the current one) to the first, one state a
+  // step, and redo forward again.
+  void ExpectUndoAndRedoThrough(const std::vector<const BookState*>& states) {
+    const int last = static_cast<int>(states.size()) - 1;
+    ASSERT_TRUE(SameState(State(), *states[last]));
+    for (int step = last - 1; step >= 0; --step) {
+      ASSERT_TRUE(Enabled(ID_EDIT_UNDO));
+      Command(ID_EDIT_UNDO);
+      EXPECT_TRUE(SameState(State(), *states[step])) << "undo to " << step;
+    }
+    for (int step = 1; step <= last; ++step) {
+      ASSERT_TRUE(Enabled(ID_EDIT_REDO));
+      Command(ID_EDIT_REDO);
+      EXPECT_TRUE(SameState(State(), *states[step])) << "redo to " << step;
+    }
+  }
+  // Links a folder share made for scanning to server 1 "Scans (Reception)", as reading the
+  // machine does when the share list names it.
+  void ShareServerOne() {
+    CAdrShareData share;
+    share.m_shareCreated = 1;
+    share.m_server = u"fileserver.office.lan";
+    share.m_shareName = u"Scans";
+    share.m_folder = u"/srv/scans/reception";
+    share.m_path = u"\\Reception";
+    share.m_loginName = u"scanner";
+    share.m_password = u"Scan2Folder!";
+    share.m_linkedServerId = 1;
+    CAdrArray<CAdrShareData*> list;
+    list.Add(new CAdrShareData(share));
+    CAdrHistory& history = Doc().m_history;
+    ASSERT_TRUE(history.SetShareList(&list));
+    CAdrData book;
+    ASSERT_TRUE(history.GetCurrent(&book));
+    // Folder shares belong to SMB destinations; the sample book gives this one type 0 (FTP).
+    CAdrMemberAioServer server;
+    ASSERT_EQ(book.GetAioServer(1, &server), ADR_OK);
+    server.m_serverType = ADRSERVER_SMB;
+    book.SetAioServer(&server);
+    ASSERT_TRUE(history.BeginEdit());
+    ASSERT_TRUE(history.AttachShares(&book));
+    ASSERT_TRUE(history.ReplaceParts(ADRBOOK_ALL, &book, 0));
+    ASSERT_TRUE(history.EndEdit(nullptr));
+    ASSERT_EQ(ShareOf(State().book, 1).m_linkedServerId, 1);
+    List().Refresh();
+    Pump();
+  }
+  static WORD TableValue(const CTblMap& table, WORD key) {
+    WORD value = 0;
+    return table.Lookup(key, value) ? value : 0xFFFF;
   }
   bool Enabled(UINT id) {
     wxUpdateUIEvent event(ToWxCommandId(id));
@@ -509,6 +653,278 @@ TEST_F(RecordCommandsTest, ADoubleClickEditsTheRowAndADragScrollsAtTheListsEdges
   Pump();
   EXPECT_EQ(Rows().GetTopItem(), top);
   List().EndDrag();
+}
+
+TEST_F(RecordCommandsTest, AServerIsCreatedAndRenumberedInItsEditorAndItsShareFollowsTheNewNumber) {
+  StartOnMachine();
+  SelectNode(NODE_SERVER);
+  FocusList();
+  ShareServerOne();
+  const BookState start = State();
+  const int firstIndex = Doc().m_history.GetCurrentIndex();
+  const WORD shareIndex = TableValue(start.table, 1);
+  ASSERT_NE(shareIndex, 0);
+
+  // New: the lowest free number, 3, without share data.
+  ASSERT_TRUE(Enabled(ID_NEW_SERVER));
+  CommandWithEditor(ID_NEW_SERVER, FillEditor(IDD_SERVER_MEMBER, {{IDC_SERVER_NAME, u"Plans (Studio)"},
+                                                                  {IDC_SERVER_HOST, u"studio.office.lan"},
+                                                                  {IDC_SERVER_SHARE, u"Plans"},
+                                                                  {IDC_SERVER_PATH, u"\\Drafts"},
+                                                                  {IDC_SERVER_LOGIN, u"plotter"},
+                                                                  {IDC_SERVER_PASSWORD, u"Pl0tter!"},
+                                                                  {IDC_SERVER_CONFIRM, u"Pl0tter!"}}));
+  const BookState created = State();
+  CAdrMemberAioServer server;
+  ASSERT_EQ(created.book.GetAioServer(3, &server), ADR_OK);
+  EXPECT_EQ(server.GetName(), u"Plans (Studio)");
+  EXPECT_EQ(server.m_serverName, u"studio.office.lan");
+  EXPECT_EQ(server.m_shareName, u"Plans");
+  EXPECT_EQ(server.m_path, u"\\Drafts");
+  EXPECT_EQ(server.m_loginName, u"plotter");
+  EXPECT_EQ(server.m_password, u"Pl0tter!");
+  EXPECT_EQ(server.m_serverType, ADRSERVER_SMB);
+  EXPECT_EQ(server.m_modified, 1);
+  EXPECT_EQ(ShareOf(created.book, 3).m_linkedServerId, 0);
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 1);
+  EXPECT_TRUE(Doc().m_machineModified);
+  const ItemKey plans = MakeItemKey(ADRKIND_AIOSERVER, 3);
+  ASSERT_GE(RowOf(plans), 0);
+  EXPECT_EQ(qm::Utf16ToUtf8(List().GetCellText(RowOf(plans), COLUMN_NAME)), "Plans (Studio)");
+  SelectKeys({plans});
+  Shot("CMainFrame-NewServer");
+
+  // A new number and name for the new server: the old number leaves book and list.
+  const auto renumber = [](std::u16string number, std::u16string name) {
+    return OnEditor(IDD_SERVER_MEMBER, [number, name](qm::ui::CTemplateDialog& dialog) {
+      qmtest::ClickCheck(dialog, IDC_SPECIFY_NUMBER, true);
+      qmtest::Retype(Edit(dialog, IDC_NUMBER), number);
+      if (!name.empty()) qmtest::Retype(Edit(dialog, IDC_SERVER_NAME), name);
+      qmtest::Press(dialog, qm::ui::IDOK);
+    });
+  };
+  CommandWithEditor(ID_TOOL_EDIT, renumber(u"5", u"Plans (Studio 2)"));
+  const BookState moved = State();
+  EXPECT_NE(moved.book.Exists(3, ADRKIND_AIOSERVER), ADR_OK);
+  ASSERT_EQ(moved.book.GetAioServer(5, &server), ADR_OK);
+  EXPECT_EQ(server.GetName(), u"Plans (Studio 2)");
+  EXPECT_EQ(server.m_shareName, u"Plans");
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 2);
+  EXPECT_EQ(RowOf(plans), -1);
+  EXPECT_GE(RowOf(MakeItemKey(ADRKIND_AIOSERVER, 5)), 0);
+
+  // The shared server under a new number: its share data and its share-table link go
+  // with it; the share fields stay locked and untouched.
+  const ItemKey reception = MakeItemKey(ADRKIND_AIOSERVER, 1);
+  SelectKeys({reception});
+  CommandWithEditor(ID_TOOL_EDIT, renumber(u"9", u""));
+  const BookState shared = State();
+  EXPECT_NE(shared.book.Exists(1, ADRKIND_AIOSERVER), ADR_OK);
+  ASSERT_EQ(shared.book.GetAioServer(9, &server), ADR_OK);
+  EXPECT_EQ(server.GetName(), u"Scans (Reception)");
+  EXPECT_EQ(server.m_serverType, ADRSERVER_SMB);
+  EXPECT_EQ(server.m_shareName, u"Scans");
+  EXPECT_EQ(server.m_path, u"\\Reception");
+  EXPECT_EQ(server.m_modified, 1);
+  const CAdrShareData share = ShareOf(shared.book, 9);
+  EXPECT_EQ(share.m_linkedServerId, 9);
+  EXPECT_EQ(share.m_shareName, u"Scans");
+  EXPECT_EQ(share.m_folder, u"/srv/scans/reception");
+  EXPECT_EQ(share.m_shareCreated, 1);
+  EXPECT_EQ(TableValue(shared.table, 9), shareIndex);
+  EXPECT_EQ(TableValue(shared.table, 1), 0);
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 3);
+  EXPECT_EQ(RowOf(reception), -1);
+  const ItemKey renumbered = MakeItemKey(ADRKIND_AIOSERVER, 9);
+  ASSERT_GE(RowOf(renumbered), 0);
+  SelectKeys({renumbered});
+  Shot("CMainFrame-RenumberServer");
+
+  // OK without a change records nothing.
+  CommandWithEditor(ID_TOOL_EDIT, FillEditor(IDD_SERVER_MEMBER, {}));
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 3);
+
+  ExpectUndoAndRedoThrough({&start, &created, &moved, &shared});
+}
+
+TEST_F(RecordCommandsTest, APcFaxEntryMovedToAnotherGroupInItsEditorIsOneUndoStep) {
+  StartOnMachine();
+  AddPcFaxEntries(3, {{u"Branches", {1, 2}}, {u"Head Office", {3}}});
+  SelectNode(NODE_PCFAX);
+  FocusList();
+  const BookState start = State();
+  const int index = Doc().m_history.GetCurrentIndex();
+  ASSERT_FALSE(Doc().m_pcFaxModified);
+  SelectKeys({MakeItemKey(ADRKIND_PCFAX, 1)});
+
+  CommandWithDialogs(ID_TOOL_EDIT,
+                     {OnEditor(IDD_PCFAX_MEMBER,
+                               [](qm::ui::CTemplateDialog& editor) {
+                                 EXPECT_EQ(selecttest::ColumnTexts(ControlList(editor, IDC_PCFAX_GROUPS)),
+                                           (std::vector<std::string>{"Branches"}));
+                                 editor.CallAfter([&editor] { qmtest::Press(editor, IDC_GROUP_MEMBERSHIP); });
+                               }),
+                      {"chooser", [] { return ModalTemplate(IDD_MEMBERSHIP) != nullptr; },
+                       [] {
+                         qm::ui::CTemplateDialog& chooser = *ModalTemplate(IDD_MEMBERSHIP);
+                         selecttest::SelectByName(ControlList(chooser, IDC_MEMBERSHIP_CHOSEN), {"Branches"});
+                         qmtest::Press(chooser, IDC_MEMBERSHIP_DELETE);
+                         selecttest::SelectByName(ControlList(chooser, IDC_MEMBERSHIP_SELECTABLE), {"Head Office"});
+                         qmtest::Press(chooser, IDC_MEMBERSHIP_ADD);
+                         EXPECT_EQ(selecttest::ColumnTexts(ControlList(chooser, IDC_MEMBERSHIP_CHOSEN)),
+                                   (std::vector<std::string>{"Head Office"}));
+                         qmtest::Press(chooser, qm::ui::IDOK);
+                       }},
+                      {"editor after the chooser", [] { return ModalTemplate(IDD_MEMBERSHIP) == nullptr; },
+                       [] {
+                         qm::ui::CTemplateDialog& editor = *ModalTemplate(IDD_PCFAX_MEMBER);
+                         EXPECT_EQ(selecttest::ColumnTexts(ControlList(editor, IDC_PCFAX_GROUPS)),
+                                   (std::vector<std::string>{"Head Office"}));
+                         qmtest::Press(editor, qm::ui::IDOK);
+                       }}});
+
+  const BookState moved = State();
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  CAdrGroupPcFax branches;
+  CAdrGroupPcFax headOffice;
+  ASSERT_EQ(moved.book.GetPcFaxGroup(1, &branches), ADR_OK);
+  ASSERT_EQ(moved.book.GetPcFaxGroup(2, &headOffice), ADR_OK);
+  EXPECT_FALSE(branches.IsMember(1));
+  EXPECT_TRUE(branches.IsMember(2));
+  EXPECT_TRUE(headOffice.IsMember(1));
+  EXPECT_TRUE(headOffice.IsMember(3));
+  EXPECT_EQ(branches.GetMemberCount(), 1);
+  EXPECT_EQ(headOffice.GetMemberCount(), 2);
+  // Both groups whose membership changed carry a new update time; the entry is unchanged.
+  CAdrGroupPcFax before;
+  ASSERT_EQ(start.book.GetPcFaxGroup(1, &before), ADR_OK);
+  EXPECT_NE(branches.m_updateTime, before.m_updateTime);
+  ASSERT_EQ(start.book.GetPcFaxGroup(2, &before), ADR_OK);
+  EXPECT_NE(headOffice.m_updateTime, before.m_updateTime);
+  CAdrMemberPcFax entry;
+  CAdrMemberPcFax original;
+  ASSERT_EQ(moved.book.GetPcFax(1, &entry), ADR_OK);
+  ASSERT_EQ(start.book.GetPcFax(1, &original), ADR_OK);
+  EXPECT_TRUE(entry.IsEqual(&original));
+  // The rows show the update times the records now carry.
+  EXPECT_EQ(List().GetCellText(RowOf(MakeItemKey(ADRKIND_PCFAX, 1)), COLUMN_UPDATED_ON), entry.GetUpdatedOnText());
+  EXPECT_EQ(List().GetCellText(RowOf(MakeItemKey(ADRKIND_PCFAXGROUP, 1)), COLUMN_UPDATED_ON),
+            branches.GetUpdatedOnText());
+  EXPECT_EQ(List().GetCellText(RowOf(MakeItemKey(ADRKIND_PCFAXGROUP, 2)), COLUMN_UPDATED_ON),
+            headOffice.GetUpdatedOnText());
+  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_FALSE(Doc().m_machineModified);
+  Shot("CMainFrame-MovePcFaxEntry");
+
+  ExpectUndoAndRedoThrough({&start, &moved});
+}
+
+TEST_F(RecordCommandsTest, AFaxGroupRenumberedInItsEditorKeepsItsMembersInOneUndoStep) {
+  StartOnMachine();
+  SelectNode(NODE_FAX);
+  FocusList();
+  const BookState start = State();
+  const int index = Doc().m_history.GetCurrentIndex();
+  const ItemKey suppliers = MakeItemKey(ADRKIND_AIOFAXGROUP, 1);
+  SelectKeys({suppliers});
+  // OK on a changed group shows its members for confirmation first.
+  CommandWithDialogs(
+      ID_TOOL_EDIT,
+      {OnEditor(IDD_FAX_GROUP,
+                [](qm::ui::CTemplateDialog& dialog) {
+                  qmtest::ClickCheck(dialog, IDC_SPECIFY_NUMBER, true);
+                  qmtest::Retype(Edit(dialog, IDC_NUMBER), u"5");
+                  dialog.CallAfter([&dialog] { qmtest::Press(dialog, qm::ui::IDOK); });
+                }),
+       OnEditor(IDD_GROUP_CONFIRM, [](qm::ui::CTemplateDialog& confirm) { qmtest::Press(confirm, qm::ui::IDOK); })});
+  const BookState renumbered = State();
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_NE(renumbered.book.Exists(1, ADRKIND_AIOFAXGROUP), ADR_OK);
+  CAdrGroupAioFax group;
+  CAdrGroupAioFax original;
+  ASSERT_EQ(renumbered.book.GetAioFaxGroup(5, &group), ADR_OK);
+  ASSERT_EQ(start.book.GetAioFaxGroup(1, &original), ADR_OK);
+  EXPECT_EQ(group.GetName(), u"Suppliers");
+  EXPECT_EQ(group.m_indexKey, u"SUPPLIERS");
+  EXPECT_EQ(group.GetMemberCount(), original.GetMemberCount());
+  EXPECT_EQ(group.m_modified, 1);
+  // The members of the group under its old number are marked modified; others are not.
+  const struct {
+    WORD contact;
+    bool member;
+  } contacts[] = {{2, true}, {15, true}, {17, true}, {21, true}, {30, true}, {4, false}, {1, false}};
+  for (const auto& c : contacts) {
+    EXPECT_EQ(group.IsMember(c.contact) != 0, c.member) << c.contact;
+    CAdrMemberAioContact contact;
+    ASSERT_EQ(renumbered.book.GetAioContact(c.contact, &contact), ADR_OK);
+    EXPECT_EQ(contact.m_modified != 0, c.member) << c.contact;
+  }
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_EQ(RowOf(suppliers), -1);
+  const ItemKey moved = MakeItemKey(ADRKIND_AIOFAXGROUP, 5);
+  ASSERT_GE(RowOf(moved), 0);
+  EXPECT_EQ(Tree().GetSelectedNodeKind(), NODE_FAX);
+  SelectKeys({moved});
+  Shot("CMainFrame-RenumberFaxGroup");
+
+  ExpectUndoAndRedoThrough({&start, &renumbered});
+}
+
+TEST_F(RecordCommandsTest, DeletingASharedServerAsksAboutItsShareAndCancelChangesNothing) {
+  StartOnMachine();
+  SelectNode(NODE_SERVER);
+  FocusList();
+  ShareServerOne();
+  const BookState start = State();
+  const int index = Doc().m_history.GetCurrentIndex();
+  const ItemKey reception = MakeItemKey(ADRKIND_AIOSERVER, 1);
+  const std::u16string question =
+      u"/srv/scans/reception is shared as Scans. File(s) in this folder may be in use. Deleting the data will "
+      u"cancel folder sharing. Do you still want to disable folder sharing?";
+
+  // Cancel to the share question: the server, its share, its row and the history stay.
+  SelectKeys({reception});
+  m_answers.Answer(wxID_OK);
+  m_answers.Answer(wxID_CANCEL);
+  Command(ID_EDIT_DELETE);
+  ASSERT_EQ(m_answers.Texts().size(), 2u);
+  EXPECT_EQ(m_answers.Texts()[1], question);
+  EXPECT_TRUE(SameState(State(), start));
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index);
+  EXPECT_GE(RowOf(reception), 0);
+  EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+
+  // Yes: server and share data go in one step; the share leaves no extra entry.
+  SelectKeys({reception});
+  m_answers.Answer(wxID_OK);
+  m_answers.Answer(wxID_YES);
+  Command(ID_EDIT_DELETE);
+  ASSERT_EQ(m_answers.Texts().size(), 4u);
+  EXPECT_EQ(m_answers.Texts()[3], question);
+  const BookState deleted = State();
+  EXPECT_NE(deleted.book.Exists(1, ADRKIND_AIOSERVER), ADR_OK);
+  EXPECT_EQ(ShareOf(deleted.book, 1).m_linkedServerId, 0);
+  EXPECT_EQ(deleted.table.m_extraCount, 0);
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(RowOf(reception), -1);
+  EXPECT_TRUE(Doc().m_machineModified);
+  Shot("CMainFrame-DeleteSharedServer");
+  ExpectUndoAndRedoThrough({&start, &deleted});
+
+  // No, after undoing: the server goes and its share stays as an extra entry of the table.
+  Command(ID_EDIT_UNDO);
+  ASSERT_GE(RowOf(reception), 0);
+  SelectKeys({reception});
+  m_answers.Answer(wxID_OK);
+  m_answers.Answer(wxID_NO);
+  Command(ID_EDIT_DELETE);
+  const BookState kept = State();
+  EXPECT_NE(kept.book.Exists(1, ADRKIND_AIOSERVER), ADR_OK);
+  EXPECT_EQ(kept.table.m_extraCount, 1);
+  EXPECT_EQ(TableValue(kept.table, kept.table.m_firstExtraKey), TableValue(start.table, 1));
+  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+  ExpectUndoAndRedoThrough({&start, &kept});
 }
 
 }  // namespace
