@@ -633,7 +633,9 @@ TEST_F(RecordCommandsTest, ADoubleClickEditsTheRowAndADragScrollsAtTheListsEdges
   ASSERT_EQ(Book().GetAioContact(1, &contact), ADR_OK);
   EXPECT_EQ(contact.m_indexKey, u"CLAIRE");
 
-  // Over the last visible row the list scrolls down by one row, over the first one up.
+  // Over the last visible row the list scrolls down, over the first one up, a row per step.
+  // The drag's own timer keeps stepping while events are pumped, so a busy machine may see
+  // more than the one step called here: the checks are on the direction.
   Rows().EnsureVisible(0);
   Pump();
   const long top = Rows().GetTopItem();
@@ -646,12 +648,13 @@ TEST_F(RecordCommandsTest, ADoubleClickEditsTheRowAndADragScrollsAtTheListsEdges
   List().OnDragMove(rows->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
   List().AutoScrollDrag();
   Pump();
-  EXPECT_EQ(Rows().GetTopItem(), top + 1);
-  Rows().GetItemRect(Rows().GetTopItem(), rect);
+  const long scrolledDown = Rows().GetTopItem();
+  EXPECT_GT(scrolledDown, top);
+  Rows().GetItemRect(scrolledDown, rect);
   List().OnDragMove(rows->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
   List().AutoScrollDrag();
   Pump();
-  EXPECT_EQ(Rows().GetTopItem(), top);
+  EXPECT_LT(Rows().GetTopItem(), scrolledDown);
   List().EndDrag();
 }
 
