@@ -17,7 +17,6 @@
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "IFDLL/include/Tolvexa.h"
-#include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
@@ -525,44 +524,6 @@ void CQuillmateDoc::OnUpdateViewSort(wxUpdateUIEvent& event) {
   const ColumnId column = SortCommandToColumnId(qm::ui::FromWxCommandId(event.GetId()));
   event.Enable(std::find(m_visibleColumns.begin(), m_visibleColumns.end(), column) != m_visibleColumns.end());
   event.Check(frame->m_pListView->GetSortColumnId() == static_cast<int>(column));
-}
-
-int CQuillmateDoc::AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId) {
-  CAdrData book;
-  if (!m_history.GetCurrent(&book)) return 0;
-  CAdrGroupPcFax group;
-  if (book.GetPcFaxGroup(groupId, &group) != ADR_OK) return 0;
-  WORD added = 0;
-  for (WORD id : selection) {
-    if (!group.IsMember(id)) ++added;
-  }
-  if (group.GetFreeMemberCount() < added) {
-    AppMessageBox(LoadAppString(added == 1 ? IDS_MEMBER_LIMIT_EXCEEDED : IDS_DATA_LIMIT_EXCEEDED), qm::ui::MB_OK);
-    return 0;
-  }
-  const std::int64_t now = qm::CurrentClock().UtcNow();
-  bool editing = false;
-  for (WORD id : selection) {
-    if (group.IsMember(id)) continue;
-    group.AddMember(id);
-    CAdrMemberPcFax entry;
-    if (book.GetPcFax(id, &entry) != ADR_OK) continue;
-    if (!editing && !m_history.BeginEdit()) return 0;
-    editing = true;
-    entry.m_updateTime = now;
-    m_history.SetPcFax(&entry);
-  }
-  if (!editing) return 0;
-  group.m_updateTime = now;
-  m_history.SetPcFaxGroup(&group);
-  m_pcFaxModified = TRUE;
-  CAdrData before;
-  if (m_history.EndEdit(&before)) {
-    CAdrData after;
-    m_history.GetCurrent(&after);
-    if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->UpdateRows(&after, &before);
-  }
-  return 1;
 }
 
 BOOL CQuillmateDoc::IsRecordModified(WORD id, WORD typeCode) const {

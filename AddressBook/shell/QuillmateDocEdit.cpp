@@ -521,7 +521,7 @@ namespace {
 
 int CommitGroupAddition(CQuillmateDoc& doc, WORD kind, const std::vector<WORD>& selection, WORD groupId) {
   if (!RecordGroupAddition(doc.m_history, kind, selection, groupId, qm::CurrentClock().UtcNow())) return 0;
-  doc.m_machineModified = TRUE;
+  (kind == ADRKIND_PCFAXGROUP ? doc.m_pcFaxModified : doc.m_machineModified) = TRUE;
   CAdrData previous;
   if (doc.m_history.EndEdit(&previous)) {
     CAdrData after;
@@ -532,6 +532,10 @@ int CommitGroupAddition(CQuillmateDoc& doc, WORD kind, const std::vector<WORD>& 
 }
 
 }  // namespace
+
+int CQuillmateDoc::AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId) {
+  return CommitGroupAddition(*this, ADRKIND_PCFAXGROUP, selection, groupId);
+}
 
 int CQuillmateDoc::AddToFaxGroup(const std::vector<WORD>& selection, WORD groupId) {
   return CommitGroupAddition(*this, ADRKIND_AIOFAXGROUP, selection, groupId);

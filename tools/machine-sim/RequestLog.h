@@ -28,7 +28,7 @@ struct TransferRecord {
   std::uint32_t length = 0;
   std::size_t payloadBytes = 0;
   DecodedRequest request;
-  std::optional<std::string> fault;      // the specification of the fault injected
+  std::optional<std::string> fault;      // the fault injected, as written in the fault plan
   std::optional<bool> passcodeAccepted;  // set when the command was carried out
   std::optional<Reply> reply;            // set when a reply header went back
   std::optional<std::string> wire;       // header and payload in hex, when the wire is logged
