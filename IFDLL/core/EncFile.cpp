@@ -254,16 +254,22 @@ UINT CEncFile::Read(void* buffer, UINT count) {
   return n;
 }
 
-void CEncFile::Write(const void* buffer, UINT count) {
-  if (!m_containerMode) return CFile::Write(buffer, count);
+BYTE* CEncFile::PayloadSpace(std::size_t count) {
+  if (!m_containerMode) return nullptr;
   Load();
-  if (count == 0) return;
   const std::uint64_t end = m_contentPosition + count;
   if (end > kMaxContainerSize) ThrowOsError(WinError::DiskFull);
   if (end > PayloadSize()) ResizePayload(static_cast<std::size_t>(end));
-  std::memcpy(m_image.data() + PayloadOffset() + m_contentPosition, buffer, count);
+  BYTE* space = m_image.data() + PayloadOffset() + m_contentPosition;
   m_contentPosition = end;
-  m_clean = false;
+  if (count > 0) m_clean = false;
+  return space;
+}
+
+void CEncFile::Write(const void* buffer, UINT count) {
+  if (!m_containerMode) return CFile::Write(buffer, count);
+  BYTE* space = PayloadSpace(count);
+  if (count > 0) std::memcpy(space, buffer, count);
 }
 
 void CEncFile::SetLength(std::uint64_t newLength) {

@@ -46,6 +46,10 @@ class CEncFile : public virtual CFile {
   // Makes room for a payload of `bytes` and its encipherment, so that writing it and
   // saving it grow nothing. Set-up and signature come first.
   void ReservePayload(std::uint64_t bytes);
+  // In container mode: room for `count` payload bytes at the position, which moves past
+  // them, for the caller to fill (what stood there stays until it does); valid until the
+  // payload next changes. Null in plain-file mode.
+  BYTE* PayloadSpace(std::size_t count);
   // In container mode the plain payload, loaded first; valid until it next changes.
   // Nothing in plain-file mode.
   std::span<const BYTE> PayloadView();

@@ -107,25 +107,23 @@ void CGADFile::WriteRecords(const CAbifData& store) {
 }
 
 void CGADFile::WriteMyFax(const CAbifMyFaxData& entry) {
-  const std::u16string name = GetFieldText(entry, &CAbifMyFaxData::szName);
-  WriteRecordHead(kMyFaxType, entry.wNo, name, name, 0);
-  WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szFaxNo), kFaxNoUnits);
-  WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szCompany), kCompanyUnits);
-  WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szNote), kNoteUnits);
+  const FieldUnits name = CopyFieldUnits(entry, &CAbifMyFaxData::szName);
+  WriteRecordHead(kMyFaxType, entry.wNo, name.View(), name.View(), 0);
+  WriteTextField(entry, &CAbifMyFaxData::szFaxNo, kFaxNoUnits);
+  WriteTextField(entry, &CAbifMyFaxData::szCompany, kCompanyUnits);
+  WriteTextField(entry, &CAbifMyFaxData::szNote, kNoteUnits);
   WriteByteField(entry.byCommMode);
   WriteTimeField(std::int64_t{entry.tUpdated});
-  WriteTextField(GetFieldText(entry, &CAbifMyFaxData::szReserved), kReservedUnits);
+  WriteTextField(entry, &CAbifMyFaxData::szReserved, kReservedUnits);
   WriteRecordEnd();
 }
 
 // A member count above the 30 slots is written as 30, so the writer never reads past the
 // record and the file always reads back.
 void CGADFile::WriteMyFaxGroup(const CAbifMyFaxGroupData& group) {
-  const std::u16string name = GetFieldText(group, &CAbifMyFaxGroupData::szName);
-  const std::vector<WORD> members = GetGroupMembers(group);
-  WriteRecordHead(kMyFaxGroupType, group.wNo, name, name, 0);
+  const FieldUnits name = CopyFieldUnits(group, &CAbifMyFaxGroupData::szName);
+  WriteRecordHead(kMyFaxGroupType, group.wNo, name.View(), name.View(), 0);
   WriteTimeField(std::int64_t{group.tUpdated});
-  WriteWordField(static_cast<WORD>(members.size()));
-  WriteMemberField(members);
+  WriteGroupMembers(group);
   WriteRecordEnd();
 }

@@ -37,6 +37,7 @@ class CGADFile : public CUnicodeFile, public CEncFile {
   DWORD ReadRecord(WORD type, CAbifData& store) override;
   void ReserveStream(std::uint64_t bytes) override { ReservePayload(bytes); }
   std::span<const BYTE> PlainStream() override { return PayloadView(); }
+  BYTE* StreamSpace(std::size_t bytes) override { return PayloadSpace(bytes); }
   // All PC-Fax entries, then all PC-Fax groups; the machine's lists are not stored.
   void WriteRecords(const CAbifData& store) override;
 

@@ -203,10 +203,10 @@ void CGBKFile::WriteRecords(const CAbifData& store) {
 }
 
 void CGBKFile::WriteContact(const CAbifContactData& contact) {
-  WriteRecordHead(kTypeContact, contact.wNo, GetFieldText(contact, &CAbifContactData::szName),
-                  GetFieldText(contact, &CAbifContactData::szIndexKey), contact.byFavorite);
-  WriteTextField(GetFieldText(contact, &CAbifContactData::szFaxNo), kFaxNoUnits);
-  WriteTextField(GetFieldText(contact, &CAbifContactData::szMailAddress), kMailAddressUnits);
+  WriteRecordHead(kTypeContact, contact.wNo, CopyFieldUnits(contact, &CAbifContactData::szName).View(),
+                  CopyFieldUnits(contact, &CAbifContactData::szIndexKey).View(), contact.byFavorite);
+  WriteTextField(contact, &CAbifContactData::szFaxNo, kFaxNoUnits);
+  WriteTextField(contact, &CAbifContactData::szMailAddress, kMailAddressUnits);
   WriteRecordEnd();
 }
 
@@ -214,11 +214,9 @@ void CGBKFile::WriteContact(const CAbifContactData& contact) {
 // writer never reads past the record and the file always reads back.
 template <typename G>
 void CGBKFile::WriteGroup(WORD type, const G& group) {
-  const std::vector<WORD> members = GetGroupMembers(group);
-  WriteRecordHead(type, group.wNo, GetFieldText(group, &G::szName), GetFieldText(group, &G::szIndexKey),
-                  group.byFavorite);
-  WriteWordField(static_cast<WORD>(members.size()));
-  WriteMemberField(members);
+  WriteRecordHead(type, group.wNo, CopyFieldUnits(group, &G::szName).View(),
+                  CopyFieldUnits(group, &G::szIndexKey).View(), group.byFavorite);
+  WriteGroupMembers(group);
   WriteRecordEnd();
 }
 
@@ -226,15 +224,15 @@ void CGBKFile::WriteServerAddress(const CAbifServerAddressData& server) {
   WriteTypeWord(kTypeServerAddress);
   WriteWordField(server.wNo);
   WriteByteField(server.byServerType);
-  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szName), kNameUnits, kNameBytes);
-  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szServerName), kServerNameUnits);
+  WriteTextField(server, &CAbifServerAddressData::szName, kNameUnits, kNameBytes);
+  WriteTextField(server, &CAbifServerAddressData::szServerName, kServerNameUnits);
   WriteWordField(server.wPort);
-  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szLoginName), kLoginNameUnits);
-  std::u16string password = GetFieldText(server, &CAbifServerAddressData::szPassword);
-  WriteTextField(password, kServerPasswordUnits);
-  qm::WipeBytes(password.data(), password.size() * sizeof(char16_t));
-  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szPath), kPathUnits);
-  WriteTextField(GetFieldText(server, &CAbifServerAddressData::szShareName), kShareNameUnits);
+  WriteTextField(server, &CAbifServerAddressData::szLoginName, kLoginNameUnits);
+  FieldUnits password = CopyFieldUnits(server, &CAbifServerAddressData::szPassword);
+  WriteTextField(password.View(), kServerPasswordUnits);
+  qm::WipeBytes(password.units, sizeof password.units);
+  WriteTextField(server, &CAbifServerAddressData::szPath, kPathUnits);
+  WriteTextField(server, &CAbifServerAddressData::szShareName, kShareNameUnits);
   WriteRecordEnd();
 }
 
@@ -242,7 +240,7 @@ template <typename R, std::size_t N>
 void CGBKFile::WriteTextRecords(WORD type, const CArray2<R>& list, ABIF_WCHAR (R::*field)[N], std::size_t units) {
   for (INT i = 0; i < list.GetSize(); ++i) {
     WriteTypeWord(type);
-    WriteTextField(GetFieldText(list.GetAt(i), field), units);
+    WriteTextField(list.GetAt(i), field, units);
     WriteRecordEnd();
   }
 }

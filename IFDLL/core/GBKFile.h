@@ -59,6 +59,7 @@ class CGBKFile : public CUnicodeFile, public CEncFile {
   DWORD ReadRecord(WORD type, CAbifData& store) override;
   void ReserveStream(std::uint64_t bytes) override { ReservePayload(bytes); }
   std::span<const BYTE> PlainStream() override { return PayloadView(); }
+  BYTE* StreamSpace(std::size_t bytes) override { return PayloadSpace(bytes); }
   // Contacts, fax groups, e-mail groups, server destinations, subject, body.
   void WriteRecords(const CAbifData& store) override;
 

@@ -31,6 +31,25 @@ std::u16string GetFieldText(const Rec& record, ABIF_WCHAR (Rec::*field)[N]) {
   return ReadTextField(record.*field, N);
 }
 
+// A record's text field copied out by bytes into aligned units, up to its NUL (or the
+// whole field): a writer reads it as a view, with no string allocated per field.
+template <std::size_t N>
+struct FieldUnits {
+  explicit FieldUnits(const void* field) {
+    std::memcpy(units, field, sizeof units);
+    length = static_cast<std::size_t>(std::find(units, units + N, u'\0') - units);
+  }
+  std::u16string_view View() const { return {units, length}; }
+
+  char16_t units[N];
+  std::size_t length = 0;
+};
+
+template <typename Rec, std::size_t N>
+FieldUnits<N> CopyFieldUnits(const Rec& record, ABIF_WCHAR (Rec::*field)[N]) {
+  return FieldUnits<N>(record.*field);
+}
+
 // Stores text cut to N - 1 units, NUL-terminated, the rest of the field cleared.
 // Returns false when the text was cut.
 template <typename Rec, std::size_t N>
@@ -56,6 +75,16 @@ std::vector<WORD> GetGroupMembers(const G& group) {
                 members.size() * sizeof(WORD));
   }
   return members;
+}
+
+// The member numbers in use, sorted ascending, copied into `members` (room for
+// kMemberSlots<G>); returns how many. A sorted store's groups hold them so already.
+template <typename G>
+std::size_t CopySortedMembers(const G& group, WORD* members) {
+  const std::size_t used = std::min<std::size_t>(WORD{group.wMemberCount}, kMemberSlots<G>);
+  if (used > 0) std::memcpy(members, reinterpret_cast<const BYTE*>(&group) + offsetof(G, wMembers), used * sizeof(WORD));
+  std::sort(members, members + used);
+  return used;
 }
 
 // Stores `members` (at most kMemberSlots<G> of them) from the first slot on and sets the

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "IFDLL/core/RecordFields.h"
+#include "IFDLL/core/RecordOrder.h"
 
 namespace {
 
@@ -48,6 +49,29 @@ std::size_t Utf8PrefixUnits(std::u16string_view text, std::size_t budget) {
   // A cut between the halves of a surrogate pair takes the high half too.
   if (kept > 0 && kept < text.size() && IsHighSurrogate(text[kept - 1]) && IsLowSurrogate(text[kept])) --kept;
   return kept;
+}
+
+// True when writing `list` as it stands gives the bytes of writing its sorted copy: a list
+// known to be sorted, or one the copy would not cut (`copyLimit`) whose records already
+// stand in record order. Groups are checked by number alone, as their members are sorted
+// when written: with ascending distinct numbers, member order cannot move a group.
+template <typename T>
+bool InWriteOrder(const CArray2<T>& list, INT copyLimit) {
+  if (list.m_bSorted) return true;
+  if (list.GetSize() > copyLimit) return false;
+  const T* first = list.GetData();
+  const T* last = first + list.GetSize();
+  if constexpr (GroupRecord<T>) {
+    return std::adjacent_find(first, last, [](const T& a, const T& b) { return a.wNo >= b.wNo; }) == last;
+  } else {
+    return std::is_sorted(first, last, [](const T& a, const T& b) { return CompareRecords(a, b) < 0; });
+  }
+}
+
+// A unit in the stream's byte order.
+inline void StoreUnit(BYTE* out, WORD unit) {
+  out[0] = static_cast<BYTE>(unit);
+  out[1] = static_cast<BYTE>(unit >> 8);
 }
 
 }  // namespace
@@ -137,11 +161,15 @@ DWORD CUnicodeFile::ReadData(CAbifData& store) {
 }
 
 DWORD CUnicodeFile::WriteData(const CAbifData& store) {
-  const bool sorted = store.m_arrMyFax.m_bSorted && store.m_arrMyFaxGroup.m_bSorted && store.m_arrFaxGroup.m_bSorted &&
-                      store.m_arrEMailGroup.m_bSorted && store.m_arrContact.m_bSorted &&
-                      store.m_arrServerAddress.m_bSorted && store.m_arrEMailSubject.m_bSorted &&
-                      store.m_arrEMailBody.m_bSorted;
   CAbifData sortedCopy;
+  const bool sorted = InWriteOrder(store.m_arrMyFax, sortedCopy.m_arrMyFax.m_nLimit) &&
+                      InWriteOrder(store.m_arrMyFaxGroup, sortedCopy.m_arrMyFaxGroup.m_nLimit) &&
+                      InWriteOrder(store.m_arrFaxGroup, sortedCopy.m_arrFaxGroup.m_nLimit) &&
+                      InWriteOrder(store.m_arrEMailGroup, sortedCopy.m_arrEMailGroup.m_nLimit) &&
+                      InWriteOrder(store.m_arrContact, sortedCopy.m_arrContact.m_nLimit) &&
+                      InWriteOrder(store.m_arrServerAddress, sortedCopy.m_arrServerAddress.m_nLimit) &&
+                      InWriteOrder(store.m_arrEMailSubject, sortedCopy.m_arrEMailSubject.m_nLimit) &&
+                      InWriteOrder(store.m_arrEMailBody, sortedCopy.m_arrEMailBody.m_nLimit);
   if (!sorted) {
     // Lists longer than their default limits are cut there, as appending enforces them.
     sortedCopy.m_arrMyFax.Append(store.m_arrMyFax);
@@ -344,6 +372,17 @@ void CUnicodeFile::WriteUnits(std::span<const WORD> units) {
     *m_measured += units.size() * 2;
     return;
   }
+  if (BYTE* out = StreamSpace(units.size() * 2)) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (!units.empty()) std::memcpy(out, units.data(), units.size() * 2);
+    } else {
+      for (WORD unit : units) {
+        StoreUnit(out, unit);
+        out += 2;
+      }
+    }
+    return;
+  }
   if constexpr (std::endian::native == std::endian::little) {
     // The units are already in the stream's byte order.
     Write(units.data(), static_cast<UINT>(units.size() * 2));
@@ -394,6 +433,12 @@ void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits
     *m_measured += 2 * (n + 1);
     return;
   }
+  // A stream in memory takes the units where they go, control units replaced on the way.
+  if (BYTE* out = StreamSpace(2 * (n + 1))) {
+    for (std::size_t i = 0; i < n; ++i) StoreUnit(out + 2 * i, IsControlUnit(text[i]) ? kSpace : text[i]);
+    StoreUnit(out + 2 * n, kFieldEnd);
+    return;
+  }
   // One buffer for every field, so that writing a field allocates nothing.
   m_fieldUnits.assign(text.begin(), text.begin() + n);
   std::replace_if(
@@ -408,9 +453,9 @@ void CUnicodeFile::WriteTextField(std::u16string_view text, std::size_t maxUnits
 }
 
 void CUnicodeFile::WriteMemberField(std::span<const WORD> members) {
-  std::vector<WORD> units(members.begin(), members.end());
-  units.push_back(kFieldEnd);
-  WriteUnits(units);
+  WriteUnits(members);
+  const WORD end[] = {kFieldEnd};
+  WriteUnits(end);
 }
 
 void CUnicodeFile::WriteRecordEnd() {

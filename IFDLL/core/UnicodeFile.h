@@ -18,6 +18,7 @@
 
 #include "IFDLL/core/AbifData.h"
 #include "IFDLL/core/File.h"
+#include "IFDLL/core/RecordFields.h"
 
 class CUnicodeFile : public virtual CFile {
  public:
@@ -86,7 +87,9 @@ class CUnicodeFile : public virtual CFile {
   // The file kind's record reader for `type` (after its type word): 0 to go on, else the
   // status that ends the read (ABIF_ERR_FORMAT for a type this kind does not hold).
   virtual DWORD ReadRecord(WORD type, CAbifData& store) = 0;
-  // Writes every record of the (sorted) store in the kind's order of kinds.
+  // Writes every record of the store in the kind's order of kinds. Its lists stand in
+  // record order, but a group's members may not: groups are written through
+  // WriteGroupMembers, which writes them sorted.
   virtual void WriteRecords(const CAbifData& store) = 0;
   // Told the stream's length in bytes before it is written: a kind that keeps its stream
   // in memory makes room for all of it at once.
@@ -94,6 +97,10 @@ class CUnicodeFile : public virtual CFile {
   // The whole plain stream when this kind holds it in memory (nothing otherwise): ReadData
   // then reads it there instead of through Read.
   virtual std::span<const BYTE> PlainStream() { return {}; }
+  // When this kind holds its stream in memory: room for the next `bytes` bytes at the write
+  // position (the position moves past them), which the writers fill in place. Null
+  // otherwise, and the writers go through Write.
+  virtual BYTE* StreamSpace(std::size_t /*bytes*/) { return nullptr; }
 
   // Field readers: 0, or ABIF_ERR_FORMAT when the data ends inside the field or its
   // field end is missing.
@@ -134,6 +141,25 @@ class CUnicodeFile : public virtual CFile {
   // As above, cut by TruncateUtf8 to `utf8Budget` bytes first.
   void WriteTextField(std::u16string_view text, std::size_t maxUnits, std::size_t utf8Budget);
   void WriteMemberField(std::span<const WORD> members);
+  // A record's text field up to its NUL, written as WriteTextField writes a text; the
+  // field is copied out by bytes, with no string between.
+  template <typename Rec, std::size_t N>
+  void WriteTextField(const Rec& record, ABIF_WCHAR (Rec::*field)[N], std::size_t maxUnits) {
+    WriteTextField(CopyFieldUnits(record, field).View(), maxUnits);
+  }
+  template <typename Rec, std::size_t N>
+  void WriteTextField(const Rec& record, ABIF_WCHAR (Rec::*field)[N], std::size_t maxUnits, std::size_t utf8Budget) {
+    WriteTextField(CopyFieldUnits(record, field).View(), maxUnits, utf8Budget);
+  }
+  // A group's member count and member field: the used slots (never more than the record
+  // holds), in ascending order as a sorted store keeps them.
+  template <typename G>
+  void WriteGroupMembers(const G& group) {
+    WORD members[kMemberSlots<G>];
+    const std::size_t count = CopySortedMembers(group, members);
+    WriteWordField(static_cast<WORD>(count));
+    WriteMemberField(std::span<const WORD>(members, count));
+  }
   void WriteRecordEnd();
   // The type word and the head's fields, texts cut to their bounds.
   void WriteRecordHead(WORD type, WORD number, std::u16string_view name, std::u16string_view shortText, WORD word);

@@ -168,6 +168,50 @@ TEST_F(GADFileTest, MemberCountAboveTheSlotsIsWrittenAsThirty) {
   EXPECT_EQ(MemberSlots(read.m_arrMyFaxGroup.GetAt(0)), members);
 }
 
+// However the caller's lists stand, the file holds what writing their sorted copy (cut
+// to the default limits) holds, byte for byte.
+TEST_F(GADFileTest, AnUnsortedStoreIsWrittenAsItsSortedCopy) {
+  const auto group = [](WORD no, std::vector<WORD> members, std::u16string_view name = u"G") {
+    CAbifMyFaxGroupData g = Group(no, name);
+    SetMemberSlots(g, members);
+    return g;
+  };
+  struct Case {
+    const char* name;
+    CAbifData store;
+  };
+  std::vector<Case> cases;
+  // In number order, members in any order.
+  cases.push_back({"InOrderWithUnsortedMembers",
+                   Book({Entry(1, u"A"), Entry(2, u"B")}, {group(1, {9, 2, 5}), group(2, {3}), group(4, {30, 1})})});
+  cases.push_back({"EntriesOutOfOrder", Book({Entry(3, u"C"), Entry(1, u"A"), Entry(2, u"B")}, {group(1, {2, 1})})});
+  // Equal numbers: the names, then the sorted members decide.
+  cases.push_back({"RepeatedEntryNumbers", Book({Entry(1, u"B"), Entry(1, u"A")})});
+  cases.push_back({"RepeatedGroupNumbers", Book({}, {group(3, {7, 1}), group(3, {5, 4}), group(3, {2, 9}, u"F")})});
+  CAbifMyFaxGroupData overfull = group(1, {});
+  std::vector<WORD> descending;
+  for (WORD m = 30; m >= 1; --m) descending.push_back(m);
+  SetMemberSlots(overfull, descending);
+  overfull.wMemberCount = 40;
+  cases.push_back({"MemberCountAboveTheSlots", Book({}, {overfull})});
+  CAbifData above;
+  above.m_arrMyFax.SetLimit(-1);
+  for (WORD no = 1; no <= 501; ++no) above.m_arrMyFax.Add(Entry(no, u"N"));
+  cases.push_back({"AboveTheDefaultLimit", above});
+
+  const fs::path sortedBook = m_root.path() / "sorted.qad";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.store.IsSorted());
+    CAbifData sorted;
+    sorted.Copy(c.store);
+    sorted.Sort();
+    ASSERT_EQ(m_util.Write(sortedBook, sorted), ABIF_OK);
+    ASSERT_EQ(m_util.Write(m_book, c.store), ABIF_OK);
+    EXPECT_EQ(ReadFileBytes(m_book), ReadFileBytes(sortedBook));
+  }
+}
+
 TEST_F(GADFileTest, TheKeyComesFromTheLibrarySettings) {
   WriteLibraryIni("[Keys]\nPcFaxBook=0011223344556677\n");
   const CAbifData book = Book({Entry(1, u"Keyed")});

@@ -158,6 +158,36 @@ TEST_F(GBKFileTest, FullMachineBookRoundTripsByteForByte) {
   EXPECT_TRUE(test::SameBytes(back.m_arrEMailBody.GetAt(0), full.m_arrEMailBody.GetAt(0)));
 }
 
+// A book in number order whose groups list their members backwards is written as its
+// sorted copy, byte for byte.
+TEST_F(GBKFileTest, GroupMembersAreWrittenSorted) {
+  CAbifData full;
+  FillFullMachineBook(full);
+  CAbifData reversed;
+  reversed.Copy(full);
+  reversed.m_arrFaxGroup.RemoveAll();
+  reversed.m_arrEMailGroup.RemoveAll();
+  const auto reverseMembers = [](auto group) {
+    using G = decltype(group);
+    WORD members[kMemberSlots<G>];
+    std::memcpy(members, reinterpret_cast<const BYTE*>(&group) + offsetof(G, wMembers), sizeof members);
+    std::reverse(members, members + std::min<std::size_t>(group.wMemberCount, kMemberSlots<G>));
+    std::memcpy(reinterpret_cast<BYTE*>(&group) + offsetof(G, wMembers), members, sizeof members);
+    return group;
+  };
+  for (INT i = 0; i < full.m_arrFaxGroup.GetSize(); ++i) {
+    ASSERT_EQ(reversed.m_arrFaxGroup.Add(reverseMembers(full.m_arrFaxGroup.GetAt(i))), ABIF_OK);
+  }
+  for (INT i = 0; i < full.m_arrEMailGroup.GetSize(); ++i) {
+    ASSERT_EQ(reversed.m_arrEMailGroup.Add(reverseMembers(full.m_arrEMailGroup.GetAt(i))), ABIF_OK);
+  }
+  full.Sort();
+  ASSERT_EQ(Write(full), ABIF_OK);
+  const std::vector<BYTE> sortedBytes = ReadFileBytes(m_path);
+  ASSERT_EQ(Write(reversed), ABIF_OK);
+  EXPECT_EQ(ReadFileBytes(m_path), sortedBytes);
+}
+
 TEST_F(GBKFileTest, ContainerHasTheBackupSignature) {
   CAbifData data;
   FillFullMachineBook(data);

@@ -75,15 +75,11 @@ class CTestStreamFile : public CUnicodeFile, public CEncFile {
     }
     for (INT i = 0; i < store.m_arrMyFaxGroup.GetSize(); ++i) {
       const CAbifMyFaxGroupData& group = store.m_arrMyFaxGroup.GetAt(i);
-      WORD members[kGroupCapacity];
-      std::memcpy(members, reinterpret_cast<const BYTE*>(&group) + offsetof(CAbifMyFaxGroupData, wMembers),
-                  sizeof members);
       WriteTypeWord(kGroupType);
       WriteWordField(group.wNo);
-      WriteTextField(GetFieldText(group, &CAbifMyFaxGroupData::szName), 64, 64);
+      WriteTextField(group, &CAbifMyFaxGroupData::szName, 64, 64);
       WriteWordField(0);
-      WriteWordField(group.wMemberCount);
-      WriteMemberField(std::span<const WORD>(members, group.wMemberCount));
+      WriteGroupMembers(group);
       WriteRecordEnd();
     }
   }
