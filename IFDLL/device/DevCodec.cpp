@@ -1,5 +1,7 @@
 #include "IFDLL/device/DevCodec.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -35,21 +37,23 @@ void PutText(BYTE* field, std::size_t limit, std::u16string_view text) {
   std::memcpy(field, utf8.data(), n);
 }
 
-// The field's UTF-8 text up to its first NUL, never past the field, as UTF-16.
-std::u16string GetText(const BYTE* field, std::size_t width) {
-  const auto* begin = reinterpret_cast<const char*>(field);
-  const auto* nul = static_cast<const char*>(std::memchr(begin, 0, width));
-  return qm::Utf8ToUtf16(std::string_view(begin, nul != nullptr ? static_cast<std::size_t>(nul - begin) : width));
-}
-
 template <typename Rec, std::size_t N>
 void PutField(BYTE* field, std::size_t limit, const Rec& record, ABIF_WCHAR (Rec::*member)[N]) {
   PutText(field, limit, GetFieldText(record, member));
 }
 
+// The field's UTF-8 text up to its first NUL, never past the field, into the record. It is
+// decoded on the stack, no further than the record can hold (the record keeps N - 1 units
+// and never half a surrogate pair), and the copy is wiped: the field may be a password.
 template <typename Rec, std::size_t N>
 void GetField(Rec& record, ABIF_WCHAR (Rec::*member)[N], const BYTE* field, std::size_t width) {
-  SetFieldText(record, member, GetText(field, width));
+  const auto* begin = reinterpret_cast<const char*>(field);
+  const auto* nul = static_cast<const char*>(std::memchr(begin, 0, width));
+  const std::string_view utf8(begin, nul != nullptr ? static_cast<std::size_t>(nul - begin) : width);
+  char16_t units[N];
+  const std::size_t count = qm::Utf8ToUtf16(utf8, units, N);
+  SetFieldText(record, member, std::u16string_view(units, count));
+  explicit_bzero(units, sizeof units);
 }
 
 // ---- Header and sections ----

@@ -45,19 +45,16 @@ char32_t NextCodePoint(std::u16string_view s, std::size_t& i) {
 
 }  // namespace
 
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
+std::size_t Utf8ToUtf16(std::string_view utf8, char16_t* out, std::size_t capacity) {
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t n = utf8.size();
   std::size_t i = 0;
+  std::size_t written = 0;
   while (i < n) {
+    // A run of ASCII goes across as it is.
+    while (i < n && p[i] < 0x80 && written < capacity) out[written++] = p[i++];
+    if (i == n || written == capacity) break;
     const unsigned char b = p[i];
-    if (b < 0x80) {
-      out.push_back(b);
-      ++i;
-      continue;
-    }
     // Lead byte decides the length, the first continuation byte's allowed range
     // (which excludes overlong forms, surrogates and values above U+10FFFF).
     int extra = 0;
@@ -77,25 +74,40 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
       if (b == 0xF0) lo = 0x90;
       if (b == 0xF4) hi = 0x8F;
     } else {
-      out.push_back(kReplacement);
+      out[written++] = kReplacement;
       ++i;
       continue;
     }
-    ++i;
+    std::size_t next = i + 1;
     bool ok = true;
     for (int k = 0; k < extra; ++k) {
-      if (i >= n || p[i] < lo || p[i] > hi) {
+      if (next >= n || p[next] < lo || p[next] > hi) {
         ok = false;
         break;
       }
-      cp = (cp << 6) | (p[i] & 0x3F);
-      ++i;
+      cp = (cp << 6) | (p[next] & 0x3F);
+      ++next;
       lo = 0x80;
       hi = 0xBF;
     }
     // An invalid sequence becomes one U+FFFD; the offending byte starts afresh.
-    AppendCodePoint(out, ok ? cp : kReplacement);
+    if (!ok) cp = kReplacement;
+    if (cp < 0x10000) {
+      out[written++] = static_cast<char16_t>(cp);
+    } else {
+      if (capacity - written < 2) break;
+      cp -= 0x10000;
+      out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+    i = next;
   }
+  return written;
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out(utf8.size(), u'\0');
+  out.resize(Utf8ToUtf16(utf8, out.data(), out.size()));
   return out;
 }
 

@@ -19,6 +19,10 @@ namespace qm {
 // Conversions never produce invalid output: a lone surrogate or an invalid byte
 // sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// As above into `out`, which has room for `capacity` units; stops before the first
+// character that would not fit whole. Returns the units written. A UTF-8 text never needs
+// more units than it has bytes.
+std::size_t Utf8ToUtf16(std::string_view utf8, char16_t* out, std::size_t capacity);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
 // Code pages supported for "ANSI" text: 1252, 936, 950, 949, 874, 1258, each only when

@@ -672,4 +672,28 @@ TEST(CodecReply, TextWithoutNulIsReadToTheFieldsEndOnly) {
   EXPECT_EQ(GetFieldText(c, &CAbifContactData::szFaxNo), std::u16string(50, u'f'));
 }
 
+// A name's 66 bytes may decode to more than the record's 64 units (invalid bytes read as
+// one U+FFFD each): the record keeps the first 64; a surrogate pair in the last two units
+// is kept whole.
+TEST(CodecReply, LongTextIsCutToWholeCharactersOfTheRecord) {
+  struct Case {
+    const char* name;
+    std::string wire;  // at most the field's 66 bytes
+    std::u16string expected;
+  };
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  const std::vector<Case> cases = {
+      {"pair at the end", std::string(62, 'a') + emoji, std::u16string(62, u'a') + u"\U0001F600"},
+      {"invalid bytes", std::string(60, 'a') + "\xFF\xFF\xFF\xFF\xFF\xFF", std::u16string(60, u'a') + u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes entry = ContactEntry(1, "");
+    std::memcpy(entry.data() + 4, c.wire.data(), c.wire.size());
+    CAbifData data;
+    ASSERT_EQ(ParseReadContactReply(data, ReplyWith(0, 1, entry)), ABIF_OK);
+    EXPECT_EQ(GetFieldText(data.m_arrContact.GetAt(0), &CAbifContactData::szName), c.expected);
+  }
+}
+
 }  // namespace

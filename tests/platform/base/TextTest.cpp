@@ -54,6 +54,33 @@ TEST(TextUtf, InvalidUtf8BecomesReplacement) {
   }
 }
 
+// Into a buffer: as much as fits, never half a surrogate pair, nothing past the room.
+TEST(TextUtf, DecodesIntoABufferUpToItsRoom) {
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::size_t capacity;
+    std::u16string expected;
+  };
+  const std::vector<Case> cases = {
+      {"fits", "K\xC3\xB6ln", 8, u"K\u00F6ln"},
+      {"ascii cut", "abcdef", 3, u"abc"},
+      {"cut after a two-byte letter", "\xC3\xB6\xC3\xB6\xC3\xB6", 2, u"\u00F6\u00F6"},
+      {"pair that does not fit", "ab\xF0\x9F\x98\x80", 3, u"ab"},
+      {"pair that just fits", "ab\xF0\x9F\x98\x80" "c", 4, u"ab\U0001F600"},
+      {"replacement counts one unit", "\xFF\xFEz", 2, u"\uFFFD\uFFFD"},
+      {"no room", "abc", 0, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<char16_t, 10> buffer;
+    buffer.fill(u'#');
+    const std::size_t written = Utf8ToUtf16(c.utf8, buffer.data(), c.capacity);
+    EXPECT_EQ(std::u16string(buffer.data(), written), c.expected);
+    EXPECT_EQ(buffer[c.capacity], u'#');
+  }
+}
+
 TEST(TextUtf, LoneSurrogatesBecomeReplacement) {
   const std::vector<Utf8Case> cases = {
       {"lone high at end", "a\xEF\xBF\xBD", std::u16string{u'a', char16_t(0xD83D)}},
