@@ -188,7 +188,7 @@ TEST_F(GADFileTest, AnUnsortedStoreIsWrittenAsItsSortedCopy) {
   // Equal numbers: the names, then the sorted members decide.
   cases.push_back({"RepeatedEntryNumbers", Book({Entry(1, u"B"), Entry(1, u"A")})});
   cases.push_back({"RepeatedGroupNumbers", Book({}, {group(3, {7, 1}), group(3, {5, 4}), group(3, {2, 9}, u"F")})});
-  CAbifMyFaxGroupData overfull = group(1, {});
+  CAbifMyFaxGroupData overfull = Group(1, u"G");
   std::vector<WORD> descending;
   for (WORD m = 30; m >= 1; --m) descending.push_back(m);
   SetMemberSlots(overfull, descending);
