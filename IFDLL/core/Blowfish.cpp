@@ -288,9 +288,10 @@ void CBlowfish::RunBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
 
 template <bool kEncrypt, bool kBigEndian>
 void CBlowfish::RunOrderedBlocks(const BYTE* input, BYTE* output, DWORD blocks) const {
-  // Eight blocks at a time: their rounds are independent of each other, so the processor
-  // overlaps them instead of waiting on one block's chain of table lookups.
-  constexpr DWORD kLanes = 8;
+  // Sixteen blocks at a time: their rounds are independent of each other, so the processor
+  // overlaps them instead of waiting on one block's chain of table lookups; sixteen keep
+  // the table loads coming where eight still leave it waiting.
+  constexpr DWORD kLanes = 16;
   DWORD i = 0;
   for (; i + kLanes <= blocks; i += kLanes) {
     const BYTE* in = input + std::size_t{i} * kBlockSize;

@@ -219,6 +219,35 @@ INSTANTIATE_TEST_SUITE_P(Lengths, BlowfishPaddingTest,
                                            PaddingCase{9, 16}, PaddingCase{13, 16}, PaddingCase{16, 16},
                                            PaddingCase{17, 24}));
 
+// Long buffers go through the many-blocks-at-once path and the block-by-block end; both
+// must give what one block at a time gives, in either byte order and in place or apart.
+TEST(BlowfishTest, BuffersEqualOneBlockAtATime) {
+  const std::vector<BYTE> key = FromHex("3FA25D81E6471C");
+  for (const bool bigEndian : {false, true}) {
+    CBlowfish context;
+    context.SetBigEndian(bigEndian);
+    ASSERT_TRUE(context.Init(key.data(), key.size()));
+    for (const DWORD blocks : {7u, 8u, 15u, 16u, 17u, 33u, 47u}) {
+      SCOPED_TRACE(testing::Message() << (bigEndian ? "big" : "little") << " endian, " << blocks << " blocks");
+      const DWORD size = blocks * CBlowfish::kBlockSize;
+      std::vector<BYTE> plain(size);
+      for (DWORD i = 0; i < size; ++i) plain[i] = static_cast<BYTE>(i * 37 + 11);
+      std::vector<BYTE> expected = plain;
+      for (DWORD at = 0; at < size; at += CBlowfish::kBlockSize) context.Encrypt(expected.data() + at);
+
+      std::vector<BYTE> apart(size);
+      EXPECT_EQ(context.EncryptBuffer(plain.data(), apart.data(), size), size);
+      EXPECT_EQ(apart, expected);
+      std::vector<BYTE> inPlace = plain;
+      context.EncryptBuffer(inPlace.data(), inPlace.data(), size);
+      EXPECT_EQ(inPlace, expected);
+
+      context.DecryptBuffer(inPlace.data(), inPlace.data(), size);
+      EXPECT_EQ(inPlace, plain);
+    }
+  }
+}
+
 TEST(BlowfishTest, EncodeIsLittleEndianEcb) {
   // Each block enciphered on its own with little-endian halves, no chaining.
   const std::vector<BYTE> key = FromHex("0123456789ABCDEF");
