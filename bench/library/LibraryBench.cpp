@@ -13,7 +13,8 @@
 //
 //   build/bench/library/bench_library
 //
-// Prints the mean times and the ratio of each call to its floor.
+// Prints the median times over repetitions interleaved at random, and the ratio of each
+// call to its floor.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -382,24 +384,33 @@ void BM_PcFaxSave(benchmark::State& state) {
   }
 }
 
-// Keeps the mean real time of every benchmark for the ratios.
+// Keeps the real time of every repetition of every benchmark; the ratios use the medians.
+// The repetitions of the floors and of the library's calls are interleaved at random, so
+// both see the same state of a busy machine.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean") {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        samples[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  double Median(const std::string& name) {
+    std::vector<double>& times = samples[name];
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+  }
+  std::map<std::string, std::vector<double>> samples;
 };
 
 bool PrintRatio(RecordingReporter& reporter, const char* label, const char* measured, const char* floor,
                 double goal) {
-  const double floorTime = reporter.times[floor];
-  const double time = reporter.times[measured];
+  const double floorTime = reporter.Median(floor);
+  const double time = reporter.Median(measured);
   if (floorTime <= 0 || time <= 0) {
     std::printf("%-22s no result\n", label);
     return false;
@@ -418,7 +429,21 @@ int main(int argc, char** argv) {
   // A process without a window system, as a service or a script would call the library.
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  benchmark::Initialize(&argc, argv);
+  // Repeated and interleaved unless the command line says otherwise.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=9";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  auto given = [&](const char* option) {
+    for (int i = 1; i < argc; ++i) {
+      if (std::strncmp(argv[i], option, std::strlen(option)) == 0) return true;
+    }
+    return false;
+  };
+  if (!given("--benchmark_repetitions")) arguments.push_back(repetitions.data());
+  if (!given("--benchmark_enable_random_interleaving")) arguments.push_back(interleaving.data());
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
 
   int result = 1;
   if (SetUpMachine(root) && SetUpPcFax(root)) {
