@@ -1,9 +1,14 @@
 #include "IFDLL/device/AioNetAccess.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <mutex>
@@ -25,6 +30,86 @@ char kContentType[] = "application/octet-stream";
 
 std::mutex g_instanceMutex;
 aioNetAccess* g_instance = nullptr;
+
+constexpr int kConnectTimeoutSeconds = 10;
+std::atomic<long> g_transferTimeLimitMs{kAioTransferTimeLimitMs};
+
+// The connection's reads and writes are limited in time by the socket itself: it is kept
+// blocking with a receive and a send time limit, so each read or write of the toolkit is
+// one system call, not a select followed by the call. The toolkit's own connect, with its
+// time limit, opens the socket.
+using OpenFunction = SOAP_SOCKET (*)(struct soap*, const char*, const char*, int);
+
+// The toolkit's own connect, as a new context has it.
+OpenFunction ToolkitOpen() {
+  static const OpenFunction open = [] {
+    const struct soap fresh;
+    return fresh.fopen;
+  }();
+  return open;
+}
+
+SOAP_SOCKET OpenWithTimeLimits(struct soap* soap, const char* endpoint, const char* host, int port) {
+  const SOAP_SOCKET socket = ToolkitOpen()(soap, endpoint, host, port);
+  if (!soap_valid_socket(socket)) return socket;
+  const long limitMs = g_transferTimeLimitMs.load();
+  timeval limit{};
+  limit.tv_sec = limitMs / 1000;
+  limit.tv_usec = (limitMs % 1000) * 1000;
+  const int flags = ::fcntl(socket, F_GETFL);
+  if (flags < 0 || ::fcntl(socket, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0 ||
+      ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) {
+    // Without its time limits the connection could wait for ever; it is not used.
+    soap->errnum = errno;
+    soap->fclosesocket(soap, socket);
+    soap->socket = SOAP_INVALID_SOCKET;
+    soap->error = SOAP_TCP_ERROR;
+    return SOAP_INVALID_SOCKET;
+  }
+  return socket;
+}
+
+// One read: what has arrived, up to `size` bytes; 0 at the end of the connection, on an
+// error or when nothing came within the time limit.
+size_t ReceiveWithTimeLimit(struct soap* soap, char* buffer, size_t size) {
+  if (!soap_valid_socket(soap->socket)) return 0;
+  for (;;) {
+    const ssize_t got = ::recv(soap->socket, buffer, size, 0);
+    if (got >= 0) return static_cast<size_t>(got);
+    if (errno != EINTR) {
+      soap->errnum = errno;
+      return 0;
+    }
+  }
+}
+
+// Writes all `size` bytes. A machine that has closed the connection gives an error, not a
+// signal that would end the calling program.
+int SendWithTimeLimit(struct soap* soap, const char* data, size_t size) {
+  if (!soap_valid_socket(soap->socket)) return SOAP_EOF;
+  while (size > 0) {
+    const ssize_t put = ::send(soap->socket, data, size, MSG_NOSIGNAL);
+    if (put > 0) {
+      data += put;
+      size -= static_cast<size_t>(put);
+      continue;
+    }
+    if (put < 0 && errno == EINTR) continue;
+    soap->errnum = put < 0 ? errno : 0;
+    return SOAP_EOF;
+  }
+  return SOAP_OK;
+}
+
+void UseSocketTimeLimits(struct soap& soap) {
+  soap.connect_timeout = kConnectTimeoutSeconds;
+  soap.send_timeout = 0;
+  soap.recv_timeout = 0;
+  soap.fopen = OpenWithTimeLimits;
+  soap.frecv = ReceiveWithTimeLimit;
+  soap.fsend = SendWithTimeLimit;
+}
 
 void DebugOutput(const char* text) { std::fputs(text, stderr); }
 
@@ -192,9 +277,7 @@ DWORD aioNetAccess::Call(const BYTE* data, DWORD count) {
     if (m_endpoint.empty()) return AIO_E_NOTREADY;
     // MTOM on both directions: without it the toolkit would fall back to DIME.
     m_client = std::make_unique<AioCmdBinProxy>(m_endpoint.c_str(), SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
-    m_client->connect_timeout = 10;
-    m_client->send_timeout = 30;
-    m_client->recv_timeout = 30;
+    UseSocketTimeLimits(*m_client);
   }
   for (int retries = 0;; ++retries) {
     bool sessionFull = false;
@@ -267,6 +350,10 @@ DWORD aioNetAccess::Read(BYTE* destination, DWORD* count) {
   m_readPosition += take;
   *count = take;
   return 0;
+}
+
+void aioNetAccess_SetTransferTimeLimit(long milliseconds) {
+  g_transferTimeLimitMs.store(milliseconds > 0 ? milliseconds : kAioTransferTimeLimitMs);
 }
 
 DWORD aioNetAccess_Open(std::u16string_view address) {

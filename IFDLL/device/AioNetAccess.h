@@ -25,6 +25,9 @@ inline constexpr DWORD AIO_E_UNEXPECTED = 0x8000FFFFu;
 
 // Service path of the machine's HTTP server.
 inline constexpr std::string_view kAioServicePath = "/aio-svc/abook";
+// How long one read or write of the connection may wait for the machine (connecting may
+// take 10 seconds).
+inline constexpr long kAioTransferTimeLimitMs = 30000;
 // "Session Full" faults are retried this often, each after 1000 ms.
 inline constexpr int kAioSessionFullRetries = 10;
 
@@ -66,6 +69,9 @@ class aioNetAccess {
 // The process-wide instance, guarded by one mutex. An open whose address is refused
 // leaves no instance behind.
 DWORD aioNetAccess_Open(std::u16string_view address);
+// Sets the time limit of connections opened from now on (0 or less: the standard 30 s);
+// tests use it to see a silent machine out quickly.
+void aioNetAccess_SetTransferTimeLimit(long milliseconds);
 DWORD aioNetAccess_Close();
 DWORD aioNetAccess_Write(const BYTE* data, DWORD count);
 DWORD aioNetAccess_Read(BYTE* destination, DWORD* count);

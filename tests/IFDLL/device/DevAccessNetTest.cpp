@@ -1,6 +1,14 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -350,6 +358,90 @@ TEST(NetNoMachineTest, UnreachableMachineIsNotReady) {
   const Bytes request = LockStateRequest();
   EXPECT_EQ(net.TransferEncrypted(request.data(), 20, reply.data(), 24), 0x22010002u);
   net.Close();
+}
+
+// A listener on a free loopback port that takes one connection and hands it to `serve`.
+class OneConnectionServer {
+ public:
+  explicit OneConnectionServer(std::function<void(int)> serve) {
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_listener, 1) != 0 ||
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this, serve = std::move(serve)] {
+      const int connection = ::accept(m_listener, nullptr, nullptr);
+      if (connection >= 0) serve(connection);
+    });
+  }
+  ~OneConnectionServer() {
+    ::shutdown(m_listener, SHUT_RDWR);  // ends an accept still waiting
+    if (m_thread.joinable()) m_thread.join();
+    if (m_listener >= 0) ::close(m_listener);
+  }
+  OneConnectionServer(const OneConnectionServer&) = delete;
+  OneConnectionServer& operator=(const OneConnectionServer&) = delete;
+
+  std::u16string Address() const {
+    const std::string text = "127.0.0.1:" + std::to_string(m_port);
+    return {text.begin(), text.end()};
+  }
+  bool Listening() const { return m_port != 0; }
+
+ private:
+  int m_listener = -1;
+  int m_port = 0;
+  std::thread m_thread;
+};
+
+// A call that cannot end would hang the test run; it is failed after a generous wait.
+DWORD WriteWithin(const Bytes& bytes, std::chrono::seconds wait) {
+  auto call = std::async(std::launch::async, [&] {
+    return aioNetAccess_Write(bytes.data(), static_cast<DWORD>(bytes.size()));
+  });
+  if (call.wait_for(wait) != std::future_status::ready) {
+    ADD_FAILURE() << "the call did not end";
+    std::_Exit(1);  // the call still uses the test's objects
+  }
+  return call.get();
+}
+
+// A machine that takes the connection and the request but never answers: the read waits
+// no longer than the time limit and the call ends as a machine that is not ready.
+TEST(NetSilentMachineTest, AnUnansweredCallEndsAtTheTimeLimit) {
+  std::promise<void> done;
+  std::shared_future<void> finished = done.get_future().share();
+  OneConnectionServer server([finished](int connection) {
+    finished.wait();  // holds the connection open, reading nothing
+    ::close(connection);
+  });
+  ASSERT_TRUE(server.Listening());
+  aioNetAccess_SetTransferTimeLimit(200);
+  ASSERT_EQ(aioNetAccess_Open(server.Address()), 0u);
+  EXPECT_EQ(WriteWithin(Bytes(64, 0x5A), std::chrono::seconds(20)), AIO_E_NOTREADY);
+  aioNetAccess_Close();
+  aioNetAccess_SetTransferTimeLimit(0);
+  done.set_value();
+}
+
+// A machine that closes the connection while a long request is still being sent: the
+// send fails and the call ends as a machine that is not ready.
+TEST(NetSilentMachineTest, AConnectionClosedDuringTheRequestIsAnError) {
+  OneConnectionServer server([](int connection) {
+    char start[512];
+    (void)::recv(connection, start, sizeof start, 0);  // the request has begun
+    ::close(connection);
+  });
+  ASSERT_TRUE(server.Listening());
+  ASSERT_EQ(aioNetAccess_Open(server.Address()), 0u);
+  EXPECT_EQ(WriteWithin(Bytes(8 << 20, 0x5A), std::chrono::seconds(20)), AIO_E_NOTREADY);
+  aioNetAccess_Close();
 }
 
 struct AddressCase {
