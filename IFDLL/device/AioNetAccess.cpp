@@ -57,7 +57,7 @@ SOAP_SOCKET OpenWithTimeLimits(struct soap* soap, const char* endpoint, const ch
   limit.tv_sec = limitMs / 1000;
   limit.tv_usec = (limitMs % 1000) * 1000;
   const int flags = ::fcntl(socket, F_GETFL);
-  if (flags < 0 || ::fcntl(socket, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+  if (flags < 0 || ((flags & O_NONBLOCK) != 0 && ::fcntl(socket, F_SETFL, flags & ~O_NONBLOCK) != 0) ||
       ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0 ||
       ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) {
     // Without its time limits the connection could wait for ever; it is not used.
