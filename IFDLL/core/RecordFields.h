@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Tolvexa.h"
 #include "platform/base/WinTypes.h"
@@ -66,19 +65,8 @@ int CompareFieldText(const Rec& a, const Rec& b, ABIF_WCHAR (Rec::*field)[N]) {
 template <typename G>
 inline constexpr std::size_t kMemberSlots = sizeof(G::wMembers) / sizeof(WORD);
 
-// The member numbers in use: the first wMemberCount slots, never more than there are.
-template <typename G>
-std::vector<WORD> GetGroupMembers(const G& group) {
-  std::vector<WORD> members(std::min<std::size_t>(WORD{group.wMemberCount}, kMemberSlots<G>));
-  if (!members.empty()) {
-    std::memcpy(members.data(), reinterpret_cast<const BYTE*>(&group) + offsetof(G, wMembers),
-                members.size() * sizeof(WORD));
-  }
-  return members;
-}
-
-// The member numbers in use, sorted ascending, copied into `members` (room for
-// kMemberSlots<G>); returns how many. A sorted store's groups hold them so already.
+// The member numbers in use (the first wMemberCount slots, never more than there are),
+// sorted ascending, copied into `members` (room for kMemberSlots<G>); returns how many. A sorted store's groups hold them so already.
 template <typename G>
 std::size_t CopySortedMembers(const G& group, WORD* members) {
   const std::size_t used = std::min<std::size_t>(WORD{group.wMemberCount}, kMemberSlots<G>);

@@ -8,20 +8,13 @@
 #include "IFDLL/import/ImportWizardRun.h"
 #include "Tolvexa.h"
 
-namespace {
-
-// Inside a wx application the wizard's questions and file choices use wx windows.
-void PrepareWindows() { AttachLibraryWindows(); }
-
-}  // namespace
-
 extern "C" {
 
 uint32_t Abif_Import(int32_t nFileType, const ABIF_WCHAR* pszPath, int32_t nDestKinds, CAbifData* hData,
                      int32_t nFlags) {
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
   return GuardExport([&] {
-    PrepareWindows();
+    AttachLibraryWindows();  // inside a wx application the wizard's questions use wx windows
     return RunImportWizard(nFileType, pszPath, nDestKinds, *hData, nFlags);
   });
 }
@@ -31,7 +24,7 @@ uint32_t Abif_Import_AdditionImportedFileType(int32_t nFileType, const ABIF_WCHA
   if (!IsDataHandle(hData)) return ABIF_ERR_HANDLE;
   if (!pnImportedFileType) return ABIF_ERR_PARAM;
   return GuardExport([&] {
-    PrepareWindows();
+    AttachLibraryWindows();
     int fileType = nFileType;
     const DWORD result = RunImportWizardGetType(nFileType, pszPath, nDestKinds, *hData, nFlags, &fileType);
     *pnImportedFileType = fileType;
