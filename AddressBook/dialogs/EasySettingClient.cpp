@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/base/Protect.h"
 #include "platform/base/Text.h"
@@ -177,9 +178,21 @@ HRESULT IEasySetting::IsEnableUserAccount(std::u16string_view user) {
   return Call(EasySettingMethod::IsEnableUserAccount, {user});
 }
 
+// The installed helper: where the install put it beside the program, else (a program run
+// from the build tree) the configured place that the polkit action names.
+static std::string HelperPath() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path beside = (program.parent_path() / QM_UTIL_FROM_PROGRAM).lexically_normal();
+    if (std::filesystem::is_regular_file(beside, error)) return beside.string();
+  }
+  return QM_UTIL_INSTALL_PATH;
+}
+
 std::vector<std::string> EasySettingCommand() {
   if (!g_command.empty()) return g_command;
-  return {"/usr/bin/pkexec", QM_UTIL_INSTALL_PATH};
+  return {"/usr/bin/pkexec", HelperPath()};
 }
 
 void SetEasySettingCommand(std::vector<std::string> argv) { g_command = std::move(argv); }
