@@ -1,5 +1,7 @@
 #include "AddressBook/shell/FrameSettings.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -145,7 +147,33 @@ BOOL IsInWorkArea(const RectL& rect, const RectL& workArea) {
 FramePlacementMode ChooseFramePlacement(const std::optional<FramePlacement>& stored, const RectL& workArea) {
   if (!stored) return FramePlacementMode::Centre;
   const RectL& normal = stored->placement.normalPosition;
+  // A size that no screen has (its width or height past what a window can be) is damage,
+  // not a placement: taking it would overflow the window's size.
+  constexpr std::int64_t kLargestSide = 0x7FFF;
+  if (std::int64_t{normal.right} - normal.left > kLargestSide ||
+      std::int64_t{normal.bottom} - normal.top > kLargestSide) {
+    return FramePlacementMode::Centre;
+  }
   if (IsInWorkArea(normal, workArea)) return FramePlacementMode::Exact;
   if (normal.left > normal.right || normal.top > normal.bottom) return FramePlacementMode::Centre;
   return FramePlacementMode::CentreWithStoredSize;
+}
+
+FirstWindowLayout ChooseFirstWindowLayout(const RectL& workArea, LONG treeNeeded, LONG listNeeded, LONG chromeHeight,
+                                          PointL frameExtra) {
+  constexpr LONG kUsualWidth = 960;
+  constexpr LONG kUsualHeight = 680;
+  constexpr LONG kSashWidth = 6;
+  const LONG workWidth = std::max<LONG>(1, workArea.right - workArea.left + 1);
+  const LONG workHeight = std::max<LONG>(1, workArea.bottom - workArea.top + 1);
+
+  FirstWindowLayout layout;
+  const LONG tree = std::max(kDefaultTreePaneSize.cx, treeNeeded);
+  const LONG wanted = frameExtra.x + tree + kSashWidth + listNeeded;
+  layout.width = std::min(workWidth, std::max(kUsualWidth, wanted));
+  layout.height = std::min(workHeight, std::max(kUsualHeight, workHeight * 4 / 5));
+  layout.treeWidth = std::min(tree, layout.width * 2 / 5);
+  const LONG below = layout.height - frameExtra.y - chromeHeight;
+  layout.listHeight = std::clamp(below * 2 / 3, std::min(kDefaultListPaneSize.cy, below), std::max<LONG>(below, 0));
+  return layout;
 }

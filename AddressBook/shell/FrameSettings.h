@@ -80,8 +80,26 @@ BOOL SaveToolbarVisibility(const ToolbarVisibility& visibility);
 BOOL IsInWorkArea(const RectL& rect, const RectL& workArea);
 
 enum class FramePlacementMode {
-  Centre,                // no placement stored, or an inverted rectangle
+  Centre,                // no placement stored, or an inverted or impossibly large rectangle
   Exact,                 // at the stored rectangle
   CentreWithStoredSize,  // off the work area: centred, with the stored width and height
 };
 FramePlacementMode ChooseFramePlacement(const std::optional<FramePlacement>& stored, const RectL& workArea);
+
+// The first window, before any placement was stored: how big the frame is and where the two
+// splitter bars stand, from the work area and what the views need to show whole.
+struct FirstWindowLayout {
+  LONG width = 0;
+  LONG height = 0;
+  LONG treeWidth = 0;  // the tree column
+  LONG listHeight = 0; // the list row
+};
+// `treeNeeded` is the width that shows every tree label whole, `listNeeded` the width of
+// the list's columns with its frame and scroll bar, `chromeHeight` the frame's height
+// above and below the splitters (bars, menu, status) and `frameExtra` its width and
+// height around the client area. The frame is never smaller than the usual window, never
+// larger than the work area; the tree column is at least its usual 250 pixels and never
+// takes more than two fifths of the frame; the list takes two thirds of the height below
+// the bars, at least its usual 200 pixels, and the detail panel the rest.
+FirstWindowLayout ChooseFirstWindowLayout(const RectL& workArea, LONG treeNeeded, LONG listNeeded, LONG chromeHeight,
+                                          PointL frameExtra);

@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/listctrl.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/views/QmtDetailView.h"
+#include "AddressBook/views/QmtListRows.h"
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/ListSort.h"
 #include "AddressBook/views/QmtTreeView.h"
@@ -29,6 +32,8 @@ using qm::ui::FromWxCommandId;
 using qm::ui::ToWxCommandId;
 
 const wxSize kDefaultFrameSize(960, 680);
+// Room beside the widest tree label in the first window, for the splitter bar's border.
+constexpr int kTreeRoom = 10;
 
 struct ToolButton {
   UINT command;  // 0: a separator
@@ -227,8 +232,15 @@ void CMainFrame::ApplyPlacement() {
   const int display = wxDisplay::GetFromWindow(this);
   const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
   const RectL workArea{work.GetLeft(), work.GetTop(), work.GetRight(), work.GetBottom()};
+  m_fitFirstWindow = !stored;
   switch (ChooseFramePlacement(stored, workArea)) {
     case FramePlacementMode::Centre:
+      if (!stored) {
+        // Sized for the views once they are filled (FitFirstWindow); until then as big as
+        // the first window will be at least.
+        const FirstWindowLayout layout = ChooseFirstWindowLayout(workArea, 0, 0, 0, {});
+        SetSize(layout.width, layout.height);
+      }
       Centre();
       break;
     case FramePlacementMode::Exact: {
@@ -288,6 +300,35 @@ void CMainFrame::InitialUpdateViews() {
   if (m_pTreeView) m_pTreeView->OnInitialUpdate();
   if (m_pListView) m_pListView->OnInitialUpdate();
   if (m_pDetailView) m_pDetailView->OnInitialUpdate();
+  if (m_fitFirstWindow) FitFirstWindow();
+}
+
+void CMainFrame::FitFirstWindow() {
+  m_fitFirstWindow = false;
+  if (m_pTreeView == nullptr || m_pListView == nullptr || m_pListView->ListCtrl() == nullptr) return;
+  const int display = wxDisplay::GetFromWindow(this);
+  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const RectL workArea{work.GetLeft(), work.GetTop(), work.GetRight(), work.GetBottom()};
+
+  wxListCtrl& rows = *m_pListView->ListCtrl();
+  int columns = 0;
+  for (int column = 0; column < rows.GetColumnCount(); ++column) columns += rows.GetColumnWidth(column);
+  const int listFrame = rows.GetSize().x - rows.GetClientSize().x;
+  const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &rows);
+  const int treeFrame = m_pTreeView->GetSize().x - m_pTreeView->GetClientSize().x;
+  const wxSize frameSize = GetSize();
+  const wxSize client = GetClientSize();
+  const int chrome = client.y - m_outerSplitter->GetSize().y;
+
+  const FirstWindowLayout layout = ChooseFirstWindowLayout(
+      workArea, m_pTreeView->GetRequiredWidth() + treeFrame + kTreeRoom, columns + listFrame + std::max(scrollBar, 0), chrome,
+      {frameSize.x - client.x, frameSize.y - client.y});
+  SetSize(layout.width, layout.height);
+  Centre();
+  Layout();
+  m_outerSplitter->SetSashPosition(layout.treeWidth);
+  m_innerSplitter->SetSashPosition(layout.listHeight);
+  m_normalRect = GetRect();
 }
 
 void CMainFrame::DetachDocument() {

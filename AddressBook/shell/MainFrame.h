@@ -78,6 +78,10 @@ class CMainFrame : public wxFrame {
   bool CreateClient();
   void AddToolButtons();
   void ApplyPlacement();
+  // Before any placement was stored: sizes the frame and the panes for what the filled
+  // views show (every tree label whole, the list with most of the height) within the work
+  // area, once.
+  void FitFirstWindow();
   void LoadToolbarState();
   void SaveToolbarState();
   void SaveWindowPlacement();
@@ -109,6 +113,7 @@ class CMainFrame : public wxFrame {
   CQmtSplitterWnd* m_outerSplitter = nullptr;
   wxSplitterWindow* m_innerSplitter = nullptr;
   wxWindow* m_lastActiveView = nullptr;
+  bool m_fitFirstWindow = false;
   // The last position and size while neither maximised nor minimised: the placement's
   // normal rectangle.
   wxRect m_normalRect;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -192,10 +194,44 @@ TEST(FrameSettings, ChooseFramePlacementTable) {
       {stored({3000, 10, 3500, 400}), FramePlacementMode::CentreWithStoredSize},
       {stored({500, 10, 10, 400}), FramePlacementMode::Centre},
       {stored({3500, 400, 3000, 10}), FramePlacementMode::Centre},
+      // Sizes no window can have: their width or height would overflow.
+      {stored({INT32_MIN, 0, INT32_MAX, 400}), FramePlacementMode::Centre},
+      {stored({0, INT32_MIN, 400, INT32_MAX}), FramePlacementMode::Centre},
+      {stored({5000000, 10, 5001000, 400}), FramePlacementMode::CentreWithStoredSize},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto& [frame, mode] = cases[i];
     EXPECT_EQ(ChooseFramePlacement(frame, work), mode) << i;
+  }
+}
+
+TEST(FrameSettings, FirstWindowLayoutFitsTheViewsWithinTheWorkArea) {
+  struct Case {
+    RectL work;
+    LONG treeNeeded;
+    LONG listNeeded;
+    FirstWindowLayout expected;
+  };
+  const PointL extra{2, 20};
+  const LONG chrome = 100;
+  const Case cases[] = {
+      // Everything fits the usual window: it keeps its usual width, takes four fifths of the
+      // screen's height, and the list two thirds below the bars.
+      {{0, 0, 1279, 1023}, 200, 500, {960, 819, 250, 466}},
+      // A wide tree label and many columns widen the window, and the tree column follows.
+      {{0, 0, 1599, 999}, 330, 720, {1058, 800, 330, 453}},
+      // A small screen: the window is the work area, the tree at most two fifths of it.
+      {{0, 0, 799, 599}, 400, 900, {800, 600, 320, 320}},
+      // A tiny screen: the list keeps what room there is.
+      {{0, 0, 399, 249}, 0, 0, {400, 250, 160, 130}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const FirstWindowLayout layout = ChooseFirstWindowLayout(c.work, c.treeNeeded, c.listNeeded, chrome, extra);
+    EXPECT_EQ(layout.width, c.expected.width) << i;
+    EXPECT_EQ(layout.height, c.expected.height) << i;
+    EXPECT_EQ(layout.treeWidth, c.expected.treeWidth) << i;
+    EXPECT_EQ(layout.listHeight, c.expected.listHeight) << i;
   }
 }
 
