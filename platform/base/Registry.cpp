@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -417,15 +418,21 @@ struct FileIdentity {
 FileIdentity IdentityOf(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
 
 // A file changed within this time of its loading might change again without its time
-// stamp moving on coarse clocks, so its cached contents are not relied upon.
+// stamp moving on coarse clocks, so its identity alone is not relied upon: its bytes are
+// read again and compared with the cached ones.
 constexpr time_t kSettledSeconds = 2;
 
-// The hive last read from each file, kept while the file stays as it was.
+// The hive last read from (or written to) each file: its text and what it parses into,
+// parsed again only when the text changed.
 struct CachedHive {
   fs::path path;
   FileIdentity identity;
+  bool settled = false;  // the identity alone tells whether the file changed
+  std::string text;
   std::shared_ptr<const Tree> tree;
 };
+
+std::atomic<std::size_t> parseCount{0};
 
 std::mutex cacheMutex;
 std::map<RegHive, CachedHive> cache;
@@ -449,7 +456,7 @@ DWORD Load(RegHive hive, std::shared_ptr<const Tree>& tree) {
   {
     std::lock_guard<std::mutex> guard(cacheMutex);
     const auto it = cache.find(hive);
-    if (it != cache.end() && it->second.path == path && it->second.identity == identity) {
+    if (it != cache.end() && it->second.path == path && it->second.settled && it->second.identity == identity) {
       tree = it->second.tree;
       return WinError::Success;
     }
@@ -462,21 +469,36 @@ DWORD Load(RegHive hive, std::shared_ptr<const Tree>& tree) {
     return WinError::Success;
   }
   if (rc != WinError::Success) return rc;
+  // The identity was taken before the read, so a change during the read shows next time.
+  const bool settled = identity.modified.tv_sec + kSettledSeconds < std::time(nullptr);
+  {
+    std::lock_guard<std::mutex> guard(cacheMutex);
+    const auto it = cache.find(hive);
+    if (it != cache.end() && it->second.path == path && it->second.text == text) {
+      it->second.identity = identity;
+      it->second.settled = settled;
+      tree = it->second.tree;
+      return WinError::Success;
+    }
+  }
   auto parsed = std::make_shared<Tree>();
+  ++parseCount;
   if (auto error = Parser(text, hive).Parse(*parsed)) {
     SetProblem(hive, Utf8ToUtf16(path.string() + ": line " + std::to_string(error->first) + ": " + error->second));
     return WinError::BadDb;
   }
   SetProblem(hive, u"");
   tree = std::move(parsed);
-  // The identity was taken before the read, so a change during the read shows next time.
   std::lock_guard<std::mutex> guard(cacheMutex);
-  if (identity.modified.tv_sec + kSettledSeconds < std::time(nullptr)) {
-    cache[hive] = {path, identity, tree};
-  } else {
-    cache.erase(hive);
-  }
+  cache[hive] = {path, identity, settled, std::move(text), tree};
   return WinError::Success;
+}
+
+// After a write: the text just written and its tree stand for the file, so the reads that
+// follow parse nothing (each still compares the file's bytes until its time stamp settles).
+void Remember(RegHive hive, const fs::path& path, std::string text, Tree tree) {
+  std::lock_guard<std::mutex> guard(cacheMutex);
+  cache[hive] = {path, FileIdentity{}, false, std::move(text), std::make_shared<const Tree>(std::move(tree))};
 }
 
 // Holds an exclusive flock on the hive's lock file for the duration of a change.
@@ -520,7 +542,10 @@ DWORD Modify(RegHive hive, const std::function<DWORD(Tree&)>& change) {
   if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
   Tree tree = *loaded;
   if (DWORD rc = change(tree); rc != WinError::Success) return rc;
-  return ReplaceFileAtomically(path, Serialize(tree, hive), 0600);
+  std::string text = Serialize(tree, hive);
+  const DWORD rc = ReplaceFileAtomically(path, text, 0600);
+  if (rc == WinError::Success) Remember(hive, path, std::move(text), std::move(tree));
+  return rc;
 }
 
 DWORD WithValue(RegHive hive, std::u16string_view key, std::u16string_view name,
@@ -660,6 +685,8 @@ DWORD RegEnumKeys(RegHive hive, std::u16string_view key, std::vector<std::u16str
   }
   return WinError::Success;
 }
+
+std::size_t RegHiveParseCount() { return parseCount.load(); }
 
 std::u16string RegHiveProblem(RegHive hive) {
   std::lock_guard<std::mutex> guard(problemsMutex);

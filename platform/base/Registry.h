@@ -9,6 +9,7 @@
 // hive (RegHiveProblem() says where), or the file system's error.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -54,5 +55,8 @@ DWORD RegEnumKeys(RegHive hive, std::u16string_view key, std::vector<std::u16str
 
 // Why the hive was last refused as damaged ("<file>: line <n>: <reason>"), or empty.
 std::u16string RegHiveProblem(RegHive hive);
+// How many times a hive file's text was parsed in this process: once per change of the
+// file (for diagnostics and tests).
+std::size_t RegHiveParseCount();
 
 }  // namespace qm

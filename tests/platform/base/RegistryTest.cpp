@@ -202,6 +202,34 @@ TEST_F(RegistryTest, AKeyOfManyValuesIsReadFromMemoryUntilItsFileChanges) {
   EXPECT_EQ(value, 7u);
 }
 
+TEST_F(RegistryTest, AJustWrittenHiveIsParsedOncePerChange) {
+  constexpr int kValues = 500;
+  for (int i = 0; i < kValues; ++i) {
+    ASSERT_EQ(RegWriteDword(kUser, u"Software\\Fresh", Utf8ToUtf16("Value" + std::to_string(i)), i), 0u);
+  }
+  // Reading back everything just written parses nothing: the writes left their text behind.
+  const std::size_t parses = RegHiveParseCount();
+  for (int i = 0; i < kValues; ++i) {
+    DWORD value = 0;
+    ASSERT_EQ(RegReadDword(kUser, u"Software\\Fresh", Utf8ToUtf16("Value" + std::to_string(i)), value), 0u);
+    EXPECT_EQ(value, static_cast<DWORD>(i));
+  }
+  EXPECT_EQ(RegHiveParseCount(), parses);
+
+  // A file replaced from outside at once is seen by the next read, parsed once.
+  const fs::path hive = RegHivePath(kUser);
+  const fs::path edited = hive.string() + ".edited";
+  WriteFile(edited, "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Fresh]\n\"Value7\"=dword:2a\n");
+  fs::rename(edited, hive);
+  for (int i = 0; i < 3; ++i) {
+    DWORD value = 0;
+    ASSERT_EQ(RegReadDword(kUser, u"Software\\Fresh", u"Value7", value), 0u);
+    EXPECT_EQ(value, 42u);
+    EXPECT_EQ(RegReadDword(kUser, u"Software\\Fresh", u"Value8", value), WinError::FileNotFound);
+  }
+  EXPECT_EQ(RegHiveParseCount(), parses + 1);
+}
+
 TEST_F(RegistryTest, UserHiveIsPrivate) {
   ASSERT_EQ(RegWriteDword(kUser, kKey, u"V", 1), 0u);
   struct stat st {};
