@@ -43,16 +43,7 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(wxWindow* parent, std::vector<Colum
   OnButton(IDC_COLUMN_RESET, [this] { OnReset(); });
   BindHelp(IDC_DLG_HELP, kHelpCustomizeView);
 
-  for (wxListCtrl* list : {static_cast<wxListCtrl*>(m_displayList), static_cast<wxListCtrl*>(m_availableList)}) {
-    if (list == nullptr) continue;
-    for (const auto& type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED}) {
-      list->Bind(type, [this](wxListEvent& event) {
-        event.Skip();
-        UpdateAddDelete();
-        if (event.GetEventObject() == m_displayList) UpdateUpDown();
-      });
-    }
-  }
+  BindListChanges(true);
   // The lists hand their mouse input and the start of a drag to the dialog.
   Bind(EVT_LISTCTRL_BEGINDRAG, [this](wxCommandEvent&) { OnBeginDrag(); });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
@@ -82,7 +73,31 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(wxWindow* parent, std::vector<Colum
   });
 }
 
-CDlgDisplayItemConfig::~CDlgDisplayItemConfig() { CancelDrag(); }
+CDlgDisplayItemConfig::~CDlgDisplayItemConfig() {
+  CancelDrag();
+  // The base class destroys the lists after this object is gone: their last selection
+  // changes must not reach it.
+  BindListChanges(false);
+}
+
+void CDlgDisplayItemConfig::BindListChanges(bool bind) {
+  for (wxListCtrl* list : {static_cast<wxListCtrl*>(m_displayList), static_cast<wxListCtrl*>(m_availableList)}) {
+    if (list == nullptr) continue;
+    for (const auto& type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED}) {
+      if (bind) {
+        list->Bind(type, &CDlgDisplayItemConfig::OnListItemChanged, this);
+      } else {
+        list->Unbind(type, &CDlgDisplayItemConfig::OnListItemChanged, this);
+      }
+    }
+  }
+}
+
+void CDlgDisplayItemConfig::OnListItemChanged(wxListEvent& event) {
+  event.Skip();
+  UpdateAddDelete();
+  if (event.GetEventObject() == m_displayList) UpdateUpDown();
+}
 
 void CDlgDisplayItemConfig::Fill(wxListCtrl& list, const std::vector<ColumnChoice>& choices) {
   for (const ColumnChoice& choice : choices) AppendItem(list, qm::ui::ToWx(choice.title), choice.id);

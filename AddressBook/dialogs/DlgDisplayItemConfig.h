@@ -7,6 +7,7 @@
 
 #include <wx/defs.h>
 #include <wx/dragimag.h>
+#include <wx/listctrl.h>
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,9 @@ class CDlgDisplayItemConfig : public CAppDialog {
  private:
   static void Fill(wxListCtrl& list, const std::vector<ColumnChoice>& choices);
   static void MoveSelection(wxListCtrl& source, wxListCtrl& destination);
+  // Binds (or unbinds) the lists' selection changes to OnListItemChanged.
+  void BindListChanges(bool bind);
+  void OnListItemChanged(wxListEvent& event);
   void UpdateAddDelete();
   void UpdateUpDown();
   void MoveShown(int step);
