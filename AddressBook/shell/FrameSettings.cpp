@@ -161,19 +161,26 @@ FramePlacementMode ChooseFramePlacement(const std::optional<FramePlacement>& sto
 
 FirstWindowLayout ChooseFirstWindowLayout(const RectL& workArea, LONG treeNeeded, LONG listNeeded, LONG chromeHeight,
                                           PointL frameExtra) {
-  constexpr LONG kUsualWidth = 960;
-  constexpr LONG kUsualHeight = 680;
-  constexpr LONG kSashWidth = 6;
-  const LONG workWidth = std::max<LONG>(1, workArea.right - workArea.left + 1);
-  const LONG workHeight = std::max<LONG>(1, workArea.bottom - workArea.top + 1);
+  // Sums of window metrics are taken in 64 bits: no input can overflow them.
+  using Wide = std::int64_t;
+  constexpr Wide kUsualWidth = 960;
+  constexpr Wide kUsualHeight = 680;
+  constexpr Wide kSashWidth = 6;
+  constexpr Wide kLargest = 0x7FFF;
+  const Wide workWidth = std::clamp<Wide>(Wide{workArea.right} - workArea.left + 1, 1, kLargest);
+  const Wide workHeight = std::clamp<Wide>(Wide{workArea.bottom} - workArea.top + 1, 1, kLargest);
+
+  const Wide tree = std::max<Wide>(kDefaultTreePaneSize.cx, treeNeeded);
+  const Wide wanted = Wide{frameExtra.x} + tree + kSashWidth + listNeeded;
+  const Wide width = std::min(workWidth, std::max(kUsualWidth, wanted));
+  const Wide height = std::min(workHeight, std::max(kUsualHeight, workHeight * 4 / 5));
+  const Wide below = std::max<Wide>(0, height - frameExtra.y - chromeHeight);
 
   FirstWindowLayout layout;
-  const LONG tree = std::max(kDefaultTreePaneSize.cx, treeNeeded);
-  const LONG wanted = frameExtra.x + tree + kSashWidth + listNeeded;
-  layout.width = std::min(workWidth, std::max(kUsualWidth, wanted));
-  layout.height = std::min(workHeight, std::max(kUsualHeight, workHeight * 4 / 5));
-  layout.treeWidth = std::min(tree, layout.width * 2 / 5);
-  const LONG below = layout.height - frameExtra.y - chromeHeight;
-  layout.listHeight = std::clamp(below * 2 / 3, std::min(kDefaultListPaneSize.cy, below), std::max<LONG>(below, 0));
+  layout.width = static_cast<LONG>(width);
+  layout.height = static_cast<LONG>(height);
+  layout.treeWidth = static_cast<LONG>(std::min(tree, width * 2 / 5));
+  layout.listHeight =
+      static_cast<LONG>(std::clamp<Wide>(below * 2 / 3, std::min<Wide>(kDefaultListPaneSize.cy, below), below));
   return layout;
 }
