@@ -502,11 +502,19 @@ void CQuillmateDoc::OnViewCustomize() {
   CQmtListView& list = *frame->m_pListView;
   const int sortColumn = list.GetSortColumnId();
   SaveColumnLayout();
+  const std::vector<ColumnId> before = m_visibleColumns;
   CDlgDisplayItemConfig dialog(frame, &m_visibleColumns, m_columnTable);
   if (dialog.DoModal() != qm::ui::IDOK) return;
   list.BuildColumns();
   if (sortColumn < 0 || list.HeaderIndexFromColumnId(static_cast<ColumnId>(sortColumn)) < 0) {
     list.SetSortColumnIndex(-1);
+  }
+  // The person sees the column they added last, wherever it lands.
+  for (auto it = m_visibleColumns.rbegin(); it != m_visibleColumns.rend(); ++it) {
+    if (std::find(before.begin(), before.end(), *it) == before.end()) {
+      list.ShowColumn(*it);
+      break;
+    }
   }
 }
 

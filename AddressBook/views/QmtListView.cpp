@@ -217,6 +217,41 @@ int CQmtListView::BuildColumns() {
   return 1;
 }
 
+void CQmtListView::ShowColumn(ColumnId column) {
+  if (m_rowsCtrl == nullptr) return;
+  // The rows learn their new width at their next idle-time layout, after the columns were
+  // rebuilt; the scroll follows at that idle time, once.
+  m_columnToShow = column;
+  if (m_showColumnPending) return;
+  m_showColumnPending = true;
+  m_rowsCtrl->RowsWindow()->Bind(wxEVT_IDLE, &CQmtListView::OnIdleShowColumn, this);
+}
+
+void CQmtListView::OnIdleShowColumn(wxIdleEvent& event) {
+  event.Skip();
+  m_rowsCtrl->RowsWindow()->Unbind(wxEVT_IDLE, &CQmtListView::OnIdleShowColumn, this);
+  m_showColumnPending = false;
+  const int position = HeaderIndexFromColumnId(m_columnToShow);
+  if (position < 0 || m_rowsCtrl == nullptr) return;
+  int left = 0;
+  for (int i = 0; i < position; ++i) left += m_rowsCtrl->GetColumnWidth(i);
+  const int right = left + m_rowsCtrl->GetColumnWidth(position);
+  const int offset = m_rowsCtrl->HorizontalOffset();
+  const int visible = m_rowsCtrl->GetClientSize().x;
+  int target = offset;
+  if (right > offset + visible) target = right - visible;
+  if (left < target) target = left;
+  if (target == offset) return;
+  // The rows scroll sideways in whole units (the list control's own sideways scroll does
+  // nothing in report view); a right edge between units rounds up, a left edge down.
+  int unitX = 0;
+  int unitY = 0;
+  m_rowsCtrl->GetScrollPixelsPerUnit(&unitX, &unitY);
+  if (unitX <= 0) return;
+  const int units = target == left ? target / unitX : (target + unitX - 1) / unitX;
+  m_rowsCtrl->Scroll(units, -1);
+}
+
 void CQmtListView::SyncRowColumns() {
   // The rows show their columns in the header's display order.
   m_rowsCtrl->DeleteAllColumns();

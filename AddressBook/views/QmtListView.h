@@ -57,6 +57,9 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   // The position of the column (its index in the order the columns were built), -1 when
   // the column is hidden.
   int HeaderIndexFromColumnId(ColumnId column) const;
+  // Scrolls the rows sideways, as little as needed, so that the column shows (its left
+  // edge first when it is wider than the list); nothing when it is not shown.
+  void ShowColumn(ColumnId column);
   static ListFilter FilterFromNodeKind(NodeKind kind) { return ::FilterFromNodeKind(kind); }
   // The header as the user arranged it: each column's id and width, in display order.
   std::vector<std::pair<ColumnId, int>> GetHeaderLayout() const;
@@ -196,6 +199,7 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   };
 
   void LoadImages();
+  void OnIdleShowColumn(wxIdleEvent& event);
   void LayoutChildren();
   void SyncRowCount();
   void SyncRowColumns();
@@ -222,6 +226,9 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   CQuillmateDoc* m_document;
   CQmtListHeader* m_header = nullptr;
   CQmtListRows* m_rowsCtrl = nullptr;
+  // A column to scroll into sight at the rows' next idle time (ShowColumn).
+  ColumnId m_columnToShow = 0;
+  bool m_showColumnPending = false;
   wxPanel* m_overlayPanel = nullptr;
   wxStaticText* m_overlay = nullptr;
   wxImageList m_itemImages;

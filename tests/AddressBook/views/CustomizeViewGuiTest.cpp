@@ -188,3 +188,40 @@ TEST_F(CustomizeViewTest, TheChosenColumnsAreShownAndKeptAcrossARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomizeViewTest, AColumnAddedBeyondTheListsRightEdgeIsScrolledIntoSight) {
+  StartOnMachine();
+  Frame().SetSize(40, 40, 760, 600);
+  SelectNode(NODE_CONTACT);
+  Pump();
+  qmtest::ModalStepDriver driver;
+  driver.Then("Customize View", [] { return qmtest::ModalDialog<CDlgDisplayItemConfig>() != nullptr; },
+              [] {
+                CDlgDisplayItemConfig& dialog = *qmtest::ModalDialog<CDlgDisplayItemConfig>();
+                SelectByName(*dialog.AvailableList(), {"Fax Number"});
+                qmtest::Press(dialog, IDC_COLUMN_ADD);
+                qmtest::Press(dialog, qm::ui::IDOK);
+              });
+  driver.RunSteps([&] {
+    wxCommandEvent customize(wxEVT_MENU, qm::ui::ToWxCommandId(ID_VIEW_CUSTOMIZE));
+    Frame().ProcessWindowEvent(customize);
+    return 0;
+  });
+  qm::ui::test::PumpEventsUntil([&] { return List().ListCtrl()->HorizontalOffset() > 0; }, std::chrono::seconds(3));
+
+  const int position = List().HeaderIndexFromColumnId(COLUMN_FAX_NUMBER);
+  ASSERT_EQ(position, Rows().GetColumnCount() - 1);
+  int left = 0;
+  for (int i = 0; i < position; ++i) left += Rows().GetColumnWidth(i);
+  const int right = left + Rows().GetColumnWidth(position);
+  const int offset = List().ListCtrl()->HorizontalOffset();
+  const int visible = Rows().GetClientSize().x;
+  ASSERT_GT(right, visible) << "the list must be too narrow for the new column without scrolling";
+  EXPECT_GE(left, offset);
+  EXPECT_LE(right, offset + visible + 1);
+  EXPECT_TRUE(qmtest::SaveScreenshot(List(), "CQmtListView_AddedColumnInSight"));
+}
+
+}  // namespace
