@@ -37,11 +37,16 @@ std::u16string HelpFilePath() {
   return qm::Utf8ToUtf16(self.string());
 }
 
-// The PC-Fax book named on the command line, as the framework's plain parser finds it.
+// The PC-Fax book named on the command line, as the framework's plain parser finds it,
+// as a full path: the document keeps and stores the book's full path, so a name relative
+// to the start folder still names the same book later.
 std::u16string FileNamedOnCommandLine(const std::vector<std::u16string>& arguments) {
   CCommandLineInfo plain;
   ParseCommandLine(arguments, plain);
-  return plain.m_nShellCommand == CCommandLineInfo::FileOpen ? plain.m_strFileName : std::u16string();
+  if (plain.m_nShellCommand != CCommandLineInfo::FileOpen || plain.m_strFileName.empty()) return {};
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(qm::Utf16ToUtf8(plain.m_strFileName), error);
+  return error ? plain.m_strFileName : qm::Utf8ToUtf16(full.lexically_normal().string());
 }
 
 // Why a PC-Fax book could not be read, from the library status of the read.

@@ -459,7 +459,14 @@ TEST_F(FileCommandsTest, SaveAsAndOpenProposeTheBookWhereItIs) {
   const fs::path mine = m_root.path() / "books" / "mine.qad";
   WriteBook(mine, {u"Kept Entry"});
   StartOfflineSettings();
-  ASSERT_TRUE(Start({qm::Utf8ToUtf16(mine.string())}));
+  {
+    // Named relative to the folder the program starts in: the book is kept by its full path.
+    const fs::path startFolder = fs::current_path();
+    fs::current_path(mine.parent_path());
+    const bool started = Start({u"mine.qad"});
+    fs::current_path(startFolder);
+    ASSERT_TRUE(started);
+  }
   ASSERT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(mine.string()));
   AddPcFaxEntry(2, u"Added Entry");
 
