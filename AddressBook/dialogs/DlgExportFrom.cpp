@@ -55,7 +55,10 @@ void CDlgExportFrom::OnBrowse() {
   choice.filters = FiltersFromText(LoadAppString(IDS_CSV_FILTER));
   choice.overwritePrompt = true;
   const auto chosen = ChooseFileWithExtension(choice, LoadAppString(IDS_CSV_EXTENSION));
-  if (chosen) SetDlgItemText(IDC_EXPORT_FILE_NAME, qm::Utf8ToUtf16(chosen->string()));
+  if (!chosen) return;
+  SetDlgItemText(IDC_EXPORT_FILE_NAME, qm::Utf8ToUtf16(chosen->string()));
+  // Setting the text tells nobody: the chosen name enables the start as typing one does.
+  OnFileNameChanged();
 }
 
 void CDlgExportFrom::OnOK() {

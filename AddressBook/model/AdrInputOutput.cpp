@@ -349,8 +349,12 @@ BOOL CAdrInputOutput::PrepareDefaultPcFaxBook(std::u16string& path) {
 WORD CAdrInputOutput::ReadPcFaxBook(CAdrData* book, const std::u16string& path) {
   if (book == nullptr) return ADRIO_ERR_PARAM;
   CAbifHandle handle = CAbifHandle::Create();
-  if (!handle) return ADRIO_ERR_READ;
-  if (AbifGADFile_Read(path.c_str(), handle.Get(), kFlagsNone) != ABIF_OK) return ADRIO_ERR_READ;
+  if (!handle) {
+    m_pcFaxReadStatus = ABIF_ERR_MEMORY;
+    return ADRIO_ERR_READ;
+  }
+  m_pcFaxReadStatus = AbifGADFile_Read(path.c_str(), handle.Get(), kFlagsNone);
+  if (m_pcFaxReadStatus != ABIF_OK) return ADRIO_ERR_READ;
   CAdrData fresh;
   WORD result = GetMyFax(&fresh, handle.Get(), FALSE);
   if (result == ADRIO_OK) result = GetMyFaxGroup(&fresh, handle.Get());

@@ -102,6 +102,9 @@ class CAdrInputOutput {
   // The last UpdateMachineBook wrote to the machine (fully or in part), whatever came of
   // reading the machine's new state back.
   bool LastUpdateWrote() const { return m_updateWrote; }
+  // The library status of the last PC-Fax book read (0 when the file was read, even if
+  // its records could not be taken into the book), so that a failure can say why.
+  DWORD LastPcFaxReadStatus() const { return m_pcFaxReadStatus; }
 
   // The library status as an ADRIO_* result; a status without its own result gives `fallback`.
   static WORD MapResult(WORD fallback, DWORD status);
@@ -148,4 +151,5 @@ class CAdrInputOutput {
   ABIF_WCHAR m_deviceName[kNameUnits] = {};
   ABIF_WCHAR m_passcode[kNameUnits] = {};
   bool m_updateWrote = false;
+  DWORD m_pcFaxReadStatus = 0;
 };

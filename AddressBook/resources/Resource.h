@@ -212,6 +212,14 @@ inline constexpr UINT IDS_BACKUP_OF_UNSAVED_BOOK = 61733;
 inline constexpr UINT IDS_RESTORED_BOOK_NOT_OPENED = 61734;
 inline constexpr UINT IDS_PASSCODE_NOT_ACCEPTED = 61735;
 inline constexpr UINT IDS_FILE_EXISTS_REPLACE = 61736;
+// Why a PC-Fax book named at start-up could not be read.
+inline constexpr UINT IDS_PCFAX_READ_NO_FILE = 61740;
+inline constexpr UINT IDS_PCFAX_READ_DENIED = 61741;
+inline constexpr UINT IDS_PCFAX_READ_NOT_A_BOOK = 61742;
+inline constexpr UINT IDS_PCFAX_READ_CHECK_FAILED = 61743;
+inline constexpr UINT IDS_PCFAX_READ_TOO_MANY = 61744;
+inline constexpr UINT IDS_PCFAX_READ_OTHER = 61745;
+inline constexpr UINT IDS_PCFAX_DEFAULT_OPENED = 61746;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 

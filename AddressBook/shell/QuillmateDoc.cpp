@@ -37,11 +37,38 @@ std::u16string HelpFilePath() {
   return qm::Utf8ToUtf16(self.string());
 }
 
-// The PC-Fax book named on the command line, as the framework's plain parser finds it.
+// The PC-Fax book named on the command line, as the framework's plain parser finds it,
+// as a full path: the document keeps and stores the book's full path, so a name relative
+// to the start folder still names the same book later.
 std::u16string FileNamedOnCommandLine(const std::vector<std::u16string>& arguments) {
   CCommandLineInfo plain;
   ParseCommandLine(arguments, plain);
-  return plain.m_nShellCommand == CCommandLineInfo::FileOpen ? plain.m_strFileName : std::u16string();
+  if (plain.m_nShellCommand != CCommandLineInfo::FileOpen || plain.m_strFileName.empty()) return {};
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(qm::Utf16ToUtf8(plain.m_strFileName), error);
+  return error ? plain.m_strFileName : qm::Utf8ToUtf16(full.lexically_normal().string());
+}
+
+// Why a PC-Fax book could not be read, from the library status of the read.
+std::u16string PcFaxReadFailureReason(DWORD status) {
+  switch (status) {
+    case WinError::FileNotFound:
+    case WinError::PathNotFound:
+      return LoadAppString(IDS_PCFAX_READ_NO_FILE);
+    case WinError::AccessDenied:
+      return LoadAppString(IDS_PCFAX_READ_DENIED);
+    case ABIF_OK:  // read, but its records could not be taken into the book
+    case ABIF_ERR_FORMAT:
+      return LoadAppString(IDS_PCFAX_READ_NOT_A_BOOK);
+    case ABIF_ERR_PASSWORD:
+    case ABIF_ERR_FAILED:
+    case ABIF_ERR_CIPHER:
+      return LoadAppString(IDS_PCFAX_READ_CHECK_FAILED);
+    case ABIF_ERR_LIMIT:
+      return LoadAppString(IDS_PCFAX_READ_TOO_MANY);
+    default:
+      return qm::Format(LoadAppString(IDS_PCFAX_READ_OTHER), status);
+  }
 }
 
 }  // namespace
@@ -72,6 +99,7 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
     showDialog = m_connection.type == CONNECTION_NONE || m_userInfo.GetConTypeSave() == 0;
     m_pcFaxPath = FileNamedOnCommandLine(arguments);
   }
+  const std::u16string namedBook = m_pcFaxPath;
   m_connection.save = conTypeSave != 0 ? TRUE : FALSE;
   m_connection.connectPass = TRUE;
   m_connection.previousAddress.clear();
@@ -86,7 +114,7 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
   }
   m_connection.connectPass = FALSE;
 
-  const WORD pcFaxResult = m_io.OpenPcFaxBook(m_pcFaxPath, &book, TRUE);
+  const WORD pcFaxResult = OpenStartupPcFaxBook(&book, namedBook);
   if (pcFaxResult != ADRIO_OK) m_pcFaxPath.clear();
   if (!m_pcFaxPath.empty()) m_lastPcFaxPath = m_pcFaxPath;
 
@@ -101,13 +129,35 @@ CQuillmateDoc::CQuillmateDoc(const CQuillmateApp& app, const std::vector<std::u1
   m_copyBuffer.Clear();
 }
 
+// The start-up PC-Fax book: the one named on the command line or used last, else the
+// default book. A book that cannot be read gives way to the default book, which is created
+// when missing; the user who named the book is told why it could not be read once the
+// main window shows.
+WORD CQuillmateDoc::OpenStartupPcFaxBook(CAdrData* book, const std::u16string& namedBook) {
+  if (m_pcFaxPath.empty()) return m_io.OpenPcFaxBook(m_pcFaxPath, book, TRUE);
+  const std::u16string requested = m_pcFaxPath;
+  const WORD result = m_io.OpenPcFaxBook(m_pcFaxPath, book, FALSE);
+  if (result == ADRIO_OK) return ADRIO_OK;
+  const DWORD status = m_io.LastPcFaxReadStatus();
+  m_pcFaxPath.clear();
+  const WORD fallback = m_io.OpenPcFaxBook(m_pcFaxPath, book, TRUE);
+  if (!namedBook.empty()) {
+    m_startupMessage = LoadAppString(IDS_CANNOT_READ_FILE) + u"\n" + requested + u"\n" + PcFaxReadFailureReason(status);
+    if (!m_pcFaxPath.empty()) {
+      m_startupMessage += u"\n\n" + qm::Format(LoadAppString(IDS_PCFAX_DEFAULT_OPENED), m_pcFaxPath);
+    }
+  }
+  return fallback;
+}
+
 CQuillmateDoc::~CQuillmateDoc() {
   ReleaseEasySetting(&m_easySetting);
   // The main window may still paint until it is destroyed at the next idle time.
   if (CMainFrame* frame = GetMainFrame(); frame && frame->GetDocument() == this) frame->DetachDocument();
   if (m_exitRequested) return;  // the program ends as if it had never started
   m_userInfo.SaveColumnData(m_visibleColumns, m_columnTable);
-  m_userInfo.SetLastFileName(m_lastPcFaxPath);
+  // The book open now is the one the next start opens; without one it opens the default book.
+  m_userInfo.SetLastFileName(m_pcFaxPath);
 }
 
 CShareSetup CQuillmateDoc::ShareSetup() {
@@ -158,6 +208,11 @@ void CQuillmateDoc::BindViewCommands() {
 void CQuillmateDoc::OnFrameCreated() {
   if (CMainFrame* frame = GetMainFrame()) frame->InitialUpdateViews();
   RefreshViews();
+  if (!m_startupMessage.empty()) {
+    const std::u16string message = std::move(m_startupMessage);
+    m_startupMessage.clear();
+    AppMessageBox(message, qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+  }
 }
 
 void CQuillmateDoc::RefreshViews() {

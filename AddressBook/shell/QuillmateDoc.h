@@ -218,6 +218,9 @@ class CQuillmateDoc : public wxEvtHandler {
   void BindEditCommands();
   void RefreshViews();
   void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
+  WORD OpenStartupPcFaxBook(CAdrData* book, const std::u16string& namedBook);
 
   bool m_exitRequested = false;
+  // Shown once the main window exists: why the PC-Fax book named at start-up was not opened.
+  std::u16string m_startupMessage;
 };

@@ -93,9 +93,13 @@ int CQuillmateDoc::PromptPcFaxFileName(BOOL open, DWORD flags, std::u16string& p
   qm::ui::FileChoice choice;
   choice.save = !open;
   choice.filters = FiltersFromText(LoadAppString(IDS_PCFAX_BOOK_FILTER));
-  choice.defaultFolder = std::filesystem::path(qm::Utf16ToUtf8(m_dataFolder));
+  // The proposal is the full path of the open (else the last) book: the dialog starts in
+  // that book's folder with its name; a proposal without a folder starts in the data folder.
   const std::u16string& proposal = m_pcFaxPath.empty() ? m_lastPcFaxPath : m_pcFaxPath;
-  choice.defaultName = qm::Utf8ToUtf16(std::filesystem::path(qm::Utf16ToUtf8(proposal)).filename().string());
+  const std::filesystem::path proposed(qm::Utf16ToUtf8(proposal));
+  choice.defaultFolder =
+      proposed.has_parent_path() ? proposed.parent_path() : std::filesystem::path(qm::Utf16ToUtf8(m_dataFolder));
+  choice.defaultName = qm::Utf8ToUtf16(proposed.filename().string());
   choice.overwritePrompt = (flags & kFlagOverwritePrompt) != 0;
   choice.mustExist = (flags & kFlagFileMustExist) != 0;
   const auto chosen = ChooseFileWithExtension(choice, LoadAppString(IDS_PCFAX_BOOK_EXTENSION));

@@ -293,6 +293,14 @@ constexpr StringEntry kStrings[] = {
     {IDS_RESTORED_BOOK_NOT_OPENED, u"The restored Machine Address Book could not be opened for editing."},
     {IDS_PASSCODE_NOT_ACCEPTED, u"The machine did not accept the passcode. Check the machine's lock and try again."},
     {IDS_FILE_EXISTS_REPLACE, u"%s already exists.\nDo you want to replace it?"},
+    {IDS_PCFAX_READ_NO_FILE, u"The file does not exist."},
+    {IDS_PCFAX_READ_DENIED, u"You do not have permission to read the file."},
+    {IDS_PCFAX_READ_NOT_A_BOOK, u"The file is not a PC Fax Address Book file, or its contents are damaged."},
+    {IDS_PCFAX_READ_CHECK_FAILED,
+     u"The file could not be deciphered: it is damaged or was not written as a PC Fax Address Book file."},
+    {IDS_PCFAX_READ_TOO_MANY, u"The file holds more entries or groups than a PC Fax Address Book can hold."},
+    {IDS_PCFAX_READ_OTHER, u"Error code: 0x%08X"},
+    {IDS_PCFAX_DEFAULT_OPENED, u"The default PC Fax Address Book is opened instead:\n%s"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -180,14 +180,27 @@ TEST_F(BridgeTest, FailedPcFaxReadLeavesTheBookAsItWas) {
   std::ofstream(m_root.path() / "damaged.qad") << "not a book";
   CAdrInputOutput io;
   const CAdrData original = PcFaxBook();
-  for (std::u16string path : {PathOf("missing.qad"), damaged}) {
+  const struct {
+    std::u16string path;
+    DWORD status;  // the library's reason, kept for the message that names it
+  } cases[] = {{PathOf("missing.qad"), WinError::FileNotFound}, {damaged, ABIF_ERR_FORMAT}};
+  for (const auto& c : cases) {
+    std::u16string path = c.path;
     CAdrData book = PcFaxBook();
     EXPECT_EQ(io.ReadPcFaxBook(&book, path), ADRIO_ERR_READ);
+    EXPECT_EQ(io.LastPcFaxReadStatus(), c.status);
     EXPECT_TRUE(book.IsEqualPcFax(&original));
     EXPECT_EQ(io.OpenPcFaxBook(path, &book, FALSE), ADRIO_ERR_READ);
+    EXPECT_EQ(io.LastPcFaxReadStatus(), c.status);
     EXPECT_TRUE(book.IsEqualPcFax(&original));
   }
   EXPECT_FALSE(io.HasPcFaxHandle());
+  // A book that was read clears the reason.
+  const std::u16string good = PathOf("good.qad");
+  ASSERT_EQ(io.WritePcFaxBook(&original, good), ADRIO_OK);
+  CAdrData book;
+  ASSERT_EQ(io.ReadPcFaxBook(&book, good), ADRIO_OK);
+  EXPECT_EQ(io.LastPcFaxReadStatus(), ABIF_OK);
 }
 
 TEST_F(BridgeTest, OpenFallsBackToTheDefaultBook) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/menu.h>
 
 #include <deque>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/shell/UserInfo.h"
 #include "AddressBook/views/QmtListView.h"
+#include "platform/base/Text.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/WxUiServices.h"
 #include "support/MachineSimProcess.h"
@@ -59,19 +61,29 @@ class Machine : public qmtest::MachineSimProcess {
 // is empty); the file choices asked are recorded.
 class FileAnswers : public qm::ui::WxUiServices {
  public:
-  void PushFile(std::optional<std::filesystem::path> file) { m_files.push_back(std::move(file)); }
+  using Answer = std::function<std::optional<std::filesystem::path>(const qm::ui::FileChoice&)>;
+
+  void PushFile(std::optional<std::filesystem::path> file) {
+    m_files.push_back([file = std::move(file)](const qm::ui::FileChoice&) { return file; });
+  }
+  // The next file dialog is confirmed with the folder and name it proposes.
+  void PushProposal() {
+    m_files.push_back([](const qm::ui::FileChoice& choice) -> std::optional<std::filesystem::path> {
+      return choice.defaultFolder / qm::Utf16ToUtf8(choice.defaultName);
+    });
+  }
   const std::vector<qm::ui::FileChoice>& Choices() const { return m_choices; }
 
   std::optional<std::filesystem::path> ChooseFile(const qm::ui::FileChoice& choice) override {
     m_choices.push_back(choice);
     if (m_files.empty()) return std::nullopt;
-    auto file = m_files.front();
+    const Answer answer = m_files.front();
     m_files.pop_front();
-    return file;
+    return answer(choice);
   }
 
  private:
-  std::deque<std::optional<std::filesystem::path>> m_files;
+  std::deque<Answer> m_files;
   std::vector<qm::ui::FileChoice> m_choices;
 };
 
@@ -125,6 +137,18 @@ class FileCommandsTest : public ::testing::Test {
     wxCommandEvent event(wxEVT_MENU, qm::ui::ToWxCommandId(id));
     event.SetEventObject(&Frame());
     Frame().ProcessWindowEvent(event);
+    Pump();
+  }
+  // Chooses a command of the main window's menu bar as a click on its item does: the
+  // menus' update pass decides the item's state first, then the menu sends the command.
+  void ChooseMenuCommand(UINT id) {
+    wxMenuBar* bar = Frame().GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    bar->UpdateMenus();
+    wxMenuItem* item = bar->FindItem(qm::ui::ToWxCommandId(id));
+    ASSERT_NE(item, nullptr) << "command " << id << " is in no menu";
+    ASSERT_TRUE(item->IsEnabled()) << "command " << id << " is disabled";
+    Frame().ProcessCommand(item);
     Pump();
   }
   bool CommandEnabled(UINT id) {

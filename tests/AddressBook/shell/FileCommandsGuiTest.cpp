@@ -7,11 +7,13 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -366,4 +368,228 @@ TEST_F(FileCommandsTest, DistributeRunsTheDistributionOnTheCurrentBook) {
   EXPECT_FALSE(CommandEnabled(ID_FILE_DISTRIBUTE));
   EXPECT_FALSE(CommandEnabled(ID_FILE_BACKUP));
   EXPECT_FALSE(CommandEnabled(ID_FILE_SAVE_MACHINE));
+}
+
+namespace {
+
+// A PC-Fax book file holding one entry of each given name, written by the program's bridge.
+void WriteBook(const fs::path& file, const std::vector<std::u16string>& names) {
+  CAdrData book;
+  WORD id = 1;
+  for (const std::u16string& name : names) {
+    CAdrMemberPcFax entry;
+    entry.SetId(id++);
+    entry.SetName(name);
+    entry.m_faxNumber = u"0600-555-0199";
+    book.SetPcFax(&entry);
+  }
+  fs::create_directories(file.parent_path());
+  CAdrInputOutput writer;
+  ASSERT_EQ(writer.WritePcFaxBook(&book, qm::Utf8ToUtf16(file.string())), ADRIO_OK);
+}
+
+// The names of the PC-Fax entries in a book file, read as the program reads it.
+std::vector<std::u16string> NamesInBook(const fs::path& file) {
+  CAdrInputOutput reader;
+  CAdrData book;
+  if (reader.ReadPcFaxBook(&book, qm::Utf8ToUtf16(file.string())) != ADRIO_OK) return {u"(unreadable)"};
+  std::vector<std::u16string> names;
+  for (WORD id = 1; id <= 500; ++id) {
+    CAdrMemberPcFax entry;
+    if (book.GetPcFax(id, &entry) == ADR_OK) names.push_back(entry.GetName());
+  }
+  return names;
+}
+
+// Changes one byte of the book's first enciphered block, which holds its check block.
+void SpoilCheckBlock(const fs::path& file) {
+  std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+  constexpr std::streamoff kFirstBlock = 4 + 8;  // length and signature before it
+  io.seekg(kFirstBlock);
+  const char byte = static_cast<char>(io.get());
+  io.seekp(kFirstBlock);
+  io.put(static_cast<char>(byte ^ 0x5A));
+}
+
+void StartOfflineSettings() {
+  CUserInfo settings;
+  settings.SetDestType(CONNECTION_OFFLINE);
+  settings.SetConTypeSave(TRUE);
+}
+
+}  // namespace
+
+TEST_F(FileCommandsTest, BrowseInTheExportDialogEnablesStartExporting) {
+  StartOffline();
+  AddPcFaxEntry(4, u"Browsed Entry");
+  const fs::path chosen = m_root.path() / "exports" / "browsed.csv";
+  fs::create_directories(chosen.parent_path());
+  m_services.PushFile(chosen);
+  qmtest::ModalStepDriver driver;
+  driver.Then("export source dialog", [] { return ModalTemplate(IDD_EXPORT_FROM) != nullptr; },
+              [&chosen] {
+                wxDialog& dialog = *ModalTemplate(IDD_EXPORT_FROM);
+                auto* ok = ControlOf<wxButton>(dialog, qm::ui::IDOK);
+                ASSERT_NE(ok, nullptr);
+                EXPECT_FALSE(ok->IsEnabled());
+                qmtest::Press(dialog, IDC_EXPORT_BROWSE);
+                EXPECT_EQ(ControlOf<wxTextCtrl>(dialog, IDC_EXPORT_FILE_NAME)->GetValue().utf8_string(),
+                          chosen.string());
+                EXPECT_TRUE(ok->IsEnabled());
+                EXPECT_TRUE(qmtest::SaveScreenshot(dialog, "CDlgExportFrom_browsed"));
+                if (ok->IsEnabled()) {
+                  qmtest::Press(dialog, qm::ui::IDOK);
+                } else {
+                  qmtest::Press(dialog, qm::ui::IDCANCEL);
+                }
+              });
+  qmtest::MessageAnswers messages({wxID_OK});
+  driver.RunSteps([&] {
+    ChooseMenuCommand(ID_FILE_EXPORT);
+    return 0;
+  });
+  ASSERT_EQ(m_services.Choices().size(), 1u);
+  EXPECT_TRUE(m_services.Choices()[0].save);
+  EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{u"Export has been completed."});
+  ASSERT_TRUE(fs::exists(chosen));
+  EXPECT_NE(ReadAll(chosen).find("Browsed Entry"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, SaveAsAndOpenProposeTheBookWhereItIs) {
+  const fs::path mine = m_root.path() / "books" / "mine.qad";
+  WriteBook(mine, {u"Kept Entry"});
+  StartOfflineSettings();
+  {
+    // Named relative to the folder the program starts in: the book is kept by its full path.
+    const fs::path startFolder = fs::current_path();
+    fs::current_path(mine.parent_path());
+    const bool started = Start({u"mine.qad"});
+    fs::current_path(startFolder);
+    ASSERT_TRUE(started);
+  }
+  ASSERT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(mine.string()));
+  AddPcFaxEntry(2, u"Added Entry");
+
+  // Save As, confirmed as proposed: the proposal is the book itself, so the user is asked
+  // before it is replaced, and the book is written where it is.
+  m_services.PushProposal();
+  {
+    qmtest::MessageAnswers messages({wxID_YES});
+    ChooseMenuCommand(ID_FILE_SAVE_PCFAX_AS);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::u16string>{qm::Utf8ToUtf16(mine.string()) + u" already exists.\nDo you want to replace it?"});
+  }
+  ASSERT_EQ(m_services.Choices().size(), 1u);
+  EXPECT_TRUE(m_services.Choices()[0].save);
+  EXPECT_EQ(m_services.Choices()[0].defaultFolder, mine.parent_path());
+  EXPECT_EQ(m_services.Choices()[0].defaultName, u"mine.qad");
+  EXPECT_EQ(NamesInBook(mine), (std::vector<std::u16string>{u"Kept Entry", u"Added Entry"}));
+  const fs::path dataFolder(qm::Utf16ToUtf8(Doc().m_dataFolder));
+  EXPECT_FALSE(fs::exists(dataFolder / "mine.qad"));
+  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(mine.string()));
+  EXPECT_FALSE(Doc().m_pcFaxModified);
+
+  // Open proposes the same book, in its folder.
+  m_services.PushFile(std::nullopt);
+  ChooseMenuCommand(ID_FILE_OPEN_PCFAX);
+  ASSERT_EQ(m_services.Choices().size(), 2u);
+  EXPECT_FALSE(m_services.Choices()[1].save);
+  EXPECT_EQ(m_services.Choices()[1].defaultFolder, mine.parent_path());
+  EXPECT_EQ(m_services.Choices()[1].defaultName, u"mine.qad");
+
+  // After New, the last book is still the proposal.
+  ChooseMenuCommand(ID_FILE_NEW_PCFAX);
+  m_services.PushFile(std::nullopt);
+  ChooseMenuCommand(ID_FILE_SAVE_PCFAX_AS);
+  ASSERT_EQ(m_services.Choices().size(), 3u);
+  EXPECT_EQ(m_services.Choices()[2].defaultFolder, mine.parent_path());
+  EXPECT_EQ(m_services.Choices()[2].defaultName, u"mine.qad");
+}
+
+TEST_F(FileCommandsTest, StartWithAnUnreadableNamedBookOpensTheDefaultBookAndSaysWhy) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // leaves the named file as the case needs it
+    bool defaultExists;
+    std::u16string reason;
+  } cases[] = {
+      {"check block differs, no default book yet",
+       [](const fs::path& file) {
+         WriteBook(file, {u"Spoilt Entry"});
+         SpoilCheckBlock(file);
+       },
+       false, u"The file could not be deciphered: it is damaged or was not written as a PC Fax Address Book file."},
+      {"named file missing, default book present", [](const fs::path&) {}, true, u"The file does not exist."},
+      {"a text file", [](const fs::path& file) { std::ofstream(file) << "not a book"; }, true,
+       u"The file is not a PC Fax Address Book file, or its contents are damaged."},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path named = m_root.path() / ("named" + std::to_string(index++) + ".qad");
+    c.make(named);
+    const fs::path defaultBook = qm::DocumentsFolder() / "Tessaril" / "Ovalyne QX21x w" / "Quillmate" / "default.qad";
+    std::error_code error;
+    fs::remove(defaultBook, error);
+    if (c.defaultExists) WriteBook(defaultBook, {u"Default Entry"});
+
+    StartOfflineSettings();
+    qmtest::MessageAnswers messages({wxID_OK});
+    ASSERT_TRUE(Start({qm::Utf8ToUtf16(named.string())}));
+    Pump();
+    const std::u16string defaultPath = qm::Utf8ToUtf16(defaultBook.string());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::u16string>{u"Cannot read the file.\n" + qm::Utf8ToUtf16(named.string()) + u"\n" +
+                                          c.reason +
+                                          u"\n\nThe default PC Fax Address Book is opened instead:\n" + defaultPath});
+    EXPECT_EQ(Doc().m_pcFaxPath, defaultPath);
+    EXPECT_EQ(NamesInBook(defaultBook),
+              c.defaultExists ? std::vector<std::u16string>{u"Default Entry"} : std::vector<std::u16string>{});
+    EXPECT_EQ(Count(ADRKIND_PCFAX), c.defaultExists ? 1u : 0u);
+
+    // The status bar of the PC Fax Address Book names the default book, not a new one.
+    Frame().m_pTreeView->SelectNode(NODE_PCFAX);
+    Pump();
+    const std::string status = Frame().GetStatusBar()->GetStatusText(0).utf8_string();
+    EXPECT_NE(status.find("QAD File Name " + defaultBook.string()), std::string::npos) << status;
+    if (index == 1) {
+      EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_default_book_after_unreadable"));
+    }
+    Stop();
+  }
+}
+
+TEST_F(FileCommandsTest, TheNextStartOpensTheBookOpenAtQuitting) {
+  const fs::path other = m_root.path() / "books" / "other.qad";
+  WriteBook(other, {u"Other Entry"});
+  const fs::path defaultBook = qm::DocumentsFolder() / "Tessaril" / "Ovalyne QX21x w" / "Quillmate" / "default.qad";
+
+  // Open another book, quit: the next start opens it.
+  StartOfflineSettings();
+  ASSERT_TRUE(Start({}));
+  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(defaultBook.string()));
+  m_services.PushFile(other);
+  ChooseMenuCommand(ID_FILE_OPEN_PCFAX);
+  ASSERT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(other.string()));
+  Stop();
+  ASSERT_TRUE(Start({}));
+  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(other.string()));
+  EXPECT_EQ(Count(ADRKIND_PCFAX), 1u);
+
+  // New PC-Fax book, quit: the stored last book is empty and the next start opens the
+  // default book, not the one open before New.
+  ChooseMenuCommand(ID_FILE_NEW_PCFAX);
+  ASSERT_TRUE(Doc().m_pcFaxPath.empty());
+  Stop();
+  std::u16string stored = u"(unset)";
+  ASSERT_TRUE(CUserInfo().GetLastFileName(stored));
+  EXPECT_EQ(stored, u"");
+  {
+    qmtest::MessageAnswers messages;
+    ASSERT_TRUE(Start({}));
+    EXPECT_TRUE(messages.Texts().empty());
+  }
+  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(defaultBook.string()));
+  EXPECT_EQ(Count(ADRKIND_PCFAX), 0u);
+  EXPECT_EQ(NamesInBook(other), std::vector<std::u16string>{u"Other Entry"});
 }
