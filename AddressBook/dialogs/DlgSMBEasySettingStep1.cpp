@@ -26,15 +26,6 @@ bool IsPrintableAscii(std::u16string_view text) {
   return true;
 }
 
-bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
-  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 CDlgSMBEasySettingStep1::CDlgSMBEasySettingStep1(CDlgSMBEasySettingWizard& sheet)
@@ -78,6 +69,14 @@ CDlgSMBEasySettingStep1::CDlgSMBEasySettingStep1(CDlgSMBEasySettingWizard& sheet
   if (auto* edit = FindControl<wxTextCtrl>(IDC_SCAN_SAVE_IN)) edit->SetMaxLength(kScanFolderChars);
   if (auto* edit = FindControl<wxTextCtrl>(IDC_SCAN_SHARED_FOLDER)) edit->SetMaxLength(kScanFolderChars);
   if (auto* edit = FindControl<wxTextCtrl>(IDC_SCAN_SHARE_NAME)) edit->SetMaxLength(kScanShareNameChars);
+}
+
+const LocalShareList& CDlgSMBEasySettingStep1::Shares() {
+  if (!m_sharesListed) {
+    m_shares = ListLocalShares();
+    m_sharesListed = true;
+  }
+  return m_shares;
 }
 
 void CDlgSMBEasySettingStep1::OnInitDialog() {
@@ -166,7 +165,7 @@ void CDlgSMBEasySettingStep1::OnSaveInChanged() {
     m_shareName.clear();
     m_uncMode = 0;
   }
-  const std::u16string shared = GetShareNameOfFolder(m_saveInFolder);
+  const std::u16string shared = GetShareNameOfFolder(Shares(), m_saveInFolder);
   if (IsShareNameTooLong(shared)) {
     RefuseLongShareName();
     m_autoShare = m_useSharedFolder = 1;
@@ -222,7 +221,7 @@ void CDlgSMBEasySettingStep1::OnUseSharedFolder() {
 void CDlgSMBEasySettingStep1::OnSharedFolderChanged() {
   TakeTexts();
   CleanControlChars(m_sharedFolder);
-  const std::u16string shared = GetShareNameOfFolder(m_sharedFolder);
+  const std::u16string shared = GetShareNameOfFolder(Shares(), m_sharedFolder);
   if (IsShareNameTooLong(shared)) {
     RefuseLongShareName();
     m_autoShare = 1;
@@ -241,7 +240,7 @@ void CDlgSMBEasySettingStep1::OnSharedFolderChanged() {
     EnableControl(IDC_SCAN_SHARE_NAME, true);
     SetReadOnly(IDC_SCAN_SHARE_NAME, false);
     m_autoShare = 1;
-    m_shareName = m_saveInFolder.empty() ? std::u16string() : MakeAutoShareName();
+    m_shareName = m_saveInFolder.empty() ? std::u16string() : MakeAutoShareName(Shares());
   }
   ShowMembers();
   ApplyNextRule();
@@ -275,7 +274,7 @@ bool CDlgSMBEasySettingStep1::OnWizardNext() {
   const bool network = IsUncPath(m_saveInFolder) != FALSE;
   if (!network) {
     const std::u16string existing = GetLocalSharePath(GetLocalComputerName(), m_shareName);
-    if (!existing.empty() && !EqualNoCase(WithoutTrailingSeparators(existing), WithoutTrailingSeparators(typedShared))) {
+    if (!existing.empty() && WithoutTrailingSeparators(existing) != WithoutTrailingSeparators(typedShared)) {
       AppMessageBox(LoadAppString(IDS_SHARE_NAME_EXISTS), qm::ui::MB_OK);
       return false;
     }

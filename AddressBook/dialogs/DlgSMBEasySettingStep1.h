@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AddressBook/dialogs/ScanWizardPage.h"
+#include "AddressBook/dialogs/ShareUtils.h"
 
 class CDlgSMBEasySettingStep1 : public CScanWizardPage {
  public:
@@ -37,4 +38,9 @@ class CDlgSMBEasySettingStep1 : public CScanWizardPage {
   bool m_activated = false;
   // Set while the page writes its own controls, whose change events it then ignores.
   bool m_updating = false;
+  // The shares of this PC, listed once for the page's life: the folder edits look them up
+  // at every change.
+  const LocalShareList& Shares();
+  LocalShareList m_shares;
+  bool m_sharesListed = false;
 };

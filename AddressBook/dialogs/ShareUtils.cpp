@@ -149,8 +149,11 @@ BOOL IsScanServiceUser(std::u16string_view user) {
   return Utf8ToUtf16(account->comment) == LoadAppString(IDS_SCAN_USER_COMMENT) ? TRUE : FALSE;
 }
 
-std::u16string MakeAutoShareName() {
-  const auto shares = ShareBackend().ListShares();
+LocalShareList ListLocalShares() { return ShareBackend().ListShares(); }
+
+std::u16string MakeAutoShareName() { return MakeAutoShareName(ListLocalShares()); }
+
+std::u16string MakeAutoShareName(const LocalShareList& shares) {
   if (!shares) return {};
   for (int draw = 0; draw < kMostDraws; ++draw) {
     std::u16string name(kAutoShareHead);
@@ -174,10 +177,13 @@ void MakeScanUserAccount(std::u16string& name, std::u16string& password) {
 }
 
 std::u16string GetShareNameOfFolder(std::u16string_view path) {
-  const auto shares = ShareBackend().ListShares();
+  return GetShareNameOfFolder(ListLocalShares(), path);
+}
+
+std::u16string GetShareNameOfFolder(const LocalShareList& shares, std::u16string_view path) {
   if (!shares) return {};
   for (const qm::accounts::LocalShare& share : *shares) {
-    if (!EqualNoCase(Utf8ToUtf16(share.path), path)) continue;
+    if (Utf8ToUtf16(share.path) != path) continue;
     const std::u16string name = Utf8ToUtf16(share.name);
     return name == u"IPC$" ? std::u16string() : name;
   }

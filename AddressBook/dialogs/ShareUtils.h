@@ -11,12 +11,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <optional>
+#include <vector>
 
+#include "platform/accounts/AccountBackend.h"
 #include "platform/base/WinTypes.h"
-
-namespace qm::accounts {
-class AccountBackend;
-}
 
 // The back end the utilities ask; `backend` replaces it until it is given again (nullptr
 // returns to the Linux back end).
@@ -47,15 +46,24 @@ BOOL UserAccountExists(std::u16string_view name);
 // language in force (exactly, letter case included).
 BOOL IsScanServiceUser(std::u16string_view user);
 
+// The shares of this PC as listed once (listing them runs the system's share tools, which
+// takes a while): a page that looks folders up as the person types keeps one list; nothing
+// when the shares cannot be listed.
+using LocalShareList = std::optional<std::vector<qm::accounts::LocalShare>>;
+LocalShareList ListLocalShares();
+
 // "SCAN_", 8 upper-case letters or digits and "$", not the name of a listed share (exact
 // comparison); empty when the shares cannot be listed or 100 draws all met a listed name.
 std::u16string MakeAutoShareName();
+std::u16string MakeAutoShareName(const LocalShareList& shares);
 // A scan account: string 105, "_" and 8 letters or digits, drawn again while the account
 // exists (at most 100 draws, the last one stays); a password of 14 letters or digits.
 void MakeScanUserAccount(std::u16string& name, std::u16string& password);
 
-// The name of the share whose folder is `path` (ignoring case); never "IPC$"; empty when none.
+// The name of the share whose folder is exactly `path` (folder names are case-sensitive
+// here); never "IPC$"; empty when none.
 std::u16string GetShareNameOfFolder(std::u16string_view path);
+std::u16string GetShareNameOfFolder(const LocalShareList& shares, std::u16string_view path);
 // The folder of the share `share` (ignoring case) when `host` names this PC; else empty.
 std::u16string GetLocalSharePath(std::u16string_view host, std::u16string_view share);
 // TRUE when `host` is this PC's computer name or first IPv4 address, ignoring case.

@@ -5,6 +5,7 @@
 // system's users and shares are an in-memory back end.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
@@ -399,6 +400,49 @@ TEST_F(ScanFolderWizardTest, TheFolderPageRefusesWhatCannotWork) {
   EXPECT_EQ(path, u"2024") << "the path below the share";
   EXPECT_EQ(share.m_folder, qm::Utf8ToUtf16(scans.string()));
   EXPECT_EQ(share.m_shareName, u"SCAN_FREE$");
+}
+
+// A back end that counts how often the shares are listed (on Linux each listing runs
+// Samba's configuration tool, half a second or more).
+class CountingBackend : public qm::accounts::MemoryAccountBackend {
+ public:
+  std::optional<std::vector<qm::accounts::LocalShare>> ListShares() override {
+    ++listings;
+    return MemoryAccountBackend::ListShares();
+  }
+  int listings = 0;
+};
+
+TEST_F(ScanFolderWizardTest, TypingAFolderListsTheSharesOnceAndComparesFolderNamesExactly) {
+  CountingBackend counting;
+  counting.SetComputerName("SCANPC");
+  counting.AddExistingShare({"Shared", shared.string(), "", false});
+  SetShareBackend(&counting);
+  // Another folder whose name differs from the shared one in letter case only.
+  const fs::path lower = dir.path() / "shared";
+  fs::create_directories(lower);
+  ModalStepDriver driver;
+  driver.Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); }, [&] {
+    const int before = counting.listings;
+    wxTextCtrl& saveIn = PageEdit(IDC_SCAN_SAVE_IN);
+    saveIn.SetFocus();
+    qm::ui::test::PumpEventsUntil([&] { return wxWindow::FindFocus() == &saveIn; }, std::chrono::seconds(3));
+    wxUIActionSimulator keys;
+    keys.Text(lower.string().c_str());
+    qm::ui::test::PumpEventsUntil([&] { return PageText(IDC_SCAN_SAVE_IN) == qm::Utf8ToUtf16(lower.string()); },
+                                  std::chrono::seconds(5));
+    ASSERT_EQ(PageText(IDC_SCAN_SAVE_IN), qm::Utf8ToUtf16(lower.string()));
+    EXPECT_LE(counting.listings - before, 1) << "the shares are listed once for the page, not per key";
+    // "Shared" serves the folder spelt with a capital, not this one: a new share is proposed.
+    EXPECT_EQ(PageText(IDC_SCAN_SHARE_NAME).substr(0, 5), u"SCAN_");
+    EXPECT_TRUE(PageChecked(IDC_SCAN_AUTO_SHARE));
+    PageEdit(IDC_SCAN_SAVE_IN).SetValue(qm::ui::ToWx(qm::Utf8ToUtf16(shared.string())));
+    EXPECT_EQ(PageText(IDC_SCAN_SHARE_NAME), u"Shared");
+    EXPECT_LE(counting.listings - before, 1);
+    RunningWizard()->Close();
+  });
+  RunFromEditor(driver, State());
+  SetShareBackend(&backend);
 }
 
 TEST_F(ScanFolderWizardTest, ANetworkPathNamesServerAndShare) {

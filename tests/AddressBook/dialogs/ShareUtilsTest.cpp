@@ -205,7 +205,9 @@ TEST_F(ShareUtilsTest, ScanAccountsAreFreshNamesWithLongPasswords) {
 }
 
 TEST_F(ShareUtilsTest, ShareLookUps) {
-  EXPECT_EQ(GetShareNameOfFolder(u"/SRV/Public"), u"Public");
+  // Folder names are case-sensitive: only the folder as spelt is shared.
+  EXPECT_EQ(GetShareNameOfFolder(u"/srv/public"), u"Public");
+  EXPECT_EQ(GetShareNameOfFolder(u"/SRV/Public"), u"");
   EXPECT_EQ(GetShareNameOfFolder(u"/srv/other"), u"");
   EXPECT_EQ(GetShareNameOfFolder(u""), u"") << "IPC$ is never a folder's share";
   EXPECT_EQ(GetLocalSharePath(u"scanpc", u"PUBLIC"), u"/srv/public");
