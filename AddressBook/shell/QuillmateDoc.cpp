@@ -377,7 +377,9 @@ WORD CQuillmateDoc::OnFileCheckUpdate() {
   m_history.GetCurrent(&book);
   const WORD result = LoadMachine(&book);
   if (result != ADRIO_OK) {
-    ShowSaveError(result);
+    // The read has told the user what went wrong already; only a read the profile
+    // forbids went without a word.
+    if (result == ADRIO_ERR_EXPORT) ShowSaveError(result);
     return result;
   }
   ReloadMachineParts(book, ADRBOOK_AIO, true);

@@ -272,3 +272,23 @@ TEST_F(FileCommandsTest, MachineWrittenButNotReadableAfterwardsStaysModified) {
   EXPECT_TRUE(Doc().m_machineModified);
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
 }
+
+TEST_F(FileCommandsTest, CheckForUpdatesWhileTheMachineBookIsInUseSaysSo) {
+  StartOnMachine();
+  RenameContact(1, u"Renamed Contact");
+  ASSERT_EQ(m_machine->Control("fault status=0x83 count=always cmd=read-contacts"), "ok");
+  ASSERT_TRUE(CommandEnabled(ID_FILE_CHECK_UPDATE));
+
+  // Yes to dropping the changes, then the read meets the busy book.
+  qmtest::MessageAnswers messages({wxID_YES});
+  RunCommand(ID_FILE_CHECK_UPDATE);
+  // The read's failure is told once, as the machine's book in use.
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[0], u"Do you want to cancel changes and retrieve updated machine information?");
+  EXPECT_EQ(messages.Texts()[1],
+            u"Cannot save some of the data because Address Book is being used by the machine.\nTo save all data, "
+            u"check that the machine is not in use and try again.");
+  // The book shown keeps the user's change.
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+  EXPECT_TRUE(Doc().m_machineModified);
+}
