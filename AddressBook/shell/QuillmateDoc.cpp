@@ -330,11 +330,11 @@ void CQuillmateDoc::SaveConTypeSave() {
   m_userInfo.SetConTypeSave(m_connection.save);
 }
 
-void CQuillmateDoc::ShowSaveError(WORD result) {
+BOOL CQuillmateDoc::ShowSaveError(WORD result) {
   UINT message = 0;
   switch (result) {
     case ADRIO_CANCEL:
-      return;
+      return FALSE;
     case ADRIO_ERR_BUSY:
       message = IDS_MACHINE_IN_USE;
       break;
@@ -351,11 +351,12 @@ void CQuillmateDoc::ShowSaveError(WORD result) {
       message = IDS_PASSCODE_NOT_ACCEPTED;
       break;
     default:
-      if (!m_machineAvailable) return;
+      if (!m_machineAvailable) return FALSE;
       message = IDS_CANNOT_CONNECT;
       break;
   }
   AppMessageBox(LoadAppString(message), qm::ui::MB_OK);
+  return TRUE;
 }
 
 void CQuillmateDoc::ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts) {

@@ -66,7 +66,8 @@ class CQuillmateDoc : public wxEvtHandler {
   int AskRetryConnect();
   void SaveConnectionSettings();
   void SaveConTypeSave();
-  void ShowSaveError(WORD result);
+  // TRUE when a message was shown for the result.
+  BOOL ShowSaveError(WORD result);
   WORD OnFileCheckUpdate();
   WORD OnFileConnectAnother();
 
@@ -213,11 +214,13 @@ class CQuillmateDoc : public wxEvtHandler {
   void BindFileCommands();
   void RefreshAfterSave(bool treeImages);
   bool ConfirmSaveBeforeMachineCopy();
-  void ShowMachineSaveError(WORD result);
+  bool ShowMachineSaveError(WORD result);
   void ShowChangedBook(const CAdrData& before, std::initializer_list<NodeKind> showing, NodeKind target);
   void BindEditCommands();
   void RefreshViews();
   void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
 
   bool m_exitRequested = false;
+  // The last Save All told the user about every part it could not save.
+  bool m_saveFailuresTold = true;
 };

@@ -155,15 +155,16 @@ WORD CQuillmateDoc::SaveMachine(CAdrData* book) {
 
 // A failed machine save: a write that succeeded but whose new state could not be turned
 // back into the book is not a failed write, and the user is told so.
-void CQuillmateDoc::ShowMachineSaveError(WORD result) {
+bool CQuillmateDoc::ShowMachineSaveError(WORD result) {
   if (result == ADRIO_ERR_CONVERT && m_io.LastUpdateWrote()) {
     AppMessageBox(LoadAppString(IDS_MACHINE_WRITTEN_NOT_READ_BACK), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
-    return;
+    return true;
   }
-  ShowSaveError(result);
+  return ShowSaveError(result) != FALSE;
 }
 
 void CQuillmateDoc::OnFileSaveAll() {
+  m_saveFailuresTold = true;
   if (m_connection.type == CONNECTION_OFFLINE || m_connection.type == CONNECTION_NONE) {
     OnFileSavePcFax();
     return;
@@ -177,12 +178,14 @@ void CQuillmateDoc::OnFileSaveAll() {
     m_pcFaxModified = FALSE;
   } else if (pcFax != ADRIO_CANCEL) {
     ShowMessage(IDS_CANNOT_WRITE_FILE);
+  } else {
+    m_saveFailuresTold = false;
   }
   const WORD machine = SaveMachine(&book);
   if (machine == ADRIO_OK) {
     m_machineModified = FALSE;
-  } else {
-    ShowMachineSaveError(machine);
+  } else if (!ShowMachineSaveError(machine)) {
+    m_saveFailuresTold = false;
   }
   if (pcFax != ADRIO_OK && !MachineSaved(machine)) return;
 
@@ -213,6 +216,8 @@ void CQuillmateDoc::OnFileSavePcFax() {
     RefreshAfterSave(false);
   } else if (result != ADRIO_CANCEL) {
     ShowMessage(IDS_CANNOT_WRITE_FILE);
+  } else {
+    m_saveFailuresTold = false;
   }
 }
 
@@ -265,7 +270,13 @@ BOOL CQuillmateDoc::QuerySaveOnClose() {
   // Yes saves both books (Save All asks for a file when the PC-Fax book has none); the
   // window closes only when nothing is left unsaved, so answering Yes loses nothing.
   OnFileSaveAll();
-  return IsAnyBookModified() ? FALSE : TRUE;
+  if (!IsAnyBookModified()) return TRUE;
+  // A part that could not be saved without a word (a cancelled dialog, a machine that
+  // cannot be reached): say why the window does not close.
+  if (!m_saveFailuresTold) {
+    AppMessageBox(LoadAppString(IDS_NOT_SAVED_WINDOW_STAYS_OPEN), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+  }
+  return FALSE;
 }
 
 // ---------------------------------------------------------------------------------------

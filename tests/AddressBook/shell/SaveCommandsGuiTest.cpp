@@ -292,3 +292,47 @@ TEST_F(FileCommandsTest, CheckForUpdatesWhileTheMachineBookIsInUseSaysSo) {
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
   EXPECT_TRUE(Doc().m_machineModified);
 }
+
+TEST_F(FileCommandsTest, YesWhileTheMachineIsGoneSaysWhyTheWindowStaysOpen) {
+  StartOnMachine();
+  // The connect caution would stand in for the read's failure here: it is hidden.
+  CUserInfo settings;
+  UserConfig config;
+  ASSERT_TRUE(settings.GetConfig(config));
+  config.flags |= CONFIG_FLAG_HIDE_CONNECT_CAUTION;
+  ASSERT_TRUE(settings.SetConfig(config));
+  RenameContact(1, u"Renamed Contact");
+  m_machine.reset();  // the machine can no longer be reached
+  {
+    // Yes to dropping the changes; the read then fails and says so.
+    qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
+    RunCommand(ID_FILE_CHECK_UPDATE);
+    ASSERT_GE(messages.Texts().size(), 1u);
+  }
+  ASSERT_FALSE(Doc().m_machineAvailable);
+
+  qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
+  EXPECT_FALSE(Frame().Close(false));
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[0], u"Address Book has been updated. \nDo you want to save changes?");
+  EXPECT_EQ(messages.Texts()[1],
+            u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost.");
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+}
+
+TEST_F(FileCommandsTest, YesWithTheFileDialogCancelledSaysWhyTheWindowStaysOpen) {
+  StartOffline();
+  AddPcFaxEntry(5, u"Unsaved Entry");
+  Doc().m_pcFaxPath.clear();
+  m_services.PushFile(std::nullopt);
+
+  qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
+  EXPECT_FALSE(Frame().Close(false));
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[1],
+            u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost.");
+  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_EQ(m_services.Choices().size(), 1u);
+}
