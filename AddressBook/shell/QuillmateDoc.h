@@ -215,6 +215,7 @@ class CQuillmateDoc : public wxEvtHandler {
   void RefreshAfterSave(bool treeImages);
   bool ConfirmSaveBeforeMachineCopy();
   bool ShowMachineSaveError(WORD result);
+  void MarkOpenShareRequests(const CAdrData& saved);
   void ShowChangedBook(const CAdrData& before, std::initializer_list<NodeKind> showing, NodeKind target);
   void BindEditCommands();
   void RefreshViews();

@@ -163,6 +163,20 @@ bool CQuillmateDoc::ShowMachineSaveError(WORD result) {
   return ShowSaveError(result) != FALSE;
 }
 
+// Inside the edit that reloads a saved machine book: a server whose folder share is still
+// to be made stays marked modified, and so does the machine book, so that the close
+// question asks and the next save tries the share again.
+void CQuillmateDoc::MarkOpenShareRequests(const CAdrData& saved) {
+  for (WORD id = 1; id <= ADR_MAX_AIOSERVER; ++id) {
+    if (!HasOpenShareRequest(saved, id)) continue;
+    CAdrMemberAioServer server;
+    CAdrShareData share;
+    saved.GetAioServer(id, &server, &share);
+    m_history.SetAioServer(&server, &share);
+    m_machineModified = TRUE;
+  }
+}
+
 void CQuillmateDoc::OnFileSaveAll() {
   m_saveFailuresTold = true;
   if (m_connection.type == CONNECTION_OFFLINE || m_connection.type == CONNECTION_NONE) {
@@ -193,10 +207,12 @@ void CQuillmateDoc::OnFileSaveAll() {
     WORD mask = ADRBOOK_PCFAX;
     if (MachineSaved(machine)) {
       if (m_applyShareSettings) m_applyShareSettings(before);
+      KeepShareData(before, book);
       mask = machine == ADRIO_OK ? ADRBOOK_AIO : kMachineWithoutFax;
       if (pcFax == ADRIO_OK) mask |= ADRBOOK_PCFAX;
     }
     m_history.ReloadParts(&book, mask);
+    if (MachineSaved(machine)) MarkOpenShareRequests(book);
     m_history.EndEdit(nullptr);
     SaveAccountStore();
   }
@@ -249,12 +265,14 @@ void CQuillmateDoc::OnFileSaveMachine() {
   if (m_history.BeginEdit()) {
     m_machineModified = FALSE;
     if (m_applyShareSettings) m_applyShareSettings(before);
+    KeepShareData(before, book);
     if (result == ADRIO_ERR_DELAYEDFAX) {
       ShowMessage(IDS_DELAYED_FAX_NOT_SAVED);
       m_history.ReloadParts(&book, kMachineWithoutFax);
     } else {
       m_history.ReloadParts(&book, ADRBOOK_AIO);
     }
+    MarkOpenShareRequests(book);
     m_history.EndEdit(nullptr);
     SaveAccountStore();
   }
