@@ -25,6 +25,7 @@
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/AppProfile.h"
 #include "AddressBook/shell/QuillmateDoc.h"
+#include "AddressBook/views/QmtTreeView.h"
 #include "FileCommandsFixture.h"
 #include "ShellTestSupport.h"
 #include "platform/accounts/MemoryAccountBackend.h"
@@ -372,86 +373,93 @@ TEST_F(FileCommandsTest, AFailedFolderShareIsKeptAndMadeAtTheNextSave) {
   accounts.AddExistingUser({"alice", 1001, "Alice", false});
   qm::accounts::MemoryAccountBackend refusing = accounts;
   refusing.AddFailure(qm::accounts::MemoryAccountBackend::Operation::AddShare);
-  ASSERT_TRUE(refusing.SaveToFile(state));
   const auto shareOwner = [&state] {
     qm::accounts::MemoryAccountBackend now;
     EXPECT_TRUE(now.LoadFromFile(state));
     return now.ShareUserOf("SCANS$");
   };
   ScopedShareHelper helper(state);
-  StartOnMachine();
+  for (const UINT command : {ID_FILE_SAVE_ALL, ID_FILE_SAVE_MACHINE}) {
+    SCOPED_TRACE(command == ID_FILE_SAVE_ALL ? "Save All" : "Save Machine Address Book");
+    ASSERT_TRUE(refusing.SaveToFile(state));
+    StartOnMachine();
+    ASSERT_TRUE(CommandEnabled(command));
 
-  // A new scan destination with its folder share asked for, as the scan-folder wizard
-  // leaves it for the save.
-  CAdrData shown;
-  ASSERT_TRUE(Doc().GetCurrentBook(shown));
-  const int free = shown.GetFreeId(ADRFREE_FIRST_GAP, ADRKIND_AIOSERVER);
-  ASSERT_GT(free, 0);
-  const WORD id = static_cast<WORD>(free);
-  CAdrMemberAioServer server;
-  server.SetId(id);
-  server.SetName(u"Scan to PC");
-  server.m_serverType = 1;
-  server.m_serverName = u"SCANPC";
-  server.m_shareName = u"SCANS$";
-  server.m_loginName = u"alice";
-  server.m_password = u"Pw12345";
-  server.m_path = u"in";
-  CAdrShareData request;
-  request.m_shareRequested = 1;
-  request.m_server = server.m_serverName;
-  request.m_shareName = server.m_shareName;
-  request.m_folder = qm::Utf8ToUtf16(scans.string());
-  request.m_path = server.m_path;
-  request.m_loginName = server.m_loginName;
-  request.m_password = server.m_password;
-  request.m_linkedServerId = id;
-  ASSERT_TRUE(Doc().m_history.BeginEdit());
-  Doc().m_history.SetAioServer(&server, &request);
-  ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
-  Doc().m_machineModified = TRUE;
+    // A new scan destination with its folder share asked for, as the scan-folder wizard
+    // leaves it for the save.
+    CAdrData shown;
+    ASSERT_TRUE(Doc().GetCurrentBook(shown));
+    const int free = shown.GetFreeId(ADRFREE_FIRST_GAP, ADRKIND_AIOSERVER);
+    ASSERT_GT(free, 0);
+    const WORD id = static_cast<WORD>(free);
+    CAdrMemberAioServer server;
+    server.SetId(id);
+    server.SetName(u"Scan to PC");
+    server.m_serverType = 1;
+    server.m_serverName = u"SCANPC";
+    server.m_shareName = u"SCANS$";
+    server.m_loginName = u"alice";
+    server.m_password = u"Pw12345";
+    server.m_path = u"in";
+    CAdrShareData request;
+    request.m_shareRequested = 1;
+    request.m_server = server.m_serverName;
+    request.m_shareName = server.m_shareName;
+    request.m_folder = qm::Utf8ToUtf16(scans.string());
+    request.m_path = server.m_path;
+    request.m_loginName = server.m_loginName;
+    request.m_password = server.m_password;
+    request.m_linkedServerId = id;
+    ASSERT_TRUE(Doc().m_history.BeginEdit());
+    Doc().m_history.SetAioServer(&server, &request);
+    ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
+    Doc().m_machineModified = TRUE;
 
-  const auto shareOfServer = [&] {
-    CAdrData book;
-    EXPECT_TRUE(Doc().GetCurrentBook(book));
-    CAdrMemberAioServer stored;
-    CAdrShareData share;
-    EXPECT_EQ(book.GetAioServer(id, &stored, &share), ADR_OK);
-    return share;
-  };
+    const auto shareOfServer = [&] {
+      CAdrData book;
+      EXPECT_TRUE(Doc().GetCurrentBook(book));
+      CAdrMemberAioServer stored;
+      CAdrShareData share;
+      EXPECT_EQ(book.GetAioServer(id, &stored, &share), ADR_OK);
+      return share;
+    };
 
-  // The helper refuses the share: the server is on the machine, its request stays.
-  {
-    qmtest::MessageAnswers messages({wxID_OK});
-    RunCommand(ID_FILE_SAVE_ALL);
-    EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{u"Unable to share the folder."});
+    // The helper refuses the share: the server is on the machine, its request stays.
+    {
+      qmtest::MessageAnswers messages({wxID_OK});
+      RunCommand(command);
+      EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{u"Unable to share the folder."});
+    }
+    EXPECT_NE(m_machine->Control("dump").find("SCANS$"), std::string::npos);
+    EXPECT_EQ(shareOwner(), "");
+    CAdrShareData kept = shareOfServer();
+    EXPECT_EQ(kept.m_linkedServerId, id);
+    EXPECT_EQ(kept.m_shareRequested, 1);
+    EXPECT_EQ(kept.m_shareCreated, 0);
+    EXPECT_EQ(kept.m_folder, request.m_folder);
+    EXPECT_TRUE(Doc().IsRecordModified(id, 3));
+    EXPECT_TRUE(Doc().m_machineModified);
+    // The server list shows the destination still waiting for its share as modified.
+    Frame().m_pTreeView->SelectNode(NODE_SERVER);
+    Pump();
+    EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_share_pending"));
+
+    // The helper may share now (it reads its state when it starts, so the running one
+    // ends): the next save makes the share.
+    ASSERT_TRUE(accounts.SaveToFile(state));
+    ReleaseEasySetting(&Doc().m_easySetting);
+    {
+      qmtest::MessageAnswers messages;
+      RunCommand(command);
+      EXPECT_TRUE(messages.Texts().empty());
+    }
+    EXPECT_EQ(shareOwner(), "alice");
+    const CAdrShareData made = shareOfServer();
+    EXPECT_EQ(made.m_linkedServerId, id);
+    EXPECT_EQ(made.m_shareCreated, 1);
+    EXPECT_NE(made.m_shareIndex, 0);
+    EXPECT_FALSE(Doc().IsRecordModified(id, 3));
+    EXPECT_FALSE(Doc().m_machineModified);
+    Stop();
   }
-  EXPECT_NE(m_machine->Control("dump").find("SCANS$"), std::string::npos);
-  EXPECT_EQ(shareOwner(), "");
-  CAdrShareData kept = shareOfServer();
-  EXPECT_EQ(kept.m_linkedServerId, id);
-  EXPECT_EQ(kept.m_shareRequested, 1);
-  EXPECT_EQ(kept.m_shareCreated, 0);
-  EXPECT_EQ(kept.m_folder, request.m_folder);
-  EXPECT_TRUE(Doc().IsRecordModified(id, 3));
-  EXPECT_TRUE(Doc().m_machineModified);
-  EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_share_pending"));
-
-  // The helper may share now (it reads its state when it starts, so the running one
-  // ends): the next Save All makes the share.
-  ASSERT_TRUE(accounts.SaveToFile(state));
-  ReleaseEasySetting(&Doc().m_easySetting);
-  {
-    qmtest::MessageAnswers messages;
-    RunCommand(ID_FILE_SAVE_ALL);
-    EXPECT_TRUE(messages.Texts().empty());
-  }
-  EXPECT_EQ(shareOwner(), "alice");
-  const CAdrShareData made = shareOfServer();
-  EXPECT_EQ(made.m_linkedServerId, id);
-  EXPECT_EQ(made.m_shareCreated, 1);
-  EXPECT_NE(made.m_shareIndex, 0);
-  EXPECT_FALSE(Doc().IsRecordModified(id, 3));
-  EXPECT_FALSE(Doc().m_machineModified);
-  Stop();
 }
