@@ -29,6 +29,10 @@ constexpr DWORD kFlagsFileUpdate = ABIF_FLAG_CONFIRM_OVERWRITE;
 constexpr DWORD kFlagsBackup = ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD | ABIF_FLAG_PROMPT | ABIF_FLAG_THREE_TRIES;
 constexpr DWORD kDeviceIfVersion = 2;
 constexpr DWORD kDeviceReadyMask = 0xFF000000u;
+// A device error carries the machine's answer in its lowest byte; 0x83: address book in use.
+constexpr DWORD kDeviceStatusClassMask = 0xFF000000u;
+constexpr DWORD kDeviceAnswerMask = 0xFFu;
+constexpr DWORD kDeviceBookInUse = 0x83u;
 // How many times a refused passcode is asked for again (the library's prompt itself
 // allows three tries each time) before the operation fails.
 constexpr int kPasscodeRounds = 3;
@@ -163,6 +167,12 @@ CAdrInputOutput::~CAdrInputOutput() {
 void CAdrInputOutput::ForgetPasscode() { qm::WipeBytes(m_passcode, sizeof(m_passcode)); }
 
 WORD CAdrInputOutput::MapResult(WORD fallback, DWORD status) {
+  // The machine's own answer that its address book is in use reaches the bridge as a
+  // device error when it came to a read command rather than to the lock or a write: it is
+  // the same state as the library's book-in-use status, not a failed read.
+  if ((status & kDeviceStatusClassMask) == ABIF_DEVICE_ERROR && (status & kDeviceAnswerMask) == kDeviceBookInUse) {
+    status = ABIF_ERR_BOOK_IN_USE;
+  }
   for (const StatusResult& entry : kResultMap) {
     if (entry.status == status) return entry.result;
   }

@@ -220,6 +220,7 @@ inline constexpr UINT IDS_PCFAX_READ_CHECK_FAILED = 61743;
 inline constexpr UINT IDS_PCFAX_READ_TOO_MANY = 61744;
 inline constexpr UINT IDS_PCFAX_READ_OTHER = 61745;
 inline constexpr UINT IDS_PCFAX_DEFAULT_OPENED = 61746;
+inline constexpr UINT IDS_NOT_SAVED_WINDOW_STAYS_OPEN = 61737;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 

@@ -385,11 +385,11 @@ void CQuillmateDoc::SaveConTypeSave() {
   m_userInfo.SetConTypeSave(m_connection.save);
 }
 
-void CQuillmateDoc::ShowSaveError(WORD result) {
+BOOL CQuillmateDoc::ShowSaveError(WORD result) {
   UINT message = 0;
   switch (result) {
     case ADRIO_CANCEL:
-      return;
+      return FALSE;
     case ADRIO_ERR_BUSY:
       message = IDS_MACHINE_IN_USE;
       break;
@@ -406,11 +406,12 @@ void CQuillmateDoc::ShowSaveError(WORD result) {
       message = IDS_PASSCODE_NOT_ACCEPTED;
       break;
     default:
-      if (!m_machineAvailable) return;
+      if (!m_machineAvailable) return FALSE;
       message = IDS_CANNOT_CONNECT;
       break;
   }
   AppMessageBox(LoadAppString(message), qm::ui::MB_OK);
+  return TRUE;
 }
 
 void CQuillmateDoc::ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts) {
@@ -432,7 +433,9 @@ WORD CQuillmateDoc::OnFileCheckUpdate() {
   m_history.GetCurrent(&book);
   const WORD result = LoadMachine(&book);
   if (result != ADRIO_OK) {
-    ShowSaveError(result);
+    // The read has told the user what went wrong already; only a read the profile
+    // forbids went without a word.
+    if (result == ADRIO_ERR_EXPORT) ShowSaveError(result);
     return result;
   }
   ReloadMachineParts(book, ADRBOOK_AIO, true);

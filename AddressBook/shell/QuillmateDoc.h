@@ -66,7 +66,8 @@ class CQuillmateDoc : public wxEvtHandler {
   int AskRetryConnect();
   void SaveConnectionSettings();
   void SaveConTypeSave();
-  void ShowSaveError(WORD result);
+  // TRUE when a message was shown for the result.
+  BOOL ShowSaveError(WORD result);
   WORD OnFileCheckUpdate();
   WORD OnFileConnectAnother();
 
@@ -213,7 +214,8 @@ class CQuillmateDoc : public wxEvtHandler {
   void BindFileCommands();
   void RefreshAfterSave(bool treeImages);
   bool ConfirmSaveBeforeMachineCopy();
-  void ShowMachineSaveError(WORD result);
+  bool ShowMachineSaveError(WORD result);
+  void MarkOpenShareRequests(const CAdrData& saved);
   void ShowChangedBook(const CAdrData& before, std::initializer_list<NodeKind> showing, NodeKind target);
   void BindEditCommands();
   void RefreshViews();
@@ -223,4 +225,6 @@ class CQuillmateDoc : public wxEvtHandler {
   bool m_exitRequested = false;
   // Shown once the main window exists: why the PC-Fax book named at start-up was not opened.
   std::u16string m_startupMessage;
+  // The last Save All told the user about every part it could not save.
+  bool m_saveFailuresTold = true;
 };

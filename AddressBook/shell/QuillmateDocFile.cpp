@@ -159,15 +159,30 @@ WORD CQuillmateDoc::SaveMachine(CAdrData* book) {
 
 // A failed machine save: a write that succeeded but whose new state could not be turned
 // back into the book is not a failed write, and the user is told so.
-void CQuillmateDoc::ShowMachineSaveError(WORD result) {
+bool CQuillmateDoc::ShowMachineSaveError(WORD result) {
   if (result == ADRIO_ERR_CONVERT && m_io.LastUpdateWrote()) {
     AppMessageBox(LoadAppString(IDS_MACHINE_WRITTEN_NOT_READ_BACK), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
-    return;
+    return true;
   }
-  ShowSaveError(result);
+  return ShowSaveError(result) != FALSE;
+}
+
+// Inside the edit that reloads a saved machine book: a server whose folder share is still
+// to be made stays marked modified, and so does the machine book, so that the close
+// question asks and the next save tries the share again.
+void CQuillmateDoc::MarkOpenShareRequests(const CAdrData& saved) {
+  for (WORD id = 1; id <= ADR_MAX_AIOSERVER; ++id) {
+    if (!HasOpenShareRequest(saved, id)) continue;
+    CAdrMemberAioServer server;
+    CAdrShareData share;
+    saved.GetAioServer(id, &server, &share);
+    m_history.SetAioServer(&server, &share);
+    m_machineModified = TRUE;
+  }
 }
 
 void CQuillmateDoc::OnFileSaveAll() {
+  m_saveFailuresTold = true;
   if (m_connection.type == CONNECTION_OFFLINE || m_connection.type == CONNECTION_NONE) {
     OnFileSavePcFax();
     return;
@@ -181,12 +196,14 @@ void CQuillmateDoc::OnFileSaveAll() {
     m_pcFaxModified = FALSE;
   } else if (pcFax != ADRIO_CANCEL) {
     ShowMessage(IDS_CANNOT_WRITE_FILE);
+  } else {
+    m_saveFailuresTold = false;
   }
   const WORD machine = SaveMachine(&book);
   if (machine == ADRIO_OK) {
     m_machineModified = FALSE;
-  } else {
-    ShowMachineSaveError(machine);
+  } else if (!ShowMachineSaveError(machine)) {
+    m_saveFailuresTold = false;
   }
   if (pcFax != ADRIO_OK && !MachineSaved(machine)) return;
 
@@ -194,10 +211,12 @@ void CQuillmateDoc::OnFileSaveAll() {
     WORD mask = ADRBOOK_PCFAX;
     if (MachineSaved(machine)) {
       if (m_applyShareSettings) m_applyShareSettings(before);
+      KeepShareData(before, book);
       mask = machine == ADRIO_OK ? ADRBOOK_AIO : kMachineWithoutFax;
       if (pcFax == ADRIO_OK) mask |= ADRBOOK_PCFAX;
     }
     m_history.ReloadParts(&book, mask);
+    if (MachineSaved(machine)) MarkOpenShareRequests(book);
     m_history.EndEdit(nullptr);
     SaveAccountStore();
   }
@@ -217,6 +236,8 @@ void CQuillmateDoc::OnFileSavePcFax() {
     RefreshAfterSave(false);
   } else if (result != ADRIO_CANCEL) {
     ShowMessage(IDS_CANNOT_WRITE_FILE);
+  } else {
+    m_saveFailuresTold = false;
   }
 }
 
@@ -248,12 +269,14 @@ void CQuillmateDoc::OnFileSaveMachine() {
   if (m_history.BeginEdit()) {
     m_machineModified = FALSE;
     if (m_applyShareSettings) m_applyShareSettings(before);
+    KeepShareData(before, book);
     if (result == ADRIO_ERR_DELAYEDFAX) {
       ShowMessage(IDS_DELAYED_FAX_NOT_SAVED);
       m_history.ReloadParts(&book, kMachineWithoutFax);
     } else {
       m_history.ReloadParts(&book, ADRBOOK_AIO);
     }
+    MarkOpenShareRequests(book);
     m_history.EndEdit(nullptr);
     SaveAccountStore();
   }
@@ -269,7 +292,13 @@ BOOL CQuillmateDoc::QuerySaveOnClose() {
   // Yes saves both books (Save All asks for a file when the PC-Fax book has none); the
   // window closes only when nothing is left unsaved, so answering Yes loses nothing.
   OnFileSaveAll();
-  return IsAnyBookModified() ? FALSE : TRUE;
+  if (!IsAnyBookModified()) return TRUE;
+  // A part that could not be saved without a word (a cancelled dialog, a machine that
+  // cannot be reached): say why the window does not close.
+  if (!m_saveFailuresTold) {
+    AppMessageBox(LoadAppString(IDS_NOT_SAVED_WINDOW_STAYS_OPEN), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+  }
+  return FALSE;
 }
 
 // ---------------------------------------------------------------------------------------

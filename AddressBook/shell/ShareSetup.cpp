@@ -1,5 +1,8 @@
 #include "AddressBook/shell/ShareSetup.h"
 
+#include <utility>
+#include <vector>
+
 #include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
@@ -18,20 +21,46 @@ void ShowFailure(UINT message) { AppMessageBox(LoadAppString(message), qm::ui::M
 
 }  // namespace
 
+void KeepShareData(const CAdrData& before, CAdrData& saved) {
+  for (WORD id = kFirstServerId; id <= kLastServerId; ++id) {
+    CAdrMemberAioServer server;
+    CAdrShareData kept;
+    if (saved.GetAioServer(id, &server, &kept) != ADR_OK || kept.m_linkedServerId != 0) continue;
+    CAdrMemberAioServer old;
+    CAdrShareData share;
+    if (before.GetAioServer(id, &old, &share) != ADR_OK || share.m_linkedServerId == 0) continue;
+    if (ShareMatchesServer(&share, &server)) saved.SetAioServer(&server, &share);
+  }
+}
+
+bool HasOpenShareRequest(const CAdrData& book, WORD id) {
+  CAdrMemberAioServer server;
+  CAdrShareData share;
+  return book.GetAioServer(id, &server, &share) == ADR_OK && share.m_linkedServerId != 0 &&
+         share.m_shareRequested != 0 && share.m_shareCreated == 0;
+}
+
 void CShareSetup::ApplyShareSettings(CAdrHistory& history, CAdrData* book) {
   if (book == nullptr) return;
   CAdrArray<CAdrShareData*> list;
   history.GetShareList(&list);
+  std::vector<std::pair<CAdrMemberAioServer, CAdrShareData>> failed;
   for (WORD id = kFirstServerId; id <= kLastServerId; ++id) {
     CAdrMemberAioServer server;
     CAdrShareData share;
     if (book->GetAioServer(id, &server, &share) != ADR_OK || share.m_linkedServerId == 0) continue;
-    if (SetupServerShare(&share) == 0) continue;
+    if (SetupServerShare(&share) == 0) {
+      failed.emplace_back(server, share);
+      continue;
+    }
     book->SetAioServer(&server, &share);
     list.Add(new CAdrShareData(share));
   }
   history.SetShareList(&list);
   history.AttachShares(book);
+  // The share list holds only shares that were made: linking it leaves the servers whose
+  // share failed without share data, yet their request stands for the next save.
+  for (const auto& [server, share] : failed) book->SetAioServer(&server, &share);
 }
 
 int CShareSetup::SetupServerShare(CAdrShareData* share) {

@@ -15,6 +15,13 @@ class CAdrData;
 class CAdrHistory;
 class CAdrShareData;
 
+// A save puts the machine's answer in place of the servers, and the machine keeps no share
+// data: each server of `saved` that is still the destination it was in `before` takes the
+// share data it had there.
+void KeepShareData(const CAdrData& before, CAdrData& saved);
+// The share data of server `id` of `book` asks for a folder share that is not made yet.
+bool HasOpenShareRequest(const CAdrData& book, WORD id);
+
 class CShareSetup {
  public:
   // The document's scan-service account, its choice of the helper and its helper slot.
@@ -23,7 +30,8 @@ class CShareSetup {
 
   // Sets up the share data of the servers 1 to 32 of `book` (a copy taken before the
   // save), stores what succeeded back into `book` and appends it to the history's share
-  // list. A null book does nothing.
+  // list. A server whose set-up failed keeps its share data, request included, in `book`.
+  // A null book does nothing.
   void ApplyShareSettings(CAdrHistory& history, CAdrData* book);
   // 1 done or nothing to do, 0 the share was not made (or no share data was given).
   int SetupServerShare(CAdrShareData* share);

@@ -301,6 +301,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_PCFAX_READ_TOO_MANY, u"The file holds more entries or groups than a PC Fax Address Book can hold."},
     {IDS_PCFAX_READ_OTHER, u"Error code: 0x%08X"},
     {IDS_PCFAX_DEFAULT_OPENED, u"The default PC Fax Address Book is opened instead:\n%s"},
+    {IDS_NOT_SAVED_WINDOW_STAYS_OPEN,
+     u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost."},
 };
 
 // The About dialog shows the product version with its commas turned into points.

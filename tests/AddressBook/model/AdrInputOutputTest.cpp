@@ -55,6 +55,13 @@ TEST(BridgeResults, MapResult) {
       {ABIF_OK, ADRIO_ERR_WRITE},
       {ABIF_ERR_FAILED, ADRIO_ERR_WRITE},
       {2, ADRIO_ERR_WRITE},
+      // The machine's "address book in use" answer to a command, with or without flags and class.
+      {ABIF_DEVICE_ERROR | 0x83u, ADRIO_ERR_INUSE},
+      {ABIF_DEVICE_ERROR | 0x050583u, ADRIO_ERR_INUSE},
+      // Other device errors keep the caller's default, as does 0x83 outside a device error.
+      {ABIF_DEVICE_ERROR | 0x86u, ADRIO_ERR_WRITE},
+      {ABIF_DEVICE_ERROR | 0x08u, ADRIO_ERR_WRITE},
+      {0x83u, ADRIO_ERR_WRITE},
   };
   for (const Case& c : cases) EXPECT_EQ(CAdrInputOutput::MapResult(ADRIO_ERR_WRITE, c.status), c.expected) << c.status;
 }

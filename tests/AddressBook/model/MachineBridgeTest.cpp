@@ -136,3 +136,21 @@ TEST_F(MachineBridgeTest, SaveRefusedForDelayedFaxShowsTheMachinesState) {
   EXPECT_TRUE(book.IsEqualAioContact(&machineState));
   EXPECT_TRUE(io.HasMachineHandle());
 }
+
+TEST_F(MachineBridgeTest, BookInUseDuringAReadIsReportedAsSuch) {
+  // Whichever command of the read the machine answers with "address book in use", the
+  // read fails with the in-use result and leaves the book as it was.
+  for (const char* command : {"lock-state", "read-spec", "read-contacts", "read-servers", "read-body"}) {
+    SCOPED_TRACE(command);
+    bridgetest::SimulatedMachine machine(kMachineBook);
+    ASSERT_TRUE(machine.Running());
+    ASSERT_EQ(machine.Control(std::string("fault status=0x83 count=always cmd=") + command), "ok");
+    CAdrInputOutput io;
+    io.SetDestinationDevice(kNetwork, machine.Address());
+    CAdrData book = BookWithMine();
+    EXPECT_EQ(io.ReadMachineBook(&book), ADRIO_ERR_INUSE);
+    EXPECT_EQ(book.Exists(7, ADRKIND_AIOCONTACT), ADR_OK);
+    EXPECT_EQ(book.Exists(2, ADRKIND_AIOCONTACT), ADR_ERR_NOTFOUND);
+    EXPECT_FALSE(io.HasMachineHandle());
+  }
+}

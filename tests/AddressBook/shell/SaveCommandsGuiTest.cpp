@@ -4,6 +4,7 @@
 // a write that cannot be read back keep the changes and say why; the question when the
 // window closes with changes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/app.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/EasySettingClient.h"
+#include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/resources/Resource.h"
@@ -22,7 +25,10 @@
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/AppProfile.h"
 #include "AddressBook/shell/QuillmateDoc.h"
+#include "AddressBook/views/QmtTreeView.h"
 #include "FileCommandsFixture.h"
+#include "ShellTestSupport.h"
+#include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/base/Text.h"
 #include "support/MessageAnswers.h"
 #include "support/Screenshot.h"
@@ -271,4 +277,189 @@ TEST_F(FileCommandsTest, MachineWrittenButNotReadableAfterwardsStaysModified) {
   EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
   EXPECT_TRUE(Doc().m_machineModified);
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+}
+
+TEST_F(FileCommandsTest, CheckForUpdatesWhileTheMachineBookIsInUseSaysSo) {
+  StartOnMachine();
+  RenameContact(1, u"Renamed Contact");
+  ASSERT_EQ(m_machine->Control("fault status=0x83 count=always cmd=read-contacts"), "ok");
+  ASSERT_TRUE(CommandEnabled(ID_FILE_CHECK_UPDATE));
+
+  // Yes to dropping the changes, then the read meets the busy book.
+  qmtest::MessageAnswers messages({wxID_YES});
+  RunCommand(ID_FILE_CHECK_UPDATE);
+  // The read's failure is told once, as the machine's book in use.
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[0], u"Do you want to cancel changes and retrieve updated machine information?");
+  EXPECT_EQ(messages.Texts()[1],
+            u"Cannot save some of the data because Address Book is being used by the machine.\nTo save all data, "
+            u"check that the machine is not in use and try again.");
+  // The book shown keeps the user's change.
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+  EXPECT_TRUE(Doc().m_machineModified);
+}
+
+TEST_F(FileCommandsTest, YesWhileTheMachineIsGoneSaysWhyTheWindowStaysOpen) {
+  StartOnMachine();
+  // The connect caution would stand in for the read's failure here: it is hidden.
+  CUserInfo settings;
+  UserConfig config;
+  ASSERT_TRUE(settings.GetConfig(config));
+  config.flags |= CONFIG_FLAG_HIDE_CONNECT_CAUTION;
+  ASSERT_TRUE(settings.SetConfig(config));
+  RenameContact(1, u"Renamed Contact");
+  m_machine.reset();  // the machine can no longer be reached
+  {
+    // Yes to dropping the changes; the read then fails and says so.
+    qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
+    RunCommand(ID_FILE_CHECK_UPDATE);
+    ASSERT_GE(messages.Texts().size(), 1u);
+  }
+  ASSERT_FALSE(Doc().m_machineAvailable);
+
+  qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
+  EXPECT_FALSE(Frame().Close(false));
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[0], u"Address Book has been updated. \nDo you want to save changes?");
+  EXPECT_EQ(messages.Texts()[1],
+            u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost.");
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsRecordModified(1, 2));
+}
+
+TEST_F(FileCommandsTest, YesWithTheFileDialogCancelledSaysWhyTheWindowStaysOpen) {
+  StartOffline();
+  AddPcFaxEntry(5, u"Unsaved Entry");
+  Doc().m_pcFaxPath.clear();
+  m_services.PushFile(std::nullopt);
+
+  qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
+  EXPECT_FALSE(Frame().Close(false));
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[1],
+            u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost.");
+  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_EQ(m_services.Choices().size(), 1u);
+}
+
+namespace {
+
+// The scan-folder helper on the in-memory back end for one test: the program asks the
+// stand-in helper, which changes a state file that the program's own checks read.
+class ScopedShareHelper {
+ public:
+  explicit ScopedShareHelper(const fs::path& state) : m_view(state) {
+    SetShareBackend(&m_view);
+    SetEasySettingCommand({QM_UTIL_MEMORY, state.string(), std::to_string(getuid())});
+  }
+  ~ScopedShareHelper() {
+    SetEasySettingCommand({});
+    SetShareBackend(nullptr);
+  }
+
+ private:
+  shelltest::StateFileBackend m_view;
+};
+
+}  // namespace
+
+TEST_F(FileCommandsTest, AFailedFolderShareIsKeptAndMadeAtTheNextSave) {
+  qm::test::TempDir dir{"qmsaveshare-"};
+  const fs::path state = dir.path() / "accounts.state";
+  const fs::path scans = dir.path() / "Scans";
+  fs::create_directories(scans);
+  qm::accounts::MemoryAccountBackend accounts;
+  accounts.AddExistingUser({"alice", 1001, "Alice", false});
+  qm::accounts::MemoryAccountBackend refusing = accounts;
+  refusing.AddFailure(qm::accounts::MemoryAccountBackend::Operation::AddShare);
+  const auto shareOwner = [&state] {
+    qm::accounts::MemoryAccountBackend now;
+    EXPECT_TRUE(now.LoadFromFile(state));
+    return now.ShareUserOf("SCANS$");
+  };
+  ScopedShareHelper helper(state);
+  for (const UINT command : {ID_FILE_SAVE_ALL, ID_FILE_SAVE_MACHINE}) {
+    SCOPED_TRACE(command == ID_FILE_SAVE_ALL ? "Save All" : "Save Machine Address Book");
+    ASSERT_TRUE(refusing.SaveToFile(state));
+    StartOnMachine();
+    ASSERT_TRUE(CommandEnabled(command));
+
+    // A new scan destination with its folder share asked for, as the scan-folder wizard
+    // leaves it for the save.
+    CAdrData shown;
+    ASSERT_TRUE(Doc().GetCurrentBook(shown));
+    const int free = shown.GetFreeId(ADRFREE_FIRST_GAP, ADRKIND_AIOSERVER);
+    ASSERT_GT(free, 0);
+    const WORD id = static_cast<WORD>(free);
+    CAdrMemberAioServer server;
+    server.SetId(id);
+    server.SetName(u"Scan to PC");
+    server.m_serverType = 1;
+    server.m_serverName = u"SCANPC";
+    server.m_shareName = u"SCANS$";
+    server.m_loginName = u"alice";
+    server.m_password = u"Pw12345";
+    server.m_path = u"in";
+    CAdrShareData request;
+    request.m_shareRequested = 1;
+    request.m_server = server.m_serverName;
+    request.m_shareName = server.m_shareName;
+    request.m_folder = qm::Utf8ToUtf16(scans.string());
+    request.m_path = server.m_path;
+    request.m_loginName = server.m_loginName;
+    request.m_password = server.m_password;
+    request.m_linkedServerId = id;
+    ASSERT_TRUE(Doc().m_history.BeginEdit());
+    Doc().m_history.SetAioServer(&server, &request);
+    ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
+    Doc().m_machineModified = TRUE;
+
+    const auto shareOfServer = [&] {
+      CAdrData book;
+      EXPECT_TRUE(Doc().GetCurrentBook(book));
+      CAdrMemberAioServer stored;
+      CAdrShareData share;
+      EXPECT_EQ(book.GetAioServer(id, &stored, &share), ADR_OK);
+      return share;
+    };
+
+    // The helper refuses the share: the server is on the machine, its request stays.
+    {
+      qmtest::MessageAnswers messages({wxID_OK});
+      RunCommand(command);
+      EXPECT_EQ(messages.Texts(), std::vector<std::u16string>{u"Unable to share the folder."});
+    }
+    EXPECT_NE(m_machine->Control("dump").find("SCANS$"), std::string::npos);
+    EXPECT_EQ(shareOwner(), "");
+    CAdrShareData kept = shareOfServer();
+    EXPECT_EQ(kept.m_linkedServerId, id);
+    EXPECT_EQ(kept.m_shareRequested, 1);
+    EXPECT_EQ(kept.m_shareCreated, 0);
+    EXPECT_EQ(kept.m_folder, request.m_folder);
+    EXPECT_TRUE(Doc().IsRecordModified(id, 3));
+    EXPECT_TRUE(Doc().m_machineModified);
+    // The server list shows the destination still waiting for its share as modified.
+    Frame().m_pTreeView->SelectNode(NODE_SERVER);
+    Pump();
+    EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_share_pending"));
+
+    // The helper may share now (it reads its state when it starts, so the running one
+    // ends): the next save makes the share.
+    ASSERT_TRUE(accounts.SaveToFile(state));
+    ReleaseEasySetting(&Doc().m_easySetting);
+    {
+      qmtest::MessageAnswers messages;
+      RunCommand(command);
+      EXPECT_TRUE(messages.Texts().empty());
+    }
+    EXPECT_EQ(shareOwner(), "alice");
+    const CAdrShareData made = shareOfServer();
+    EXPECT_EQ(made.m_linkedServerId, id);
+    EXPECT_EQ(made.m_shareCreated, 1);
+    EXPECT_NE(made.m_shareIndex, 0);
+    EXPECT_FALSE(Doc().IsRecordModified(id, 3));
+    EXPECT_FALSE(Doc().m_machineModified);
+    Stop();
+  }
 }

@@ -14,6 +14,7 @@
 #include "AddressBook/dialogs/EasySettingClient.h"
 #include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
+#include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/ui/ScriptedUiServices.h"
@@ -202,6 +203,83 @@ TEST_F(ShareSetupTest, AFailedShareIsShownOnceAndAskedForAgainNextTime) {
   EXPECT_EQ(share.m_shareRequested, 1);
   EXPECT_EQ(share.m_shareCreated, 0);
   EXPECT_EQ(State().ShareUserOf("SCAN_OK$"), "alice");
+}
+
+TEST_F(ShareSetupTest, AFailedRequestStaysOnItsServerWhenTheShareListIsLinked) {
+  // As at a save: the set-up runs inside an open edit, where linking the share list
+  // rewrites every server's share data.
+  start.AddExistingShare({"TAKEN$", "/srv/elsewhere", "", true}, "alice");
+  Write(start);
+  CAdrData book;
+  AddServer(book, 1, u"TAKEN$", u"alice", qm::Utf8ToUtf16(folder), 1, 0);
+  AddServer(book, 2, u"SCAN_OK$", u"alice", qm::Utf8ToUtf16(folder), 1, 0);
+  CAdrHistory history;
+  ASSERT_TRUE(history.BeginEdit());
+  Make().ApplyShareSettings(history, &book);
+
+  CAdrMemberAioServer server;
+  CAdrShareData failed;
+  ASSERT_EQ(book.GetAioServer(1, &server, &failed), 0);
+  EXPECT_EQ(failed.m_linkedServerId, 1);
+  EXPECT_EQ(failed.m_shareRequested, 1);
+  EXPECT_EQ(failed.m_shareCreated, 0);
+  EXPECT_EQ(failed.m_folder, qm::Utf8ToUtf16(folder));
+  EXPECT_TRUE(HasOpenShareRequest(book, 1));
+  CAdrShareData made;
+  ASSERT_EQ(book.GetAioServer(2, &server, &made), 0);
+  EXPECT_EQ(made.m_shareCreated, 1);
+  EXPECT_EQ(made.m_shareIndex, 1);
+  EXPECT_FALSE(HasOpenShareRequest(book, 2));
+}
+
+TEST(KeepShareData, ServersThatAreStillTheSameDestinationKeepTheirShareData) {
+  CAdrData before;
+  const auto add = [](CAdrData& book, WORD id, const std::u16string& shareName, const CAdrShareData* share) {
+    CAdrMemberAioServer server;
+    server.SetId(id);
+    server.SetName(u"Scans");
+    server.m_shareName = shareName;
+    server.m_loginName = u"QV_scan";
+    server.m_password = u"Pw";
+    server.m_path = u"in";
+    book.SetAioServer(&server, share);
+  };
+  CAdrShareData share;
+  share.m_shareRequested = 1;
+  share.m_shareName = u"SCAN$";
+  share.m_loginName = u"QV_scan";
+  share.m_password = u"Pw";
+  share.m_path = u"in";
+  for (WORD id : {1, 2, 3, 4}) {
+    share.m_linkedServerId = id;
+    add(before, id, u"SCAN$", &share);
+  }
+  add(before, 5, u"SCAN$", nullptr);
+
+  // The machine's answer: no share data anywhere.
+  CAdrData saved;
+  add(saved, 1, u"SCAN$", nullptr);   // unchanged
+  add(saved, 2, u"OTHER$", nullptr);  // changed on the machine meanwhile
+  add(saved, 5, u"SCAN$", nullptr);   // never had share data
+  CAdrShareData own = share;
+  own.m_linkedServerId = 4;
+  own.m_shareCreated = 1;
+  add(saved, 4, u"SCAN$", &own);      // has share data of its own already
+  KeepShareData(before, saved);
+
+  const struct {
+    WORD id;
+    bool linked;
+    bool open;
+  } cases[] = {{1, true, true}, {2, false, false}, {4, true, false}, {5, false, false}};
+  for (const auto& c : cases) {
+    CAdrMemberAioServer server;
+    CAdrShareData kept;
+    ASSERT_EQ(saved.GetAioServer(c.id, &server, &kept), 0) << c.id;
+    EXPECT_EQ(kept.m_linkedServerId != 0, c.linked) << c.id;
+    EXPECT_EQ(HasOpenShareRequest(saved, c.id), c.open) << c.id;
+  }
+  EXPECT_EQ(saved.Exists(3, ADRKIND_AIOSERVER), ADR_ERR_NOTFOUND) << "a server gone from the machine stays gone";
 }
 
 TEST_F(ShareSetupTest, ARefusedUserShowsTheUserMessage) {
