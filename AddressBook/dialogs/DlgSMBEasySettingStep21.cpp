@@ -6,6 +6,7 @@
 #include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 
 namespace {
@@ -58,17 +59,44 @@ void CDlgSMBEasySettingStep21::OnEnableEdit() {
 bool CDlgSMBEasySettingStep21::OnWizardNext() {
   if (!CheckInput()) return false;
   const std::u16string login = GetText(IDC_SCAN_LOGIN);
+  // What the set-up helper would refuse at save time is refused here, with the reason.
+  switch (RefusedScanLogin(login)) {
+    case ScanLoginRefusal::OwnAccount:
+      AppMessageBox(LoadAppString(IDS_SCAN_LOGIN_OWN_ACCOUNT), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+      FocusLogin();
+      return false;
+    case ScanLoginRefusal::SystemAccount:
+      AppMessageBox(qm::Format(LoadAppString(IDS_SCAN_LOGIN_SYSTEM_ACCOUNT), login),
+                    qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+      FocusLogin();
+      return false;
+    case ScanLoginRefusal::None:
+      break;
+  }
+  // A new account is made unless the person chooses an existing one below (again after
+  // going back and typing another name).
+  m_sheet.m_createAccount = 1;
   if (UserAccountExists(login) && !IsScanServiceUser(login)) {
     if (AppMessageBox(LoadAppString(IDS_USE_EXISTING_ACCOUNT), qm::ui::MB_YESNO | qm::ui::MB_ICONQUESTION) !=
         qm::ui::IDYES) {
       return false;
     }
     m_sheet.m_createAccount = 0;
+    // The helper gives an existing account no share password: say what it needs.
+    AppMessageBox(qm::Format(LoadAppString(IDS_SCAN_EXISTING_ACCOUNT_PASSWORD), login, login, login),
+                  qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
   }
   StoreAccount();
   SaveState(GetCheck(IDC_SCAN_ENABLE_EDIT) ? 1 : 0);
   m_sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
   return true;
+}
+
+void CDlgSMBEasySettingStep21::FocusLogin() {
+  if (auto* edit = FindControl<wxTextCtrl>(IDC_SCAN_LOGIN)) {
+    edit->SetFocus();
+    edit->SelectAll();
+  }
 }
 
 bool CDlgSMBEasySettingStep21::OnWizardBack() {

@@ -15,4 +15,6 @@ class CDlgSMBEasySettingStep21 : public CScanAccountPage {
  private:
   void SetEditable(bool editable);
   void OnEnableEdit();
+  // The login edit with the focus and its text selected, after a refusal.
+  void FocusLogin();
 };

@@ -46,6 +46,12 @@ BOOL UserAccountExists(std::u16string_view name);
 // language in force (exactly, letter case included).
 BOOL IsScanServiceUser(std::u16string_view user);
 
+// Why an existing account cannot be the scan account the set-up helper shares a folder
+// for: the person's own account, or one that is not a regular user (root, a system
+// account, nobody, a uid past the regular range). None for a name without an account.
+enum class ScanLoginRefusal { None, OwnAccount, SystemAccount };
+ScanLoginRefusal RefusedScanLogin(std::u16string_view login);
+
 // The shares of this PC as listed once (listing them runs the system's share tools, which
 // takes a while): a page that looks folders up as the person types keeps one list; nothing
 // when the shares cannot be listed.

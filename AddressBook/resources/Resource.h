@@ -221,6 +221,10 @@ inline constexpr UINT IDS_PCFAX_READ_TOO_MANY = 61744;
 inline constexpr UINT IDS_PCFAX_READ_OTHER = 61745;
 inline constexpr UINT IDS_PCFAX_DEFAULT_OPENED = 61746;
 inline constexpr UINT IDS_NOT_SAVED_WINDOW_STAYS_OPEN = 61737;
+// Scan accounts the set-up helper would refuse, and what an existing account needs.
+inline constexpr UINT IDS_SCAN_LOGIN_OWN_ACCOUNT = 61760;
+inline constexpr UINT IDS_SCAN_LOGIN_SYSTEM_ACCOUNT = 61761;
+inline constexpr UINT IDS_SCAN_EXISTING_ACCOUNT_PASSWORD = 61762;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 

@@ -303,6 +303,14 @@ constexpr StringEntry kStrings[] = {
     {IDS_PCFAX_DEFAULT_OPENED, u"The default PC Fax Address Book is opened instead:\n%s"},
     {IDS_NOT_SAVED_WINDOW_STAYS_OPEN,
      u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost."},
+    {IDS_SCAN_LOGIN_OWN_ACCOUNT,
+     u"Your own login name cannot be the scan account: the machine would log on as you.\nType another \"Login "
+     u"Name\"."},
+    {IDS_SCAN_LOGIN_SYSTEM_ACCOUNT,
+     u"%s is an account of the system and cannot be the scan account.\nType another \"Login Name\"."},
+    {IDS_SCAN_EXISTING_ACCOUNT_PASSWORD,
+     u"The machine will log on as %s with the password you typed.\nThis PC's file sharing must know that password "
+     u"for %s: if it does not, an administrator sets it with the command \"smbpasswd -a %s\"."},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -324,11 +324,17 @@ TEST_F(ScanFolderWizardTest, AnAccountTheProgramDidNotMakeIsUsedOnlyWhenTheUserS
               qmtest::Type(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"pw");
               answers.Answer(wxID_NO);
               answers.Answer(wxID_YES);
+              answers.Answer(wxID_OK);
               PressNext();
               EXPECT_EQ(answers.Last(),
                         u"The \"Login Name\" has already existed. Do you want to use this account for scan?");
               EXPECT_TRUE(OnPage(IDC_SCAN_ENABLE_EDIT)) << "No keeps the page";
               PressNext();
+              // The helper gives an existing account no share password: the person is told.
+              EXPECT_EQ(answers.Last(),
+                        u"The machine will log on as alice with the password you typed.\nThis PC's file sharing must "
+                        u"know that password for alice: if it does not, an administrator sets it with the command "
+                        u"\"smbpasswd -a alice\".");
             })
       .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
             [&] {
@@ -443,6 +449,60 @@ TEST_F(ScanFolderWizardTest, TypingAFolderListsTheSharesOnceAndComparesFolderNam
   });
   RunFromEditor(driver, State());
   SetShareBackend(&backend);
+}
+
+TEST_F(ScanFolderWizardTest, TheAccountPageRefusesWhatTheHelperRefusesAndANewNameAfterBackIsCreated) {
+  backend.AddExistingUser({"me", getuid(), "Me", false});
+  backend.AddExistingUser({"daemon", 1, "", false});
+  backend.AddExistingUser({"nobody", 65534, "", false});
+  backend.AddExistingUser({"farout", 4000000000u, "", false});
+  const struct {
+    const char16_t* login;
+    const char16_t* message;
+  } refused[] = {
+      {u"me", u"Your own login name cannot be the scan account: the machine would log on as you.\nType another "
+              u"\"Login Name\"."},
+      {u"daemon", u"daemon is an account of the system and cannot be the scan account.\nType another \"Login Name\"."},
+      {u"nobody", u"nobody is an account of the system and cannot be the scan account.\nType another \"Login Name\"."},
+      {u"farout", u"farout is an account of the system and cannot be the scan account.\nType another \"Login Name\"."},
+  };
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, true);
+              qmtest::Type(PageEdit(IDC_SCAN_PASSWORD), u"pw");
+              qmtest::Type(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"pw");
+              for (const auto& c : refused) {
+                PageEdit(IDC_SCAN_LOGIN).SetValue(qm::ui::ToWx(std::u16string(c.login)));
+                answers.Answer(wxID_OK);
+                PressNext();
+                EXPECT_EQ(answers.Last(), c.message);
+                EXPECT_TRUE(OnPage(IDC_SCAN_ENABLE_EDIT)) << "the page stays";
+                EXPECT_EQ(wxWindow::FindFocus(), &PageEdit(IDC_SCAN_LOGIN));
+              }
+              // An existing account chosen, then Back, then a new name: the new one is created.
+              PageEdit(IDC_SCAN_LOGIN).SetValue("alice");
+              answers.Answer(wxID_YES);
+              answers.Answer(wxID_OK);
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+            [&] { PressBack(); })
+      .Then("new account page again", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              PageEdit(IDC_SCAN_LOGIN).SetValue("QV_NEWNAME1");
+              PressNext();
+            })
+      .Then("confirmation again", [] { return OnPage(IDC_SCAN_SETTINGS); }, [&] { PressNext(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(share.m_loginName, u"QV_NEWNAME1");
+  EXPECT_EQ(share.m_createUser, 1) << "the new name is created at save time";
 }
 
 TEST_F(ScanFolderWizardTest, ANetworkPathNamesServerAndShare) {
