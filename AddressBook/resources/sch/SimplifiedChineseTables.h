@@ -1,0 +1,14 @@
+// The parts of the main program's Simplified Chinese resources, one per file of this folder;
+// SimplifiedChineseResources.cpp lists them together in the bundle's entry.
+#pragma once
+
+#include "platform/res/Resources.h"
+
+inline constexpr LANGID kSimplifiedChineseLanguage = 2052;
+
+// Menu bar, drop-down and context menus, accelerators.
+const qm::res::LanguageTables& QuillmateSimplifiedChineseMenus();
+// Dialog templates.
+const qm::res::LanguageTables& QuillmateSimplifiedChineseDialogs();
+// The program's icons, bitmaps and cursors, shared by every language.
+const qm::res::LanguageTables& QuillmateEnglishImages();
