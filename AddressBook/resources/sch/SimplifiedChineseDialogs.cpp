@@ -2,6 +2,7 @@
 // list views and record editors.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/sch/SimplifiedChineseTables.h"
+#include "IFDLL/resources/LibraryResources.h"
 #include "platform/ui/UiServices.h"
 
 namespace {
@@ -408,7 +409,7 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_SEARCH_CRITERIA, u"搜索条件", 0, 0, 233, 95, kDialog, 0, kFont, kPoints, kSearchCriteriaControls},
 };
 
-constexpr LanguageTables kTables{.language = kSimplifiedChineseLanguage, .dialogs = kDialogs};
+constexpr LanguageTables kTables{.language = kLangChineseSimplified, .dialogs = kDialogs};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Simplified Chinese menus and accelerators of the main program.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/sch/SimplifiedChineseTables.h"
+#include "IFDLL/resources/LibraryResources.h"
 
 namespace {
 
@@ -231,8 +232,7 @@ constexpr Accelerator kMainAccelerators[] = {
 
 constexpr AcceleratorTable kAccelerators[] = {{IDR_MAINFRAME, kMainAccelerators}};
 
-constexpr LanguageTables kTables{
-    .language = kSimplifiedChineseLanguage, .menus = kMenus, .accelerators = kAccelerators};
+constexpr LanguageTables kTables{.language = kLangChineseSimplified, .menus = kMenus, .accelerators = kAccelerators};
 
 }  // namespace
 

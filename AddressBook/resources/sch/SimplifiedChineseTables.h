@@ -4,11 +4,7 @@
 
 #include "platform/res/Resources.h"
 
-inline constexpr LANGID kSimplifiedChineseLanguage = 2052;
-
 // Menu bar, drop-down and context menus, accelerators.
 const qm::res::LanguageTables& QuillmateSimplifiedChineseMenus();
 // Dialog templates.
 const qm::res::LanguageTables& QuillmateSimplifiedChineseDialogs();
-// The program's icons, bitmaps and cursors, shared by every language.
-const qm::res::LanguageTables& QuillmateEnglishImages();

@@ -2,6 +2,7 @@
 // list views and record editors.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/tch/TraditionalChineseTables.h"
+#include "IFDLL/resources/LibraryResources.h"
 #include "platform/ui/UiServices.h"
 
 namespace {
@@ -408,7 +409,7 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_SEARCH_CRITERIA, u"搜尋準則", 0, 0, 233, 95, kDialog, 0, kFont, kPoints, kSearchCriteriaControls},
 };
 
-constexpr LanguageTables kTables{.language = kTraditionalChineseLanguage, .dialogs = kDialogs};
+constexpr LanguageTables kTables{.language = kLangChineseTraditional, .dialogs = kDialogs};
 
 }  // namespace
 

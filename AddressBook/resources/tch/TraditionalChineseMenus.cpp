@@ -1,6 +1,7 @@
 // Traditional Chinese menus and accelerators of the main program.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/tch/TraditionalChineseTables.h"
+#include "IFDLL/resources/LibraryResources.h"
 
 namespace {
 
@@ -231,8 +232,7 @@ constexpr Accelerator kMainAccelerators[] = {
 
 constexpr AcceleratorTable kAccelerators[] = {{IDR_MAINFRAME, kMainAccelerators}};
 
-constexpr LanguageTables kTables{
-    .language = kTraditionalChineseLanguage, .menus = kMenus, .accelerators = kAccelerators};
+constexpr LanguageTables kTables{.language = kLangChineseTraditional, .menus = kMenus, .accelerators = kAccelerators};
 
 }  // namespace
 

@@ -4,11 +4,7 @@
 
 #include "platform/res/Resources.h"
 
-inline constexpr LANGID kTraditionalChineseLanguage = 1028;
-
 // Menu bar, drop-down and context menus, accelerators.
 const qm::res::LanguageTables& QuillmateTraditionalChineseMenus();
 // Dialog templates.
 const qm::res::LanguageTables& QuillmateTraditionalChineseDialogs();
-// The program's icons, bitmaps and cursors, shared by every language.
-const qm::res::LanguageTables& QuillmateEnglishImages();

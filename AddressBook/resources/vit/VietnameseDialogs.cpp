@@ -2,6 +2,7 @@
 // list views and record editors.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/vit/VietnameseTables.h"
+#include "IFDLL/resources/LibraryResources.h"
 #include "platform/ui/UiServices.h"
 
 namespace {
@@ -426,7 +427,7 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_SEARCH_CRITERIA, u"Tiêu chí tìm kiếm", 0, 0, 233, 95, kDialog, 0, kFont, kPoints, kSearchCriteriaControls},
 };
 
-constexpr LanguageTables kTables{.language = kVietnameseLanguage, .dialogs = kDialogs};
+constexpr LanguageTables kTables{.language = kLangVietnamese, .dialogs = kDialogs};
 
 }  // namespace
 

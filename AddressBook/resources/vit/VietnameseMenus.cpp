@@ -1,6 +1,7 @@
 // Vietnamese menus and accelerators of the main program.
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/vit/VietnameseTables.h"
+#include "IFDLL/resources/LibraryResources.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ constexpr Accelerator kMainAccelerators[] = {
 
 constexpr AcceleratorTable kAccelerators[] = {{IDR_MAINFRAME, kMainAccelerators}};
 
-constexpr LanguageTables kTables{.language = kVietnameseLanguage, .menus = kMenus, .accelerators = kAccelerators};
+constexpr LanguageTables kTables{.language = kLangVietnamese, .menus = kMenus, .accelerators = kAccelerators};
 
 }  // namespace
 

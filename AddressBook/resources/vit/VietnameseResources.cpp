@@ -1,7 +1,11 @@
-// Vietnamese resources of the main program, built into the bundle QuillmateRes_vit.so: the string
-// table and the version information here, menus and dialogs in the files beside it.
+// Vietnamese resources of the main program, the bundle QuillmateRes_vit.so: the string table and
+// the version information here, menus and dialogs in the files beside it; the bundle's
+// entry lists them with the program's images. Names of settings, files and file types
+// stay as in English.
+#include "AddressBook/resources/LanguageBundle.h"
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/resources/vit/VietnameseTables.h"
+#include "IFDLL/resources/LibraryResources.h"
 
 namespace {
 
@@ -304,14 +308,13 @@ constexpr VersionInfo kVersions[] = {
     {VS_VERSION_INFO, {1, 0, 0, 0}, {1, 0, 0, 0}, kVersionStrings},
 };
 
-constexpr LanguageTables kTables{.language = kVietnameseLanguage, .strings = kStrings, .versions = kVersions};
+constexpr LanguageTables kTables{.language = kLangVietnamese, .strings = kStrings, .versions = kVersions};
 
-// Everything the bundle carries: the tables of this folder and the program's images.
 const LanguageTables kLanguages[] = {
     kTables,
     QuillmateVietnameseMenus(),
     QuillmateVietnameseDialogs(),
-    QuillmateEnglishImages(),
+    QuillmateImagesIn(kLangVietnamese),
 };
 
 }  // namespace

@@ -4,11 +4,7 @@
 
 #include "platform/res/Resources.h"
 
-inline constexpr LANGID kVietnameseLanguage = 1066;
-
 // Menu bar, drop-down and context menus, accelerators.
 const qm::res::LanguageTables& QuillmateVietnameseMenus();
 // Dialog templates.
 const qm::res::LanguageTables& QuillmateVietnameseDialogs();
-// The program's icons, bitmaps and cursors, shared by every language.
-const qm::res::LanguageTables& QuillmateEnglishImages();
