@@ -60,7 +60,7 @@ constexpr MenuItem kViewToolbar[] = {
 constexpr MenuItem kViewSort[] = {
     {ID_VIEW_SORT_TYPE, u"类型", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP, u"条目 / 组", MF_STRING},
-    {ID_VIEW_SORT_ID, u"ID", MF_STRING},
+    {ID_VIEW_SORT_ID, u"编号", MF_STRING},
     {ID_VIEW_SORT_NAME, u"名称", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP_INFO, u"条目 / 组信息", MF_STRING},
     {ID_VIEW_SORT_INDEX_KEY, u"索引键", MF_STRING},

@@ -60,7 +60,7 @@ constexpr MenuItem kViewToolbar[] = {
 constexpr MenuItem kViewSort[] = {
     {ID_VIEW_SORT_TYPE, u"類型", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP, u"項目 / 群組", MF_STRING},
-    {ID_VIEW_SORT_ID, u"ID", MF_STRING},
+    {ID_VIEW_SORT_ID, u"編號", MF_STRING},
     {ID_VIEW_SORT_NAME, u"名稱", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP_INFO, u"項目 / 群組資訊", MF_STRING},
     {ID_VIEW_SORT_INDEX_KEY, u"索引鍵", MF_STRING},

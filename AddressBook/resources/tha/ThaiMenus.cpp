@@ -60,7 +60,7 @@ constexpr MenuItem kViewToolbar[] = {
 constexpr MenuItem kViewSort[] = {
     {ID_VIEW_SORT_TYPE, u"ชนิด", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP, u"รายการเดี่ยว / กลุ่ม", MF_STRING},
-    {ID_VIEW_SORT_ID, u"ID", MF_STRING},
+    {ID_VIEW_SORT_ID, u"หมายเลข", MF_STRING},
     {ID_VIEW_SORT_NAME, u"ชื่อ", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP_INFO, u"ข้อมูลรายการเดี่ยว / กลุ่ม", MF_STRING},
     {ID_VIEW_SORT_INDEX_KEY, u"คีย์ดัชนี", MF_STRING},

@@ -60,7 +60,7 @@ constexpr MenuItem kViewToolbar[] = {
 constexpr MenuItem kViewSort[] = {
     {ID_VIEW_SORT_TYPE, u"Loại", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP, u"Mục / Nhóm", MF_STRING},
-    {ID_VIEW_SORT_ID, u"ID", MF_STRING},
+    {ID_VIEW_SORT_ID, u"Mã số", MF_STRING},
     {ID_VIEW_SORT_NAME, u"Tên", MF_STRING},
     {ID_VIEW_SORT_REGISTER_GROUP_INFO, u"Thông tin mục / nhóm", MF_STRING},
     {ID_VIEW_SORT_INDEX_KEY, u"Khóa chỉ mục", MF_STRING},
@@ -87,8 +87,8 @@ constexpr MenuItem kView[] = {
 };
 
 constexpr MenuItem kToolNewGroup[] = {
-    {ID_NEW_FAX_GROUP, u"&Fax...", MF_STRING},
-    {ID_NEW_EMAIL_GROUP, u"&Email...", MF_STRING},
+    {ID_NEW_FAX_GROUP, u"Nhóm &fax...", MF_STRING},
+    {ID_NEW_EMAIL_GROUP, u"Nhóm &email...", MF_STRING},
 };
 
 constexpr MenuItem kToolNewMachine[] = {
@@ -131,8 +131,8 @@ constexpr MenuItem kSaveItems[] = {
 };
 
 constexpr MenuItem kNewGroupItems[] = {
-    {ID_NEW_FAX_GROUP, u"&Fax...", MF_STRING},
-    {ID_NEW_EMAIL_GROUP, u"&Email...", MF_STRING},
+    {ID_NEW_FAX_GROUP, u"Nhóm &fax...", MF_STRING},
+    {ID_NEW_EMAIL_GROUP, u"Nhóm &email...", MF_STRING},
 };
 
 constexpr MenuItem kNewMachineItems[] = {
