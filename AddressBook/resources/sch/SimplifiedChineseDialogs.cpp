@@ -209,11 +209,11 @@ constexpr DialogControl kEmailMessageControls[] = {
 // right, the two move buttons between them. The labels' texts are set when it opens.
 constexpr DialogControl kMembershipControls[] = {
     {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 7, 175, 8, kLabel},
-    {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"List1", 7, 18, 175, 150, kList},
+    {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"列表1", 7, 18, 175, 150, kList},
     {IDC_MEMBERSHIP_ADD, u"BUTTON", u"添加(&A) >>", 190, 68, 60, 14, kButton},
     {IDC_MEMBERSHIP_DELETE, u"BUTTON", u"<< 删除(&D)", 190, 88, 60, 14, kButton},
     {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 7, 175, 8, kLabel},
-    {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"List2", 258, 18, 175, 150, kList},
+    {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"列表2", 258, 18, 175, 150, kList},
     {qm::ui::IDOK, u"BUTTON", u"确定", 269, 177, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 326, 177, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"帮助(&H)", 383, 177, 50, 14, kButton},
@@ -285,7 +285,7 @@ constexpr DialogControl kGroupConfirmControls[] = {
     {IDC_CONFIRM_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
     {IDC_CONFIRM_TEXT, u"STATIC", u"", 34, 7, 279, 18, kLabel},
     {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 27, 279, 8, kLabel},
-    {IDC_CONFIRM_LIST, u"SysListView32", u"List1", 7, 40, 306, 140, kList},
+    {IDC_CONFIRM_LIST, u"SysListView32", u"列表1", 7, 40, 306, 140, kList},
     {qm::ui::IDOK, u"BUTTON", u"确定", 149, 188, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 206, 188, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"帮助(&H)", 263, 188, 50, 14, kButton},

@@ -198,7 +198,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_COPY_NAME_NUMBERED, u"副本 (%d) - %s"},
     {IDS_INVALID_CHARS, u"%s 中含有无效字符。"},
     {IDS_RULE_PRINTABLE, u"只能使用字母数字字符 (a-z A-Z 0-9) 和符号。"},
-    {IDS_RULE_EMAIL, u"只能使用字母数字字符 (a-z A-Z 0-9) 和符号 (@ . ! # $ % & ' * + - / = ? ^ _ ` { | } ~)。"},
+    {IDS_RULE_EMAIL, u"只能使用字母数字字符 (a-z A-Z 0-9) 和以下符号 (@ . ! # $ % & ' * + - / = ? ^ _ ` { | } ~)."},
     {IDS_RULE_SERVER_NAME, u"只能使用字母数字字符和符号 (- . :)。"},
     {IDS_DISCARD_MACHINE_CHANGES, u"是否放弃更改并获取本机的最新信息？"},
     {IDS_SELECTABLE_REGISTERS, u"可选条目列表(&L):"},

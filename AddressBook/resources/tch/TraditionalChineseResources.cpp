@@ -198,7 +198,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_COPY_NAME_NUMBERED, u"複本 (%d) - %s"},
     {IDS_INVALID_CHARS, u"%s 中含有無效的字元。"},
     {IDS_RULE_PRINTABLE, u"只能使用英數字元 (a-z A-Z 0-9) 和符號。"},
-    {IDS_RULE_EMAIL, u"只能使用英數字元 (a-z A-Z 0-9) 和符號 (@ . ! # $ % & ' * + - / = ? ^ _ ` { | } ~)。"},
+    {IDS_RULE_EMAIL, u"只能使用英數字元 (a-z A-Z 0-9) 和下列符號 (@ . ! # $ % & ' * + - / = ? ^ _ ` { | } ~)."},
     {IDS_RULE_SERVER_NAME, u"只能使用英數字元和符號 (- . :)。"},
     {IDS_DISCARD_MACHINE_CHANGES, u"要捨棄變更並取得本機的最新資訊嗎？"},
     {IDS_SELECTABLE_REGISTERS, u"可選取的項目清單(&L):"},

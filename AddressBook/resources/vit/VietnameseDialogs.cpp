@@ -220,11 +220,11 @@ constexpr DialogControl kEmailMessageControls[] = {
 // right, the two move buttons between them. The labels' texts are set when it opens.
 constexpr DialogControl kMembershipControls[] = {
     {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 7, 175, 8, kLabel},
-    {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"List1", 7, 18, 175, 150, kList},
+    {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"Danh sách1", 7, 18, 175, 150, kList},
     {IDC_MEMBERSHIP_ADD, u"BUTTON", u"&Thêm >>", 190, 68, 60, 14, kButton},
     {IDC_MEMBERSHIP_DELETE, u"BUTTON", u"<< &Xóa", 190, 88, 60, 14, kButton},
     {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 7, 175, 8, kLabel},
-    {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"List2", 258, 18, 175, 150, kList},
+    {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"Danh sách2", 258, 18, 175, 150, kList},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 269, 177, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 326, 177, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 383, 177, 50, 14, kButton},
@@ -296,7 +296,7 @@ constexpr DialogControl kGroupConfirmControls[] = {
     {IDC_CONFIRM_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
     {IDC_CONFIRM_TEXT, u"STATIC", u"", 34, 7, 279, 18, kLabel},
     {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 27, 279, 8, kLabel},
-    {IDC_CONFIRM_LIST, u"SysListView32", u"List1", 7, 40, 306, 140, kList},
+    {IDC_CONFIRM_LIST, u"SysListView32", u"Danh sách1", 7, 40, 306, 140, kList},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 149, 188, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 206, 188, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 263, 188, 50, 14, kButton},
