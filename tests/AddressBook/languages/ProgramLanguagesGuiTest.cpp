@@ -184,12 +184,9 @@ class ProgramWindowLanguageTest : public viewgui::ProgramTest, public ::testing:
   ResourceModule m_module;
 };
 
-// A menu text as the menu shows it: without its mnemonic marker and accelerator.
-wxString Shown(const char16_t* text) {
-  std::u16string_view view(text);
-  view = view.substr(0, view.find(u'\t'));
-  return wxStripMenuCodes(ToWx(view), wxStrip_Mnemonics);
-}
+// A menu text as the menu reads it back: without its mnemonic (a Korean or Chinese "(&F)"
+// with it) and accelerator.
+wxString Shown(const char16_t* text) { return wxMenuItem::GetLabelText(ToWx(text)); }
 
 void ExpectMenuTexts(wxMenu& menu, std::span<const MenuItem> items, const std::string& where) {
   for (const MenuItem& item : items) {
@@ -262,9 +259,10 @@ TEST_P(ProgramWindowLanguageTest, MainWindowSpeaksTheInstalledLanguage) {
   SelectNode(NODE_CONTACT);
   const std::set<std::string> columnNames = [&] {
     std::set<std::string> names;
-    for (UINT id : {IDS_TYPE, IDS_REGISTER_GROUP, IDS_ID, IDS_NAME, IDS_REGISTER_GROUP_INFO, IDS_UPDATED_ON,
-                    IDS_FAX_NUMBER, IDS_EMAIL_ADDRESS, IDS_SERVER_TYPE, IDS_SERVER_NAME, IDS_SHARE_NAME, IDS_PATH,
-                    IDS_LOGIN_NAME, IDS_PORT_NUMBER, IDS_COMPANY, IDS_NOTE, IDS_INDEX_KEY, IDS_FAVORITE}) {
+    for (UINT id :
+         {IDS_TYPE, IDS_REGISTER_GROUP, IDS_ID, IDS_NAME, IDS_REGISTER_GROUP_INFO, IDS_UPDATED_ON, IDS_FAX_NUMBER,
+          IDS_EMAIL_ADDRESS, IDS_SERVER_TYPE, IDS_SERVER_NAME, IDS_SHARE_NAME, IDS_PATH, IDS_LOGIN_NAME,
+          IDS_PORT_NUMBER, IDS_COMPANY, IDS_NOTE, IDS_INDEX_KEY, IDS_FAVORITE, IDS_FAX_OR_EMAIL}) {
       names.insert(Utf8(String(id)));
     }
     return names;
@@ -274,7 +272,8 @@ TEST_P(ProgramWindowLanguageTest, MainWindowSpeaksTheInstalledLanguage) {
   for (const std::string& title : titles) EXPECT_TRUE(columnNames.contains(title)) << title;
   ASSERT_NE(Frame().GetStatusBar(), nullptr);
   const std::u16string entries = String(IDS_STATUS_ENTRIES);
-  EXPECT_TRUE(Frame().GetStatusBar()->GetStatusText(0).StartsWith(ToWx(entries.substr(0, entries.find(u'%')))));
+  EXPECT_TRUE(Frame().GetStatusBar()->GetStatusText(0).StartsWith(ToWx(entries.substr(0, entries.find(u'%')))))
+      << Frame().GetStatusBar()->GetStatusText(0);
 
   EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), wxString::Format("%s/MainFrame", language.code)));
 }
