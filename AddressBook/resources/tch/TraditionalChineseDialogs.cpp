@@ -64,10 +64,10 @@ constexpr DialogControl kConfigurationControls[] = {
 };
 
 constexpr DialogControl kSearchControls[] = {
-    {IDC_FIND_TEXT_LABEL, u"STATIC", u"索引(&I):", 7, 9, 62, 8, kLabel},
+    {IDC_FIND_TEXT_LABEL, u"STATIC", u"索引(&I):", 7, 8, 62, 10, kLabel},
     {IDC_FIND_TEXT, u"EDIT", u"", 72, 7, 134, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FIND_NEXT, u"BUTTON", u"下一個(&N)", 213, 7, 50, 14, kDefButton},
-    {IDC_FIND_OPTIONS_LABEL, u"STATIC", u"搜尋選項(&S):", 7, 29, 62, 8, kLabel},
+    {IDC_FIND_OPTIONS_LABEL, u"STATIC", u"搜尋選項(&S):", 7, 28, 62, 10, kLabel},
     {IDC_FIND_OPTIONS, u"COMBOBOX", u"", 72, 27, 134, 80, kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
     {IDC_FIND_DIRECTION, u"BUTTON", u"搜尋方向", 7, 46, 199, 30, kGroupBox},
     {IDC_FIND_UP, u"BUTTON", u"向上(&U)", 16, 59, 80, 10, kFirstRadio},
@@ -81,11 +81,11 @@ constexpr DialogControl kSearchControls[] = {
 // several selected items.
 constexpr DWORD kColumnList = kChild | WS_TABSTOP | WS_BORDER | LVS_LIST | LVS_SHOWSELALWAYS;
 constexpr DialogControl kDisplayItemConfigControls[] = {
-    {IDC_STATIC, u"STATIC", u"選取項目(&S)", 7, 7, 110, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"選取項目(&S)", 7, 6, 110, 10, kLabel},
     {IDC_COLUMNS_AVAILABLE, u"SysListView32", u"", 7, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
     {IDC_COLUMN_ADD, u"BUTTON", u"新增(&A) >>", 124, 58, 60, 14, kButton},
     {IDC_COLUMN_REMOVE, u"BUTTON", u"<< 刪除(&D)", 124, 80, 60, 14, kButton},
-    {IDC_STATIC, u"STATIC", u"要顯示的項目(&I)", 191, 7, 110, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"要顯示的項目(&I)", 191, 6, 110, 10, kLabel},
     {IDC_COLUMNS_SHOWN, u"SysListView32", u"", 191, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
     {IDC_COLUMN_UP, u"BUTTON", u"向上(&U)", 308, 58, 50, 14, kButton},
     {IDC_COLUMN_DOWN, u"BUTTON", u"下移(&W)", 308, 80, 50, 14, kButton},
@@ -132,7 +132,7 @@ constexpr DialogControl kConnectionTypeControls[] = {
 
 constexpr DialogControl kIpAddressControls[] = {
     {IDC_IP_TEXT, u"STATIC", u"若要選取本機，請輸入其 IP 位址，或從網路中搜尋。", 7, 7, 296, 18, kLabel},
-    {IDC_IP_ADDRESS_LABEL, u"STATIC", u"IP 位址(&A):", 7, 32, 60, 8, kLabel},
+    {IDC_IP_ADDRESS_LABEL, u"STATIC", u"IP 位址(&A):", 7, 31, 60, 10, kLabel},
     {IDC_IP_ADDRESS, u"EDIT", u"", 70, 30, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_IP_SEARCH_ALL, u"BUTTON", u"從網路搜尋所有本機(&S)", 7, 52, 220, 10, kCheck},
     {IDC_IP_FOUND_LIST, u"SysListView32", u"", 7, 66, 296, 96,
@@ -154,7 +154,7 @@ constexpr DialogControl kDistributionControls[] = {
      kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS},
     {IDC_DIST_SETTINGS_GROUP, u"BUTTON", u"設定", 7, 161, 346, 44, kGroupBox},
     {IDC_DIST_TICK_SELECTED, u"BUTTON", u"勾選選取的裝置(&T)", 16, 174, 150, 10, kCheck},
-    {IDC_DIST_PASSWORD_LABEL, u"STATIC", u"面板鎖定密碼(&P):", 16, 189, 90, 8, kLabel},
+    {IDC_DIST_PASSWORD_LABEL, u"STATIC", u"面板鎖定密碼(&P):", 16, 188, 90, 10, kLabel},
     {IDC_DIST_PASSWORD, u"EDIT", u"", 108, 187, 50, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
     {IDC_DIST_APPLY, u"BUTTON", u"套用(&A)", 296, 187, 50, 14, kButton},
     {IDC_DIST_SEND, u"BUTTON", u"將資料傳送到已勾選的裝置(&S)", 7, 211, 130, 14, kButton},
@@ -164,7 +164,7 @@ constexpr DialogControl kDistributionControls[] = {
 };
 
 constexpr DialogControl kDistAddAddressControls[] = {
-    {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"IP 位址(&A):", 7, 9, 50, 8, kLabel},
+    {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"IP 位址(&A):", 7, 8, 50, 10, kLabel},
     {IDC_DIST_NEW_ADDRESS, u"EDIT", u"", 60, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"確定", 103, 28, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 160, 28, 50, 14, kButton},
@@ -172,14 +172,14 @@ constexpr DialogControl kDistAddAddressControls[] = {
 
 // The spin button follows its edit, which it takes as buddy.
 constexpr DialogControl kSearchCriteriaControls[] = {
-    {IDC_SUBNET_LABEL, u"STATIC", u"子網路位址(&A):", 7, 9, 76, 8, kLabel},
+    {IDC_SUBNET_LABEL, u"STATIC", u"子網路位址(&A):", 7, 8, 76, 10, kLabel},
     {IDC_SUBNET, u"EDIT", u"", 86, 7, 140, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SEARCH_TIME_LABEL, u"STATIC", u"搜尋時間(&T):", 7, 30, 76, 8, kLabel},
+    {IDC_SEARCH_TIME_LABEL, u"STATIC", u"搜尋時間(&T):", 7, 29, 76, 10, kLabel},
     {IDC_SEARCH_TIME, u"EDIT", u"", 86, 28, 30, 14, kEdit | ES_NUMBER | ES_RIGHT, WS_EX_CLIENTEDGE},
     {IDC_SEARCH_TIME_SPIN, u"msctls_updown32", u"", 116, 28, 11, 14,
      kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
-    {IDC_SECONDS_LABEL, u"STATIC", u"秒", 131, 30, 60, 8, kLabel},
-    {IDC_COMMUNITY_LABEL, u"STATIC", u"社群名稱(&C):", 7, 51, 76, 8, kLabel},
+    {IDC_SECONDS_LABEL, u"STATIC", u"秒", 131, 29, 60, 10, kLabel},
+    {IDC_COMMUNITY_LABEL, u"STATIC", u"社群名稱(&C):", 7, 50, 76, 10, kLabel},
     {IDC_COMMUNITY, u"EDIT", u"", 86, 49, 140, 14, kEdit, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"確定", 62, 74, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 119, 74, 50, 14, kButton},
@@ -195,10 +195,10 @@ constexpr DWORD kTextBox = kChild | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_
 // Email Message Settings: the picture and its line, then subject and body.
 constexpr DialogControl kEmailMessageControls[] = {
     {IDC_EMAIL_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
-    {IDC_EMAIL_TEXT, u"STATIC", u"電子郵件的預設主旨和內文。", 34, 13, 194, 8, kLabel},
-    {IDC_EMAIL_SUBJECT_LABEL, u"STATIC", u"主旨(&S):", 7, 34, 221, 8, kLabel},
+    {IDC_EMAIL_TEXT, u"STATIC", u"電子郵件的預設主旨和內文。", 34, 12, 194, 10, kLabel},
+    {IDC_EMAIL_SUBJECT_LABEL, u"STATIC", u"主旨(&S):", 7, 33, 221, 10, kLabel},
     {IDC_EMAIL_SUBJECT, u"EDIT", u"", 7, 45, 221, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_EMAIL_BODY_LABEL, u"STATIC", u"郵件內文(&M):", 7, 65, 221, 8, kLabel},
+    {IDC_EMAIL_BODY_LABEL, u"STATIC", u"郵件內文(&M):", 7, 64, 221, 10, kLabel},
     {IDC_EMAIL_BODY, u"EDIT", u"", 7, 76, 221, 66, kTextBox, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"確定", 64, 150, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 121, 150, 50, 14, kButton},
@@ -208,11 +208,11 @@ constexpr DialogControl kEmailMessageControls[] = {
 // The membership chooser: the selectable entries on the left, the chosen ones on the
 // right, the two move buttons between them. The labels' texts are set when it opens.
 constexpr DialogControl kMembershipControls[] = {
-    {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 6, 175, 10, kLabel},
     {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"清單1", 7, 18, 175, 150, kList},
     {IDC_MEMBERSHIP_ADD, u"BUTTON", u"新增(&A) >>", 190, 68, 60, 14, kButton},
     {IDC_MEMBERSHIP_DELETE, u"BUTTON", u"<< 刪除(&D)", 190, 88, 60, 14, kButton},
-    {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 6, 175, 10, kLabel},
     {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"清單2", 258, 18, 175, 150, kList},
     {qm::ui::IDOK, u"BUTTON", u"確定", 269, 177, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 326, 177, 50, 14, kButton},
@@ -221,28 +221,28 @@ constexpr DialogControl kMembershipControls[] = {
 
 // The server destination editor; the caption is set when it opens.
 constexpr DialogControl kServerMemberControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"位址 ID(&A):", 7, 9, 100, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"位址 ID(&A):", 7, 8, 100, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 110, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&C)", 160, 9, 163, 10, kCheck},
-    {IDC_SERVER_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 30, 100, 8, kLabel},
+    {IDC_SERVER_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 29, 100, 10, kLabel},
     {IDC_SERVER_NAME, u"EDIT", u"", 110, 28, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_TYPE_LABEL, u"STATIC", u"伺服器類型(&S):", 7, 51, 100, 8, kLabel},
+    {IDC_SERVER_TYPE_LABEL, u"STATIC", u"伺服器類型(&S):", 7, 50, 100, 10, kLabel},
     {IDC_SERVER_SMB, u"BUTTON", u"電腦 (SMB)(&M)", 110, 51, 100, 10, kFirstRadio},
     {IDC_SERVER_FTP, u"BUTTON", u"伺服器 (FTP)(&V)", 215, 51, 100, 10, kRadio},
     {IDC_SERVER_WIZARD, u"BUTTON", u"電腦設定精靈(&W)...", 110, 66, 130, 14, kButton | WS_GROUP},
-    {IDC_SERVER_HOST_LABEL, u"STATIC", u"伺服器名稱 / IP 位址(&I):", 7, 91, 100, 8, kLabel},
+    {IDC_SERVER_HOST_LABEL, u"STATIC", u"伺服器名稱 / IP 位址(&I):", 7, 90, 100, 10, kLabel},
     {IDC_SERVER_HOST, u"EDIT", u"", 110, 89, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_SHARE_LABEL, u"STATIC", u"共用名稱(&R):", 7, 112, 100, 8, kLabel},
+    {IDC_SERVER_SHARE_LABEL, u"STATIC", u"共用名稱(&R):", 7, 111, 100, 10, kLabel},
     {IDC_SERVER_SHARE, u"EDIT", u"", 110, 110, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PATH_LABEL, u"STATIC", u"路徑(&P):", 7, 133, 100, 8, kLabel},
+    {IDC_SERVER_PATH_LABEL, u"STATIC", u"路徑(&P):", 7, 132, 100, 10, kLabel},
     {IDC_SERVER_PATH, u"EDIT", u"", 110, 131, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_LOGIN_LABEL, u"STATIC", u"登入名稱(&L):", 7, 154, 100, 8, kLabel},
+    {IDC_SERVER_LOGIN_LABEL, u"STATIC", u"登入名稱(&L):", 7, 153, 100, 10, kLabel},
     {IDC_SERVER_LOGIN, u"EDIT", u"", 110, 152, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PASSWORD_LABEL, u"STATIC", u"登入密碼(&D):", 7, 175, 100, 8, kLabel},
+    {IDC_SERVER_PASSWORD_LABEL, u"STATIC", u"登入密碼(&D):", 7, 174, 100, 10, kLabel},
     {IDC_SERVER_PASSWORD, u"EDIT", u"", 110, 173, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_CONFIRM_LABEL, u"STATIC", u"確認登入密碼(&F):", 7, 196, 100, 8, kLabel},
+    {IDC_SERVER_CONFIRM_LABEL, u"STATIC", u"確認登入密碼(&F):", 7, 195, 100, 10, kLabel},
     {IDC_SERVER_CONFIRM, u"EDIT", u"", 110, 194, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PORT_LABEL, u"STATIC", u"連接埠號碼(&T):", 7, 217, 100, 8, kLabel},
+    {IDC_SERVER_PORT_LABEL, u"STATIC", u"連接埠號碼(&T):", 7, 216, 100, 10, kLabel},
     {IDC_SERVER_PORT, u"EDIT", u"", 110, 215, 50, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SERVER_DEFAULT_PORT, u"BUTTON", u"使用預設連接埠號碼(&U)", 170, 217, 153, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"確定", 159, 250, 50, 14, kDefButton},
@@ -252,15 +252,15 @@ constexpr DialogControl kServerMemberControls[] = {
 
 // The PC-Fax entry editor; the caption is set when it opens.
 constexpr DialogControl kPcFaxMemberControls[] = {
-    {IDC_PCFAX_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 9, 70, 8, kLabel},
+    {IDC_PCFAX_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 8, 70, 10, kLabel},
     {IDC_PCFAX_NAME, u"EDIT", u"", 80, 7, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_FAX_LABEL, u"STATIC", u"傳真號碼(&F):", 7, 30, 70, 8, kLabel},
+    {IDC_PCFAX_FAX_LABEL, u"STATIC", u"傳真號碼(&F):", 7, 29, 70, 10, kLabel},
     {IDC_PCFAX_FAX, u"EDIT", u"", 80, 28, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_COMPANY_LABEL, u"STATIC", u"公司名稱(&C):", 7, 51, 70, 8, kLabel},
+    {IDC_PCFAX_COMPANY_LABEL, u"STATIC", u"公司名稱(&C):", 7, 50, 70, 10, kLabel},
     {IDC_PCFAX_COMPANY, u"EDIT", u"", 80, 49, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_NOTE_LABEL, u"STATIC", u"附註(&T):", 7, 72, 70, 8, kLabel},
+    {IDC_PCFAX_NOTE_LABEL, u"STATIC", u"附註(&T):", 7, 71, 70, 10, kLabel},
     {IDC_PCFAX_NOTE, u"EDIT", u"", 80, 70, 244, 50, kTextBox, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"此項目所屬的群組(&O):", 7, 129, 200, 8, kLabel},
+    {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"此項目所屬的群組(&O):", 7, 128, 200, 10, kLabel},
     {IDC_PCFAX_GROUPS, u"SysListView32", u"", 7, 140, 317, 72, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"所屬群組(&M)...", 7, 217, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 160, 239, 50, 14, kDefButton},
@@ -270,9 +270,9 @@ constexpr DialogControl kPcFaxMemberControls[] = {
 
 // The PC-Fax group editor; the caption is set when it opens.
 constexpr DialogControl kPcFaxGroupControls[] = {
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 9, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 8, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 7, 243, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 28, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 27, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 39, 316, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"所屬群組(&M)...", 7, 144, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 159, 162, 50, 14, kDefButton},
@@ -284,7 +284,7 @@ constexpr DialogControl kPcFaxGroupControls[] = {
 constexpr DialogControl kGroupConfirmControls[] = {
     {IDC_CONFIRM_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
     {IDC_CONFIRM_TEXT, u"STATIC", u"", 34, 7, 279, 18, kLabel},
-    {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 27, 279, 8, kLabel},
+    {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 26, 279, 10, kLabel},
     {IDC_CONFIRM_LIST, u"SysListView32", u"清單1", 7, 40, 306, 140, kList},
     {qm::ui::IDOK, u"BUTTON", u"確定", 149, 188, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 206, 188, 50, 14, kButton},
@@ -294,15 +294,15 @@ constexpr DialogControl kGroupConfirmControls[] = {
 // The machine fax and e-mail group editors, alike but for a label; the caption is set
 // when they open.
 constexpr DialogControl kFaxGroupControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"群組 ID(&G):", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"群組 ID(&G):", 7, 8, 70, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&N)", 130, 9, 133, 10, kCheck},
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 29, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D):", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D):", 7, 50, 70, 10, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"常用(&V)", 80, 68, 100, 10, kCheck},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"所屬群組(&M)...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 99, 224, 50, 14, kDefButton},
@@ -310,15 +310,15 @@ constexpr DialogControl kFaxGroupControls[] = {
     {IDC_DLG_HELP, u"BUTTON", u"說明(&H)", 213, 224, 50, 14, kButton},
 };
 constexpr DialogControl kEmailGroupControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"群組 ID(&G):", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"群組 ID(&G):", 7, 8, 70, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&N)", 130, 9, 133, 10, kCheck},
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 29, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D)", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D)", 7, 50, 70, 10, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"常用(&V)", 80, 68, 100, 10, kCheck},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"所屬群組(&M)...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 99, 224, 50, 14, kDefButton},
@@ -328,16 +328,16 @@ constexpr DialogControl kEmailGroupControls[] = {
 
 // The contact editor; the caption is set when it opens.
 constexpr DialogControl kContactMemberControls[] = {
-    {IDC_CONTACT_ID_LABEL, u"STATIC", u"ID(&I):", 7, 9, 70, 8, kLabel},
+    {IDC_CONTACT_ID_LABEL, u"STATIC", u"ID(&I):", 7, 8, 70, 10, kLabel},
     {IDC_CONTACT_ID, u"EDIT", u"", 80, 7, 40, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&C)", 130, 9, 123, 10, kCheck},
-    {IDC_CONTACT_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 30, 70, 8, kLabel},
+    {IDC_CONTACT_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 29, 70, 10, kLabel},
     {IDC_CONTACT_NAME, u"EDIT", u"", 80, 28, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D):", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D):", 7, 50, 70, 10, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_CONTACT_EMAIL_LABEL, u"STATIC", u"電子郵件地址(&E):", 7, 72, 70, 8, kLabel},
+    {IDC_CONTACT_EMAIL_LABEL, u"STATIC", u"電子郵件地址(&E):", 7, 71, 70, 10, kLabel},
     {IDC_CONTACT_EMAIL, u"EDIT", u"", 80, 70, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_CONTACT_FAX_LABEL, u"STATIC", u"傳真號碼(&F):", 7, 93, 70, 8, kLabel},
+    {IDC_CONTACT_FAX_LABEL, u"STATIC", u"傳真號碼(&F):", 7, 92, 70, 10, kLabel},
     {IDC_CONTACT_FAX, u"EDIT", u"", 80, 91, 173, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"常用(&V)", 80, 112, 100, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"確定", 89, 135, 50, 14, kDefButton},
@@ -348,36 +348,36 @@ constexpr DialogControl kContactMemberControls[] = {
 // The scan-folder wizard's pages; the wizard shows each page's title and subtitle above it.
 constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
 constexpr DialogControl kScanFolderControls[] = {
-    {IDC_STATIC, u"STATIC", u"儲存資料夾(&S):", 7, 9, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"儲存資料夾(&S):", 7, 8, 80, 10, kLabel},
     {IDC_SCAN_SAVE_IN, u"EDIT", u"", 90, 7, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SAVE_IN, u"BUTTON", u"瀏覽(&W)...", 255, 7, 50, 14, kButton},
     {IDC_SCAN_USE_SHARED, u"BUTTON", u"使用網路共用資料夾作為儲存資料夾(&U)。", 7, 30, 298, 10, kCheck},
-    {IDC_STATIC, u"STATIC", u"共用資料夾(&F):", 7, 50, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"共用資料夾(&F):", 7, 49, 80, 10, kLabel},
     {IDC_SCAN_SHARED_FOLDER, u"EDIT", u"", 90, 48, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SHARED, u"BUTTON", u"瀏覽(&R)...", 255, 48, 50, 14, kButton},
     {IDC_SCAN_AUTO_SHARE, u"BUTTON", u"自動共用(&A):", 7, 71, 80, 10, kCheck},
-    {IDC_STATIC, u"STATIC", u"共用名稱(&H):", 7, 91, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"共用名稱(&H):", 7, 90, 80, 10, kLabel},
     {IDC_SCAN_SHARE_NAME, u"EDIT", u"", 90, 89, 160, 14, kEdit, WS_EX_CLIENTEDGE},
 };
 constexpr DialogControl kScanNewAccountControls[] = {
-    {IDC_STATIC, u"STATIC", u"登入名稱(&L):", 7, 9, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"登入名稱(&L):", 7, 8, 100, 10, kLabel},
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"登入密碼(&P):", 7, 30, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"登入密碼(&P):", 7, 29, 100, 10, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"確認登入密碼(&A):", 7, 51, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"確認登入密碼(&A):", 7, 50, 100, 10, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_ENABLE_EDIT, u"BUTTON", u"允許編輯(&E)", 110, 70, 150, 10, kCheck},
 };
 constexpr DialogControl kScanAccountControls[] = {
-    {IDC_STATIC, u"STATIC", u"登入名稱(&L):", 7, 9, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"登入名稱(&L):", 7, 8, 100, 10, kLabel},
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"登入密碼(&P):", 7, 30, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"登入密碼(&P):", 7, 29, 100, 10, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"確認登入密碼(&A):", 7, 51, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"確認登入密碼(&A):", 7, 50, 100, 10, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
 };
 constexpr DialogControl kScanConfirmControls[] = {
-    {IDC_SCAN_SETTINGS_LABEL, u"STATIC", u"設定：", 7, 7, 100, 8, kLabel},
+    {IDC_SCAN_SETTINGS_LABEL, u"STATIC", u"設定：", 7, 6, 100, 10, kLabel},
     {IDC_SCAN_SETTINGS, u"SysListView32", u"", 7, 18, 298, 110, kList},
 };
 

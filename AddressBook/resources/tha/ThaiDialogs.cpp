@@ -64,10 +64,10 @@ constexpr DialogControl kConfigurationControls[] = {
 };
 
 constexpr DialogControl kSearchControls[] = {
-    {IDC_FIND_TEXT_LABEL, u"STATIC", u"&ดัชนี:", 7, 9, 62, 8, kLabel},
+    {IDC_FIND_TEXT_LABEL, u"STATIC", u"&ดัชนี:", 7, 8, 62, 11, kLabel},
     {IDC_FIND_TEXT, u"EDIT", u"", 72, 7, 134, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FIND_NEXT, u"BUTTON", u"&ถัดไป", 213, 7, 50, 14, kDefButton},
-    {IDC_FIND_OPTIONS_LABEL, u"STATIC", u"&ตัวเลือกการค้นหา:", 7, 29, 62, 8, kLabel},
+    {IDC_FIND_OPTIONS_LABEL, u"STATIC", u"&ตัวเลือกการค้นหา:", 7, 28, 62, 11, kLabel},
     {IDC_FIND_OPTIONS, u"COMBOBOX", u"", 72, 27, 134, 80, kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
     {IDC_FIND_DIRECTION, u"BUTTON", u"ทิศทางการค้นหา", 7, 46, 199, 30, kGroupBox},
     {IDC_FIND_UP, u"BUTTON", u"&ขึ้น", 16, 59, 80, 10, kFirstRadio},
@@ -81,11 +81,11 @@ constexpr DialogControl kSearchControls[] = {
 // several selected items.
 constexpr DWORD kColumnList = kChild | WS_TABSTOP | WS_BORDER | LVS_LIST | LVS_SHOWSELALWAYS;
 constexpr DialogControl kDisplayItemConfigControls[] = {
-    {IDC_STATIC, u"STATIC", u"&เลือกรายการ", 7, 7, 110, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&เลือกรายการ", 7, 6, 110, 11, kLabel},
     {IDC_COLUMNS_AVAILABLE, u"SysListView32", u"", 7, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
     {IDC_COLUMN_ADD, u"BUTTON", u"เ&พิ่ม >>", 124, 58, 60, 14, kButton},
     {IDC_COLUMN_REMOVE, u"BUTTON", u"<< &ลบ", 124, 80, 60, 14, kButton},
-    {IDC_STATIC, u"STATIC", u"&รายการที่แสดง", 191, 7, 110, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&รายการที่แสดง", 191, 6, 110, 11, kLabel},
     {IDC_COLUMNS_SHOWN, u"SysListView32", u"", 191, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
     {IDC_COLUMN_UP, u"BUTTON", u"&ขึ้น", 308, 58, 50, 14, kButton},
     {IDC_COLUMN_DOWN, u"BUTTON", u"เลื่อนล&ง", 308, 80, 50, 14, kButton},
@@ -100,18 +100,18 @@ constexpr DialogControl kConnectCautionControls[] = {
     {IDC_CAUTION_TEXT, u"STATIC",
      u"ไม่สามารถดึงข้อมูลที่อยู่จากเครื่องได้\nสายเคเบิลอาจหลุด หรือเครื่องอาจปิดอยู่\nจะแสดงเฉพา"
      u"ะสมุดที่อยู่ PC Fax",
-     40, 10, 223, 30, kLabel},
+     40, 9, 223, 32, kLabel},
     {IDC_CAUTION_DO_NOT_SHOW, u"BUTTON", u"&ไม่ต้องแสดงข้อความนี้อีก", 40, 46, 223, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 110, 64, 50, 14, kDefButton},
 };
 
 constexpr DialogControl kExportFromControls[] = {
     {IDC_EXPORT_HEADING, u"STATIC", u"สมุดที่อยู่ที่จะส่งออก", 7, 7, 257, 12, kLabel},
-    {IDC_EXPORT_TEXT, u"STATIC", u"ระบุข้อมูลที่จะส่งออกและชื่อไฟล์", 7, 22, 257, 10, kLabel},
+    {IDC_EXPORT_TEXT, u"STATIC", u"ระบุข้อมูลที่จะส่งออกและชื่อไฟล์", 7, 22, 257, 11, kLabel},
     {IDC_EXPORT_SOURCE_BOX, u"BUTTON", u"เลือกแหล่งที่จะส่งออก", 7, 38, 257, 46, kGroupBox},
     {IDC_EXPORT_CONTACT, u"BUTTON", u"&ผู้ติดต่อ", 20, 52, 200, 10, kFirstRadio},
     {IDC_EXPORT_PCFAX, u"BUTTON", u"สมุดที่อยู่ &PC Fax", 20, 66, 200, 10, kRadio},
-    {IDC_EXPORT_FILE_LABEL, u"STATIC", u"ชื่อ&ไฟล์:", 7, 94, 100, 10, kLabel},
+    {IDC_EXPORT_FILE_LABEL, u"STATIC", u"ชื่อ&ไฟล์:", 7, 94, 100, 11, kLabel},
     {IDC_EXPORT_FILE_NAME, u"EDIT", u"", 7, 106, 200, 14, kEdit | WS_BORDER},
     {IDC_EXPORT_BROWSE, u"BUTTON", u"เ&รียกดู...", 214, 106, 50, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"เริ่ม&ส่งออก", 100, 135, 64, 14, kDefButton},
@@ -135,7 +135,7 @@ constexpr DialogControl kConnectionTypeControls[] = {
 
 constexpr DialogControl kIpAddressControls[] = {
     {IDC_IP_TEXT, u"STATIC", u"ในการเลือกเครื่อง ให้ป้อนที่อยู่ IP ของเครื่องหรือค้นหาจากเครือข่าย", 7, 7, 296, 18, kLabel},
-    {IDC_IP_ADDRESS_LABEL, u"STATIC", u"ที่อยู่ &IP:", 7, 32, 60, 8, kLabel},
+    {IDC_IP_ADDRESS_LABEL, u"STATIC", u"ที่อยู่ &IP:", 7, 31, 60, 11, kLabel},
     {IDC_IP_ADDRESS, u"EDIT", u"", 70, 30, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_IP_SEARCH_ALL, u"BUTTON", u"&ค้นหาเครื่องทั้งหมดในเครือข่าย", 7, 52, 220, 10, kCheck},
     {IDC_IP_FOUND_LIST, u"SysListView32", u"", 7, 66, 296, 96,
@@ -160,7 +160,7 @@ constexpr DialogControl kDistributionControls[] = {
      kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS},
     {IDC_DIST_SETTINGS_GROUP, u"BUTTON", u"การตั้งค่า", 7, 161, 346, 44, kGroupBox},
     {IDC_DIST_TICK_SELECTED, u"BUTTON", u"ทำเครื่องหมายที่อุปกรณ์ที่เ&ลือก", 16, 174, 150, 10, kCheck},
-    {IDC_DIST_PASSWORD_LABEL, u"STATIC", u"รหัสผ่านล็อก&แผงควบคุม:", 16, 189, 90, 8, kLabel},
+    {IDC_DIST_PASSWORD_LABEL, u"STATIC", u"รหัสผ่านล็อก&แผงควบคุม:", 16, 188, 90, 11, kLabel},
     {IDC_DIST_PASSWORD, u"EDIT", u"", 108, 187, 50, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
     {IDC_DIST_APPLY, u"BUTTON", u"&นำไปใช้", 296, 187, 50, 14, kButton},
     {IDC_DIST_SEND, u"BUTTON", u"&ส่งข้อมูลไปยังอุปกรณ์ที่ทำเครื่องหมาย", 7, 211, 130, 14, kButton},
@@ -170,7 +170,7 @@ constexpr DialogControl kDistributionControls[] = {
 };
 
 constexpr DialogControl kDistAddAddressControls[] = {
-    {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"ที่อยู่ &IP:", 7, 9, 50, 8, kLabel},
+    {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"ที่อยู่ &IP:", 7, 8, 50, 11, kLabel},
     {IDC_DIST_NEW_ADDRESS, u"EDIT", u"", 60, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 103, 28, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 160, 28, 50, 14, kButton},
@@ -178,14 +178,14 @@ constexpr DialogControl kDistAddAddressControls[] = {
 
 // The spin button follows its edit, which it takes as buddy.
 constexpr DialogControl kSearchCriteriaControls[] = {
-    {IDC_SUBNET_LABEL, u"STATIC", u"ที่อยู่&ซับเน็ต:", 7, 9, 76, 8, kLabel},
+    {IDC_SUBNET_LABEL, u"STATIC", u"ที่อยู่&ซับเน็ต:", 7, 8, 76, 11, kLabel},
     {IDC_SUBNET, u"EDIT", u"", 86, 7, 140, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SEARCH_TIME_LABEL, u"STATIC", u"&เวลาค้นหา:", 7, 30, 76, 8, kLabel},
+    {IDC_SEARCH_TIME_LABEL, u"STATIC", u"&เวลาค้นหา:", 7, 29, 76, 11, kLabel},
     {IDC_SEARCH_TIME, u"EDIT", u"", 86, 28, 30, 14, kEdit | ES_NUMBER | ES_RIGHT, WS_EX_CLIENTEDGE},
     {IDC_SEARCH_TIME_SPIN, u"msctls_updown32", u"", 116, 28, 11, 14,
      kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
-    {IDC_SECONDS_LABEL, u"STATIC", u"วินาที", 131, 30, 60, 8, kLabel},
-    {IDC_COMMUNITY_LABEL, u"STATIC", u"ชื่อ&คอมมูนิตี้:", 7, 51, 76, 8, kLabel},
+    {IDC_SECONDS_LABEL, u"STATIC", u"วินาที", 131, 29, 60, 11, kLabel},
+    {IDC_COMMUNITY_LABEL, u"STATIC", u"ชื่อ&คอมมูนิตี้:", 7, 50, 76, 11, kLabel},
     {IDC_COMMUNITY, u"EDIT", u"", 86, 49, 140, 14, kEdit, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 62, 74, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 119, 74, 50, 14, kButton},
@@ -201,10 +201,10 @@ constexpr DWORD kTextBox = kChild | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_
 // Email Message Settings: the picture and its line, then subject and body.
 constexpr DialogControl kEmailMessageControls[] = {
     {IDC_EMAIL_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
-    {IDC_EMAIL_TEXT, u"STATIC", u"หัวเรื่องและเนื้อความเริ่มต้นของอีเมล", 34, 13, 194, 8, kLabel},
-    {IDC_EMAIL_SUBJECT_LABEL, u"STATIC", u"&หัวเรื่อง:", 7, 34, 221, 8, kLabel},
+    {IDC_EMAIL_TEXT, u"STATIC", u"หัวเรื่องและเนื้อความเริ่มต้นของอีเมล", 34, 12, 194, 11, kLabel},
+    {IDC_EMAIL_SUBJECT_LABEL, u"STATIC", u"&หัวเรื่อง:", 7, 33, 221, 11, kLabel},
     {IDC_EMAIL_SUBJECT, u"EDIT", u"", 7, 45, 221, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_EMAIL_BODY_LABEL, u"STATIC", u"&เนื้อความ:", 7, 65, 221, 8, kLabel},
+    {IDC_EMAIL_BODY_LABEL, u"STATIC", u"&เนื้อความ:", 7, 64, 221, 11, kLabel},
     {IDC_EMAIL_BODY, u"EDIT", u"", 7, 76, 221, 66, kTextBox, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 64, 150, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 121, 150, 50, 14, kButton},
@@ -214,11 +214,11 @@ constexpr DialogControl kEmailMessageControls[] = {
 // The membership chooser: the selectable entries on the left, the chosen ones on the
 // right, the two move buttons between them. The labels' texts are set when it opens.
 constexpr DialogControl kMembershipControls[] = {
-    {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 6, 175, 11, kLabel},
     {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"รายการ1", 7, 18, 175, 150, kList},
     {IDC_MEMBERSHIP_ADD, u"BUTTON", u"เ&พิ่ม >>", 190, 68, 60, 14, kButton},
     {IDC_MEMBERSHIP_DELETE, u"BUTTON", u"<< &ลบ", 190, 88, 60, 14, kButton},
-    {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 6, 175, 11, kLabel},
     {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"รายการ2", 258, 18, 175, 150, kList},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 269, 177, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 326, 177, 50, 14, kButton},
@@ -227,28 +227,28 @@ constexpr DialogControl kMembershipControls[] = {
 
 // The server destination editor; the caption is set when it opens.
 constexpr DialogControl kServerMemberControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"&ID ที่อยู่:", 7, 9, 100, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"&ID ที่อยู่:", 7, 8, 100, 11, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 110, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"ระบุ&หมายเลขที่อยู่", 160, 9, 163, 10, kCheck},
-    {IDC_SERVER_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 30, 100, 8, kLabel},
+    {IDC_SERVER_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 29, 100, 11, kLabel},
     {IDC_SERVER_NAME, u"EDIT", u"", 110, 28, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_TYPE_LABEL, u"STATIC", u"ช&นิดเซิร์ฟเวอร์:", 7, 51, 100, 8, kLabel},
+    {IDC_SERVER_TYPE_LABEL, u"STATIC", u"ช&นิดเซิร์ฟเวอร์:", 7, 50, 100, 11, kLabel},
     {IDC_SERVER_SMB, u"BUTTON", u"&คอมพิวเตอร์ (SMB)", 110, 51, 100, 10, kFirstRadio},
     {IDC_SERVER_FTP, u"BUTTON", u"เ&ซิร์ฟเวอร์ (FTP)", 215, 51, 100, 10, kRadio},
     {IDC_SERVER_WIZARD, u"BUTTON", u"&ตัวช่วยตั้งค่าคอมพิวเตอร์...", 110, 66, 130, 14, kButton | WS_GROUP},
-    {IDC_SERVER_HOST_LABEL, u"STATIC", u"ชื่อเซิร์ฟเวอร์ / ที่อยู่ I&P:", 7, 91, 100, 8, kLabel},
+    {IDC_SERVER_HOST_LABEL, u"STATIC", u"ชื่อเซิร์ฟเวอร์ / ที่อยู่ I&P:", 7, 90, 100, 11, kLabel},
     {IDC_SERVER_HOST, u"EDIT", u"", 110, 89, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_SHARE_LABEL, u"STATIC", u"ชื่อที่ใช้&ร่วมกัน:", 7, 112, 100, 8, kLabel},
+    {IDC_SERVER_SHARE_LABEL, u"STATIC", u"ชื่อที่ใช้&ร่วมกัน:", 7, 111, 100, 11, kLabel},
     {IDC_SERVER_SHARE, u"EDIT", u"", 110, 110, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PATH_LABEL, u"STATIC", u"พา&ธ:", 7, 133, 100, 8, kLabel},
+    {IDC_SERVER_PATH_LABEL, u"STATIC", u"พา&ธ:", 7, 132, 100, 11, kLabel},
     {IDC_SERVER_PATH, u"EDIT", u"", 110, 131, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_LOGIN_LABEL, u"STATIC", u"ชื่อ&ล็อกอิน:", 7, 154, 100, 8, kLabel},
+    {IDC_SERVER_LOGIN_LABEL, u"STATIC", u"ชื่อ&ล็อกอิน:", 7, 153, 100, 11, kLabel},
     {IDC_SERVER_LOGIN, u"EDIT", u"", 110, 152, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PASSWORD_LABEL, u"STATIC", u"รหัส&ผ่านล็อกอิน:", 7, 175, 100, 8, kLabel},
+    {IDC_SERVER_PASSWORD_LABEL, u"STATIC", u"รหัส&ผ่านล็อกอิน:", 7, 174, 100, 11, kLabel},
     {IDC_SERVER_PASSWORD, u"EDIT", u"", 110, 173, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_CONFIRM_LABEL, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 196, 100, 8, kLabel},
+    {IDC_SERVER_CONFIRM_LABEL, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 195, 100, 11, kLabel},
     {IDC_SERVER_CONFIRM, u"EDIT", u"", 110, 194, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PORT_LABEL, u"STATIC", u"หมายเลข&พอร์ต:", 7, 217, 100, 8, kLabel},
+    {IDC_SERVER_PORT_LABEL, u"STATIC", u"หมายเลข&พอร์ต:", 7, 216, 100, 11, kLabel},
     {IDC_SERVER_PORT, u"EDIT", u"", 110, 215, 50, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SERVER_DEFAULT_PORT, u"BUTTON", u"&ใช้หมายเลขพอร์ตเริ่มต้น", 170, 217, 153, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 159, 250, 50, 14, kDefButton},
@@ -258,15 +258,15 @@ constexpr DialogControl kServerMemberControls[] = {
 
 // The PC-Fax entry editor; the caption is set when it opens.
 constexpr DialogControl kPcFaxMemberControls[] = {
-    {IDC_PCFAX_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 9, 70, 8, kLabel},
+    {IDC_PCFAX_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 8, 70, 11, kLabel},
     {IDC_PCFAX_NAME, u"EDIT", u"", 80, 7, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_FAX_LABEL, u"STATIC", u"หมายเลข&แฟกซ์:", 7, 30, 70, 8, kLabel},
+    {IDC_PCFAX_FAX_LABEL, u"STATIC", u"หมายเลข&แฟกซ์:", 7, 29, 70, 11, kLabel},
     {IDC_PCFAX_FAX, u"EDIT", u"", 80, 28, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_COMPANY_LABEL, u"STATIC", u"ชื่อ&บริษัท:", 7, 51, 70, 8, kLabel},
+    {IDC_PCFAX_COMPANY_LABEL, u"STATIC", u"ชื่อ&บริษัท:", 7, 50, 70, 11, kLabel},
     {IDC_PCFAX_COMPANY, u"EDIT", u"", 80, 49, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_NOTE_LABEL, u"STATIC", u"&หมายเหตุ:", 7, 72, 70, 8, kLabel},
+    {IDC_PCFAX_NOTE_LABEL, u"STATIC", u"&หมายเหตุ:", 7, 71, 70, 11, kLabel},
     {IDC_PCFAX_NOTE, u"EDIT", u"", 80, 70, 244, 50, kTextBox, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"รายการนี้เป็นสมาชิก&ของ:", 7, 129, 200, 8, kLabel},
+    {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"รายการนี้เป็นสมาชิก&ของ:", 7, 128, 200, 11, kLabel},
     {IDC_PCFAX_GROUPS, u"SysListView32", u"", 7, 140, 317, 72, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"&สมาชิกกลุ่ม...", 7, 217, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 160, 239, 50, 14, kDefButton},
@@ -276,9 +276,9 @@ constexpr DialogControl kPcFaxMemberControls[] = {
 
 // The PC-Fax group editor; the caption is set when it opens.
 constexpr DialogControl kPcFaxGroupControls[] = {
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"&ชื่อกลุ่ม:", 7, 9, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"&ชื่อกลุ่ม:", 7, 8, 70, 11, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 7, 243, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"สมาชิกใน&กลุ่ม:", 7, 28, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"สมาชิกใน&กลุ่ม:", 7, 27, 150, 11, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 39, 316, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"&สมาชิกกลุ่ม...", 7, 144, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 159, 162, 50, 14, kDefButton},
@@ -290,7 +290,7 @@ constexpr DialogControl kPcFaxGroupControls[] = {
 constexpr DialogControl kGroupConfirmControls[] = {
     {IDC_CONFIRM_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
     {IDC_CONFIRM_TEXT, u"STATIC", u"", 34, 7, 279, 18, kLabel},
-    {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 27, 279, 8, kLabel},
+    {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 26, 279, 11, kLabel},
     {IDC_CONFIRM_LIST, u"SysListView32", u"รายการ1", 7, 40, 306, 140, kList},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 149, 188, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 206, 188, 50, 14, kButton},
@@ -300,15 +300,15 @@ constexpr DialogControl kGroupConfirmControls[] = {
 // The machine fax and e-mail group editors, alike but for a label; the caption is set
 // when they open.
 constexpr DialogControl kFaxGroupControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"&ID กลุ่ม:", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"&ID กลุ่ม:", 7, 8, 70, 11, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"&ระบุหมายเลขที่อยู่", 130, 9, 133, 10, kCheck},
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"&ชื่อกลุ่ม:", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"&ชื่อกลุ่ม:", 7, 29, 70, 11, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"คีย์&ดัชนี:", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"คีย์&ดัชนี:", 7, 50, 70, 11, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"รายการ&โปรด", 80, 68, 100, 10, kCheck},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"สมาชิกใน&กลุ่ม:", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"สมาชิกใน&กลุ่ม:", 7, 85, 150, 11, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"&สมาชิกกลุ่ม...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 99, 224, 50, 14, kDefButton},
@@ -316,15 +316,15 @@ constexpr DialogControl kFaxGroupControls[] = {
     {IDC_DLG_HELP, u"BUTTON", u"&วิธีใช้", 213, 224, 50, 14, kButton},
 };
 constexpr DialogControl kEmailGroupControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"&ID กลุ่ม:", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"&ID กลุ่ม:", 7, 8, 70, 11, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"&ระบุหมายเลขที่อยู่", 130, 9, 133, 10, kCheck},
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"&ชื่อกลุ่ม:", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"&ชื่อกลุ่ม:", 7, 29, 70, 11, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"คีย์&ดัชนี", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"คีย์&ดัชนี", 7, 50, 70, 11, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"รายการ&โปรด", 80, 68, 100, 10, kCheck},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"สมาชิกใน&กลุ่ม:", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"สมาชิกใน&กลุ่ม:", 7, 85, 150, 11, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"&สมาชิกกลุ่ม...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 99, 224, 50, 14, kDefButton},
@@ -334,16 +334,16 @@ constexpr DialogControl kEmailGroupControls[] = {
 
 // The contact editor; the caption is set when it opens.
 constexpr DialogControl kContactMemberControls[] = {
-    {IDC_CONTACT_ID_LABEL, u"STATIC", u"&ID:", 7, 9, 70, 8, kLabel},
+    {IDC_CONTACT_ID_LABEL, u"STATIC", u"&ID:", 7, 8, 70, 11, kLabel},
     {IDC_CONTACT_ID, u"EDIT", u"", 80, 7, 40, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"ระบุ&หมายเลขที่อยู่", 130, 9, 123, 10, kCheck},
-    {IDC_CONTACT_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 30, 70, 8, kLabel},
+    {IDC_CONTACT_NAME_LABEL, u"STATIC", u"&ชื่อ:", 7, 29, 70, 11, kLabel},
     {IDC_CONTACT_NAME, u"EDIT", u"", 80, 28, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"คีย์&ดัชนี:", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"คีย์&ดัชนี:", 7, 50, 70, 11, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_CONTACT_EMAIL_LABEL, u"STATIC", u"&ที่อยู่อีเมล:", 7, 72, 70, 8, kLabel},
+    {IDC_CONTACT_EMAIL_LABEL, u"STATIC", u"&ที่อยู่อีเมล:", 7, 71, 70, 11, kLabel},
     {IDC_CONTACT_EMAIL, u"EDIT", u"", 80, 70, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_CONTACT_FAX_LABEL, u"STATIC", u"หมายเลข&แฟกซ์:", 7, 93, 70, 8, kLabel},
+    {IDC_CONTACT_FAX_LABEL, u"STATIC", u"หมายเลข&แฟกซ์:", 7, 92, 70, 11, kLabel},
     {IDC_CONTACT_FAX, u"EDIT", u"", 80, 91, 173, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"รายการ&โปรด", 80, 112, 100, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 89, 135, 50, 14, kDefButton},
@@ -354,36 +354,36 @@ constexpr DialogControl kContactMemberControls[] = {
 // The scan-folder wizard's pages; the wizard shows each page's title and subtitle above it.
 constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
 constexpr DialogControl kScanFolderControls[] = {
-    {IDC_STATIC, u"STATIC", u"โฟลเดอร์ที่&บันทึก:", 7, 9, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"โฟลเดอร์ที่&บันทึก:", 7, 8, 80, 11, kLabel},
     {IDC_SCAN_SAVE_IN, u"EDIT", u"", 90, 7, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SAVE_IN, u"BUTTON", u"เ&รียกดู...", 255, 7, 50, 14, kButton},
     {IDC_SCAN_USE_SHARED, u"BUTTON", u"&ใช้โฟลเดอร์ที่แชร์บนเครือข่ายเป็นโฟลเดอร์ที่บันทึก", 7, 30, 298, 10, kCheck},
-    {IDC_STATIC, u"STATIC", u"โฟลเดอร์ที่แ&ชร์:", 7, 50, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"โฟลเดอร์ที่แ&ชร์:", 7, 49, 80, 11, kLabel},
     {IDC_SCAN_SHARED_FOLDER, u"EDIT", u"", 90, 48, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SHARED, u"BUTTON", u"เรียก&ดู...", 255, 48, 50, 14, kButton},
     {IDC_SCAN_AUTO_SHARE, u"BUTTON", u"แชร์&อัตโนมัติ:", 7, 71, 80, 10, kCheck},
-    {IDC_STATIC, u"STATIC", u"ชื่อที่ใช้ร่วม&กัน:", 7, 91, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"ชื่อที่ใช้ร่วม&กัน:", 7, 90, 80, 11, kLabel},
     {IDC_SCAN_SHARE_NAME, u"EDIT", u"", 90, 89, 160, 14, kEdit, WS_EX_CLIENTEDGE},
 };
 constexpr DialogControl kScanNewAccountControls[] = {
-    {IDC_STATIC, u"STATIC", u"ชื่อ&ล็อกอิน:", 7, 9, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"ชื่อ&ล็อกอิน:", 7, 8, 100, 11, kLabel},
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&รหัสผ่านล็อกอิน:", 7, 30, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&รหัสผ่านล็อกอิน:", 7, 29, 100, 11, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 51, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 50, 100, 11, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_ENABLE_EDIT, u"BUTTON", u"เปิดใช้การ&แก้ไข", 110, 70, 150, 10, kCheck},
 };
 constexpr DialogControl kScanAccountControls[] = {
-    {IDC_STATIC, u"STATIC", u"ชื่อ&ล็อกอิน:", 7, 9, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"ชื่อ&ล็อกอิน:", 7, 8, 100, 11, kLabel},
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&รหัสผ่านล็อกอิน:", 7, 30, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&รหัสผ่านล็อกอิน:", 7, 29, 100, 11, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 51, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 50, 100, 11, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
 };
 constexpr DialogControl kScanConfirmControls[] = {
-    {IDC_SCAN_SETTINGS_LABEL, u"STATIC", u"การตั้งค่า:", 7, 7, 100, 8, kLabel},
+    {IDC_SCAN_SETTINGS_LABEL, u"STATIC", u"การตั้งค่า:", 7, 6, 100, 11, kLabel},
     {IDC_SCAN_SETTINGS, u"SysListView32", u"", 7, 18, 298, 110, kList},
 };
 

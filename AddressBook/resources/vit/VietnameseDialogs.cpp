@@ -67,10 +67,10 @@ constexpr DialogControl kConfigurationControls[] = {
 };
 
 constexpr DialogControl kSearchControls[] = {
-    {IDC_FIND_TEXT_LABEL, u"STATIC", u"&Chỉ mục:", 7, 9, 62, 8, kLabel},
+    {IDC_FIND_TEXT_LABEL, u"STATIC", u"&Chỉ mục:", 7, 8, 62, 10, kLabel},
     {IDC_FIND_TEXT, u"EDIT", u"", 72, 7, 134, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FIND_NEXT, u"BUTTON", u"&Tiếp", 213, 7, 50, 14, kDefButton},
-    {IDC_FIND_OPTIONS_LABEL, u"STATIC", u"Tùy chọn tìm &kiếm:", 7, 29, 62, 8, kLabel},
+    {IDC_FIND_OPTIONS_LABEL, u"STATIC", u"Tùy chọn tìm &kiếm:", 7, 28, 62, 10, kLabel},
     {IDC_FIND_OPTIONS, u"COMBOBOX", u"", 72, 27, 134, 80, kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
     {IDC_FIND_DIRECTION, u"BUTTON", u"Hướng tìm", 7, 46, 199, 30, kGroupBox},
     {IDC_FIND_UP, u"BUTTON", u"&Lên", 16, 59, 80, 10, kFirstRadio},
@@ -84,11 +84,11 @@ constexpr DialogControl kSearchControls[] = {
 // several selected items.
 constexpr DWORD kColumnList = kChild | WS_TABSTOP | WS_BORDER | LVS_LIST | LVS_SHOWSELALWAYS;
 constexpr DialogControl kDisplayItemConfigControls[] = {
-    {IDC_STATIC, u"STATIC", u"&Chọn mục", 7, 7, 110, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&Chọn mục", 7, 6, 110, 10, kLabel},
     {IDC_COLUMNS_AVAILABLE, u"SysListView32", u"", 7, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
     {IDC_COLUMN_ADD, u"BUTTON", u"&Thêm >>", 124, 58, 60, 14, kButton},
     {IDC_COLUMN_REMOVE, u"BUTTON", u"<< &Xóa", 124, 80, 60, 14, kButton},
-    {IDC_STATIC, u"STATIC", u"&Mục hiển thị", 191, 7, 110, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&Mục hiển thị", 191, 6, 110, 10, kLabel},
     {IDC_COLUMNS_SHOWN, u"SysListView32", u"", 191, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
     {IDC_COLUMN_UP, u"BUTTON", u"&Lên", 308, 58, 50, 14, kButton},
     {IDC_COLUMN_DOWN, u"BUTTON", u"X&uống", 308, 80, 50, 14, kButton},
@@ -140,7 +140,7 @@ constexpr DialogControl kConnectionTypeControls[] = {
 constexpr DialogControl kIpAddressControls[] = {
     {IDC_IP_TEXT, u"STATIC", u"Để chọn máy, hãy nhập Địa chỉ IP của máy hoặc tìm máy trên mạng.", 7, 7, 296, 18,
      kLabel},
-    {IDC_IP_ADDRESS_LABEL, u"STATIC", u"Địa chỉ &IP:", 7, 32, 60, 8, kLabel},
+    {IDC_IP_ADDRESS_LABEL, u"STATIC", u"Địa chỉ &IP:", 7, 31, 60, 10, kLabel},
     {IDC_IP_ADDRESS, u"EDIT", u"", 70, 30, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_IP_SEARCH_ALL, u"BUTTON", u"&Tìm mọi máy trên mạng", 7, 52, 220, 10, kCheck},
     {IDC_IP_FOUND_LIST, u"SysListView32", u"", 7, 66, 296, 96,
@@ -165,8 +165,8 @@ constexpr DialogControl kDistributionControls[] = {
      kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS},
     {IDC_DIST_SETTINGS_GROUP, u"BUTTON", u"Thiết lập", 7, 161, 346, 44, kGroupBox},
     {IDC_DIST_TICK_SELECTED, u"BUTTON", u"Đánh &dấu thiết bị đã chọn", 16, 174, 150, 10, kCheck},
-    {IDC_DIST_PASSWORD_LABEL, u"STATIC", u"Mật khẩu &khóa bảng điều khiển:", 16, 189, 90, 8, kLabel},
-    {IDC_DIST_PASSWORD, u"EDIT", u"", 108, 187, 50, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
+    {IDC_DIST_PASSWORD_LABEL, u"STATIC", u"Mật khẩu &khóa bảng điều khiển:", 16, 188, 110, 10, kLabel},
+    {IDC_DIST_PASSWORD, u"EDIT", u"", 128, 187, 50, 14, kEdit | ES_NUMBER, WS_EX_CLIENTEDGE},
     {IDC_DIST_APPLY, u"BUTTON", u"Á&p dụng", 296, 187, 50, 14, kButton},
     {IDC_DIST_SEND, u"BUTTON", u"&Gửi dữ liệu đến thiết bị đã đánh dấu", 7, 211, 130, 14, kButton},
     {IDC_DIST_CRITERIA, u"BUTTON", u"Tiêu &chí tìm kiếm...", 142, 211, 80, 14, kButton},
@@ -175,7 +175,7 @@ constexpr DialogControl kDistributionControls[] = {
 };
 
 constexpr DialogControl kDistAddAddressControls[] = {
-    {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"Địa chỉ &IP:", 7, 9, 50, 8, kLabel},
+    {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"Địa chỉ &IP:", 7, 8, 50, 10, kLabel},
     {IDC_DIST_NEW_ADDRESS, u"EDIT", u"", 60, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 103, 28, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 160, 28, 50, 14, kButton},
@@ -183,14 +183,14 @@ constexpr DialogControl kDistAddAddressControls[] = {
 
 // The spin button follows its edit, which it takes as buddy.
 constexpr DialogControl kSearchCriteriaControls[] = {
-    {IDC_SUBNET_LABEL, u"STATIC", u"Địa chỉ &mạng con:", 7, 9, 76, 8, kLabel},
+    {IDC_SUBNET_LABEL, u"STATIC", u"Địa chỉ &mạng con:", 7, 8, 76, 10, kLabel},
     {IDC_SUBNET, u"EDIT", u"", 86, 7, 140, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SEARCH_TIME_LABEL, u"STATIC", u"&Thời gian tìm:", 7, 30, 76, 8, kLabel},
+    {IDC_SEARCH_TIME_LABEL, u"STATIC", u"&Thời gian tìm:", 7, 29, 76, 10, kLabel},
     {IDC_SEARCH_TIME, u"EDIT", u"", 86, 28, 30, 14, kEdit | ES_NUMBER | ES_RIGHT, WS_EX_CLIENTEDGE},
     {IDC_SEARCH_TIME_SPIN, u"msctls_updown32", u"", 116, 28, 11, 14,
      kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
-    {IDC_SECONDS_LABEL, u"STATIC", u"Giây", 131, 30, 60, 8, kLabel},
-    {IDC_COMMUNITY_LABEL, u"STATIC", u"Tên &cộng đồng:", 7, 51, 76, 8, kLabel},
+    {IDC_SECONDS_LABEL, u"STATIC", u"Giây", 131, 29, 60, 10, kLabel},
+    {IDC_COMMUNITY_LABEL, u"STATIC", u"Tên &cộng đồng:", 7, 50, 76, 10, kLabel},
     {IDC_COMMUNITY, u"EDIT", u"", 86, 49, 140, 14, kEdit, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 62, 74, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 119, 74, 50, 14, kButton},
@@ -206,10 +206,10 @@ constexpr DWORD kTextBox = kChild | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_
 // Email Message Settings: the picture and its line, then subject and body.
 constexpr DialogControl kEmailMessageControls[] = {
     {IDC_EMAIL_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
-    {IDC_EMAIL_TEXT, u"STATIC", u"Tiêu đề và nội dung thư email mặc định.", 34, 13, 194, 8, kLabel},
-    {IDC_EMAIL_SUBJECT_LABEL, u"STATIC", u"&Tiêu đề:", 7, 34, 221, 8, kLabel},
+    {IDC_EMAIL_TEXT, u"STATIC", u"Tiêu đề và nội dung thư email mặc định.", 34, 12, 194, 10, kLabel},
+    {IDC_EMAIL_SUBJECT_LABEL, u"STATIC", u"&Tiêu đề:", 7, 33, 221, 10, kLabel},
     {IDC_EMAIL_SUBJECT, u"EDIT", u"", 7, 45, 221, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_EMAIL_BODY_LABEL, u"STATIC", u"&Nội dung thư:", 7, 65, 221, 8, kLabel},
+    {IDC_EMAIL_BODY_LABEL, u"STATIC", u"&Nội dung thư:", 7, 64, 221, 10, kLabel},
     {IDC_EMAIL_BODY, u"EDIT", u"", 7, 76, 221, 66, kTextBox, WS_EX_CLIENTEDGE},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 64, 150, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 121, 150, 50, 14, kButton},
@@ -219,11 +219,11 @@ constexpr DialogControl kEmailMessageControls[] = {
 // The membership chooser: the selectable entries on the left, the chosen ones on the
 // right, the two move buttons between them. The labels' texts are set when it opens.
 constexpr DialogControl kMembershipControls[] = {
-    {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_SELECTABLE_LABEL, u"STATIC", u"", 7, 6, 175, 10, kLabel},
     {IDC_MEMBERSHIP_SELECTABLE, u"SysListView32", u"Danh sách1", 7, 18, 175, 150, kList},
     {IDC_MEMBERSHIP_ADD, u"BUTTON", u"&Thêm >>", 190, 68, 60, 14, kButton},
     {IDC_MEMBERSHIP_DELETE, u"BUTTON", u"<< &Xóa", 190, 88, 60, 14, kButton},
-    {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 7, 175, 8, kLabel},
+    {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 6, 175, 10, kLabel},
     {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"Danh sách2", 258, 18, 175, 150, kList},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 269, 177, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 326, 177, 50, 14, kButton},
@@ -232,28 +232,28 @@ constexpr DialogControl kMembershipControls[] = {
 
 // The server destination editor; the caption is set when it opens.
 constexpr DialogControl kServerMemberControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"&ID địa chỉ:", 7, 9, 100, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"&ID địa chỉ:", 7, 8, 100, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 110, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"Chỉ định số đị&a chỉ", 160, 9, 163, 10, kCheck},
-    {IDC_SERVER_NAME_LABEL, u"STATIC", u"&Tên:", 7, 30, 100, 8, kLabel},
+    {IDC_SERVER_NAME_LABEL, u"STATIC", u"&Tên:", 7, 29, 100, 10, kLabel},
     {IDC_SERVER_NAME, u"EDIT", u"", 110, 28, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_TYPE_LABEL, u"STATIC", u"&Loại máy chủ:", 7, 51, 100, 8, kLabel},
+    {IDC_SERVER_TYPE_LABEL, u"STATIC", u"&Loại máy chủ:", 7, 50, 100, 10, kLabel},
     {IDC_SERVER_SMB, u"BUTTON", u"&Máy tính (SMB)", 110, 51, 100, 10, kFirstRadio},
     {IDC_SERVER_FTP, u"BUTTON", u"Máy chủ (&FTP)", 215, 51, 100, 10, kRadio},
     {IDC_SERVER_WIZARD, u"BUTTON", u"Trình &hướng dẫn thiết lập máy tính...", 110, 66, 130, 14, kButton | WS_GROUP},
-    {IDC_SERVER_HOST_LABEL, u"STATIC", u"Tên máy chủ / Địa chỉ I&P:", 7, 91, 100, 8, kLabel},
+    {IDC_SERVER_HOST_LABEL, u"STATIC", u"Tên máy chủ / Địa chỉ I&P:", 7, 90, 100, 10, kLabel},
     {IDC_SERVER_HOST, u"EDIT", u"", 110, 89, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_SHARE_LABEL, u"STATIC", u"Tên chia &sẻ:", 7, 112, 100, 8, kLabel},
+    {IDC_SERVER_SHARE_LABEL, u"STATIC", u"Tên chia &sẻ:", 7, 111, 100, 10, kLabel},
     {IDC_SERVER_SHARE, u"EDIT", u"", 110, 110, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PATH_LABEL, u"STATIC", u"Đường &dẫn:", 7, 133, 100, 8, kLabel},
+    {IDC_SERVER_PATH_LABEL, u"STATIC", u"Đường &dẫn:", 7, 132, 100, 10, kLabel},
     {IDC_SERVER_PATH, u"EDIT", u"", 110, 131, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_LOGIN_LABEL, u"STATIC", u"Tên đăng &nhập:", 7, 154, 100, 8, kLabel},
+    {IDC_SERVER_LOGIN_LABEL, u"STATIC", u"Tên đăng &nhập:", 7, 153, 100, 10, kLabel},
     {IDC_SERVER_LOGIN, u"EDIT", u"", 110, 152, 213, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PASSWORD_LABEL, u"STATIC", u"Mật &khẩu đăng nhập:", 7, 175, 100, 8, kLabel},
+    {IDC_SERVER_PASSWORD_LABEL, u"STATIC", u"Mật &khẩu đăng nhập:", 7, 174, 100, 10, kLabel},
     {IDC_SERVER_PASSWORD, u"EDIT", u"", 110, 173, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_CONFIRM_LABEL, u"STATIC", u"&Xác nhận mật khẩu:", 7, 196, 100, 8, kLabel},
+    {IDC_SERVER_CONFIRM_LABEL, u"STATIC", u"&Xác nhận mật khẩu:", 7, 195, 100, 10, kLabel},
     {IDC_SERVER_CONFIRM, u"EDIT", u"", 110, 194, 213, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_SERVER_PORT_LABEL, u"STATIC", u"Số &cổng:", 7, 217, 100, 8, kLabel},
+    {IDC_SERVER_PORT_LABEL, u"STATIC", u"Số &cổng:", 7, 216, 100, 10, kLabel},
     {IDC_SERVER_PORT, u"EDIT", u"", 110, 215, 50, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SERVER_DEFAULT_PORT, u"BUTTON", u"Dùn&g số cổng mặc định", 170, 217, 153, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 159, 250, 50, 14, kDefButton},
@@ -263,15 +263,15 @@ constexpr DialogControl kServerMemberControls[] = {
 
 // The PC-Fax entry editor; the caption is set when it opens.
 constexpr DialogControl kPcFaxMemberControls[] = {
-    {IDC_PCFAX_NAME_LABEL, u"STATIC", u"&Tên:", 7, 9, 70, 8, kLabel},
+    {IDC_PCFAX_NAME_LABEL, u"STATIC", u"&Tên:", 7, 8, 70, 10, kLabel},
     {IDC_PCFAX_NAME, u"EDIT", u"", 80, 7, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_FAX_LABEL, u"STATIC", u"Số &fax:", 7, 30, 70, 8, kLabel},
+    {IDC_PCFAX_FAX_LABEL, u"STATIC", u"Số &fax:", 7, 29, 70, 10, kLabel},
     {IDC_PCFAX_FAX, u"EDIT", u"", 80, 28, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_COMPANY_LABEL, u"STATIC", u"Tên &công ty:", 7, 51, 70, 8, kLabel},
+    {IDC_PCFAX_COMPANY_LABEL, u"STATIC", u"Tên &công ty:", 7, 50, 70, 10, kLabel},
     {IDC_PCFAX_COMPANY, u"EDIT", u"", 80, 49, 244, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_NOTE_LABEL, u"STATIC", u"&Ghi chú:", 7, 72, 70, 8, kLabel},
+    {IDC_PCFAX_NOTE_LABEL, u"STATIC", u"&Ghi chú:", 7, 71, 70, 10, kLabel},
     {IDC_PCFAX_NOTE, u"EDIT", u"", 80, 70, 244, 50, kTextBox, WS_EX_CLIENTEDGE},
-    {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"Mục này thuộc &nhóm:", 7, 129, 200, 8, kLabel},
+    {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"Mục này thuộc &nhóm:", 7, 128, 200, 10, kLabel},
     {IDC_PCFAX_GROUPS, u"SysListView32", u"", 7, 140, 317, 72, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 217, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 160, 239, 50, 14, kDefButton},
@@ -281,9 +281,9 @@ constexpr DialogControl kPcFaxMemberControls[] = {
 
 // The PC-Fax group editor; the caption is set when it opens.
 constexpr DialogControl kPcFaxGroupControls[] = {
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"Tên &nhóm:", 7, 9, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"Tên &nhóm:", 7, 8, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 7, 243, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 28, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 27, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 39, 316, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 144, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 159, 162, 50, 14, kDefButton},
@@ -295,7 +295,7 @@ constexpr DialogControl kPcFaxGroupControls[] = {
 constexpr DialogControl kGroupConfirmControls[] = {
     {IDC_CONFIRM_ICON, u"STATIC", u"", 7, 7, 20, 20, kChild | SS_ICON},
     {IDC_CONFIRM_TEXT, u"STATIC", u"", 34, 7, 279, 18, kLabel},
-    {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 27, 279, 8, kLabel},
+    {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 26, 279, 10, kLabel},
     {IDC_CONFIRM_LIST, u"SysListView32", u"Danh sách1", 7, 40, 306, 140, kList},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 149, 188, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 206, 188, 50, 14, kButton},
@@ -305,15 +305,15 @@ constexpr DialogControl kGroupConfirmControls[] = {
 // The machine fax and e-mail group editors, alike but for a label; the caption is set
 // when they open.
 constexpr DialogControl kFaxGroupControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"&ID nhóm:", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"&ID nhóm:", 7, 8, 70, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"&Chỉ định số địa chỉ", 130, 9, 133, 10, kCheck},
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"Tên &nhóm:", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"Tên &nhóm:", 7, 29, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"&Khóa chỉ mục:", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"&Khóa chỉ mục:", 7, 50, 70, 10, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"&Yêu thích", 80, 68, 100, 10, kCheck},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 99, 224, 50, 14, kDefButton},
@@ -321,15 +321,15 @@ constexpr DialogControl kFaxGroupControls[] = {
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 213, 224, 50, 14, kButton},
 };
 constexpr DialogControl kEmailGroupControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"&ID nhóm:", 7, 9, 70, 8, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"&ID nhóm:", 7, 8, 70, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"&Chỉ định số địa chỉ", 130, 9, 133, 10, kCheck},
-    {IDC_GROUP_NAME_LABEL, u"STATIC", u"Tên &nhóm:", 7, 30, 70, 8, kLabel},
+    {IDC_GROUP_NAME_LABEL, u"STATIC", u"Tên &nhóm:", 7, 29, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"&Khóa chỉ mục", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"&Khóa chỉ mục", 7, 50, 70, 10, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"&Yêu thích", 80, 68, 100, 10, kCheck},
-    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 86, 150, 8, kLabel},
+    {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 99, 224, 50, 14, kDefButton},
@@ -339,16 +339,16 @@ constexpr DialogControl kEmailGroupControls[] = {
 
 // The contact editor; the caption is set when it opens.
 constexpr DialogControl kContactMemberControls[] = {
-    {IDC_CONTACT_ID_LABEL, u"STATIC", u"&Mã số:", 7, 9, 70, 8, kLabel},
+    {IDC_CONTACT_ID_LABEL, u"STATIC", u"&Mã số:", 7, 8, 70, 10, kLabel},
     {IDC_CONTACT_ID, u"EDIT", u"", 80, 7, 40, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SPECIFY_NUMBER, u"BUTTON", u"Chỉ định số đị&a chỉ", 130, 9, 123, 10, kCheck},
-    {IDC_CONTACT_NAME_LABEL, u"STATIC", u"&Tên:", 7, 30, 70, 8, kLabel},
+    {IDC_CONTACT_NAME_LABEL, u"STATIC", u"&Tên:", 7, 29, 70, 10, kLabel},
     {IDC_CONTACT_NAME, u"EDIT", u"", 80, 28, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_INDEX_KEY_LABEL, u"STATIC", u"&Khóa chỉ mục:", 7, 51, 70, 8, kLabel},
+    {IDC_INDEX_KEY_LABEL, u"STATIC", u"&Khóa chỉ mục:", 7, 50, 70, 10, kLabel},
     {IDC_INDEX_KEY, u"EDIT", u"", 80, 49, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_CONTACT_EMAIL_LABEL, u"STATIC", u"Địa chỉ &email:", 7, 72, 70, 8, kLabel},
+    {IDC_CONTACT_EMAIL_LABEL, u"STATIC", u"Địa chỉ &email:", 7, 71, 70, 10, kLabel},
     {IDC_CONTACT_EMAIL, u"EDIT", u"", 80, 70, 173, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_CONTACT_FAX_LABEL, u"STATIC", u"Số &fax:", 7, 93, 70, 8, kLabel},
+    {IDC_CONTACT_FAX_LABEL, u"STATIC", u"Số &fax:", 7, 92, 70, 10, kLabel},
     {IDC_CONTACT_FAX, u"EDIT", u"", 80, 91, 173, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"&Yêu thích", 80, 112, 100, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 89, 135, 50, 14, kDefButton},
@@ -359,36 +359,36 @@ constexpr DialogControl kContactMemberControls[] = {
 // The scan-folder wizard's pages; the wizard shows each page's title and subtitle above it.
 constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
 constexpr DialogControl kScanFolderControls[] = {
-    {IDC_STATIC, u"STATIC", u"Thư mục &lưu:", 7, 9, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"Thư mục &lưu:", 7, 8, 80, 10, kLabel},
     {IDC_SCAN_SAVE_IN, u"EDIT", u"", 90, 7, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SAVE_IN, u"BUTTON", u"&Duyệt...", 255, 7, 50, 14, kButton},
     {IDC_SCAN_USE_SHARED, u"BUTTON", u"Dùng thư mục chia sẻ trên &mạng làm thư mục lưu.", 7, 30, 298, 10, kCheck},
-    {IDC_STATIC, u"STATIC", u"Thư mục &chia sẻ:", 7, 50, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"Thư mục &chia sẻ:", 7, 49, 80, 10, kLabel},
     {IDC_SCAN_SHARED_FOLDER, u"EDIT", u"", 90, 48, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SHARED, u"BUTTON", u"Du&yệt...", 255, 48, 50, 14, kButton},
     {IDC_SCAN_AUTO_SHARE, u"BUTTON", u"&Tự động chia sẻ:", 7, 71, 80, 10, kCheck},
-    {IDC_STATIC, u"STATIC", u"Tên chia &sẻ:", 7, 91, 80, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"Tên chia &sẻ:", 7, 90, 80, 10, kLabel},
     {IDC_SCAN_SHARE_NAME, u"EDIT", u"", 90, 89, 160, 14, kEdit, WS_EX_CLIENTEDGE},
 };
 constexpr DialogControl kScanNewAccountControls[] = {
-    {IDC_STATIC, u"STATIC", u"Tên đăng &nhập:", 7, 9, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"Tên đăng &nhập:", 7, 8, 100, 10, kLabel},
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&Mật khẩu đăng nhập:", 7, 30, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&Mật khẩu đăng nhập:", 7, 29, 100, 10, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&Xác nhận mật khẩu:", 7, 51, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&Xác nhận mật khẩu:", 7, 50, 100, 10, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_ENABLE_EDIT, u"BUTTON", u"Cho phép &sửa", 110, 70, 150, 10, kCheck},
 };
 constexpr DialogControl kScanAccountControls[] = {
-    {IDC_STATIC, u"STATIC", u"Tên đăng &nhập:", 7, 9, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"Tên đăng &nhập:", 7, 8, 100, 10, kLabel},
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&Mật khẩu đăng nhập:", 7, 30, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&Mật khẩu đăng nhập:", 7, 29, 100, 10, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&Xác nhận mật khẩu:", 7, 51, 100, 8, kLabel},
+    {IDC_STATIC, u"STATIC", u"&Xác nhận mật khẩu:", 7, 50, 100, 10, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
 };
 constexpr DialogControl kScanConfirmControls[] = {
-    {IDC_SCAN_SETTINGS_LABEL, u"STATIC", u"Thiết lập:", 7, 7, 100, 8, kLabel},
+    {IDC_SCAN_SETTINGS_LABEL, u"STATIC", u"Thiết lập:", 7, 6, 100, 10, kLabel},
     {IDC_SCAN_SETTINGS, u"SysListView32", u"", 7, 18, 298, 110, kList},
 };
 
