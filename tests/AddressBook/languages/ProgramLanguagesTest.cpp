@@ -301,6 +301,13 @@ TEST_P(ProgramLanguagesTest, MnemonicsOfAMenuAreDistinct) {
   }
 }
 
+TEST(ProgramLanguagesTest, TextIsLaidOutInTheProgramsLanguage) {
+  const std::pair<LANGID, std::string_view> cases[] = {
+      {2052, "zh-cn"}, {1028, "zh-tw"}, {1042, "ko"}, {1054, "th"}, {1066, "vi"}, {1033, ""}, {1031, ""}, {0, ""},
+  };
+  for (const auto& [language, tag] : cases) EXPECT_EQ(TextLanguageTag(language), tag) << language;
+}
+
 INSTANTIATE_TEST_SUITE_P(Bundles, ProgramLanguagesTest, ::testing::ValuesIn(BundleLanguages()), LanguageName);
 
 // Records the installed language in the machine hive (a REGEDIT4 datum), or none.
