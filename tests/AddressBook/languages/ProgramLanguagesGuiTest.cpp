@@ -186,6 +186,7 @@ class ProgramWindowLanguageTest : public viewgui::ProgramTest, public ::testing:
   void TearDown() override {
     viewgui::ProgramTest::TearDown();
     SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US);
+    qm::ui::SetTextLanguage("");
   }
   std::u16string String(UINT id) const { return m_module.LoadString(id, GetParam().language); }
 
