@@ -145,11 +145,12 @@ inline std::u16string AcceleratorName(std::u16string_view text) {
 }
 
 // A translated text against its English one; `same` when the text is a name the program
-// stores or shows as it is (a setting, a file name or type, a product name).
-inline void ExpectTranslationOf(std::u16string_view english, std::u16string_view translated, bool same,
+// stores or shows as it is (a setting, a file name or type, a product name). Vietnamese
+// keeps the platform's "OK", as the library's Vietnamese windows do.
+inline void ExpectTranslationOf(std::u16string_view english, std::u16string_view translated, bool same, LANGID language,
                                 const std::string& where) {
   SCOPED_TRACE(where + ": \"" + Utf8(english) + "\" -> \"" + Utf8(translated) + "\"");
-  if (same || english.empty()) {
+  if (same || english.empty() || (language == 1066 && english == u"OK")) {
     EXPECT_EQ(translated, english);
     return;
   }

@@ -4,10 +4,13 @@
 // menus, toolbar tips, tree, list headers and status bar speak the installed language. A
 // picture of each window goes to build/screenshots/<code>/ for review.
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/fontenum.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -23,6 +26,7 @@
 #include "platform/base/Text.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TemplateDialog.h"
+#include "platform/ui/wx/TextLanguage.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/ControlTextFit.h"
 #include "support/Screenshot.h"
@@ -111,10 +115,15 @@ class ProgramDialogsTest : public ::testing::TestWithParam<ProgramLanguage> {
     wxImage::AddHandler(new wxPNGHandler);
     m_module = ModuleOf(GetParam());
     ASSERT_FALSE(m_module.Empty());
-    // The dialogs' pictures and icons come from the program's current resources.
+    // The dialogs' pictures and icons come from the program's current resources; their
+    // texts are laid out in the language's fonts, as in the program.
     SetAppResources(m_module, GetParam().language);
+    ASSERT_TRUE(qm::ui::SetTextLanguage(TextLanguageTag(GetParam().language)));
   }
-  void TearDown() override { SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US); }
+  void TearDown() override {
+    SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US);
+    qm::ui::SetTextLanguage("");
+  }
 
   ResourceModule m_module;
 };
@@ -177,6 +186,7 @@ class ProgramWindowLanguageTest : public viewgui::ProgramTest, public ::testing:
   void TearDown() override {
     viewgui::ProgramTest::TearDown();
     SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US);
+    qm::ui::SetTextLanguage("");
   }
   std::u16string String(UINT id) const { return m_module.LoadString(id, GetParam().language); }
 
@@ -279,5 +289,77 @@ TEST_P(ProgramWindowLanguageTest, MainWindowSpeaksTheInstalledLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramWindowLanguageTest, ::testing::ValuesIn(AllLanguages()), LanguageName);
+
+// Han characters whose forms differ between Chinese, Japanese and Korean fonts.
+const wxString kHan = wxString::FromUTF8("\xe7\x9b\xb4\xe9\xaa\xa8\xe8\x8d\x89");  // 直骨草
+
+wxImage Drawn(const wxFont& font, const wxString& text) {
+  wxBitmap bitmap(160, 48);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(font);
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(text, 2, 2);
+  }
+  return bitmap.ConvertToImage();
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b) {
+  return a.GetSize() == b.GetSize() &&
+         std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+wxFont WithFace(wxFont font, const wxString& face) {
+  font.SetFaceName(face);
+  return font;
+}
+
+// The installed language and the font family whose glyph forms its text must show,
+// against the family that a locale without a language picks among those installed.
+struct GlyphCase {
+  const char* code;
+  const char* family;
+  const char* other;
+};
+
+constexpr GlyphCase kGlyphCases[] = {
+    {"sch", "Noto Sans CJK SC", "Noto Sans CJK JP"},
+    {"tch", "Noto Sans CJK TC", "Noto Sans CJK JP"},
+    {"kor", "Noto Sans CJK KR", "Noto Sans CJK SC"},
+};
+
+void PrintTo(const GlyphCase& c, std::ostream* out) { *out << c.code; }
+
+class ProgramGlyphsTest : public viewgui::ProgramTest, public ::testing::WithParamInterface<GlyphCase> {
+ protected:
+  void TearDown() override {
+    viewgui::ProgramTest::TearDown();
+    SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US);
+    qm::ui::SetTextLanguage("");
+  }
+  qm::test::TempRoot m_root;
+};
+
+TEST_P(ProgramGlyphsTest, HanCharactersTakeTheFormsOfTheInstalledLanguage) {
+  const GlyphCase c = GetParam();
+  for (const char* family : {c.family, c.other}) {
+    if (!wxFontEnumerator::IsValidFacename(family)) GTEST_SKIP() << family << " is not installed";
+  }
+  const std::string datum = std::string("\"") + c.code + "\"";
+  const fs::path hive = qm::RegHivePath(qm::RegHive::LocalMachine);
+  fs::create_directories(hive.parent_path());
+  std::ofstream(hive, std::ios::binary)
+      << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Tessaril\\Quillmate]\n\"QMTLANG_QX210/212 w\"=" << datum << "\n";
+  StartOffline();
+  const wxFont font = Tree().GetFont();
+  const wxImage shown = Drawn(font, kHan);
+  EXPECT_TRUE(SamePixels(shown, Drawn(WithFace(font, c.family), kHan))) << c.code;
+  EXPECT_FALSE(SamePixels(shown, Drawn(WithFace(font, c.other), kHan))) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramGlyphsTest, ::testing::ValuesIn(kGlyphCases),
+                         [](const ::testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.code); });
 
 }  // namespace

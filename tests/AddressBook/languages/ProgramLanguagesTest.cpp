@@ -120,7 +120,7 @@ TEST_P(ProgramLanguagesTest, EveryStringIsTranslatedKeepingItsConversions) {
     ASSERT_EQ(Bundle().ResolveLanguage(ResType::String, entry->id, Language()), std::optional<LANGID>(Language()))
         << where;
     const std::u16string_view translated = Bundle().FindString(entry->id, Language())->text;
-    ExpectTranslationOf(entry->text, translated, SameInEveryLanguage(entry->id), where);
+    ExpectTranslationOf(entry->text, translated, SameInEveryLanguage(entry->id), Language(), where);
     if (commands.contains(entry->id)) {
       EXPECT_EQ(Breaks(translated), Breaks(entry->text)) << where;
     }
@@ -133,7 +133,8 @@ TEST_P(ProgramLanguagesTest, EveryStringIsTranslatedKeepingItsConversions) {
 
 // The menus side by side: the same commands, popups, separators and flags in the same
 // places, each text translated with the English mnemonic count and accelerator name.
-void ExpectSameMenu(std::span<const MenuItem> english, std::span<const MenuItem> translated, const std::string& where) {
+void ExpectSameMenu(std::span<const MenuItem> english, std::span<const MenuItem> translated, LANGID language,
+                    const std::string& where) {
   ASSERT_EQ(translated.size(), english.size()) << where;
   for (std::size_t i = 0; i < english.size(); ++i) {
     const std::string item = where + " item " + std::to_string(i);
@@ -141,9 +142,9 @@ void ExpectSameMenu(std::span<const MenuItem> english, std::span<const MenuItem>
     EXPECT_EQ(translated[i].flags, english[i].flags) << item;
     if (english[i].text != nullptr) {
       ASSERT_NE(translated[i].text, nullptr) << item;
-      ExpectTranslationOf(english[i].text, translated[i].text, false, item);
+      ExpectTranslationOf(english[i].text, translated[i].text, false, language, item);
     }
-    ExpectSameMenu(english[i].children, translated[i].children, item);
+    ExpectSameMenu(english[i].children, translated[i].children, language, item);
   }
 }
 
@@ -154,7 +155,7 @@ TEST_P(ProgramLanguagesTest, EveryMenuHasTheEnglishCommandsInItsLanguage) {
     const std::string where = Where("menu", menu->id);
     ASSERT_EQ(Bundle().ResolveLanguage(ResType::Menu, menu->id, Language()), std::optional<LANGID>(Language()))
         << where;
-    ExpectSameMenu(menu->items, Bundle().FindMenu(menu->id, Language())->items, where);
+    ExpectSameMenu(menu->items, Bundle().FindMenu(menu->id, Language())->items, Language(), where);
   }
 }
 
@@ -182,7 +183,7 @@ TEST_P(ProgramLanguagesTest, EveryTemplateIsTranslatedWithTheEnglishControls) {
     ASSERT_EQ(Bundle().ResolveLanguage(ResType::Dialog, tmpl->id, Language()), std::optional<LANGID>(Language()))
         << where;
     const DialogTemplate* translated = Bundle().FindDialog(tmpl->id, Language());
-    ExpectTranslationOf(tmpl->caption, translated->caption, false, where + " caption");
+    ExpectTranslationOf(tmpl->caption, translated->caption, false, Language(), where + " caption");
     EXPECT_EQ(translated->style, tmpl->style) << where;
     EXPECT_EQ(translated->exStyle, tmpl->exStyle) << where;
     EXPECT_EQ(std::u16string(translated->fontName), std::u16string(tmpl->fontName)) << where;
@@ -197,7 +198,7 @@ TEST_P(ProgramLanguagesTest, EveryTemplateIsTranslatedWithTheEnglishControls) {
       EXPECT_EQ(std::u16string(ours.className), std::u16string(theirs.className)) << control;
       EXPECT_EQ(ours.style, theirs.style) << control;
       EXPECT_EQ(ours.exStyle, theirs.exStyle) << control;
-      ExpectTranslationOf(theirs.text, ours.text, false, control);
+      ExpectTranslationOf(theirs.text, ours.text, false, Language(), control);
     }
   }
   const auto inits = EnglishEntries<DialogInit>([](const LanguageTables& t) { return t.dialogInits; });
@@ -299,6 +300,13 @@ TEST_P(ProgramLanguagesTest, MnemonicsOfAMenuAreDistinct) {
     ASSERT_NE(translated, nullptr);
     ExpectDistinctMenuKeys(menu->items, translated->items, Where("menu", menu->id));
   }
+}
+
+TEST(ProgramLanguagesTest, TextIsLaidOutInTheProgramsLanguage) {
+  const std::pair<LANGID, std::string_view> cases[] = {
+      {2052, "zh-cn"}, {1028, "zh-tw"}, {1042, "ko"}, {1054, "th"}, {1066, "vi"}, {1033, ""}, {1031, ""}, {0, ""},
+  };
+  for (const auto& [language, tag] : cases) EXPECT_EQ(TextLanguageTag(language), tag) << language;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundles, ProgramLanguagesTest, ::testing::ValuesIn(BundleLanguages()), LanguageName);
