@@ -41,7 +41,7 @@ constexpr DialogControl kAboutControls[] = {
     {IDC_ABOUT_ICON, u"STATIC", u"", 7, 145, 20, 20, kChild | SS_ICON},
     {IDC_ABOUT_WEB_SITE, u"BUTTON", u"Trang &web Tessaril", 95, 150, 120, 14, kButton},
     {IDC_STATIC, u"STATIC", u"", 7, 171, 208, 1, kChild | SS_ETCHEDHORZ},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 165, 178, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 165, 178, 50, 14, kDefButton},
 };
 
 // The search bar: a dialog bar in the main frame's rebar.
@@ -61,7 +61,7 @@ constexpr DialogControl kConfigurationControls[] = {
     {IDC_SEARCH_ON_ENTER, u"BUTTON", u"Bấm &Enter để bắt đầu", 16, 91, 240, 10, kRadio},
     {IDC_RESET_DO_NOT_SHOW, u"BUTTON", u"Đặt lại \"&Không hiện lại thông báo này\"", 7, 117, 180, 14,
      kButton | WS_GROUP},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 99, 141, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 99, 141, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 156, 141, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 213, 141, 50, 14, kButton},
 };
@@ -92,7 +92,7 @@ constexpr DialogControl kDisplayItemConfigControls[] = {
     {IDC_COLUMNS_SHOWN, u"SysListView32", u"", 191, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
     {IDC_COLUMN_UP, u"BUTTON", u"&Lên", 308, 58, 50, 14, kButton},
     {IDC_COLUMN_DOWN, u"BUTTON", u"X&uống", 308, 80, 50, 14, kButton},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 137, 155, 50, 14, kButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 137, 155, 50, 14, kButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 194, 155, 50, 14, kButton},
     {IDC_COLUMN_RESET, u"BUTTON", u"Đặt lạ&i", 251, 155, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 308, 155, 50, 14, kButton},
@@ -105,7 +105,7 @@ constexpr DialogControl kConnectCautionControls[] = {
      u"iển thị Sổ địa chỉ PC Fax.",
      40, 10, 223, 30, kLabel},
     {IDC_CAUTION_DO_NOT_SHOW, u"BUTTON", u"&Không hiện lại thông báo này.", 40, 46, 223, 10, kCheck},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 110, 64, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 110, 64, 50, 14, kDefButton},
 };
 
 constexpr DialogControl kExportFromControls[] = {
@@ -132,7 +132,7 @@ constexpr DialogControl kConnectionTypeControls[] = {
     {IDC_CONNECT_OFFLINE, u"BUTTON", u"&Ngoại tuyến (chỉ sửa được Sổ địa chỉ PC Fax)", 20, 82, 240, 10, kRadio},
     {IDC_CONNECT_SAVE, u"BUTTON", u"&Lưu thiết bị này và không hiện lại hộp thoại này.", 7, 104, 266, 10,
      kCheck | WS_GROUP},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 109, 125, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 109, 125, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 166, 125, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 223, 125, 50, 14, kButton},
 };
@@ -147,7 +147,7 @@ constexpr DialogControl kIpAddressControls[] = {
      kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
     {IDC_IP_SEARCH_AGAIN, u"BUTTON", u"Tìm &lại", 7, 167, 80, 14, kButton},
     {IDC_IP_SEARCH_CRITERIA, u"BUTTON", u"Tiêu &chí tìm kiếm...", 92, 167, 80, 14, kButton},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 139, 191, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 139, 191, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 196, 191, 50, 14, kButton},
     {IDC_IP_HELP, u"BUTTON", u"T&rợ giúp", 253, 191, 50, 14, kButton},
 };
@@ -177,7 +177,7 @@ constexpr DialogControl kDistributionControls[] = {
 constexpr DialogControl kDistAddAddressControls[] = {
     {IDC_DIST_NEW_ADDRESS_LABEL, u"STATIC", u"Địa chỉ &IP:", 7, 8, 50, 10, kLabel},
     {IDC_DIST_NEW_ADDRESS, u"EDIT", u"", 60, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 103, 28, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 103, 28, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 160, 28, 50, 14, kButton},
 };
 
@@ -192,7 +192,7 @@ constexpr DialogControl kSearchCriteriaControls[] = {
     {IDC_SECONDS_LABEL, u"STATIC", u"Giây", 131, 29, 60, 10, kLabel},
     {IDC_COMMUNITY_LABEL, u"STATIC", u"Tên &cộng đồng:", 7, 50, 76, 10, kLabel},
     {IDC_COMMUNITY, u"EDIT", u"", 86, 49, 140, 14, kEdit, WS_EX_CLIENTEDGE},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 62, 74, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 62, 74, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 119, 74, 50, 14, kButton},
     {IDC_CRITERIA_HELP, u"BUTTON", u"T&rợ giúp", 176, 74, 50, 14, kButton},
 };
@@ -211,7 +211,7 @@ constexpr DialogControl kEmailMessageControls[] = {
     {IDC_EMAIL_SUBJECT, u"EDIT", u"", 7, 45, 221, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_EMAIL_BODY_LABEL, u"STATIC", u"&Nội dung thư:", 7, 64, 221, 10, kLabel},
     {IDC_EMAIL_BODY, u"EDIT", u"", 7, 76, 221, 66, kTextBox, WS_EX_CLIENTEDGE},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 64, 150, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 64, 150, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 121, 150, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 178, 150, 50, 14, kButton},
 };
@@ -225,7 +225,7 @@ constexpr DialogControl kMembershipControls[] = {
     {IDC_MEMBERSHIP_DELETE, u"BUTTON", u"<< &Xóa", 190, 88, 60, 14, kButton},
     {IDC_MEMBERSHIP_CHOSEN_LABEL, u"STATIC", u"", 258, 6, 175, 10, kLabel},
     {IDC_MEMBERSHIP_CHOSEN, u"SysListView32", u"Danh sách2", 258, 18, 175, 150, kList},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 269, 177, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 269, 177, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 326, 177, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 383, 177, 50, 14, kButton},
 };
@@ -256,7 +256,7 @@ constexpr DialogControl kServerMemberControls[] = {
     {IDC_SERVER_PORT_LABEL, u"STATIC", u"Số &cổng:", 7, 216, 100, 10, kLabel},
     {IDC_SERVER_PORT, u"EDIT", u"", 110, 215, 50, 14, kNumberEdit, WS_EX_CLIENTEDGE},
     {IDC_SERVER_DEFAULT_PORT, u"BUTTON", u"Dùn&g số cổng mặc định", 170, 217, 153, 10, kCheck},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 159, 250, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 159, 250, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 216, 250, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 273, 250, 50, 14, kButton},
 };
@@ -274,7 +274,7 @@ constexpr DialogControl kPcFaxMemberControls[] = {
     {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"Mục này thuộc &nhóm:", 7, 128, 200, 10, kLabel},
     {IDC_PCFAX_GROUPS, u"SysListView32", u"", 7, 140, 317, 72, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 217, 90, 14, kButton},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 160, 239, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 160, 239, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 217, 239, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 274, 239, 50, 14, kButton},
 };
@@ -286,7 +286,7 @@ constexpr DialogControl kPcFaxGroupControls[] = {
     {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 27, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 39, 316, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 144, 90, 14, kButton},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 159, 162, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 159, 162, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 216, 162, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 273, 162, 50, 14, kButton},
 };
@@ -297,7 +297,7 @@ constexpr DialogControl kGroupConfirmControls[] = {
     {IDC_CONFIRM_TEXT, u"STATIC", u"", 34, 7, 279, 18, kLabel},
     {IDC_CONFIRM_COUNT, u"STATIC", u"", 34, 26, 279, 10, kLabel},
     {IDC_CONFIRM_LIST, u"SysListView32", u"Danh sách1", 7, 40, 306, 140, kList},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 149, 188, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 149, 188, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 206, 188, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 263, 188, 50, 14, kButton},
 };
@@ -316,7 +316,7 @@ constexpr DialogControl kFaxGroupControls[] = {
     {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 202, 90, 14, kButton},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 99, 224, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 99, 224, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 156, 224, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 213, 224, 50, 14, kButton},
 };
@@ -332,7 +332,7 @@ constexpr DialogControl kEmailGroupControls[] = {
     {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"Thành viên trong nhó&m:", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
     {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 202, 90, 14, kButton},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 99, 224, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 99, 224, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 156, 224, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 213, 224, 50, 14, kButton},
 };
@@ -351,7 +351,7 @@ constexpr DialogControl kContactMemberControls[] = {
     {IDC_CONTACT_FAX_LABEL, u"STATIC", u"Số &fax:", 7, 92, 70, 10, kLabel},
     {IDC_CONTACT_FAX, u"EDIT", u"", 80, 91, 173, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_FAVORITE, u"BUTTON", u"&Yêu thích", 80, 112, 100, 10, kCheck},
-    {qm::ui::IDOK, u"BUTTON", u"Đồng ý", 89, 135, 50, 14, kDefButton},
+    {qm::ui::IDOK, u"BUTTON", u"OK", 89, 135, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 146, 135, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 203, 135, 50, 14, kButton},
 };

@@ -29,7 +29,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_ACCOUNT_STORE_LEGACY_KEY, u"RunTock"},
     {IDS_SHARE_NAME_EXISTS, u"Không thể đặt Tên chia sẻ. Tên này đã tồn tại."},
     {IDS_COMMUNICATION_FAILURE, u"Lỗi giao tiếp. Hãy kiểm tra kết nối cáp với máy."},
-    {IDS_NO_MEMBERS_SELECTED, u"Chưa chọn thành viên.\nBấm nút Đồng ý để đăng ký mà không chọn."},
+    {IDS_NO_MEMBERS_SELECTED, u"Chưa chọn thành viên.\nBấm nút OK để đăng ký mà không chọn."},
     {IDS_OVERWRITE_MACHINE_QUESTION,
      u"Dữ liệu sổ địa chỉ trên PC khác với dữ liệu trên máy.\nBạn có muốn ghi đè dữ liệu trên thi"
      u"ết bị không?"},
@@ -200,7 +200,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_CSV_FILTER, u"Tệp CSV (*.csv)|*.csv|Tất cả các tệp (*.*)|*.*||"},
     {IDS_CSV_EXTENSION, u"csv"},
     {IDS_ENTRY_COUNT, u"Có %d mục."},
-    {IDS_CONFIRM_MEMBERS, u"Xác nhận thành viên của %s và bấm Đồng ý để lưu."},
+    {IDS_CONFIRM_MEMBERS, u"Xác nhận thành viên của %s và bấm OK để lưu."},
     {IDS_COPY_NAME, u"Bản sao - %s"},
     {IDS_COPY_NAME_NUMBERED, u"Bản sao (%d) - %s"},
     {IDS_INVALID_CHARS, u"Có ký tự không hợp lệ trong %s."},
