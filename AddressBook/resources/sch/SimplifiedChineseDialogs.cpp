@@ -100,7 +100,7 @@ constexpr DialogControl kConnectCautionControls[] = {
     {IDC_CAUTION_TEXT, u"STATIC",
      u"无法从本机获取地址数据。\n电缆可能已断开，或电源可能已关闭。\n将只显示 PC 传真地址簿。", 40, 10, 223, 30,
      kLabel},
-    {IDC_CAUTION_DO_NOT_SHOW, u"BUTTON", u"不再显示此消息(&D)。", 40, 46, 223, 10, kCheck},
+    {IDC_CAUTION_DO_NOT_SHOW, u"BUTTON", u"不再显示此消息(&D)", 40, 46, 223, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"确定", 110, 64, 50, 14, kDefButton},
 };
 
@@ -124,7 +124,7 @@ constexpr DialogControl kConnectionTypeControls[] = {
     {IDC_CONNECT_USB, u"BUTTON", u"通过 USB 电缆连接(&U)", 20, 50, 240, 10, kFirstRadio},
     {IDC_CONNECT_NETWORK, u"BUTTON", u"通过网络连接(&N)", 20, 66, 240, 10, kRadio},
     {IDC_CONNECT_OFFLINE, u"BUTTON", u"脱机（只能编辑 PC 传真地址簿）(&O)", 20, 82, 240, 10, kRadio},
-    {IDC_CONNECT_SAVE, u"BUTTON", u"保存此设备，不再显示此对话框(&S)。", 7, 104, 266, 10, kCheck | WS_GROUP},
+    {IDC_CONNECT_SAVE, u"BUTTON", u"保存此设备，不再显示此对话框(&S)", 7, 104, 266, 10, kCheck | WS_GROUP},
     {qm::ui::IDOK, u"BUTTON", u"确定", 109, 125, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 166, 125, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"帮助(&H)", 223, 125, 50, 14, kButton},
@@ -351,7 +351,7 @@ constexpr DialogControl kScanFolderControls[] = {
     {IDC_STATIC, u"STATIC", u"保存文件夹(&S):", 7, 8, 80, 10, kLabel},
     {IDC_SCAN_SAVE_IN, u"EDIT", u"", 90, 7, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SAVE_IN, u"BUTTON", u"浏览(&W)...", 255, 7, 50, 14, kButton},
-    {IDC_SCAN_USE_SHARED, u"BUTTON", u"使用网络共享文件夹作为保存文件夹(&U)。", 7, 30, 298, 10, kCheck},
+    {IDC_SCAN_USE_SHARED, u"BUTTON", u"使用网络共享文件夹作为保存文件夹(&U)", 7, 30, 298, 10, kCheck},
     {IDC_STATIC, u"STATIC", u"共享文件夹(&F):", 7, 49, 80, 10, kLabel},
     {IDC_SCAN_SHARED_FOLDER, u"EDIT", u"", 90, 48, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SHARED, u"BUTTON", u"浏览(&R)...", 255, 48, 50, 14, kButton},

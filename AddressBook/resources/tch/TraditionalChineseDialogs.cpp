@@ -100,7 +100,7 @@ constexpr DialogControl kConnectCautionControls[] = {
     {IDC_CAUTION_TEXT, u"STATIC",
      u"無法從本機取得位址資料。\n纜線可能已中斷連接，或電源可能已關閉。\n將只顯示 PC 傳真通訊錄。", 40, 10, 223, 30,
      kLabel},
-    {IDC_CAUTION_DO_NOT_SHOW, u"BUTTON", u"不要再顯示此訊息(&D)。", 40, 46, 223, 10, kCheck},
+    {IDC_CAUTION_DO_NOT_SHOW, u"BUTTON", u"不要再顯示此訊息(&D)", 40, 46, 223, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"確定", 110, 64, 50, 14, kDefButton},
 };
 
@@ -124,7 +124,7 @@ constexpr DialogControl kConnectionTypeControls[] = {
     {IDC_CONNECT_USB, u"BUTTON", u"透過 USB 纜線連線(&U)", 20, 50, 240, 10, kFirstRadio},
     {IDC_CONNECT_NETWORK, u"BUTTON", u"透過網路連線(&N)", 20, 66, 240, 10, kRadio},
     {IDC_CONNECT_OFFLINE, u"BUTTON", u"離線 (只能編輯 PC 傳真通訊錄)(&O)", 20, 82, 240, 10, kRadio},
-    {IDC_CONNECT_SAVE, u"BUTTON", u"儲存此裝置，不要再顯示此對話方塊(&S)。", 7, 104, 266, 10, kCheck | WS_GROUP},
+    {IDC_CONNECT_SAVE, u"BUTTON", u"儲存此裝置，不要再顯示此對話方塊(&S)", 7, 104, 266, 10, kCheck | WS_GROUP},
     {qm::ui::IDOK, u"BUTTON", u"確定", 109, 125, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 166, 125, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"說明(&H)", 223, 125, 50, 14, kButton},
@@ -351,7 +351,7 @@ constexpr DialogControl kScanFolderControls[] = {
     {IDC_STATIC, u"STATIC", u"儲存資料夾(&S):", 7, 8, 80, 10, kLabel},
     {IDC_SCAN_SAVE_IN, u"EDIT", u"", 90, 7, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SAVE_IN, u"BUTTON", u"瀏覽(&W)...", 255, 7, 50, 14, kButton},
-    {IDC_SCAN_USE_SHARED, u"BUTTON", u"使用網路共用資料夾作為儲存資料夾(&U)。", 7, 30, 298, 10, kCheck},
+    {IDC_SCAN_USE_SHARED, u"BUTTON", u"使用網路共用資料夾作為儲存資料夾(&U)", 7, 30, 298, 10, kCheck},
     {IDC_STATIC, u"STATIC", u"共用資料夾(&F):", 7, 49, 80, 10, kLabel},
     {IDC_SCAN_SHARED_FOLDER, u"EDIT", u"", 90, 48, 160, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_BROWSE_SHARED, u"BUTTON", u"瀏覽(&R)...", 255, 48, 50, 14, kButton},
