@@ -136,3 +136,20 @@ UINT GetProgramAnsiCodePage() {
   }
   return kLanguagePages[0].codePage;
 }
+
+std::string_view TextLanguageTag(LANGID language) {
+  switch (language) {
+    case 2052:
+      return "zh-cn";
+    case 1028:
+      return "zh-tw";
+    case 1042:
+      return "ko";
+    case 1054:
+      return "th";
+    case 1066:
+      return "vi";
+    default:
+      return "";
+  }
+}

@@ -64,3 +64,9 @@ void InstallLanguageResources();
 // machine-wide setting "AnsiCodePage" (as the library reads it) when supported, else
 // the installed language's: eng 1252, sch 936, tch 950, kor 949, tha 874, vit 1258.
 UINT GetProgramAnsiCodePage();
+
+// The tag of the language that the program's text is laid out in, from its language
+// identifier: 2052 "zh-cn", 1028 "zh-tw", 1042 "ko", 1054 "th", 1066 "vi"; empty for
+// English and any other, which keep the locale's default. It picks the fonts (and so the
+// glyph forms of Han characters) made for the language.
+std::string_view TextLanguageTag(LANGID language);

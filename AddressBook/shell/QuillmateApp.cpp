@@ -14,6 +14,7 @@
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
+#include "platform/ui/wx/TextLanguage.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {
@@ -83,7 +84,12 @@ bool CQuillmateApp::InitInstance(const std::vector<std::u16string>& arguments) {
   return true;
 }
 
-void CQuillmateApp::LoadLanguageResources() { InstallLanguageResources(); }
+// The program's text is laid out in its language, so that Chinese shows the Chinese forms
+// of the Han characters rather than those that the locale's default fonts carry.
+void CQuillmateApp::LoadLanguageResources() {
+  InstallLanguageResources();
+  qm::ui::SetTextLanguage(TextLanguageTag(AppLanguage()));
+}
 
 void CQuillmateApp::OnAppAbout() {
   CAboutDlg dialog(m_pMainWnd);

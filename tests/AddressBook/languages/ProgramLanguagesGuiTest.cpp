@@ -1,0 +1,365 @@
+// Builds every dialog of the program and its main window in English and in each language
+// of its bundles: each control lies inside its window and shows its whole text (the
+// template's and those the program puts in when the dialog opens), and the main window's
+// menus, toolbar tips, tree, list headers and status bar speak the installed language. A
+// picture of each window goes to build/screenshots/<code>/ for review.
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/fontenum.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
+#include "AddressBook/views/ProgramFixture.h"
+#include "LanguageTestSupport.h"
+#include "platform/base/Registry.h"
+#include "platform/base/Text.h"
+#include "platform/ui/wx/CommandIds.h"
+#include "platform/ui/wx/TemplateDialog.h"
+#include "platform/ui/wx/TextLanguage.h"
+#include "platform/ui/wx/WxText.h"
+#include "support/ControlTextFit.h"
+#include "support/Screenshot.h"
+#include "support/TempRoot.h"
+#include "support/WxTestSupport.h"
+
+namespace {
+
+using namespace qm::res;
+using namespace langtest;
+using qm::ui::ToWx;
+namespace fs = std::filesystem;
+
+// English (built in) and every language with a bundle.
+std::vector<ProgramLanguage> AllLanguages() {
+  std::vector<ProgramLanguage> languages = {{"eng", LANG_ENGLISH_US}};
+  for (const ProgramLanguage& language : BundleLanguages()) languages.push_back(language);
+  return languages;
+}
+
+// The module the program uses in `language`: its built-in tables for English, else the
+// bundle beside the program.
+ResourceModule ModuleOf(const ProgramLanguage& language) {
+  if (language.code == "eng") return English();
+  std::optional<ResourceModule> bundle = LoadBundle(language.code);
+  return bundle ? *bundle : ResourceModule();
+}
+
+// A text that the program puts into a dialog's control when the dialog opens.
+struct RunTimeText {
+  UINT templateId;
+  UINT controlId;
+  std::u16string (*text)(const ResourceModule& module, LANGID language);
+};
+
+template <UINT Id>
+std::u16string String(const ResourceModule& module, LANGID language) {
+  return module.LoadString(Id, language);
+}
+// The group confirmation names a group of the longest name the machine takes, and many
+// members.
+std::u16string ConfirmMembers(const ResourceModule& module, LANGID language) {
+  return qm::Format(module.LoadString(IDS_CONFIRM_MEMBERS, language), std::u16string(u"WWWWWWWWWWWWWWWW"));
+}
+std::u16string EntryCount(const ResourceModule& module, LANGID language) {
+  return qm::Format(module.LoadString(IDS_ENTRY_COUNT, language), 300);
+}
+
+// In the order they are tried; the last one of a control stays for the picture.
+constexpr RunTimeText kRunTimeTexts[] = {
+    {IDD_MEMBERSHIP, IDC_MEMBERSHIP_SELECTABLE_LABEL, String<IDS_SELECTABLE_GROUPS>},
+    {IDD_MEMBERSHIP, IDC_MEMBERSHIP_CHOSEN_LABEL, String<IDS_ENTRY_MEMBER_OF>},
+    {IDD_MEMBERSHIP, IDC_MEMBERSHIP_SELECTABLE_LABEL, String<IDS_SELECTABLE_REGISTERS>},
+    {IDD_MEMBERSHIP, IDC_MEMBERSHIP_CHOSEN_LABEL, String<IDS_MEMBERS_IN_GROUP>},
+    {IDD_GROUP_CONFIRM, IDC_CONFIRM_TEXT, ConfirmMembers},
+    {IDD_GROUP_CONFIRM, IDC_CONFIRM_COUNT, EntryCount},
+};
+
+// Waits until the window has painted itself, so that the checks see laid-out controls.
+void ShowAndWait(wxWindow& window) {
+  auto painted = std::make_shared<bool>(false);
+  window.Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+    *painted = true;
+    event.Skip();
+  });
+  window.Show();
+  ASSERT_TRUE(qm::ui::test::PumpEventsUntil([&] { return *painted; }));
+  wxYield();
+}
+
+void ExpectControlsFit(wxWindow& parent) {
+  const wxRect client(wxPoint(0, 0), parent.GetClientSize());
+  for (wxWindow* control : parent.GetChildren()) {
+    if (!control->IsShown()) continue;
+    EXPECT_TRUE(client.Contains(control->GetRect()))
+        << "control " << control->GetId() << " at " << control->GetRect().x << "," << control->GetRect().y << " "
+        << control->GetRect().width << "x" << control->GetRect().height << " outside " << client.width << "x"
+        << client.height;
+    EXPECT_TRUE(qmtest::TextFits(*control));
+  }
+}
+
+class ProgramDialogsTest : public ::testing::TestWithParam<ProgramLanguage> {
+ protected:
+  void SetUp() override {
+    wxImage::AddHandler(new wxPNGHandler);
+    m_module = ModuleOf(GetParam());
+    ASSERT_FALSE(m_module.Empty());
+    // The dialogs' pictures and icons come from the program's current resources; their
+    // texts are laid out in the language's fonts, as in the program.
+    SetAppResources(m_module, GetParam().language);
+    ASSERT_TRUE(qm::ui::SetTextLanguage(TextLanguageTag(GetParam().language)));
+  }
+  void TearDown() override {
+    SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US);
+    qm::ui::SetTextLanguage("");
+  }
+
+  ResourceModule m_module;
+};
+
+TEST_P(ProgramDialogsTest, EveryDialogShowsItsWholeTexts) {
+  const ProgramLanguage language = GetParam();
+  for (const DialogTemplate* english :
+       EnglishEntries<DialogTemplate>([](const LanguageTables& t) { return t.dialogs; })) {
+    SCOPED_TRACE(testing::Message() << language.code << " dialog " << english->id);
+    auto* dialog = new qm::ui::CTemplateDialog(nullptr, m_module, english->id, language.language);
+    ASSERT_TRUE(dialog->IsBuilt());
+    const DialogTemplate* tmpl = m_module.FindDialog(english->id, language.language);
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(dialog->GetChildren().size(), tmpl->controls.size());
+    ShowAndWait(*dialog);
+    // Built from the language's own template.
+    EXPECT_EQ(dialog->GetTitle(), ToWx(tmpl->caption));
+    for (const DialogControl& control : tmpl->controls) {
+      // Labels, buttons and boxes show their template's text; lists and edits have none.
+      const std::u16string className = control.className;
+      if (control.id == IDC_STATIC || (className != u"STATIC" && className != u"BUTTON")) continue;
+      wxWindow* built = dialog->GetDlgItem(control.id);
+      ASSERT_NE(built, nullptr) << "control " << control.id;
+      if (dynamic_cast<wxTextCtrl*>(built) == nullptr) {
+        EXPECT_EQ(built->GetLabel(), ToWx(control.text));
+      }
+    }
+    ExpectControlsFit(*dialog);
+    for (const RunTimeText& text : kRunTimeTexts) {
+      if (text.templateId != english->id) continue;
+      wxWindow* control = dialog->GetDlgItem(text.controlId);
+      ASSERT_NE(control, nullptr) << "control " << text.controlId;
+      control->SetLabel(ToWx(text.text(m_module, language.language)));
+      EXPECT_TRUE(qmtest::TextFits(*control));
+    }
+    EXPECT_TRUE(qmtest::SaveScreenshot(*dialog, wxString::Format("%s/%u", language.code, english->id)));
+    // Hidden at once, so that the next dialog's picture cannot catch this one.
+    dialog->Hide();
+    dialog->Destroy();
+    wxYield();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramDialogsTest, ::testing::ValuesIn(AllLanguages()), LanguageName);
+
+// The program started in-process with the language installed, against the simulator.
+class ProgramWindowLanguageTest : public viewgui::ProgramTest, public ::testing::WithParamInterface<ProgramLanguage> {
+ protected:
+  void SetUp() override {
+    viewgui::ProgramTest::SetUp();
+    const std::string code = GetParam().code;
+    std::string text = "REGEDIT4\n";
+    text += "\n[HKEY_LOCAL_MACHINE\\Software\\Tessaril\\Quillmate]\n\"QMTLANG_QX210/212 w\"=\"" + code + "\"\n";
+    const fs::path hive = qm::RegHivePath(qm::RegHive::LocalMachine);
+    fs::create_directories(hive.parent_path());
+    std::ofstream(hive, std::ios::binary) << text;
+    m_module = ModuleOf(GetParam());
+    ASSERT_FALSE(m_module.Empty());
+  }
+  void TearDown() override {
+    viewgui::ProgramTest::TearDown();
+    SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US);
+    qm::ui::SetTextLanguage("");
+  }
+  std::u16string String(UINT id) const { return m_module.LoadString(id, GetParam().language); }
+
+  qm::test::TempRoot m_root;
+  ResourceModule m_module;
+};
+
+// A menu text as the menu reads it back: without its mnemonic (a Korean or Chinese "(&F)"
+// with it) and accelerator.
+wxString Shown(const char16_t* text) { return wxMenuItem::GetLabelText(ToWx(text)); }
+
+void ExpectMenuTexts(wxMenu& menu, std::span<const MenuItem> items, const std::string& where) {
+  for (const MenuItem& item : items) {
+    if (item.flags & MF_SEPARATOR) continue;
+    if (item.flags & MF_POPUP) {
+      wxMenu* submenu = nullptr;
+      for (wxMenuItem* shown : menu.GetMenuItems()) {
+        if (shown->IsSubMenu() && shown->GetItemLabelText() == Shown(item.text)) submenu = shown->GetSubMenu();
+      }
+      ASSERT_NE(submenu, nullptr) << where << ": no submenu \"" << Utf8(item.text) << "\"";
+      ExpectMenuTexts(*submenu, item.children, where + " > " + Utf8(item.text));
+      continue;
+    }
+    const wxMenuItem* shown = menu.FindChildItem(qm::ui::ToWxCommandId(item.id));
+    ASSERT_NE(shown, nullptr) << where << ": command " << item.id;
+    EXPECT_EQ(shown->GetItemLabelText(), Shown(item.text)) << where << ": command " << item.id;
+  }
+}
+
+TEST_P(ProgramWindowLanguageTest, MainWindowSpeaksTheInstalledLanguage) {
+  const ProgramLanguage language = GetParam();
+  StartOnMachine();
+  EXPECT_EQ(AppLanguage(), language.language);
+  EXPECT_EQ(AppResourceModule().IsBundle(), language.code != "eng");
+
+  // The menu bar, every menu and command.
+  const Menu* menu = m_module.FindMenu(IDR_MAINFRAME, language.language);
+  ASSERT_NE(menu, nullptr);
+  wxMenuBar* bar = Frame().GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetMenuCount(), menu->items.size());
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    EXPECT_EQ(bar->GetMenuLabelText(i), Shown(menu->items[i].text));
+    ExpectMenuTexts(*bar->GetMenu(i), menu->items[i].children, Utf8(menu->items[i].text));
+  }
+
+  // The toolbar's tips: the part of each command's prompt after its line break.
+  wxToolBar* toolbar = Frame().StandardToolBar();
+  ASSERT_NE(toolbar, nullptr);
+  int tips = 0;
+  for (std::size_t i = 0; i < toolbar->GetToolsCount(); ++i) {
+    const wxToolBarToolBase* tool = toolbar->GetToolByPos(static_cast<int>(i));
+    if (tool->IsSeparator()) continue;
+    const std::u16string prompt = String(qm::ui::FromWxCommandId(tool->GetId()));
+    const std::size_t newline = prompt.find(u'\n');
+    ASSERT_NE(newline, std::u16string::npos) << tool->GetId();
+    EXPECT_EQ(tool->GetShortHelp(), ToWx(prompt.substr(newline + 1)));
+    ++tips;
+  }
+  EXPECT_GT(tips, 0);
+
+  // The tree's nodes.
+  const std::pair<NodeKind, UINT> nodes[] = {
+      {NODE_ADDRESS_BOOKS, IDS_NODE_ADDRESS_BOOKS},
+      {NODE_MACHINE, IDS_NODE_MACHINE},
+      {NODE_CONTACT, IDS_NODE_CONTACT},
+      {NODE_GROUP, IDS_NODE_GROUP},
+      {NODE_FAX, IDS_NODE_FAX},
+      {NODE_EMAIL, IDS_NODE_EMAIL},
+      {NODE_SERVER, IDS_NODE_SERVER},
+      {NODE_PCFAX, IDS_NODE_PCFAX},
+  };
+  for (const auto& [node, id] : nodes) {
+    const wxTreeItemId item = Tree().GetNode(node);
+    ASSERT_TRUE(item.IsOk()) << node;
+    EXPECT_TRUE(Tree().GetItemText(item).StartsWith(ToWx(String(id)))) << node;
+  }
+
+  // The list's headers are column names of the language; the status bar counts in it.
+  SelectNode(NODE_CONTACT);
+  const std::set<std::string> columnNames = [&] {
+    std::set<std::string> names;
+    for (UINT id :
+         {IDS_TYPE, IDS_REGISTER_GROUP, IDS_ID, IDS_NAME, IDS_REGISTER_GROUP_INFO, IDS_UPDATED_ON, IDS_FAX_NUMBER,
+          IDS_EMAIL_ADDRESS, IDS_SERVER_TYPE, IDS_SERVER_NAME, IDS_SHARE_NAME, IDS_PATH, IDS_LOGIN_NAME,
+          IDS_PORT_NUMBER, IDS_COMPANY, IDS_NOTE, IDS_INDEX_KEY, IDS_FAVORITE, IDS_FAX_OR_EMAIL}) {
+      names.insert(Utf8(String(id)));
+    }
+    return names;
+  }();
+  const std::vector<std::string> titles = Titles();
+  ASSERT_FALSE(titles.empty());
+  for (const std::string& title : titles) EXPECT_TRUE(columnNames.contains(title)) << title;
+  ASSERT_NE(Frame().GetStatusBar(), nullptr);
+  const std::u16string entries = String(IDS_STATUS_ENTRIES);
+  EXPECT_TRUE(Frame().GetStatusBar()->GetStatusText(0).StartsWith(ToWx(entries.substr(0, entries.find(u'%')))))
+      << Frame().GetStatusBar()->GetStatusText(0);
+
+  EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), wxString::Format("%s/MainFrame", language.code)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramWindowLanguageTest, ::testing::ValuesIn(AllLanguages()), LanguageName);
+
+// Han characters whose forms differ between Chinese, Japanese and Korean fonts.
+const wxString kHan = wxString::FromUTF8("\xe7\x9b\xb4\xe9\xaa\xa8\xe8\x8d\x89");  // 直骨草
+
+wxImage Drawn(const wxFont& font, const wxString& text) {
+  wxBitmap bitmap(160, 48);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(font);
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(text, 2, 2);
+  }
+  return bitmap.ConvertToImage();
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b) {
+  return a.GetSize() == b.GetSize() &&
+         std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+wxFont WithFace(wxFont font, const wxString& face) {
+  font.SetFaceName(face);
+  return font;
+}
+
+// The installed language and the font family whose glyph forms its text must show,
+// against the family that a locale without a language picks among those installed.
+struct GlyphCase {
+  const char* code;
+  const char* family;
+  const char* other;
+};
+
+constexpr GlyphCase kGlyphCases[] = {
+    {"sch", "Noto Sans CJK SC", "Noto Sans CJK JP"},
+    {"tch", "Noto Sans CJK TC", "Noto Sans CJK JP"},
+    {"kor", "Noto Sans CJK KR", "Noto Sans CJK SC"},
+};
+
+void PrintTo(const GlyphCase& c, std::ostream* out) { *out << c.code; }
+
+class ProgramGlyphsTest : public viewgui::ProgramTest, public ::testing::WithParamInterface<GlyphCase> {
+ protected:
+  void TearDown() override {
+    viewgui::ProgramTest::TearDown();
+    SetAppResources(ResourceModule(QuillmateBuiltinResources()), LANG_ENGLISH_US);
+    qm::ui::SetTextLanguage("");
+  }
+  qm::test::TempRoot m_root;
+};
+
+TEST_P(ProgramGlyphsTest, HanCharactersTakeTheFormsOfTheInstalledLanguage) {
+  const GlyphCase c = GetParam();
+  for (const char* family : {c.family, c.other}) {
+    if (!wxFontEnumerator::IsValidFacename(family)) GTEST_SKIP() << family << " is not installed";
+  }
+  const std::string datum = std::string("\"") + c.code + "\"";
+  const fs::path hive = qm::RegHivePath(qm::RegHive::LocalMachine);
+  fs::create_directories(hive.parent_path());
+  std::ofstream(hive, std::ios::binary)
+      << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Tessaril\\Quillmate]\n\"QMTLANG_QX210/212 w\"=" << datum << "\n";
+  StartOffline();
+  const wxFont font = Tree().GetFont();
+  const wxImage shown = Drawn(font, kHan);
+  EXPECT_TRUE(SamePixels(shown, Drawn(WithFace(font, c.family), kHan))) << c.code;
+  EXPECT_FALSE(SamePixels(shown, Drawn(WithFace(font, c.other), kHan))) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramGlyphsTest, ::testing::ValuesIn(kGlyphCases),
+                         [](const ::testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.code); });
+
+}  // namespace
