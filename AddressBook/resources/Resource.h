@@ -212,6 +212,17 @@ inline constexpr UINT IDS_BACKUP_OF_UNSAVED_BOOK = 61733;
 inline constexpr UINT IDS_RESTORED_BOOK_NOT_OPENED = 61734;
 inline constexpr UINT IDS_PASSCODE_NOT_ACCEPTED = 61735;
 inline constexpr UINT IDS_FILE_EXISTS_REPLACE = 61736;
+// The buttons that the toolkit makes: those of message boxes and of the scan-folder
+// wizard, in the program's language.
+inline constexpr UINT IDS_MSGBOX_OK = 61800;
+inline constexpr UINT IDS_MSGBOX_CANCEL = 61801;
+inline constexpr UINT IDS_MSGBOX_YES = 61802;
+inline constexpr UINT IDS_MSGBOX_NO = 61803;
+inline constexpr UINT IDS_WIZ_BACK_BUTTON = 61804;
+inline constexpr UINT IDS_WIZ_NEXT_BUTTON = 61805;
+inline constexpr UINT IDS_WIZ_FINISH_BUTTON = 61806;
+inline constexpr UINT IDS_WIZ_CANCEL_BUTTON = 61807;
+inline constexpr UINT IDS_WIZ_HELP_BUTTON = 61808;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 

@@ -293,6 +293,16 @@ constexpr StringEntry kStrings[] = {
     {IDS_RESTORED_BOOK_NOT_OPENED, u"The restored Machine Address Book could not be opened for editing."},
     {IDS_PASSCODE_NOT_ACCEPTED, u"The machine did not accept the passcode. Check the machine's lock and try again."},
     {IDS_FILE_EXISTS_REPLACE, u"%s already exists.\nDo you want to replace it?"},
+    // The toolkit's buttons, as it labels them in English.
+    {IDS_MSGBOX_OK, u"&OK"},
+    {IDS_MSGBOX_CANCEL, u"&Cancel"},
+    {IDS_MSGBOX_YES, u"&Yes"},
+    {IDS_MSGBOX_NO, u"&No"},
+    {IDS_WIZ_BACK_BUTTON, u"< &Back"},
+    {IDS_WIZ_NEXT_BUTTON, u"&Next >"},
+    {IDS_WIZ_FINISH_BUTTON, u"&Finish"},
+    {IDS_WIZ_CANCEL_BUTTON, u"&Cancel"},
+    {IDS_WIZ_HELP_BUTTON, u"&Help"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

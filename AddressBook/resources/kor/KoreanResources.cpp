@@ -292,6 +292,15 @@ constexpr StringEntry kStrings[] = {
     {IDS_RESTORED_BOOK_NOT_OPENED, u"복원한 기기 주소록을 편집할 수 있도록 열 수 없습니다."},
     {IDS_PASSCODE_NOT_ACCEPTED, u"기기가 암호를 받아들이지 않았습니다. 기기의 잠금을 확인하고 다시 시도하십시오."},
     {IDS_FILE_EXISTS_REPLACE, u"%s이(가) 이미 있습니다.\n바꾸시겠습니까?"},
+    {IDS_MSGBOX_OK, u"확인(&O)"},
+    {IDS_MSGBOX_CANCEL, u"취소(&C)"},
+    {IDS_MSGBOX_YES, u"예(&Y)"},
+    {IDS_MSGBOX_NO, u"아니요(&N)"},
+    {IDS_WIZ_BACK_BUTTON, u"< 뒤로(&B)"},
+    {IDS_WIZ_NEXT_BUTTON, u"다음(&N) >"},
+    {IDS_WIZ_FINISH_BUTTON, u"마침(&F)"},
+    {IDS_WIZ_CANCEL_BUTTON, u"취소(&C)"},
+    {IDS_WIZ_HELP_BUTTON, u"도움말(&H)"},
 };
 
 // The About dialog shows the product version with its commas turned into points.
