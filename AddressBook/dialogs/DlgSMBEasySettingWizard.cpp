@@ -3,6 +3,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include <vector>
+
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingStep1.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingStep21.h"
@@ -14,8 +16,7 @@
 
 using qm::ui::ToWx;
 
-CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareData* share,
-                                                   const ScanSetupState& state)
+CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareData* share, const ScanSetupState& state)
     : m_server(std::make_unique<CAdrMemberAioServer>()), m_doc(state), m_shareData(share) {
   m_server->m_serverType = ADRSERVER_SMB;
   if (m_doc.scanUserCreated == nullptr) m_doc.scanUserCreated = &m_ownCreated;
@@ -39,6 +40,7 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareDa
   }
   // The page templates carry the wizard's caption.
   if (const auto* tmpl = AppResourceModule().FindDialog(IDD_SCAN_FOLDER, AppLanguage())) SetTitle(ToWx(tmpl->caption));
+  LabelButtons();
   for (CScanWizardPage* page : {static_cast<CScanWizardPage*>(m_step1), static_cast<CScanWizardPage*>(m_step21),
                                 static_cast<CScanWizardPage*>(m_step22), static_cast<CScanWizardPage*>(m_step3)}) {
     page->OnInitDialog();
@@ -49,6 +51,39 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareDa
 }
 
 CDlgSMBEasySettingWizard::~CDlgSMBEasySettingWizard() = default;
+
+void CDlgSMBEasySettingWizard::LabelButtons() {
+  // The toolkit labels its buttons in the language of the process; the wizard speaks the
+  // program's. Next turns into Finish on the last page, in the same place.
+  m_nextLabel = ToWx(LoadAppString(IDS_WIZ_NEXT_BUTTON));
+  m_finishLabel = ToWx(LoadAppString(IDS_WIZ_FINISH_BUTTON));
+  const struct {
+    wxWindowID id;
+    wxString label;
+  } labels[] = {
+      {wxID_BACKWARD, ToWx(LoadAppString(IDS_WIZ_BACK_BUTTON))},
+      {wxID_FORWARD, m_finishLabel},
+      {wxID_CANCEL, ToWx(LoadAppString(IDS_WIZ_CANCEL_BUTTON))},
+      {wxID_HELP, ToWx(LoadAppString(IDS_WIZ_HELP_BUTTON))},
+  };
+  std::vector<wxWindow*> buttons;
+  wxSize size;
+  for (const auto& label : labels) {
+    // Only the wizard's own buttons, never a control of a page.
+    for (wxWindow* child : GetChildren()) {
+      if (child->GetId() != label.id || !dynamic_cast<wxButton*>(child)) continue;
+      child->SetLabel(label.label);
+      size.IncTo(child->GetBestSize());
+      buttons.push_back(child);
+    }
+  }
+  // One size for all, wide enough for every text, Next's and Finish's both.
+  if (m_btnNext != nullptr) {
+    m_btnNext->SetLabel(m_nextLabel);
+    size.IncTo(m_btnNext->GetBestSize());
+  }
+  for (wxWindow* button : buttons) button->SetMinSize(size);
+}
 
 int CDlgSMBEasySettingWizard::DoModal() {
   m_step1->OnSetActive();

@@ -73,6 +73,8 @@ class CDlgSMBEasySettingWizard : public wxWizard {
   void OnPageChanged(wxWizardEvent& event);
   void OnHelp(wxWizardEvent& event);
   void ApplyWizardButtons();
+  // The wizard's own buttons in the program's language.
+  void LabelButtons();
 
   DWORD m_buttons = 0;
   // The account of a run without a document.

@@ -225,6 +225,17 @@ inline constexpr UINT IDS_NOT_SAVED_WINDOW_STAYS_OPEN = 61737;
 inline constexpr UINT IDS_SCAN_LOGIN_OWN_ACCOUNT = 61760;
 inline constexpr UINT IDS_SCAN_LOGIN_SYSTEM_ACCOUNT = 61761;
 inline constexpr UINT IDS_SCAN_EXISTING_ACCOUNT_PASSWORD = 61762;
+// The buttons that the toolkit makes: those of message boxes and of the scan-folder
+// wizard, in the program's language.
+inline constexpr UINT IDS_MSGBOX_OK = 61800;
+inline constexpr UINT IDS_MSGBOX_CANCEL = 61801;
+inline constexpr UINT IDS_MSGBOX_YES = 61802;
+inline constexpr UINT IDS_MSGBOX_NO = 61803;
+inline constexpr UINT IDS_WIZ_BACK_BUTTON = 61804;
+inline constexpr UINT IDS_WIZ_NEXT_BUTTON = 61805;
+inline constexpr UINT IDS_WIZ_FINISH_BUTTON = 61806;
+inline constexpr UINT IDS_WIZ_CANCEL_BUTTON = 61807;
+inline constexpr UINT IDS_WIZ_HELP_BUTTON = 61808;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 

@@ -6,8 +6,9 @@
 #include <future>
 #include <memory>
 
-#include "AddressBook/model/AppResources.h"
 #include "AddressBook/dialogs/AboutDlg.h"
+#include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/CommandLine.h"
 #include "AddressBook/shell/LanguageTables.h"
 #include "AddressBook/shell/MainFrame.h"
@@ -15,6 +16,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/TextLanguage.h"
+#include "platform/ui/wx/WxMessageBox.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {
@@ -85,10 +87,13 @@ bool CQuillmateApp::InitInstance(const std::vector<std::u16string>& arguments) {
 }
 
 // The program's text is laid out in its language, so that Chinese shows the Chinese forms
-// of the Han characters rather than those that the locale's default fonts carry.
+// of the Han characters rather than those that the locale's default fonts carry; the
+// message boxes' buttons, which the toolkit makes, speak it too.
 void CQuillmateApp::LoadLanguageResources() {
   InstallLanguageResources();
   qm::ui::SetTextLanguage(TextLanguageTag(AppLanguage()));
+  qm::ui::SetMessageBoxLabels({LoadAppString(IDS_MSGBOX_OK), LoadAppString(IDS_MSGBOX_CANCEL),
+                               LoadAppString(IDS_MSGBOX_YES), LoadAppString(IDS_MSGBOX_NO)});
 }
 
 void CQuillmateApp::OnAppAbout() {

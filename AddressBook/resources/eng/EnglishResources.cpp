@@ -311,6 +311,16 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_EXISTING_ACCOUNT_PASSWORD,
      u"The machine will log on as %s with the password you typed.\nThis PC's file sharing must know that password "
      u"for %s: if it does not, an administrator sets it with the command \"smbpasswd -a %s\"."},
+    // The toolkit's buttons, as it labels them in English.
+    {IDS_MSGBOX_OK, u"&OK"},
+    {IDS_MSGBOX_CANCEL, u"&Cancel"},
+    {IDS_MSGBOX_YES, u"&Yes"},
+    {IDS_MSGBOX_NO, u"&No"},
+    {IDS_WIZ_BACK_BUTTON, u"< &Back"},
+    {IDS_WIZ_NEXT_BUTTON, u"&Next >"},
+    {IDS_WIZ_FINISH_BUTTON, u"&Finish"},
+    {IDS_WIZ_CANCEL_BUTTON, u"&Cancel"},
+    {IDS_WIZ_HELP_BUTTON, u"&Help"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

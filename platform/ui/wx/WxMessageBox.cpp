@@ -2,6 +2,8 @@
 
 #include <wx/msgdlg.h>
 
+#include <utility>
+
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -62,8 +64,48 @@ int WxResultToId(int wxResult) {
   }
 }
 
+namespace {
+
+MessageBoxLabels& Labels() {
+  static MessageBoxLabels labels;
+  return labels;
+}
+
+// The dialog's buttons in the chosen texts, where a text was chosen.
+void ApplyLabels(wxMessageDialog& dialog, UINT style) {
+  const MessageBoxLabels& labels = Labels();
+  const auto label = [](const std::u16string& text, const wxString& toolkit) {
+    return text.empty() ? toolkit : ToWx(text);
+  };
+  switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      dialog.SetOKCancelLabels(label(labels.ok, dialog.GetOKLabel()), label(labels.cancel, dialog.GetCancelLabel()));
+      break;
+    case MB_YESNO:
+      dialog.SetYesNoLabels(label(labels.yes, dialog.GetYesLabel()), label(labels.no, dialog.GetNoLabel()));
+      break;
+    case MB_YESNOCANCEL:
+      dialog.SetYesNoCancelLabels(label(labels.yes, dialog.GetYesLabel()), label(labels.no, dialog.GetNoLabel()),
+                                  label(labels.cancel, dialog.GetCancelLabel()));
+      break;
+    default:
+      dialog.SetOKLabel(label(labels.ok, dialog.GetOKLabel()));
+      break;
+  }
+}
+
+}  // namespace
+
+void SetMessageBoxLabels(MessageBoxLabels labels) { Labels() = std::move(labels); }
+
+const MessageBoxLabels& GetMessageBoxLabels() { return Labels(); }
+
 int ShowMessageBox(wxWindow* parent, std::u16string_view text, std::u16string_view caption, UINT style) {
   wxMessageDialog dialog(parent, ToWx(text), ToWx(caption), MessageBoxStyleToWx(style));
+  const MessageBoxLabels& labels = Labels();
+  if (!labels.ok.empty() || !labels.cancel.empty() || !labels.yes.empty() || !labels.no.empty()) {
+    ApplyLabels(dialog, style);
+  }
   const int result = WxResultToId(dialog.ShowModal());
   // A box without a Cancel button can still be closed; answer as Windows would.
   if (result == IDCANCEL) return CancelAnswer(style);

@@ -3,6 +3,7 @@
 
 #include <wx/window.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/WinTypes.h"
@@ -13,6 +14,18 @@ namespace qm::ui {
 long MessageBoxStyleToWx(UINT style);
 // IDOK, IDCANCEL, IDYES or IDNO for the wxID_* a message dialog returned.
 int WxResultToId(int wxResult);
+// The texts of the message boxes' buttons, '&' marking a mnemonic; an empty text leaves the
+// toolkit's own (which follows the process's locale).
+struct MessageBoxLabels {
+  std::u16string ok;
+  std::u16string cancel;
+  std::u16string yes;
+  std::u16string no;
+};
+// Labels the buttons of every message box shown from now on. UI thread only.
+void SetMessageBoxLabels(MessageBoxLabels labels);
+const MessageBoxLabels& GetMessageBoxLabels();
+
 // Shows a modal message box over `parent` (may be null); returns IDOK, IDCANCEL, IDYES or IDNO.
 int ShowMessageBox(wxWindow* parent, std::u16string_view text, std::u16string_view caption, UINT style);
 

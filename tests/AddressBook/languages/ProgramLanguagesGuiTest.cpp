@@ -4,9 +4,11 @@
 // menus, toolbar tips, tree, list headers and status bar speak the installed language. A
 // picture of each window goes to build/screenshots/<code>/ for review.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -18,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
+#include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/views/ProgramFixture.h"
@@ -167,6 +171,59 @@ TEST_P(ProgramDialogsTest, EveryDialogShowsItsWholeTexts) {
   }
 }
 
+// The scan-folder wizard on its first page, laid out as when it runs.
+class ShownScanWizard : public CDlgSMBEasySettingWizard {
+ public:
+  ShownScanWizard(CAdrShareData* share) : CDlgSMBEasySettingWizard(nullptr, share, ScanSetupState{}) {}
+  void ShowFirstPage() {
+    DoWizardLayout();
+    ShowPage(dynamic_cast<wxWizardPage*>(GetPageAreaSizer()->GetItem(std::size_t{0})->GetWindow()), true);
+  }
+};
+
+wxButton* OwnButton(const wxWindow& window, wxWindowID id) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->GetId() == id) {
+      if (auto* button = dynamic_cast<wxButton*>(child)) return button;
+    }
+  }
+  return nullptr;
+}
+
+TEST_P(ProgramDialogsTest, ScanWizardButtonsSpeakTheLanguage) {
+  const ProgramLanguage language = GetParam();
+  CAdrShareData share;
+  auto* wizard = new ShownScanWizard(&share);
+  wizard->ShowFirstPage();
+  ShowAndWait(*wizard);
+  const struct {
+    wxWindowID id;
+    UINT text;
+  } buttons[] = {
+      {wxID_BACKWARD, IDS_WIZ_BACK_BUTTON},
+      {wxID_FORWARD, IDS_WIZ_NEXT_BUTTON},
+      {wxID_CANCEL, IDS_WIZ_CANCEL_BUTTON},
+      {wxID_HELP, IDS_WIZ_HELP_BUTTON},
+  };
+  const wxRect client(wxPoint(0, 0), wizard->GetClientSize());
+  for (const auto& expected : buttons) {
+    wxButton* button = OwnButton(*wizard, expected.id);
+    ASSERT_NE(button, nullptr) << expected.id;
+    EXPECT_EQ(button->GetLabel(), ToWx(m_module.LoadString(expected.text, language.language))) << expected.id;
+    EXPECT_TRUE(client.Contains(button->GetRect())) << expected.id;
+    EXPECT_TRUE(qmtest::TextFits(*button));
+  }
+  // Finish takes Next's place and size on the last page.
+  wxButton* next = OwnButton(*wizard, wxID_FORWARD);
+  next->SetLabel(ToWx(m_module.LoadString(IDS_WIZ_FINISH_BUTTON, language.language)));
+  EXPECT_TRUE(qmtest::TextFits(*next));
+  next->SetLabel(ToWx(m_module.LoadString(IDS_WIZ_NEXT_BUTTON, language.language)));
+  EXPECT_TRUE(qmtest::SaveScreenshot(*wizard, wxString::Format("%s/ScanWizard", language.code)));
+  wizard->Hide();
+  wizard->Destroy();
+  wxYield();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramDialogsTest, ::testing::ValuesIn(AllLanguages()), LanguageName);
 
 // The program started in-process with the language installed, against the simulator.
@@ -192,6 +249,47 @@ class ProgramWindowLanguageTest : public viewgui::ProgramTest, public ::testing:
 
   qm::test::TempRoot m_root;
   ResourceModule m_module;
+};
+
+// A label as the toolkit writes it: '_' before a mnemonic, "__" for a '_'.
+wxString GtkMnemonics(const wxString& text) {
+  wxString out;
+  for (std::size_t i = 0; i < text.length(); ++i) {
+    if (text[i] == '_') {
+      out += "__";
+    } else if (text[i] == '&' && i + 1 < text.length() && text[i + 1] == '&') {
+      out += '&';
+      ++i;
+    } else {
+      out += text[i] == '&' ? wxUniChar('_') : text[i];
+    }
+  }
+  return out;
+}
+
+// Answers Cancel to every message box shown while it lives and records its text and buttons.
+class MessageButtons : public wxModalDialogHook {
+ public:
+  struct Box {
+    wxString text;
+    wxString ok;
+    wxString cancel;
+  };
+  MessageButtons() { Register(); }
+  ~MessageButtons() override { Unregister(); }
+  const std::vector<Box>& Shown() const { return m_shown; }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+    if (message == nullptr) return wxID_NONE;
+    m_shown.push_back({message->GetMessage(), message->GetOKLabel(), message->GetCancelLabel()});
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::vector<Box> m_shown;
 };
 
 // A menu text as the menu reads it back: without its mnemonic (a Korean or Chinese "(&F)"
@@ -286,6 +384,25 @@ TEST_P(ProgramWindowLanguageTest, MainWindowSpeaksTheInstalledLanguage) {
       << Frame().GetStatusBar()->GetStatusText(0);
 
   EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), wxString::Format("%s/MainFrame", language.code)));
+
+  // Delete asks in the language, on buttons labelled in it.
+  SelectRows({0});
+  Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  const wxMenuItem* remove = bar->FindItem(qm::ui::ToWxCommandId(ID_EDIT_DELETE));
+  ASSERT_NE(remove, nullptr);
+  ASSERT_TRUE(remove->IsEnabled());
+  MessageButtons boxes;
+  wxCommandEvent command(wxEVT_MENU, qm::ui::ToWxCommandId(ID_EDIT_DELETE));
+  command.SetEventObject(&Frame());
+  Frame().ProcessWindowEvent(command);
+  Pump();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  const MessageButtons::Box& box = boxes.Shown()[0];
+  EXPECT_EQ(box.text, ToWx(String(IDS_CONFIRM_DELETE)));
+  // The toolkit writes a mnemonic with '_'.
+  EXPECT_EQ(box.ok, GtkMnemonics(ToWx(String(IDS_MSGBOX_OK))));
+  EXPECT_EQ(box.cancel, GtkMnemonics(ToWx(String(IDS_MSGBOX_CANCEL))));
+  EXPECT_EQ(List().GetRowCount(), 36);  // answered Cancel
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramWindowLanguageTest, ::testing::ValuesIn(AllLanguages()), LanguageName);
