@@ -31,24 +31,38 @@ void KeepArrivingTextWithin(wxTextCtrl& edit, std::function<TextBudget()> budget
   edit.Bind(wxEVT_LEFT_DOWN, [note](wxMouseEvent& event) { note(event); });
   edit.Bind(wxEVT_MIDDLE_DOWN, [note](wxMouseEvent& event) { note(event); });
   edit.Bind(wxEVT_KEY_DOWN, [note](wxKeyEvent& event) { note(event); });
-  edit.Bind(wxEVT_TEXT, [control, last, budget = std::move(budget)](wxCommandEvent& event) {
-    event.Skip();
+  // Cuts what arrived since the text was `before`.
+  const auto cut = [control, budget](const wxString& before) {
     const std::optional<ArrivalCut> cut =
-        CutArrivedText(qm::ui::FromWx(*last), qm::ui::FromWx(control->GetValue()), budget());
-    if (cut) {
-      const wxString text = qm::ui::ToWx(cut->text);
-      const long caret = static_cast<long>(qm::ui::ToWx(cut->text.substr(0, cut->caret)).length());
-      control->ChangeValue(text);
-      control->SetInsertionPoint(caret);
-      // The native edit places its caret after the inserted text once it has reported the
-      // change: put it back behind the part kept, unless something was selected since.
-      control->CallAfter([control, text, caret] {
-        long from = 0;
-        long to = 0;
-        control->GetSelection(&from, &to);
-        if (from == to && control->GetValue() == text) control->SetInsertionPoint(caret);
+        CutArrivedText(qm::ui::FromWx(before), qm::ui::FromWx(control->GetValue()), budget());
+    if (!cut) return;
+    const wxString text = qm::ui::ToWx(cut->text);
+    const long caret = static_cast<long>(qm::ui::ToWx(cut->text.substr(0, cut->caret)).length());
+    control->ChangeValue(text);
+    control->SetInsertionPoint(caret);
+    // The native edit places its caret after the inserted text once it has reported the
+    // change: put it back behind the part kept, unless something was selected since.
+    control->CallAfter([control, text, caret] {
+      long from = 0;
+      long to = 0;
+      control->GetSelection(&from, &to);
+      if (from == to && control->GetValue() == text) control->SetInsertionPoint(caret);
+    });
+  };
+  edit.Bind(wxEVT_TEXT, [control, last, budget, cut](wxCommandEvent& event) {
+    event.Skip();
+    const wxString before = *last;
+    *last = control->GetValue();
+    if (MeasuredSize(qm::ui::FromWx(*last), budget()) <= budget().limit) return;
+    if (control->IsMultiLine()) {
+      // A multi-line edit must not change while it reports a change: cut right after.
+      control->CallAfter([control, last, cut, before] {
+        cut(before);
+        *last = control->GetValue();
       });
+      return;
     }
+    cut(before);
     *last = control->GetValue();
   });
 }
