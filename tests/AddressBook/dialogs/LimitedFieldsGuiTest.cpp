@@ -5,6 +5,8 @@
 // nothing saved. Also the fields whose edits and OK must count alike: the PC-Fax company
 // and note, and the search text.
 #include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include <chrono>
 #include <functional>
@@ -119,6 +121,27 @@ const LimitedField kFields[] = {
 // Digits fit every field's characters; the fax numbers take nothing else.
 std::u16string Overlong(std::size_t bytes) { return std::u16string(bytes + 40, u'7'); }
 
+// Ends every modal dialog but `kept` (and the message boxes, which `MessageAnswers`
+// answers) with Cancel before it shows, and counts them: an editor that lets OK through
+// shows its member confirmation, which must not wait for a hand.
+class OtherDialogsCancelled : public wxModalDialogHook {
+ public:
+  explicit OtherDialogsCancelled(const wxDialog* kept) : m_kept(kept) { Register(); }
+  ~OtherDialogsCancelled() override { Unregister(); }
+  int count = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (dialog == m_kept || dynamic_cast<wxMessageDialog*>(dialog) != nullptr) return wxID_NONE;
+    ++count;
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  const wxDialog* m_kept;
+};
+
 class LimitedFieldsTest : public EditorWindowTest {
  protected:
   LimitedFieldsTest() { SetShareBackend(&m_accounts); }
@@ -162,6 +185,7 @@ TEST_F(LimitedFieldsTest, AnOverlongTextThatGotPastTheEditIsRefusedAtOkAndNothin
     const std::u16string before = field.saved(records);
     std::unique_ptr<qm::ui::CTemplateDialog> dialog = field.open(records);
     const std::u16string overlong = std::u16string(field.bytes / 3 + 1, kSun[0]);
+    OtherDialogsCancelled others(dialog.get());
     WhenModal(*dialog, [&] {
       // Put in without a change report, which the edit cannot cut.
       Edit(*dialog, field.id).ChangeValue(qm::ui::ToWx(overlong));
@@ -171,10 +195,11 @@ TEST_F(LimitedFieldsTest, AnOverlongTextThatGotPastTheEditIsRefusedAtOkAndNothin
       EXPECT_TRUE(FocusedWithTextSelected(*dialog, field.id));
       EXPECT_TRUE(dialog->IsModal());
       EXPECT_EQ(Text(*dialog, field.id), overlong);
-      Press(*dialog, qm::ui::IDCANCEL);
+      if (dialog->IsModal()) Press(*dialog, qm::ui::IDCANCEL);
     });
     EXPECT_EQ(dialog->DoModal(), qm::ui::IDCANCEL);
     EXPECT_EQ(answers.Texts().size(), 1u);
+    EXPECT_EQ(others.count, 0);
     EXPECT_EQ(field.saved(records), before);
     answers.Clear();
   }
@@ -198,6 +223,7 @@ TEST_F(LimitedFieldsTest, AContactGetsWhatTheFieldsShowAndNoMore) {
     Arrive(email, std::u16string(90, u'a') + u"@example.com");
     shownEmail = Text(dialog, IDC_CONTACT_EMAIL);
     Press(dialog, qm::ui::IDOK);
+    if (dialog.IsModal()) Press(dialog, qm::ui::IDCANCEL);  // OK refused
   });
   ASSERT_EQ(dialog.DoModal(), qm::ui::IDOK);
   EXPECT_TRUE(answers.Texts().empty());
@@ -218,6 +244,7 @@ TEST_F(LimitedFieldsTest, ThePcFaxCompanyCountsAlikeInTheEditAndAtOk) {
     Arrive(Edit(dialog, IDC_PCFAX_COMPANY), kFace);
     EXPECT_EQ(Text(dialog, IDC_PCFAX_COMPANY), Repeat(kFace, 32));
     Press(dialog, qm::ui::IDOK);
+    if (dialog.IsModal()) Press(dialog, qm::ui::IDCANCEL);  // OK refused
   });
   ASSERT_EQ(dialog.DoModal(), qm::ui::IDOK);
   EXPECT_TRUE(answers.Texts().empty());
@@ -244,6 +271,7 @@ TEST_F(LimitedFieldsTest, ANoteWithCrLfLineBreaksCountsTheSameWhileTypingAndAtOk
     EXPECT_TRUE(qm::ui::test::PumpEventsUntil([&] { return Text(dialog, IDC_PCFAX_NOTE) == note; },
                                               std::chrono::seconds(1)));
     Press(dialog, qm::ui::IDOK);
+    if (dialog.IsModal()) Press(dialog, qm::ui::IDCANCEL);  // OK refused
   });
   ASSERT_EQ(dialog.DoModal(), qm::ui::IDOK);
   EXPECT_TRUE(answers.Texts().empty());
