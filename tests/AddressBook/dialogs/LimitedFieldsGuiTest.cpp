@@ -222,6 +222,7 @@ TEST_F(LimitedFieldsTest, AContactGetsWhatTheFieldsShowAndNoMore) {
     email.SelectAll();
     Arrive(email, std::u16string(90, u'a') + u"@example.com");
     shownEmail = Text(dialog, IDC_CONTACT_EMAIL);
+    EXPECT_TRUE(qmtest::SaveScreenshot(dialog, "CDlgAioContactMember-cut-paste"));
     Press(dialog, qm::ui::IDOK);
     if (dialog.IsModal()) Press(dialog, qm::ui::IDCANCEL);  // OK refused
   });
