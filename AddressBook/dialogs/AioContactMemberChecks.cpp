@@ -54,6 +54,13 @@ bool ConfirmSameData(const ContactInput& input, WORD startingNumber, const CAdrD
 
 }  // namespace
 
+EditorCheck CheckContactByteLimits(const ContactInput& input) {
+  return CheckFieldLimits({{input.name, kContactNameBytes, IDC_CONTACT_NAME, true},
+                           {input.indexKey, kContactIndexKeyBytes, IDC_INDEX_KEY, true},
+                           {input.email, kContactEmailBytes, IDC_CONTACT_EMAIL, true},
+                           {input.fax, kContactFaxBytes, IDC_CONTACT_FAX, true}});
+}
+
 EditorCheck CheckContactInput(const ContactInput& input, WORD startingNumber, const CAdrData& book) {
   if (ShowContactMissingFields(input)) return EditorCheck::Fail();
   const int number = ParseEntryNumber(input.idText);

@@ -30,6 +30,9 @@ struct ContactInput {
   bool favorite = false;
 };
 
+// The byte limits of name, index key, e-mail address and fax number, which text that got
+// past the edits may exceed; the first too long one shows its message.
+EditorCheck CheckContactByteLimits(const ContactInput& input);
 // Checks `input` in order: required fields (a number, a name, an index key, and a fax
 // number or an e-mail address), the number's range 1-120, the e-mail address, the fax
 // number, then two questions: taking over the number of another contact, and saving a

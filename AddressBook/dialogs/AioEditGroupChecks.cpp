@@ -77,6 +77,11 @@ IdMemberList OfferedMembers(const CAdrData& book, const AioGroupKind& kind, cons
   return members;
 }
 
+EditorCheck CheckAioGroupByteLimits(const AioGroupInput& input) {
+  return CheckFieldLimits({{input.name, kGroupNameBytes, IDC_GROUP_NAME, true},
+                           {input.indexKey, kGroupIndexKeyBytes, IDC_INDEX_KEY, true}});
+}
+
 EditorCheck CheckAioGroupInput(const AioGroupInput& input, const AioGroupKind& kind) {
   std::vector<UINT> missing;
   if (input.idText.empty()) missing.push_back(IDS_GROUP_ID);

@@ -50,6 +50,9 @@ struct AioGroupInput {
   bool favorite = false;
 };
 
+// The byte limits of name and index key, which text that got past the edits may exceed;
+// the first too long one shows its message.
+EditorCheck CheckAioGroupByteLimits(const AioGroupInput& input);
 // Required fields (number, name, index key) and the number's range of the kind.
 EditorCheck CheckAioGroupInput(const AioGroupInput& input, const AioGroupKind& kind);
 // Writes number, name, index key and favourite into the group; a number the group

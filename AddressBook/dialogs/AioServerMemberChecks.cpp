@@ -68,24 +68,15 @@ ServerShareValues ShareValuesOf(const ServerInput& input) {
 }
 
 EditorCheck CheckServerTextLimits(const ServerInput& input) {
-  const struct {
-    const std::u16string& text;
-    std::size_t limit;
-    UINT control;
-  } fields[] = {
-      {input.idText, kServerIdChars, IDC_NUMBER},
-      {input.server, kServerHostChars, IDC_SERVER_HOST},
-      {input.shareName, kServerShareChars, IDC_SERVER_SHARE},
-      {input.path, kServerPathChars, IDC_SERVER_PATH},
-      {input.loginName, kServerLoginChars, IDC_SERVER_LOGIN},
-      {input.password, kServerPasswordChars, IDC_SERVER_PASSWORD},
-      {input.confirmation, kServerPasswordChars, IDC_SERVER_CONFIRM},
-      {input.portText, kServerPortChars, IDC_SERVER_PORT},
-  };
-  for (const auto& field : fields) {
-    if (!CheckTextLimit(field.text, field.limit)) return EditorCheck::Fail(field.control);
-  }
-  return EditorCheck::Pass();
+  return CheckFieldLimits({{input.idText, kServerIdChars, IDC_NUMBER},
+                           {input.name, kServerNameBytes, IDC_SERVER_NAME, true},
+                           {input.server, kServerHostChars, IDC_SERVER_HOST},
+                           {input.shareName, kServerShareChars, IDC_SERVER_SHARE},
+                           {input.path, kServerPathChars, IDC_SERVER_PATH},
+                           {input.loginName, kServerLoginChars, IDC_SERVER_LOGIN},
+                           {input.password, kServerPasswordChars, IDC_SERVER_PASSWORD},
+                           {input.confirmation, kServerPasswordChars, IDC_SERVER_CONFIRM},
+                           {input.portText, kServerPortChars, IDC_SERVER_PORT}});
 }
 
 EditorCheck CheckServerInput(const ServerInput& input, const CAdrData& book, WORD openedNumber) {

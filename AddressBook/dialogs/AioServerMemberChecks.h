@@ -55,8 +55,8 @@ struct ServerShareValues {
 };
 ServerShareValues ShareValuesOf(const ServerInput& input);
 
-// The data exchange's limits of the character fields; the first too long one shows
-// its message. Returns the control to focus, or passes.
+// The limits of the fields, the name's in bytes of UTF-8 and the others' in characters;
+// the first too long one shows its message. Returns the control to focus, or passes.
 EditorCheck CheckServerTextLimits(const ServerInput& input);
 // Checks `input` in order: required fields (number, name, server, the share name for
 // SMB, port), the number's range 1-32, the characters of server, share name, path,

@@ -77,6 +77,7 @@ void CDlgAioContactMember::UpdateTitle() {
 
 void CDlgAioContactMember::OnOK() {
   UpdateData(true);
+  if (!Passed(*this, CheckContactByteLimits(m_input))) return;
   if (!Passed(*this, CheckContactInput(m_input, m_starting.GetId(), m_book))) {
     UpdateData(false);
     return;

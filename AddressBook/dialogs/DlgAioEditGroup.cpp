@@ -138,6 +138,7 @@ void CDlgAioEditGroup<Group>::OnGroupMembership() {
 template <class Group>
 void CDlgAioEditGroup<Group>::OnOK() {
   UpdateData(true);
+  if (!Passed(*this, CheckAioGroupByteLimits(m_input))) return;
   if (!Passed(*this, CheckAioGroupInput(m_input, m_kind))) return;
   StoreAioGroupInput(m_input, m_group);
   if (!ConfirmAioGroupNumber(m_book, m_kind, m_group.GetId(), m_starting.GetId())) return;

@@ -95,6 +95,7 @@ void CDlgPcFaxGroup::WriteNameAndClose() {
 
 void CDlgPcFaxGroup::OnOK() {
   UpdateData(true);
+  if (!Passed(*this, CheckPcFaxGroupNameLimit(m_name))) return;
   if (!CheckPcFaxGroupName(m_name)) return;
   StorePcFaxGroupName(m_name, qm::CurrentClock().UtcNow(), m_group);
   if (IsEqualPcFaxGroup(&m_group, &m_opened)) {

@@ -25,7 +25,7 @@ CDlgPcFaxMember::CDlgPcFaxMember(wxWindow* parent, const CAdrData& book, CAdrMem
   m_nameEdit.Attach(FindControl<wxTextCtrl>(IDC_PCFAX_NAME));
   LimitText(*this, IDC_PCFAX_FAX, kPcFaxFaxChars);
   LimitText(*this, IDC_PCFAX_COMPANY, kPcFaxCompanyChars);
-  LimitMultilineText(*this, IDC_PCFAX_NOTE, kPcFaxNoteChars, 1);
+  LimitMultilineText(*this, IDC_PCFAX_NOTE, kPcFaxNoteChars, kPcFaxNoteLineBreakChars);
   OnButton(IDC_GROUP_MEMBERSHIP, [this] { OnGroupMembership(); });
   Bind(wxEVT_LIST_COL_CLICK, &CDlgPcFaxMember::OnColumnClick, this);
   BindHelp(IDC_DLG_HELP, kHelpPcFaxMember);

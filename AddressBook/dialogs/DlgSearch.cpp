@@ -4,6 +4,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
+#include "AddressBook/dialogs/EditorWindow.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/WxText.h"
@@ -19,8 +21,8 @@ CDlgSearch::CDlgSearch(wxWindow* parent, CSearchOwner* owner) : CAppDialog(paren
   OnButton(IDC_FIND_NEXT, [this] { OnNext(); });
   OnButton(IDC_FIND_CLEAR, [this] { OnClear(); });
   BindHelp(IDC_DLG_HELP, kHelpSearch);
+  LimitText(*this, IDC_FIND_TEXT, kMaxSearchText);
   if (auto* edit = FindControl<wxTextCtrl>(IDC_FIND_TEXT)) {
-    edit->SetMaxLength(kMaxSearchText);
     edit->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
       event.Skip();
       OnTextChange();
@@ -41,7 +43,8 @@ bool CDlgSearch::OnInitDialog() {
 
 bool CDlgSearch::DoDataExchange(bool save) {
   DdxText(save, IDC_FIND_TEXT, m_searchText);
-  if (save && m_searchText.size() > static_cast<std::size_t>(kMaxSearchText)) m_searchText.resize(kMaxSearchText);
+  // Never more than the limit, cut on a whole character.
+  if (save) m_searchText = CutToBudget(m_searchText, {TextBudget::Unit::Utf16Unit, kMaxSearchText, 0});
   return true;
 }
 

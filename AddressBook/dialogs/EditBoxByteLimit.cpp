@@ -3,6 +3,8 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include <memory>
+
 #include "AddressBook/dialogs/EditBoxByteLimitRules.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -15,9 +17,62 @@ std::size_t Utf16Offset(const wxString& text, long position) {
 
 }  // namespace
 
+void KeepArrivingTextWithin(wxTextCtrl& edit, std::function<TextBudget()> budget) {
+  // The text before the change: noted at every change and whenever the user may be about
+  // to change it, and at idle time, which also catches texts the program set silently.
+  auto last = std::make_shared<wxString>(edit.GetValue());
+  wxTextCtrl* control = &edit;
+  const auto note = [control, last](auto& event) {
+    *last = control->GetValue();
+    event.Skip();
+  };
+  edit.Bind(wxEVT_IDLE, [note](wxIdleEvent& event) { note(event); });
+  edit.Bind(wxEVT_SET_FOCUS, [note](wxFocusEvent& event) { note(event); });
+  edit.Bind(wxEVT_LEFT_DOWN, [note](wxMouseEvent& event) { note(event); });
+  edit.Bind(wxEVT_MIDDLE_DOWN, [note](wxMouseEvent& event) { note(event); });
+  edit.Bind(wxEVT_KEY_DOWN, [note](wxKeyEvent& event) { note(event); });
+  // Cuts what arrived since the text was `before`.
+  const auto cut = [control, budget](const wxString& before) {
+    const std::optional<ArrivalCut> cut =
+        CutArrivedText(qm::ui::FromWx(before), qm::ui::FromWx(control->GetValue()), budget());
+    if (!cut) return;
+    const wxString text = qm::ui::ToWx(cut->text);
+    const long caret = static_cast<long>(qm::ui::ToWx(cut->text.substr(0, cut->caret)).length());
+    control->ChangeValue(text);
+    control->SetInsertionPoint(caret);
+    // The native edit places its caret after the inserted text once it has reported the
+    // change: put it back behind the part kept, unless something was selected since.
+    control->CallAfter([control, text, caret] {
+      long from = 0;
+      long to = 0;
+      control->GetSelection(&from, &to);
+      if (from == to && control->GetValue() == text) control->SetInsertionPoint(caret);
+    });
+  };
+  edit.Bind(wxEVT_TEXT, [control, last, budget, cut](wxCommandEvent& event) {
+    event.Skip();
+    const wxString before = *last;
+    *last = control->GetValue();
+    if (MeasuredSize(qm::ui::FromWx(*last), budget()) <= budget().limit) return;
+    if (control->IsMultiLine()) {
+      // A multi-line edit must not change while it reports a change: cut right after.
+      control->CallAfter([control, last, cut, before] {
+        cut(before);
+        *last = control->GetValue();
+      });
+      return;
+    }
+    cut(before);
+    *last = control->GetValue();
+  });
+}
+
 void CEditBoxByteLimit::Attach(wxTextCtrl* edit) {
   m_edit = edit;
   if (edit == nullptr) return;
+  KeepArrivingTextWithin(*edit, [this] {
+    return TextBudget{TextBudget::Unit::Utf8Byte, static_cast<std::size_t>(std::max(m_limit, 0)), 0};
+  });
   edit->Bind(wxEVT_KEY_DOWN, &CEditBoxByteLimit::OnKeyDown, this);
   edit->Bind(wxEVT_CHAR, &CEditBoxByteLimit::OnChar, this);
   edit->Bind(wxEVT_TEXT_PASTE, &CEditBoxByteLimit::OnPaste, this);

@@ -1,13 +1,24 @@
 // An edit that keeps its text within a number of bytes of UTF-8: typed characters that do
-// not fit are dropped, a paste is cut to the longest leading part that fits, and a text
-// that got over the limit by another road is put back to the last text typed with room
-// left. The owner sets the limit before the dialog shows.
+// not fit are dropped, a paste is cut to the longest leading part that fits, text that
+// arrives by any other road (a middle-click paste, a drop, an input method) is cut the
+// same way, and a text the program set over the limit is put back to the last text typed
+// with room left at the next typed character. The owner sets the limit before the dialog
+// shows.
 #pragma once
 
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
+
+// Keeps the text of `edit` within `budget` whatever puts text into it: after each change
+// reported by the edit the part that arrived is cut to its longest leading part that fits
+// beside the rest, on a whole character, and the caret goes to its end. A text the program
+// set without a change report stays as it is until something is added to it.
+void KeepArrivingTextWithin(wxTextCtrl& edit, std::function<TextBudget()> budget);
 
 class CEditBoxByteLimit {
  public:

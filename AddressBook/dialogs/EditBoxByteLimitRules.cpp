@@ -88,3 +88,79 @@ std::u16string FittingLeadingPart(std::u16string_view text, int room) {
   }
   return part;
 }
+
+namespace {
+
+bool IsLineBreakUnit(char16_t u) { return u == u'\r' || u == u'\n'; }
+
+// Length in UTF-16 units of the character at the start of `text` (not empty), a CR LF
+// pair taken as one.
+std::size_t ChunkUnits(std::u16string_view text) {
+  if (text.size() >= 2 && text[0] == u'\r' && text[1] == u'\n') return 2;
+  return CharUnits(text);
+}
+
+std::size_t ChunkSize(std::u16string_view chunk, const TextBudget& budget) {
+  if (budget.lineBreak > 0 && IsLineBreakUnit(chunk[0])) return budget.lineBreak;
+  return budget.unit == TextBudget::Unit::Utf8Byte ? Utf8Size(chunk) : chunk.size();
+}
+
+// Whether a boundary at `at` would split a surrogate pair or a CR LF pair of `text`.
+bool SplitsCharacter(std::u16string_view text, std::size_t at) {
+  if (at == 0 || at >= text.size()) return false;
+  return (IsHighSurrogate(text[at - 1]) && IsLowSurrogate(text[at])) || (text[at - 1] == u'\r' && text[at] == u'\n');
+}
+
+}  // namespace
+
+std::size_t MeasuredSize(std::u16string_view text, const TextBudget& budget) {
+  std::size_t size = 0;
+  while (!text.empty()) {
+    const std::size_t units = ChunkUnits(text);
+    size += ChunkSize(text.substr(0, units), budget);
+    text.remove_prefix(units);
+  }
+  return size;
+}
+
+std::u16string FittingPart(std::u16string_view text, std::size_t room, const TextBudget& budget) {
+  std::size_t taken = 0;
+  while (taken < text.size()) {
+    const std::u16string_view rest = text.substr(taken);
+    const std::size_t units = ChunkUnits(rest);
+    const std::size_t size = ChunkSize(rest.substr(0, units), budget);
+    if (size > room) break;
+    room -= size;
+    taken += units;
+  }
+  return std::u16string(text.substr(0, taken));
+}
+
+std::u16string CutToBudget(std::u16string_view text, const TextBudget& budget) {
+  return FittingPart(text, budget.limit, budget);
+}
+
+std::optional<ArrivalCut> CutArrivedText(std::u16string_view before, std::u16string_view after,
+                                         const TextBudget& budget) {
+  if (MeasuredSize(after, budget) <= budget.limit) return std::nullopt;
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t prefix = 0;
+  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+  // The unchanged parts end and start on whole characters of both texts.
+  while (prefix > 0 && (SplitsCharacter(before, prefix) || SplitsCharacter(after, prefix))) --prefix;
+  while (suffix > 0 &&
+         (SplitsCharacter(before, before.size() - suffix) || SplitsCharacter(after, after.size() - suffix))) {
+    --suffix;
+  }
+  const std::u16string_view head = after.substr(0, prefix);
+  const std::u16string_view tail = after.substr(after.size() - suffix);
+  const std::u16string_view inserted = after.substr(prefix, after.size() - suffix - prefix);
+  if (inserted.empty()) return std::nullopt;
+  const std::size_t used = MeasuredSize(head, budget) + MeasuredSize(tail, budget);
+  const std::u16string fit = FittingPart(inserted, used < budget.limit ? budget.limit - used : 0, budget);
+  ArrivalCut cut{std::u16string(head) + fit + std::u16string(tail), prefix + fit.size()};
+  if (cut.text == after) return std::nullopt;
+  return cut;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,3 +51,34 @@ PasteDecision DecidePaste(int limit, int room, std::u16string_view clipboard);
 // The longest leading part of `text` whose UTF-8 form fits `room`: characters are taken
 // in order until the first that does not fit (later, smaller ones are not taken).
 std::u16string FittingLeadingPart(std::u16string_view text, int room);
+
+// --- Text that arrives by any road ---------------------------------------------------------
+// A limited edit's budget: bytes of UTF-8 or UTF-16 units. With `lineBreak` above 0 a line
+// break (CR LF, a lone LF or a lone CR) counts that much whatever it is made of; with 0 it
+// counts as the units it holds.
+struct TextBudget {
+  enum class Unit { Utf8Byte, Utf16Unit };
+  Unit unit = Unit::Utf16Unit;
+  std::size_t limit = 0;
+  std::size_t lineBreak = 0;
+};
+// The size of `text` as `budget` counts it.
+std::size_t MeasuredSize(std::u16string_view text, const TextBudget& budget);
+// The longest leading part of `text` that fits `room` as `budget` counts it, ending on a
+// whole character (a surrogate pair and a CR LF pair are never split).
+std::u16string FittingPart(std::u16string_view text, std::size_t room, const TextBudget& budget);
+// `text` cut to its longest leading part within the budget.
+std::u16string CutToBudget(std::u16string_view text, const TextBudget& budget);
+
+// The edit's text changed from `before` to `after` by whatever road (a key, a paste of
+// either selection, a drop, an input method, the program). When `after` is over the budget
+// and something was inserted, the result is `after` with the inserted part cut to its
+// longest leading part that fits beside the rest, and the caret (in UTF-16 units) at its
+// end. A change that takes nothing away from the budget's room, or that leaves the text
+// within it, gives nothing.
+struct ArrivalCut {
+  std::u16string text;
+  std::size_t caret = 0;
+};
+std::optional<ArrivalCut> CutArrivedText(std::u16string_view before, std::u16string_view after,
+                                         const TextBudget& budget);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/UiServices.h"
@@ -45,6 +46,23 @@ bool CheckLengthLimit(std::size_t length, std::size_t maxChars) {
   }
   AppMessageBox(message, qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
   return false;
+}
+
+bool CheckByteLimit(std::u16string_view text, std::size_t maxBytes) {
+  return CheckLengthLimit(Utf8Size(text), maxBytes);
+}
+
+EditorCheck CheckFieldLimits(std::initializer_list<FieldLimit> fields) {
+  for (const FieldLimit& field : fields) {
+    if (!(field.utf8Bytes ? CheckByteLimit(field.text, field.limit) : CheckTextLimit(field.text, field.limit))) {
+      return EditorCheck::Fail(field.control);
+    }
+  }
+  return EditorCheck::Pass();
+}
+
+std::size_t MultilineLength(std::u16string_view text, std::size_t lineBreakChars) {
+  return MeasuredSize(text, {TextBudget::Unit::Utf16Unit, 0, lineBreakChars});
 }
 
 bool ConfirmOverwriteId() {

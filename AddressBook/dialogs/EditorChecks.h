@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,22 @@ bool ShowMissingFields(const std::vector<UINT>& labels);
 bool CheckTextLimit(std::u16string_view text, std::size_t maxChars);
 // The same for a length measured otherwise.
 bool CheckLengthLimit(std::size_t length, std::size_t maxChars);
+// The byte limit of a field whose edit keeps its text within `maxBytes` of UTF-8: a longer
+// text (one that got past the edit) shows the same message with `maxBytes` and fails.
+bool CheckByteLimit(std::u16string_view text, std::size_t maxBytes);
+// One field's length limit as OK checks it: in UTF-16 units, or in bytes of UTF-8 for a
+// field whose edit counts bytes.
+struct FieldLimit {
+  std::u16string_view text;
+  std::size_t limit = 0;
+  UINT control = 0;
+  bool utf8Bytes = false;
+};
+// The first field over its limit shows its message; the check then names its control.
+EditorCheck CheckFieldLimits(std::initializer_list<FieldLimit> fields);
+// Multi-line text as its edit's limit counts it: UTF-16 units, each line break (CR LF,
+// a lone LF or a lone CR) counting `lineBreakChars`, or its own units when 0.
+std::size_t MultilineLength(std::u16string_view text, std::size_t lineBreakChars);
 
 // "The specified ID already exists. Do you want to overwrite?" with OK and Cancel; true
 // for OK.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "AddressBook/dialogs/EditBoxByteLimit.h"
 #include "AddressBook/model/AppResources.h"
 #include "platform/ui/wx/WxResources.h"
 #include "platform/ui/wx/WxText.h"
@@ -34,33 +35,25 @@ bool Passed(qm::ui::CTemplateDialog& dialog, const EditorCheck& check) {
 }
 
 void LimitText(qm::ui::CTemplateDialog& dialog, UINT id, unsigned long maxChars) {
-  if (auto* edit = dialog.FindControl<wxTextCtrl>(id)) edit->SetMaxLength(maxChars);
+  auto* edit = dialog.FindControl<wxTextCtrl>(id);
+  if (edit == nullptr) return;
+  // The native limit counts characters, so a character outside the basic plane (two
+  // units) could pass it: the text is kept within the units as well.
+  edit->SetMaxLength(maxChars);
+  KeepArrivingTextWithin(*edit, [maxChars] { return TextBudget{TextBudget::Unit::Utf16Unit, maxChars, 0}; });
 }
 
 namespace {
 
-// Characters of `text` as a multi-line limit counts them.
-std::size_t CountedLength(std::u16string_view text, std::size_t lineBreakChars) {
-  std::size_t length = 0;
-  for (const char16_t c : text) {
-    if (c == u'\n') {
-      length += lineBreakChars;
-    } else if (c != u'\r') {
-      ++length;
-    }
-  }
-  return length;
-}
-
 // What typing or pasting may add to the edit: the limit less the text, the selection
 // counted as free.
-std::size_t Room(const wxTextCtrl& edit, std::size_t maxChars, std::size_t lineBreakChars) {
+std::size_t Room(const wxTextCtrl& edit, const TextBudget& budget) {
   long from = 0;
   long to = 0;
   edit.GetSelection(&from, &to);
-  const std::size_t used = CountedLength(qm::ui::FromWx(edit.GetValue()), lineBreakChars) -
-                           CountedLength(qm::ui::FromWx(edit.GetRange(from, to)), lineBreakChars);
-  return used < maxChars ? maxChars - used : 0;
+  const std::size_t used = MeasuredSize(qm::ui::FromWx(edit.GetValue()), budget) -
+                           MeasuredSize(qm::ui::FromWx(edit.GetRange(from, to)), budget);
+  return used < budget.limit ? budget.limit - used : 0;
 }
 
 }  // namespace
@@ -68,6 +61,8 @@ std::size_t Room(const wxTextCtrl& edit, std::size_t maxChars, std::size_t lineB
 void LimitMultilineText(qm::ui::CTemplateDialog& dialog, UINT id, std::size_t maxChars, std::size_t lineBreakChars) {
   auto* edit = dialog.FindControl<wxTextCtrl>(id);
   if (edit == nullptr) return;
+  const TextBudget budget{TextBudget::Unit::Utf16Unit, maxChars, lineBreakChars};
+  KeepArrivingTextWithin(*edit, [budget] { return budget; });
   edit->Bind(wxEVT_CHAR, [=](wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const bool lineBreak = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
@@ -76,8 +71,8 @@ void LimitMultilineText(qm::ui::CTemplateDialog& dialog, UINT id, std::size_t ma
       event.Skip();
       return;
     }
-    const std::size_t needed = lineBreak ? lineBreakChars : qm::ui::FromWx(wxString(typed)).size();
-    if (needed <= Room(*edit, maxChars, lineBreakChars)) event.Skip();
+    const std::u16string text = lineBreak ? u"\n" : qm::ui::FromWx(wxString(typed));
+    if (MeasuredSize(text, budget) <= Room(*edit, budget)) event.Skip();
   });
   edit->Bind(wxEVT_TEXT_PASTE, [=](wxClipboardTextEvent&) {
     wxClipboardLocker clipboard;
@@ -86,15 +81,7 @@ void LimitMultilineText(qm::ui::CTemplateDialog& dialog, UINT id, std::size_t ma
     if (!wxTheClipboard->GetData(data)) return;
     std::u16string text = qm::ui::FromWx(data.GetText());
     std::erase(text, u'\r');
-    std::size_t room = Room(*edit, maxChars, lineBreakChars);
-    std::size_t fits = 0;
-    while (fits < text.size()) {
-      const bool pair = fits + 1 < text.size() && text[fits] >= 0xD800 && text[fits] <= 0xDBFF;
-      const std::size_t cost = text[fits] == u'\n' ? lineBreakChars : (pair ? 2 : 1);
-      if (cost > room) break;
-      room -= cost;
-      fits += pair ? 2 : 1;
-    }
-    if (fits > 0) edit->WriteText(qm::ui::ToWx(text.substr(0, fits)));
+    const std::u16string part = FittingPart(text, Room(*edit, budget), budget);
+    if (!part.empty()) edit->WriteText(qm::ui::ToWx(part));
   });
 }

@@ -17,9 +17,10 @@ void FocusField(qm::ui::CTemplateDialog& dialog, UINT id);
 // After a failed check: focuses the field the check names, if any; returns the check's
 // outcome.
 bool Passed(qm::ui::CTemplateDialog& dialog, const EditorCheck& check);
-// Typing stops at `maxChars` characters in the single-line edit `id`.
+// The single-line edit `id` keeps its text within `maxChars` UTF-16 units, as OK counts
+// them: typing stops there, and text arriving by any road is cut on a whole character.
 void LimitText(qm::ui::CTemplateDialog& dialog, UINT id, unsigned long maxChars);
-// The same for the multi-line edit `id`, where a line break counts `lineBreakChars`
-// characters: typed characters that do not fit are dropped, a paste is cut to the part
-// that fits.
+// The same for the multi-line edit `id`, where a line break (CR LF, LF or CR) counts
+// `lineBreakChars` characters, or its own units when 0: typed characters that do not fit
+// are dropped, a paste is cut to the part that fits, and so is text arriving otherwise.
 void LimitMultilineText(qm::ui::CTemplateDialog& dialog, UINT id, std::size_t maxChars, std::size_t lineBreakChars);

@@ -41,6 +41,10 @@ IdMemberList ApplyChosenPcFaxMembers(const IdMemberList& chosen, CAdrGroupPcFax&
   return kept;
 }
 
+EditorCheck CheckPcFaxGroupNameLimit(std::u16string_view name) {
+  return CheckFieldLimits({{name, kPcFaxGroupNameBytes, IDC_GROUP_NAME, true}});
+}
+
 bool CheckPcFaxGroupName(std::u16string_view name) { return !(name.empty() && ShowMissingFields({IDS_GROUP_NAME})); }
 
 void StorePcFaxGroupName(std::u16string_view name, std::int64_t now, CAdrGroupPcFax& group) {

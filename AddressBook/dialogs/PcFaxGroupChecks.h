@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "AddressBook/dialogs/EditorChecks.h"
 #include "AddressBook/dialogs/MembershipChoice.h"
 #include "platform/base/WinTypes.h"
 
@@ -26,6 +27,8 @@ bool LoadPcFaxGroupFromBook(const CAdrData& book, CAdrGroupPcFax& group);
 // kept, in order.
 IdMemberList ApplyChosenPcFaxMembers(const IdMemberList& chosen, CAdrGroupPcFax& group);
 
+// The name's byte limit, which text that got past the edit may exceed.
+EditorCheck CheckPcFaxGroupNameLimit(std::u16string_view name);
 // An empty name shows the "Fill in" message listing "Group Name"; false then.
 bool CheckPcFaxGroupName(std::u16string_view name);
 // Writes the name and the update time `now` into the group.

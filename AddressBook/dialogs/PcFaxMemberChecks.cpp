@@ -26,17 +26,12 @@ bool ConfirmSameNameAndFax(const PcFaxInput& input, const CAdrData& book, WORD o
 }  // namespace
 
 EditorCheck CheckPcFaxTextLimits(const PcFaxInput& input) {
-  const struct {
-    const std::u16string& text;
-    std::size_t limit;
-    UINT control;
-  } fields[] = {
-      {input.faxNumber, kPcFaxFaxChars, IDC_PCFAX_FAX},
-      {input.company, kPcFaxCompanyChars, IDC_PCFAX_COMPANY},
-      {input.note, kPcFaxNoteChars, IDC_PCFAX_NOTE},
-  };
-  for (const auto& field : fields) {
-    if (!CheckTextLimit(field.text, field.limit)) return EditorCheck::Fail(field.control);
+  if (!CheckByteLimit(input.name, kPcFaxNameBytes)) return EditorCheck::Fail(IDC_PCFAX_NAME);
+  if (!CheckTextLimit(input.faxNumber, kPcFaxFaxChars)) return EditorCheck::Fail(IDC_PCFAX_FAX);
+  if (!CheckTextLimit(input.company, kPcFaxCompanyChars)) return EditorCheck::Fail(IDC_PCFAX_COMPANY);
+  // Counted as the note's edit counts while typing.
+  if (!CheckLengthLimit(MultilineLength(input.note, kPcFaxNoteLineBreakChars), kPcFaxNoteChars)) {
+    return EditorCheck::Fail(IDC_PCFAX_NOTE);
   }
   return EditorCheck::Pass();
 }

@@ -19,6 +19,9 @@ inline constexpr int kPcFaxNameBytes = 64;
 inline constexpr std::size_t kPcFaxFaxChars = 50;
 inline constexpr std::size_t kPcFaxCompanyChars = 64;
 inline constexpr std::size_t kPcFaxNoteChars = 254;
+// The company and the note count UTF-16 units, as the entry keeps them; a line break of
+// the note counts the units it is made of (CR LF two, as kept from the book file).
+inline constexpr std::size_t kPcFaxNoteLineBreakChars = 0;
 // Most members of a PC-Fax group, which the chooser keeps to.
 inline constexpr int kPcFaxGroupMembers = 30;
 
@@ -30,7 +33,8 @@ struct PcFaxInput {
   std::u16string note;
 };
 
-// The data exchange's limits of fax number, company and note.
+// The limits of the name (bytes of UTF-8), fax number, company and note (UTF-16 units);
+// the first too long one shows its message.
 EditorCheck CheckPcFaxTextLimits(const PcFaxInput& input);
 // Checks `input` in order: required fields (name, fax number), the fax number's
 // characters, and the question when another entry has the same name and fax number.

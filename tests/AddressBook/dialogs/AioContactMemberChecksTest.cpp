@@ -37,6 +37,31 @@ TEST_F(ContactChecksTest, AValidContactPassesWithoutAMessage) {
   EXPECT_TRUE(Texts().empty());
 }
 
+// Text that got past an edit's byte budget is refused at OK with the field's limit.
+TEST_F(ContactChecksTest, ByteLimitsAreCheckedAgainFieldByField) {
+  EXPECT_TRUE(CheckContactByteLimits(Valid()).ok);
+  const std::u16string three = u"\u65e5";
+  const struct {
+    ContactInput input;
+    UINT focus;
+    std::u16string message;
+  } cases[] = {
+      {{u"006", std::u16string(90, u'n'), u"F", u"", u"0316"}, IDC_CONTACT_NAME, u"64"},
+      {{u"006", u"Foster", std::u16string(7, three[0]), u"", u"0316"}, IDC_INDEX_KEY, u"20"},
+      {{u"006", u"Foster", u"F", std::u16string(90, u'e') + u"@example.com", u""}, IDC_CONTACT_EMAIL, u"64"},
+      {{u"006", u"Foster", u"F", u"", std::u16string(51, u'1')}, IDC_CONTACT_FAX, u"50"},
+      // The name first when several are over.
+      {{u"006", std::u16string(65, u'n'), u"F", u"", std::u16string(51, u'1')}, IDC_CONTACT_NAME, u"64"},
+  };
+  for (const auto& c : cases) {
+    const EditorCheck check = CheckContactByteLimits(c.input);
+    EXPECT_FALSE(check.ok) << (&c - cases);
+    EXPECT_EQ(check.focus, c.focus) << (&c - cases);
+    EXPECT_EQ(Texts().back(), u"Please enter no more than " + c.message + u" characters.") << (&c - cases);
+  }
+  EXPECT_EQ(Texts().size(), std::size(cases));
+}
+
 TEST_F(ContactChecksTest, RequiredFieldsAreListedTogetherAndEitherAddressIsEnough) {
   const struct {
     ContactInput input;

@@ -91,6 +91,14 @@ TEST_F(GroupChecksTest, RequiredFieldsAndTheNumberRangeOfEachKind) {
   }
 }
 
+TEST_F(GroupChecksTest, NameAndIndexKeyAreCheckedAgainInBytes) {
+  EXPECT_TRUE(CheckAioGroupByteLimits({u"001", std::u16string(64, u'n'), std::u16string(20, u'k'), false}).ok);
+  EXPECT_EQ(CheckAioGroupByteLimits({u"001", std::u16string(65, u'n'), u"K", false}).focus, IDC_GROUP_NAME);
+  EXPECT_EQ(CheckAioGroupByteLimits({u"001", u"Sales", std::u16string(7, u'\u65e5'), false}).focus, IDC_INDEX_KEY);
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Please enter no more than 64 characters.",
+                                                  u"Please enter no more than 20 characters."}));
+}
+
 TEST_F(GroupChecksTest, OkWritesNumberNameIndexKeyAndFavourite) {
   CAdrGroupAioEmail group = editortest::EmailGroup(1, u"Team", {1, 3});
   StoreAioGroupInput({u"004", u"Crew", u"C", true}, group);

@@ -121,7 +121,12 @@ TEST_F(ServerChecksTest, TextsBeyondTheirCharacterLimitsAreRefused) {
   input.path = std::u16string(96, u'p');
   input.loginName = std::u16string(97, u'l');
   EXPECT_TRUE(CheckServerTextLimits(input).ok);
-  EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Please enter no more than 96 characters."});
+  // The name counts bytes of UTF-8: 22 characters of three bytes are over 64.
+  input.name = std::u16string(22, u'\u65e5');
+  check = CheckServerTextLimits(input);
+  EXPECT_EQ(check.focus, IDC_SERVER_NAME);
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Please enter no more than 96 characters.",
+                                                  u"Please enter no more than 64 characters."}));
 }
 
 TEST_F(ServerChecksTest, AnFtpEntryKeepsNoShareName) {

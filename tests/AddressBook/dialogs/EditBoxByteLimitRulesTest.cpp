@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "AddressBook/dialogs/EditBoxByteLimitRules.h"
 #include "platform/base/Text.h"
@@ -147,6 +149,87 @@ TEST(EditBoxByteLimitRules, FittingLeadingPartTable) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto& [text, room, part] = cases[i];
     EXPECT_EQ(FittingLeadingPart(text, room), part) << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr TextBudget Bytes(std::size_t limit) { return {TextBudget::Unit::Utf8Byte, limit, 0}; }
+constexpr TextBudget Units(std::size_t limit, std::size_t lineBreak = 0) {
+  return {TextBudget::Unit::Utf16Unit, limit, lineBreak};
+}
+
+TEST(EditBoxByteLimitRules, MeasuredSizeCountsBytesOrUnitsAndLineBreaksAsAsked) {
+  const std::tuple<std::u16string, TextBudget, std::size_t> cases[] = {
+      {u"a\u00e9\u65e5\U0001F600", Bytes(0), 10},
+      {u"a\u00e9\u65e5\U0001F600", Units(0), 5},
+      {u"a\r\nb\nc", Units(0), 6},     // a line break counts the units it holds
+      {u"a\r\nb\nc", Units(0, 2), 7},  // or a fixed amount, CR LF being one line break
+      {u"a\rb", Units(0, 2), 4},       // a lone CR is a line break too
+      {u"\r\n", Bytes(0), 2},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [text, budget, size] = cases[i];
+    EXPECT_EQ(MeasuredSize(text, budget), size) << i;
+  }
+}
+
+TEST(EditBoxByteLimitRules, CutToBudgetEndsOnAWholeCharacter) {
+  const std::tuple<std::u16string, TextBudget, std::u16string> cases[] = {
+      {std::u16string(253, u'x') + kFour, Units(254), std::u16string(253, u'x')},
+      {std::u16string(252, u'x') + kFour, Units(254), std::u16string(252, u'x') + kFour},
+      {u"ab\r\ncd", Units(3), u"ab"},  // CR LF is never split
+      {u"ab\r\ncd", Units(4), u"ab\r\n"},
+      {Repeat(kThree, 3), Bytes(8), Repeat(kThree, 2)},
+      {u"abc", Units(10), u"abc"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [text, budget, cut] = cases[i];
+    EXPECT_EQ(CutToBudget(text, budget), cut) << i;
+  }
+}
+
+// Text that arrived by any road is cut to its leading part that fits beside the rest.
+TEST(EditBoxByteLimitRules, ArrivedTextIsCutToTheLeadingPartThatFits) {
+  struct Case {
+    std::u16string before, after;
+    TextBudget budget;
+    std::optional<std::u16string> cut;
+    std::size_t caret;
+  };
+  const Case cases[] = {
+      // Within the budget nothing happens.
+      {u"abc", u"abcdef", Bytes(10), std::nullopt, 0},
+      // Inserted at the end, in the middle, at the start.
+      {u"abc", u"abcdefghijkl", Bytes(10), u"abcdefghij", 10},
+      {u"abcdef", u"abcXYZWdef", Bytes(8), u"abcXYdef", 5},
+      {u"abc", u"0123456789abc", Bytes(5), u"01abc", 2},
+      // Over a selection that the same change replaced: its room is free.
+      {u"abcSELdef", u"abcINSERTdef", Bytes(9), u"abcINSdef", 6},
+      // A character that does not fit ends the part, also when later ones would.
+      {u"abcdefgh", u"abcdefgh\u65e5a", Bytes(10), u"abcdefgh", 8},
+      {u"abcdefgh", u"abcdefgh\U0001F600", Units(9), u"abcdefgh", 8},
+      {Repeat(kFour, 31), Repeat(kFour, 40), Units(64), Repeat(kFour, 32), 64},
+      // Line breaks count as the budget says and CR LF is kept whole or not at all.
+      {u"ab", u"ab\r\ncd", Units(3), u"ab", 2},
+      {u"ab", u"ab\r\ncd", Units(5, 2), u"ab\r\nc", 5},
+      // The unchanged parts end on whole characters of both texts.
+      {std::u16string(u"a") + kFour, std::u16string(u"a") + kFour + kFour, Units(3), std::u16string(u"a") + kFour, 3},
+      // A text already over the budget keeps what it had; nothing is added.
+      {u"abcdefghijkl", u"abcdefghijklm", Bytes(10), u"abcdefghijkl", 12},
+      // Removing only never cuts.
+      {u"abcdefghijkl", u"abcdefghijk", Bytes(10), std::nullopt, 0},
+      // Everything arrives into an empty edit.
+      {u"", std::u16string(90, u'n'), Bytes(64), std::u16string(64, u'n'), 64},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ArrivalCut> cut = CutArrivedText(c.before, c.after, c.budget);
+    ASSERT_EQ(cut.has_value(), c.cut.has_value()) << (&c - cases);
+    if (!cut) continue;
+    EXPECT_EQ(cut->text, *c.cut) << (&c - cases);
+    EXPECT_EQ(cut->caret, c.caret) << (&c - cases);
   }
 }
 

@@ -59,6 +59,31 @@ TEST_F(EditorMessagesTest, ATextBeyondItsLimitNamesTheLimit) {
   EXPECT_EQ(Messages()[1].text, u"Please enter no more than 200 characters.");
 }
 
+TEST_F(EditorMessagesTest, AByteLimitedTextIsMeasuredInUtf8AndNamesItsLimit) {
+  EXPECT_TRUE(CheckByteLimit(std::u16string(21, u'\u65e5'), 64));
+  EXPECT_TRUE(Messages().empty());
+  // 22 characters of three bytes are 66 bytes.
+  EXPECT_FALSE(CheckByteLimit(std::u16string(22, u'\u65e5'), 64));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"Please enter no more than 64 characters.");
+}
+
+TEST_F(EditorMessagesTest, TheFirstFieldOverItsLimitFailsWithItsControl) {
+  const std::u16string faces = u"\U0001F600\U0001F600";
+  EXPECT_TRUE(CheckFieldLimits({{faces, 4, 11, false}, {faces, 8, 12, true}}).ok);
+  const EditorCheck check = CheckFieldLimits({{u"abc", 3, 11, false}, {faces, 7, 12, true}, {u"abcd", 3, 13, false}});
+  EXPECT_FALSE(check.ok);
+  EXPECT_EQ(check.focus, 12u);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"Please enter no more than 7 characters.");
+}
+
+TEST_F(EditorMessagesTest, MultilineLengthCountsLineBreaksAsAsked) {
+  EXPECT_EQ(MultilineLength(u"ab\r\ncd\ne", 0), 8u);
+  EXPECT_EQ(MultilineLength(u"ab\r\ncd\ne", 2), 9u);
+  EXPECT_EQ(MultilineLength(u"\U0001F600", 0), 2u);
+}
+
 TEST_F(EditorMessagesTest, TakingOverANumberAsksWithOkAndCancel) {
   ui.PushAnswer(qm::ui::IDOK);
   ui.PushAnswer(qm::ui::IDCANCEL);

@@ -5,6 +5,7 @@
 
 #include "AddressBook/dialogs/PcFaxGroupChecks.h"
 #include "AddressBook/model/AdrData.h"
+#include "AddressBook/resources/Resource.h"
 #include "EditorTestSupport.h"
 #include "platform/ui/ScriptedUiServices.h"
 
@@ -49,6 +50,15 @@ TEST_F(PcFaxGroupChecksTest, AChoiceOfMoreThan30KeepsTheFirst30) {
   EXPECT_EQ(group.GetMemberCount(), 30);
   EXPECT_FALSE(group.IsMember(2));
   EXPECT_FALSE(group.IsMember(10));
+}
+
+TEST_F(PcFaxGroupChecksTest, TheNameIsCheckedAgainInBytes) {
+  EXPECT_TRUE(CheckPcFaxGroupNameLimit(std::u16string(21, u'\u65e5')).ok);
+  EXPECT_TRUE(ui.ShownOf(ScriptedUiServices::Kind::Message).empty());
+  const EditorCheck check = CheckPcFaxGroupNameLimit(std::u16string(22, u'\u65e5'));
+  EXPECT_FALSE(check.ok);
+  EXPECT_EQ(check.focus, IDC_GROUP_NAME);
+  EXPECT_EQ(ui.LastMessage(), u"Please enter no more than 64 characters.");
 }
 
 TEST_F(PcFaxGroupChecksTest, TheNameIsRequiredAndOkWritesItWithTheTime) {

@@ -73,6 +73,33 @@ TEST_F(PcFaxMemberChecksTest, TextLimitsOfFaxNumberCompanyAndNote) {
   EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Please enter no more than 254 characters."});
 }
 
+// Company and note count UTF-16 units, as the entry keeps them and as their edits count.
+TEST_F(PcFaxMemberChecksTest, CompanyAndNoteCountAsTheEntryKeepsThem) {
+  std::u16string faces;
+  for (int i = 0; i < 32; ++i) faces += u"\U0001F600";
+  // 32 characters outside the basic plane fill the 64 units of the company.
+  const std::u16string note = std::u16string(200, u'n') + [] {
+    std::u16string breaks;
+    for (int i = 0; i < 27; ++i) breaks += u"\r\n";
+    return breaks;
+  }();
+  ASSERT_EQ(note.size(), 254u);
+  PcFaxInput input{u"Depot", u"0205", faces, note};
+  EXPECT_TRUE(CheckPcFaxTextLimits(input).ok);
+  EXPECT_TRUE(Texts().empty());
+  input.company += u"\U0001F600";
+  EXPECT_EQ(CheckPcFaxTextLimits(input).focus, IDC_PCFAX_COMPANY);
+  input.company = faces;
+  input.note += u"x";
+  EXPECT_EQ(CheckPcFaxTextLimits(input).focus, IDC_PCFAX_NOTE);
+  // The name is counted in bytes of UTF-8.
+  input = {std::u16string(22, u'\u65e5'), u"0205", u"", u""};
+  EXPECT_EQ(CheckPcFaxTextLimits(input).focus, IDC_PCFAX_NAME);
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Please enter no more than 64 characters.",
+                                                  u"Please enter no more than 254 characters.",
+                                                  u"Please enter no more than 64 characters."}));
+}
+
 TEST_F(PcFaxMemberChecksTest, OkWritesTheEntryWithModeZeroAndTheTimeOfOk) {
   CAdrMemberPcFax entry = editortest::PcFax(4, u"Warehouse", u"0204");
   entry.m_commMode = 3;
