@@ -212,6 +212,8 @@ inline constexpr UINT IDS_BACKUP_OF_UNSAVED_BOOK = 61733;
 inline constexpr UINT IDS_RESTORED_BOOK_NOT_OPENED = 61734;
 inline constexpr UINT IDS_PASSCODE_NOT_ACCEPTED = 61735;
 inline constexpr UINT IDS_FILE_EXISTS_REPLACE = 61736;
+// Shown when a Help command or button finds no help viewer for the program's help book.
+inline constexpr UINT IDS_NO_HELP_INSTALLED = 61750;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 

@@ -293,6 +293,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_RESTORED_BOOK_NOT_OPENED, u"The restored Machine Address Book could not be opened for editing."},
     {IDS_PASSCODE_NOT_ACCEPTED, u"The machine did not accept the passcode. Check the machine's lock and try again."},
     {IDS_FILE_EXISTS_REPLACE, u"%s already exists.\nDo you want to replace it?"},
+    {IDS_NO_HELP_INSTALLED, u"No help is installed for Quillmate."},
 };
 
 // The About dialog shows the product version with its commas turned into points.
