@@ -136,7 +136,13 @@ class CommandRoutingTest : public ProgramTest {
   void FocusOn(wxWindow& window) {
     Frame().Raise();
     window.SetFocus();
-    PumpEventsUntil([&] { return wxWindow::FindFocus() == &window; }, std::chrono::seconds(3));
+    // The focus may land in an inner window of `window`, or in the control that holds it.
+    PumpEventsUntil(
+        [&] {
+          wxWindow* focus = wxWindow::FindFocus();
+          return focus && (focus == &window || window.IsDescendant(focus) || focus->IsDescendant(&window));
+        },
+        std::chrono::seconds(3));
     Pump();
   }
   void FocusOnList() { FocusOn(*List().ListCtrl()->RowsWindow()); }
@@ -318,6 +324,21 @@ TEST_F(CommandRoutingTest, CopyAndDeleteStayEnabledForASelectedRowWhileTheFocusI
 
 // ---------------------------------------------------------------------------------------
 // Keys of greyed commands do nothing; keys in text fields act on the text.
+
+TEST_F(CommandRoutingTest, ACopyReplacesTheRecordsOfTheCopyBefore) {
+  StartOnMachine();
+  ClickNode(NODE_CONTACT);
+  ClickRow(0);
+  Press('c', wxMOD_CONTROL);
+  ClickRow(1);
+  Press('c', wxMOD_CONTROL);
+  EXPECT_EQ(Doc().m_copyBuffer.selection.GetCount(ADRKIND_AIOCONTACT), 1u);
+  // Pasting on the Contact node adds that one contact.
+  const std::size_t contacts = Count(ADRKIND_AIOCONTACT);
+  ClickNode(NODE_CONTACT);
+  Press('v', wxMOD_CONTROL);
+  EXPECT_EQ(Count(ADRKIND_AIOCONTACT), contacts + 1);
+}
 
 TEST_F(CommandRoutingTest, ControlVOnThePcFaxNodeDoesNotPasteAContactWithoutAFaxNumber) {
   StartOnMachine();
@@ -505,6 +526,7 @@ class CommandTableTest : public CommandRoutingTest {
     const Observed before = Observe(dialogs);
     if (item.IsEnabled()) {
       send();
+
       PumpEventsUntil([&] { return !(Observe(dialogs) == before); }, std::chrono::seconds(2));
       EXPECT_FALSE(Observe(dialogs) == before) << state.name << ": the enabled item \"" << label << "\" did nothing";
       return;
