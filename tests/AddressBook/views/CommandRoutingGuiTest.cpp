@@ -259,7 +259,7 @@ TEST_F(CommandRoutingTest, HelpTopicsAndF1AnswerEvenWithoutAHelpViewer) {
 // The Help button of each dialog the main window opens answers: with no help viewer, a
 // message says that no help is installed.
 TEST_F(CommandRoutingTest, TheHelpButtonsOfTheDialogsAnswer) {
-  StartOffline();
+  StartOnMachine();
   struct Case {
     UINT command;
     UINT templateId;
@@ -271,6 +271,11 @@ TEST_F(CommandRoutingTest, TheHelpButtonsOfTheDialogsAnswer) {
       {ID_NEW_PCFAX_ENTRY, IDD_PCFAX_MEMBER, IDC_DLG_HELP},
       {ID_NEW_PCFAX_GROUP, IDD_PCFAX_GROUP, IDC_DLG_HELP},
       {ID_FILE_CONNECT_ANOTHER, IDD_CONNECTION_TYPE, IDC_DLG_HELP},
+      {ID_NEW_CONTACT, IDD_CONTACT_MEMBER, IDC_DLG_HELP},
+      {ID_NEW_SERVER, IDD_SERVER_MEMBER, IDC_DLG_HELP},
+      {ID_NEW_FAX_GROUP, IDD_FAX_GROUP, IDC_DLG_HELP},
+      {ID_NEW_EMAIL_GROUP, IDD_EMAIL_GROUP, IDC_DLG_HELP},
+      {ID_TOOL_EMAIL_SETTINGS, IDD_EMAIL_MESSAGE, IDC_DLG_HELP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
