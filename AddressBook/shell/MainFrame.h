@@ -59,7 +59,8 @@ class CMainFrame : public wxFrame {
   // submenus; at the end when `before` is 0 or not held. FALSE when a menu is missing or an
   // insertion fails.
   static BOOL CopyMenu(UINT before, wxMenu* destination, wxMenu* source);
-  // The view that commands reach first: the one that last had the focus, else the list.
+  // The view that commands reach first: the pane the person last worked in (focus or a
+  // mouse button in the tree, the list or the detail panel), else the list.
   wxWindow* GetActiveView() const { return ActiveView(); }
   // A request from another process to close: 0 (and nothing happens) while a book is
   // modified, else the frame closes and the answer is 1.
