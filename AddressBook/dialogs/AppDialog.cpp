@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Help.h"
 
@@ -43,10 +44,13 @@ void CAppDialog::ReportInputError(UINT message, UINT id) {
 void ShowProgramHelp(DWORD context) {
   std::error_code ec;
   std::filesystem::path book = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return;
-  book.replace_extension(".CHM");
-  qm::ui::ShowHelp({.format = qm::ui::HelpFormat::HtmlHelp,
-                    .book = qm::Utf8ToUtf16(book.string()),
-                    .command = qm::ui::HH_HELP_CONTEXT,
-                    .data = context});
+  bool shown = false;
+  if (!ec) {
+    book.replace_extension(".CHM");
+    shown = qm::ui::ShowHelp({.format = qm::ui::HelpFormat::HtmlHelp,
+                              .book = qm::Utf8ToUtf16(book.string()),
+                              .command = qm::ui::HH_HELP_CONTEXT,
+                              .data = context});
+  }
+  if (!shown) AppMessageBox(LoadAppString(IDS_NO_HELP_INSTALLED), qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
 }

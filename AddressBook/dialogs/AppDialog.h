@@ -25,6 +25,10 @@ inline constexpr DWORD kHelpConfiguration = 1010;
 inline constexpr DWORD kHelpConnectionType = 1030;
 inline constexpr DWORD kHelpIPAddress = 1031;
 inline constexpr DWORD kHelpSearchCriteria = 1034;
+// The main window's topic (Help Topics, F1): the help base of a resource plus the main
+// window's resource number.
+inline constexpr DWORD kHelpMainWindow = 0x20000 + 128;
 
-// Opens the program's help book at a context number.
+// Opens the program's help book at a context number. When no help viewer can show it, a
+// message says that no help is installed, so a Help request never goes unanswered.
 void ShowProgramHelp(DWORD context);

@@ -236,6 +236,8 @@ inline constexpr UINT IDS_WIZ_NEXT_BUTTON = 61805;
 inline constexpr UINT IDS_WIZ_FINISH_BUTTON = 61806;
 inline constexpr UINT IDS_WIZ_CANCEL_BUTTON = 61807;
 inline constexpr UINT IDS_WIZ_HELP_BUTTON = 61808;
+// Shown when a Help command or button finds no help viewer for the program's help book.
+inline constexpr UINT IDS_NO_HELP_INSTALLED = 61750;
 // Every command of the menus and the toolbar also has a string under its own id: the
 // status-bar prompt, and for toolbar commands a line break and the tooltip.
 

@@ -104,6 +104,28 @@ bool IsInside(const wxWindow* window, const wxWindow* ancestor) {
 
 }  // namespace
 
+// Sees every focus and mouse-button event of the process and tells the frame which window
+// the person works in; registered for the frame's life.
+class CMainFrame::ActiveViewTracker : public wxEventFilter {
+ public:
+  explicit ActiveViewTracker(CMainFrame& frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
+  ~ActiveViewTracker() override { wxEvtHandler::RemoveFilter(this); }
+  ActiveViewTracker(const ActiveViewTracker&) = delete;
+  ActiveViewTracker& operator=(const ActiveViewTracker&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SET_FOCUS || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+        type == wxEVT_MIDDLE_DOWN) {
+      m_frame.NoteActiveView(dynamic_cast<wxWindow*>(event.GetEventObject()));
+    }
+    return Event_Skip;
+  }
+
+ private:
+  CMainFrame& m_frame;
+};
+
 CMainFrame* GetMainFrame() {
   CQuillmateApp* app = QuillmateApp();
   return app ? app->m_pMainWnd : nullptr;
@@ -138,13 +160,12 @@ CMainFrame::CMainFrame(CQuillmateDoc* document)
   Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
   Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
-  Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
-    event.Skip();
-    for (wxWindow* view : {static_cast<wxWindow*>(m_pTreeView), static_cast<wxWindow*>(m_pListView),
-                           static_cast<wxWindow*>(m_pDetailView)}) {
-      if (view && IsInside(event.GetWindow(), view)) m_lastActiveView = view;
-    }
-  });
+  // The active view is the pane the person last worked in: it changes when the focus
+  // enters the tree, the list or the detail panel, or a mouse button is pressed in one of
+  // them, and stays when the focus goes to a bar, a menu or another window. The focus of a
+  // view's inner window does not always reach the frame as a child-focus notice (the list's
+  // rows do not send one), so every focus and button event is looked at on its way.
+  m_activeViewTracker = std::make_unique<ActiveViewTracker>(*this);
   if (wxTextCtrl* edit = m_searchBar->SearchEdit()) {
     edit->Bind(wxEVT_TEXT, &CMainFrame::OnSearchTextChange, this);
   }
@@ -152,6 +173,7 @@ CMainFrame::CMainFrame(CQuillmateDoc* document)
 }
 
 CMainFrame::~CMainFrame() {
+  m_activeViewTracker.reset();
   if (CQuillmateApp* app = QuillmateApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
 }
 
@@ -162,8 +184,12 @@ bool CMainFrame::CreateBars() {
   std::vector<UINT> checkable{ID_VIEW_STANDARD_TOOLBAR, ID_VIEW_SEARCH_BAR, ID_VIEW_STATUS_BAR};
   for (ColumnId column = 0; column < COLUMN_COUNT; ++column) checkable.push_back(SortCommandFromColumnId(column));
   SetMenuBar(qm::ui::CreateMenuBar(*menu, checkable));
+  // The accelerators are looked up by the frame's key hook, not by the toolkit, so that a
+  // key runs its command only after the command's state was asked (as the menu does).
   if (const qm::res::AcceleratorTable* table = AppResourceModule().FindAccelerators(IDR_MAINFRAME, AppLanguage())) {
-    SetAcceleratorTable(qm::ui::CreateAcceleratorTable(*table));
+    for (const qm::res::Accelerator& accelerator : table->entries) {
+      if (wxAcceleratorEntry entry = qm::ui::ToWxAccelerator(accelerator); entry.IsOk()) m_accelerators.push_back(entry);
+    }
   }
 
   // The toolbar and the search bar share one strip at the top, as two bands of a rebar.
@@ -449,11 +475,19 @@ int CMainFrame::OnRequestClose() {
 }
 
 int CMainFrame::GetActivePaneKind() const {
-  const wxWindow* focus = wxWindow::FindFocus();
-  if (IsInside(focus, m_pListView)) return 2;
-  if (IsInside(focus, m_pDetailView)) return 3;
-  if (IsInside(focus, m_pTreeView)) return 1;
+  const wxWindow* active = ActiveView();
+  if (active == nullptr) return 0;
+  if (active == m_pListView) return 2;
+  if (active == m_pDetailView) return 3;
+  if (active == m_pTreeView) return 1;
   return 0;
+}
+
+void CMainFrame::NoteActiveView(const wxWindow* window) {
+  for (wxWindow* view : {static_cast<wxWindow*>(m_pTreeView), static_cast<wxWindow*>(m_pListView),
+                         static_cast<wxWindow*>(m_pDetailView)}) {
+    if (view && IsInside(window, view)) m_lastActiveView = view;
+  }
 }
 
 void CMainFrame::CyclePane() {
@@ -474,6 +508,55 @@ bool CMainFrame::TryBefore(wxEvent& event) {
     if (m_document && m_document->ProcessEventLocally(event)) return true;
   }
   return wxFrame::TryBefore(event);
+}
+
+bool CMainFrame::TryAfter(wxEvent& event) {
+  // What neither the views, the document nor the frame handled goes to the application
+  // object (About, Exit, Help).
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_MENU || type == wxEVT_UPDATE_UI) {
+    if (CQuillmateApp* app = QuillmateApp(); app && app->ProcessEventLocally(event)) return true;
+  }
+  return wxFrame::TryAfter(event);
+}
+
+bool CMainFrame::RunCommand(int id) {
+  // The state pass the menu makes before it opens; a greyed command does nothing.
+  wxUpdateUIEvent update(id);
+  update.SetEventObject(this);
+  ProcessWindowEvent(update);
+  if (update.GetSetEnabled() && !update.GetEnabled()) return false;
+  wxCommandEvent command(wxEVT_MENU, id);
+  command.SetEventObject(this);
+  ProcessWindowEvent(command);
+  return true;
+}
+
+int CMainFrame::AcceleratorCommand(const wxKeyEvent& event) const {
+  int key = event.GetKeyCode();
+  switch (key) {
+    case WXK_NUMPAD_ENTER:
+      key = WXK_RETURN;
+      break;
+    case WXK_NUMPAD_DELETE:
+      key = WXK_DELETE;
+      break;
+    case WXK_NUMPAD_INSERT:
+      key = WXK_INSERT;
+      break;
+    default:
+      if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+      break;
+  }
+  const int modifiers = event.GetModifiers() & (wxMOD_CONTROL | wxMOD_SHIFT | wxMOD_ALT);
+  for (const wxAcceleratorEntry& entry : m_accelerators) {
+    int wanted = 0;
+    if (entry.GetFlags() & wxACCEL_CTRL) wanted |= wxMOD_CONTROL;
+    if (entry.GetFlags() & wxACCEL_SHIFT) wanted |= wxMOD_SHIFT;
+    if (entry.GetFlags() & wxACCEL_ALT) wanted |= wxMOD_ALT;
+    if (entry.GetKeyCode() == key && wanted == modifiers) return entry.GetCommand();
+  }
+  return wxID_NONE;
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
@@ -536,15 +619,21 @@ void CMainFrame::OnSearchTextChange(wxCommandEvent& event) {
 
 void CMainFrame::OnCharHook(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
+  wxWindow* focus = wxWindow::FindFocus();
   wxTextCtrl* searchEdit = m_searchBar ? m_searchBar->SearchEdit() : nullptr;
-  if (searchEdit && wxWindow::FindFocus() == searchEdit) {
+  if (searchEdit && focus == searchEdit) {
     // Enter in the search box searches and does nothing else.
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
       if (m_pListView) m_pListView->Refresh();
       return;
     }
     // Keys that are also the frame's accelerators act on the text, never on the records.
-    if (!HandleSearchEditKey(*searchEdit, event)) event.Skip();
+    if (!HandleTextEditKey(*searchEdit, event) && !HandleSearchEditKey(event)) event.Skip();
+    return;
+  }
+  // A text field of the frame (the detail panel's) keeps its editing keys; its other keys
+  // may still be accelerators.
+  if (auto* text = dynamic_cast<wxTextCtrl*>(focus); text && IsInside(text, this) && HandleTextEditKey(*text, event)) {
     return;
   }
   if (key == WXK_TAB && !event.HasAnyModifiers()) {
@@ -555,27 +644,34 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
     m_pListView->EndDrag();
     return;
   }
+  if (const int command = AcceleratorCommand(event); command != wxID_NONE) {
+    RunCommand(command);
+    return;
+  }
   event.Skip();
 }
 
-bool CMainFrame::HandleSearchEditKey(wxTextCtrl& edit, const wxKeyEvent& event) {
+bool CMainFrame::HandleTextEditKey(wxTextCtrl& edit, const wxKeyEvent& event) {
   const int key = event.GetKeyCode();
   const int modifiers = event.GetModifiers();
   const bool ctrl = modifiers == wxMOD_CONTROL;
   const bool shift = modifiers == wxMOD_SHIFT;
-  if ((ctrl && (key == 'C' || key == WXK_INSERT))) {
+  const bool insert = key == WXK_INSERT || key == WXK_NUMPAD_INSERT;
+  const bool del = key == WXK_DELETE || key == WXK_NUMPAD_DELETE;
+  if ((ctrl && (key == 'C' || insert))) {
     edit.Copy();
-  } else if ((ctrl && key == 'X') || (shift && key == WXK_DELETE)) {
-    edit.Cut();
-  } else if ((ctrl && key == 'V') || (shift && key == WXK_INSERT)) {
-    edit.Paste();
+  } else if ((ctrl && key == 'X') || (shift && del)) {
+    if (edit.IsEditable()) edit.Cut();
+  } else if ((ctrl && key == 'V') || (shift && insert)) {
+    if (edit.IsEditable()) edit.Paste();
   } else if (ctrl && key == 'Z') {
-    edit.Undo();
+    if (edit.IsEditable()) edit.Undo();
   } else if (ctrl && key == 'Y') {
-    edit.Redo();
+    if (edit.IsEditable()) edit.Redo();
   } else if (ctrl && key == 'A') {
     edit.SelectAll();
-  } else if (modifiers == wxMOD_NONE && key == WXK_DELETE) {
+  } else if (modifiers == wxMOD_NONE && del) {
+    if (!edit.IsEditable()) return true;
     long from = 0;
     long to = 0;
     edit.GetSelection(&from, &to);
@@ -583,12 +679,16 @@ bool CMainFrame::HandleSearchEditKey(wxTextCtrl& edit, const wxKeyEvent& event) 
       edit.Remove(from, to);
     else if (from < edit.GetLastPosition())
       edit.Remove(from, from + 1);
-  } else if (ctrl || (modifiers == wxMOD_NONE && key == WXK_F1)) {
-    // The other accelerators of the frame do nothing while the search box has the focus.
   } else {
     return false;
   }
   return true;
+}
+
+bool CMainFrame::HandleSearchEditKey(const wxKeyEvent& event) {
+  const int modifiers = event.GetModifiers();
+  // The other accelerators of the frame do nothing while the search box has the focus.
+  return modifiers == wxMOD_CONTROL || (modifiers == wxMOD_NONE && event.GetKeyCode() == WXK_F1);
 }
 
 void CMainFrame::OnSysColourChanged(wxSysColourChangedEvent& event) {

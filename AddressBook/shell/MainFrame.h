@@ -6,11 +6,15 @@
 // request from another process to close.
 #pragma once
 
+#include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+
+#include <memory>
+#include <vector>
 
 #include "AddressBook/shell/TpDlgBar.h"
 #include "platform/base/WinTypes.h"
@@ -55,13 +59,17 @@ class CMainFrame : public wxFrame {
   // submenus; at the end when `before` is 0 or not held. FALSE when a menu is missing or an
   // insertion fails.
   static BOOL CopyMenu(UINT before, wxMenu* destination, wxMenu* source);
-  // The view that commands reach first: the one that last had the focus, else the list.
+  // The view that commands reach first: the pane the person last worked in (focus or a
+  // mouse button in the tree, the list or the detail panel), else the list.
   wxWindow* GetActiveView() const { return ActiveView(); }
   // A request from another process to close: 0 (and nothing happens) while a book is
   // modified, else the frame closes and the answer is 1.
   int OnRequestClose();
-  // 1 tree, 2 list, 3 detail panel, 0 none: the view that holds the focus.
+  // 1 tree, 2 list, 3 detail panel, 0 none: the active view (the pane last worked in).
   int GetActivePaneKind() const;
+  // Runs a command as its accelerator does: the command's state is asked first, as for the
+  // menu, and a greyed command does nothing (false).
+  bool RunCommand(int id);
   // Tab between the panes: from the list or the detail panel to the tree, else to the list.
   void CyclePane();
 
@@ -72,6 +80,7 @@ class CMainFrame : public wxFrame {
 
  protected:
   bool TryBefore(wxEvent& event) override;
+  bool TryAfter(wxEvent& event) override;
 
  private:
   bool CreateBars();
@@ -87,6 +96,10 @@ class CMainFrame : public wxFrame {
   void SaveWindowPlacement();
   void ShowToolbarDropDown(UINT command);
   wxWindow* ActiveView() const;
+  // Makes the view that holds `window` the active view; nothing for a window outside them.
+  void NoteActiveView(const wxWindow* window);
+  // The command of the frame's accelerator that `event` presses; wxID_NONE for other keys.
+  int AcceleratorCommand(const wxKeyEvent& event) const;
 
   void OnClose(wxCloseEvent& event);
   void OnViewStandardToolbar(wxCommandEvent& event);
@@ -98,10 +111,15 @@ class CMainFrame : public wxFrame {
   void OnToolDropDown(wxCommandEvent& event);
   void OnSearchTextChange(wxCommandEvent& event);
   void OnCharHook(wxKeyEvent& event);
-  // Edits the search box's text for a key that is also an accelerator; false for other keys.
-  static bool HandleSearchEditKey(wxTextCtrl& edit, const wxKeyEvent& event);
+  // Edits a text field's text for an editing key (copy, cut, paste, undo, redo, select all,
+  // delete) that is also an accelerator; false for other keys.
+  static bool HandleTextEditKey(wxTextCtrl& edit, const wxKeyEvent& event);
+  // The search box swallows the frame's other accelerators; false for keys it lets pass.
+  static bool HandleSearchEditKey(const wxKeyEvent& event);
   void OnSysColourChanged(wxSysColourChangedEvent& event);
   void OnMoveOrSize(wxEvent& event);
+
+  class ActiveViewTracker;
 
   CQuillmateDoc* m_document;
   bool m_created = false;
@@ -114,6 +132,8 @@ class CMainFrame : public wxFrame {
   wxSplitterWindow* m_innerSplitter = nullptr;
   wxWindow* m_lastActiveView = nullptr;
   bool m_fitFirstWindow = false;
+  std::vector<wxAcceleratorEntry> m_accelerators;
+  std::unique_ptr<ActiveViewTracker> m_activeViewTracker;
   // The last position and size while neither maximised nor minimised: the placement's
   // normal rectangle.
   wxRect m_normalRect;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AddressBook/dialogs/AboutDlg.h"
+#include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/CommandLine.h"
@@ -15,6 +16,7 @@
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
+#include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TextLanguage.h"
 #include "platform/ui/wx/WxMessageBox.h"
 #include "platform/ui/wx/WxText.h"
@@ -38,7 +40,17 @@ std::string LockFileName(std::u16string_view instanceName) {
 
 CQuillmateApp* QuillmateApp() { return g_app; }
 
-CQuillmateApp::CQuillmateApp() { g_app = this; }
+CQuillmateApp::CQuillmateApp() {
+  g_app = this;
+  // The application's own commands; the main frame hands them here after its views, the
+  // document and itself.
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, qm::ui::ToWxCommandId(ID_APP_ABOUT));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAppExit(); }, qm::ui::ToWxCommandId(ID_APP_EXIT));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelp(); }, qm::ui::ToWxCommandId(ID_HELP));
+  for (const UINT command : {ID_APP_ABOUT, ID_APP_EXIT, ID_HELP}) {
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, qm::ui::ToWxCommandId(command));
+  }
+}
 
 CQuillmateApp::~CQuillmateApp() {
   m_channel.Close();
@@ -100,6 +112,13 @@ void CQuillmateApp::OnAppAbout() {
   CAboutDlg dialog(m_pMainWnd);
   dialog.DoModal();
 }
+
+void CQuillmateApp::OnAppExit() {
+  // The close road of the main window, with its question about unsaved books.
+  if (m_pMainWnd) m_pMainWnd->Close();
+}
+
+void CQuillmateApp::OnHelp() { ShowProgramHelp(kHelpMainWindow); }
 
 int CQuillmateApp::OnInstanceCommand(InstanceCommand command) {
   if (command == InstanceCommand::Raise) {

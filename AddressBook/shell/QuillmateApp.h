@@ -34,7 +34,12 @@ class CQuillmateApp : public wxEvtHandler {
   // What the process returns when InitInstance failed: 1 when the user gave up connecting.
   int ExitCode() const { return m_exitCode; }
 
+  // Help > About: the About dialog, modal.
   void OnAppAbout();
+  // File > Exit: the main window's close road (which asks to save modified books).
+  void OnAppExit();
+  // Help > Help Topics (F1): the help book at the main window's topic.
+  void OnHelp();
   // Selects the resource bundle of the installed language next to the program, else the
   // built-in English tables.
   void LoadLanguageResources();

@@ -108,6 +108,15 @@ void CQuillmateDoc::BindEditCommands() {
         event.Enable(HasClipboardDataFor(m_copyBuffer.selection, m_machineLoaded, NODE_NONE) != FALSE);
       },
       ToWxCommandId(ID_EDIT_PASTE));
+  // Select All is the list's own command: without the list as the active view nothing
+  // would carry it out.
+  Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) {
+        CMainFrame* frame = GetMainFrame();
+        event.Enable(frame && frame->m_pListView && frame->GetActiveView() == frame->m_pListView);
+      },
+      ToWxCommandId(ID_EDIT_SELECT_ALL));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -20,9 +20,14 @@
 struct CRecordSet {
   CAdrData selection;
   CAdrData source;
+  // Empties both books. The books remove records one kind at a time, so every record
+  // kind is named (a Copy must not keep the records of the Copy before it).
   void Clear() {
-    selection.RemoveAll(ADRKIND_ALL);
-    source.RemoveAll(ADRKIND_ALL);
+    for (const WORD kind : {ADRKIND_AIOCONTACT, ADRKIND_AIOSERVER, ADRKIND_PCFAX, ADRKIND_AIOFAXGROUP,
+                            ADRKIND_AIOEMAILGROUP, ADRKIND_PCFAXGROUP}) {
+      selection.RemoveAll(kind);
+      source.RemoveAll(kind);
+    }
   }
 };
 

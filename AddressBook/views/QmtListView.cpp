@@ -107,7 +107,8 @@ CQmtListView::CQmtListView(wxWindow* parent, CQuillmateDoc* document)
   // from the row the type-ahead found.
   m_rowsCtrl->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
     const int code = event.GetKeyCode();
-    if (!event.HasAnyModifiers() && code >= 32 && code <= 127) {
+    // Shift makes capitals and signs: only Ctrl and Alt keep a key out of the type-ahead.
+    if (!event.HasModifiers() && code >= 32 && code <= 127) {
       OnChar(code);
       if (std::isalnum(code) || code == '_' || code == '+' || code == '*' || code == '-') return;
     }

@@ -321,6 +321,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"&Finish"},
     {IDS_WIZ_CANCEL_BUTTON, u"&Cancel"},
     {IDS_WIZ_HELP_BUTTON, u"&Help"},
+    {IDS_NO_HELP_INSTALLED, u"No help is installed for Quillmate."},
 };
 
 // The About dialog shows the product version with its commas turned into points.

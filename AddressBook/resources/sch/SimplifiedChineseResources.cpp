@@ -299,6 +299,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"完成(&F)"},
     {IDS_WIZ_CANCEL_BUTTON, u"取消(&C)"},
     {IDS_WIZ_HELP_BUTTON, u"帮助(&H)"},
+    {IDS_NO_HELP_INSTALLED, u"未安装 Quillmate 的帮助。"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -300,6 +300,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"完成(&F)"},
     {IDS_WIZ_CANCEL_BUTTON, u"取消(&C)"},
     {IDS_WIZ_HELP_BUTTON, u"說明(&H)"},
+    {IDS_NO_HELP_INSTALLED, u"未安裝 Quillmate 的說明。"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

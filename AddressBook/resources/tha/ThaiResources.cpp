@@ -312,6 +312,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"เ&สร็จสิ้น"},
     {IDS_WIZ_CANCEL_BUTTON, u"&ยกเลิก"},
     {IDS_WIZ_HELP_BUTTON, u"&วิธีใช้"},
+    {IDS_NO_HELP_INSTALLED, u"ไม่ได้ติดตั้งวิธีใช้ของ Quillmate"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

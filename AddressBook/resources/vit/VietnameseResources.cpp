@@ -314,6 +314,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"&Hoàn tất"},
     {IDS_WIZ_CANCEL_BUTTON, u"&Hủy"},
     {IDS_WIZ_HELP_BUTTON, u"T&rợ giúp"},
+    {IDS_NO_HELP_INSTALLED, u"Chưa cài đặt trợ giúp cho Quillmate."},
 };
 
 // The About dialog shows the product version with its commas turned into points.
