@@ -561,6 +561,39 @@ TEST_F(DeviceOpsTest, WriteResultsByDestination) {
   EXPECT_EQ(destinations[1].dwResult, ABIF_ERR_CANCELED);
 }
 
+// Each machine's write runs to its end, but a Cancel that comes once the first machine has
+// been written stops the run before the next one: the later machines hear nothing and keep
+// their preset result.
+TEST_F(DeviceOpsTest, CancelAfterTheFirstMachineStopsTheWriteBeforeTheNext) {
+  MachineSim second;
+  MachineSim third;
+  ASSERT_TRUE(second.Running() && third.Running());
+  for (MachineSim* machine : {&sim_, &second, &third}) Load(*machine, json::object());
+  const CAbifContactData contacts[] = {Contact(1, u"One", u"11")};
+  ASSERT_EQ(ABIFData_Add_Contact(data_, 1, contacts), ABIF_OK);
+  const std::u16string addresses[] = {sim_.Address(), second.Address(), third.Address()};
+  const std::size_t before = sim_.Requests().size();
+  DESTDEVICE destinations[] = {
+      {0, 1, addresses[0].c_str(), 0xFFFF, 0},
+      {1, 1, addresses[1].c_str(), 0xFFFF, 0},
+      {2, 1, addresses[2].c_str(), 0xFFFF, 0},
+  };
+  // The count's start and the first machine's twelve steps have been reported.
+  ui_.CancelProgressAfter(1 + 12);
+  EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, ABIF_FLAG_PANEL_LOCK, destinations, 3), ABIF_OK);
+  ui_.CancelProgressAfter(-1);
+  EXPECT_EQ(destinations[0].dwResult, ABIF_OK);
+  EXPECT_EQ(destinations[1].dwResult, ABIF_ERR_CANCELED);
+  EXPECT_EQ(destinations[2].dwResult, ABIF_ERR_CANCELED);
+  EXPECT_FALSE(Writes(sim_, before).empty());
+  EXPECT_EQ(sim_.Book()["contacts"][0]["name"], "One");
+  EXPECT_TRUE(second.Requests().empty());
+  EXPECT_TRUE(third.Requests().empty());
+  // Cancel was offered again when the first machine was done.
+  EXPECT_TRUE(ui_.LastCancelEnabled());
+  EXPECT_EQ(ui_.LastPos(), 12u);
+}
+
 TEST_F(DeviceOpsTest, BadHandlesAndArgumentsTouchNothing) {
   Load(sim_, kBook);
   CAbifData* stale = ABIFData_Create();
