@@ -557,8 +557,9 @@ TEST_F(DiscoveryDialogsTest, CancelAfterTheFirstMachineStopsTheSendBeforeTheNext
   qmtest::MachineSimProcess first("qm-dist-first-", false);
   first.Start({"--control", "--no-sti", "--log", (first.Folder() / "requests.jsonl").string()});
   qmtest::MachineSimProcess slow("qm-dist-slow-", false);
+  // The second machine holds its first answer for 3 s: long enough to press Cancel then.
   slow.Start({"--control", "--no-sti", "--log", (slow.Folder() / "requests.jsonl").string(), "--fault",
-              "delay=1500 count=always"});
+              "delay=3000"});
   qmtest::MachineSimProcess third("qm-dist-third-", false);
   third.Start({"--control", "--no-sti", "--log", (third.Folder() / "requests.jsonl").string()});
   ASSERT_TRUE(source.Running() && first.Running() && slow.Running() && third.Running());
@@ -582,14 +583,20 @@ TEST_F(DiscoveryDialogsTest, CancelAfterTheFirstMachineStopsTheSendBeforeTheNext
             m_messages.Answer(wxID_OK);
             PressLater(shown, IDC_DIST_SEND);
           }),
+       // Cancel is looked for while the second machine holds its first answer; should it
+       // not come, the step acts once that answer is in, and the run goes on to its end.
        {"first machine written, the next one reached",
         [&] {
           const wxDialog* progress = ProgressWindow();
           const wxWindow* cancel = progress ? progress->FindWindow(wxID_CANCEL) : nullptr;
-          return cancel && cancel->IsEnabled() && !LoggedWrites(first).empty() && !LoggedCommands(slow).empty();
+          const std::size_t reached = LoggedCommands(slow).size();
+          return progress && !LoggedWrites(first).empty() &&
+                 (reached >= 2 || (reached == 1 && cancel && cancel->IsEnabled()));
         },
         [&] {
           wxDialog& progress = *ProgressWindow();
+          const wxWindow* cancel = progress.FindWindow(wxID_CANCEL);
+          ASSERT_TRUE(cancel && cancel->IsEnabled()) << "Cancel is not offered once the first machine is written";
           qmtest::Press(progress, qm::ui::IDCANCEL);
           EXPECT_TRUE(qmtest::SaveScreenshot(progress, "CProgressDlg-distribution-canceling"));
         }},
