@@ -38,6 +38,27 @@ UINT DistributionStatusString(DWORD status) {
   }
 }
 
+SendOutcome SummarizeSend(const std::vector<DWORD>& results) {
+  SendOutcome outcome;
+  outcome.total = static_cast<int>(results.size());
+  bool canceled = false;
+  bool failure = false;
+  for (DWORD result : results) {
+    if (result == 0 || result == kStatusDelayedFax) ++outcome.updated;
+    canceled = canceled || result == kStatusCanceled;
+    failure = failure || result != 0;
+  }
+  if (canceled) {
+    outcome.message = IDS_DIST_SEND_CANCELED;
+  } else if (failure) {
+    outcome.message = IDS_DIST_SOME_FAILED;
+  } else {
+    outcome.message = IDS_DIST_SENT;
+    outcome.information = true;
+  }
+  return outcome;
+}
+
 std::u16string DistributionSortKey(const _DEVICEITEMDATA& row, int column) {
   switch (column) {
     case 0:

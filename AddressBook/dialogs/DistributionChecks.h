@@ -48,6 +48,17 @@ bool MayTickAnother(int ticked);
 // The string of the Status column for a status other than -1.
 UINT DistributionStatusString(DWORD status);
 
+// The message that closes a send, from the destinations' results: every machine took the
+// book; the user canceled before every machine was reached (then how many took it, fully or
+// in part, of how many were ticked); or some machines failed.
+struct SendOutcome {
+  UINT message = 0;
+  bool information = false;  // shown with the information icon
+  int updated = 0;
+  int total = 0;
+};
+SendOutcome SummarizeSend(const std::vector<DWORD>& results);
+
 // The sort key of a row in column 0 to 3: name, address, "1"/"0" for a password, the
 // status as a signed decimal.
 std::u16string DistributionSortKey(const _DEVICEITEMDATA& row, int column);

@@ -191,14 +191,16 @@ void CDlgDistribution::OnItemChanged() {
   UpdateControlStates();
 }
 
+// Also while a search runs: the Settings group, Apply and Send follow the selection and
+// the ticks of the machines found so far; only adding by address waits for the search.
 void CDlgDistribution::UpdateControlStates() {
   if (m_list == nullptr) return;
   const bool selected = m_list->GetSelectedItemCount() > 0;
   for (UINT id : {IDC_DIST_SETTINGS_GROUP, IDC_DIST_PASSWORD_LABEL, IDC_DIST_PASSWORD, IDC_DIST_TICK_SELECTED,
                   IDC_DIST_APPLY}) {
-    if (wxWindow* control = GetDlgItem(id); control && !m_search.IsRunning()) control->Enable(selected);
+    if (wxWindow* control = GetDlgItem(id)) control->Enable(selected);
   }
-  if (wxWindow* send = GetDlgItem(IDC_DIST_SEND); send && !m_search.IsRunning()) send->Enable(TickedCount() > 0);
+  if (wxWindow* send = GetDlgItem(IDC_DIST_SEND)) send->Enable(TickedCount() > 0);
   if (wxWindow* add = GetDlgItem(IDC_DIST_ADD_ADDRESS); add && !m_search.IsRunning()) {
     add->Enable(m_list->GetItemCount() < kMaxDeviceRows);
   }
@@ -300,8 +302,12 @@ void CDlgDistribution::OnSend() {
   if (AppMessageBox(question, qm::ui::MB_YESNO | qm::ui::MB_ICONQUESTION) != qm::ui::IDYES) return;
 
   std::vector<std::pair<int, const _DEVICEITEMDATA*>> targets;
+  std::vector<_DEVICEITEMDATA*> sentRows;
   for (long item = 0; item < m_list->GetItemCount(); ++item) {
-    if (const _DEVICEITEMDATA* row = RowAt(item); row && m_list->IsItemChecked(item)) targets.emplace_back(item, row);
+    if (_DEVICEITEMDATA* row = RowAt(item); row && m_list->IsItemChecked(item)) {
+      targets.emplace_back(item, row);
+      sentRows.push_back(row);
+    }
   }
   if (targets.empty()) return;
   std::vector<std::u16string> addresses;
@@ -309,22 +315,22 @@ void CDlgDistribution::OnSend() {
   if (m_bridge && m_book) {
     m_bridge->DistributeMachineBook(m_book, destinations.data(), static_cast<WORD>(destinations.size()));
   }
-  bool failure = false;
-  for (DESTDEVICE& destination : destinations) {
-    if (_DEVICEITEMDATA* row = RowAt(static_cast<long>(destination.dwRow))) {
-      row->status = static_cast<int>(destination.dwResult);
-    }
-    failure = failure || destination.dwResult != 0;
+  // Each result goes to the row it was sent for. A search that runs meanwhile may have
+  // added rows and moved the list positions; the rows themselves stay where they are.
+  std::vector<DWORD> results;
+  for (std::size_t i = 0; i < destinations.size(); ++i) {
+    DESTDEVICE& destination = destinations[i];
+    sentRows[i]->status = static_cast<int>(destination.dwResult);
+    results.push_back(destination.dwResult);
     // The panel-lock passwords leave no copy behind.
     destination.wPasscode = 0;
   }
   ShowStatuses();
   UpdateControlStates();
-  if (failure) {
-    AppMessageBox(LoadAppString(IDS_DIST_SOME_FAILED), qm::ui::MB_OK);
-  } else {
-    AppMessageBox(LoadAppString(IDS_DIST_SENT), qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
-  }
+  const SendOutcome outcome = SummarizeSend(results);
+  std::u16string message = LoadAppString(outcome.message);
+  if (outcome.message == IDS_DIST_SEND_CANCELED) message = qm::Format(message, outcome.updated, outcome.total);
+  AppMessageBox(message, qm::ui::MB_OK | (outcome.information ? qm::ui::MB_ICONINFORMATION : 0));
 }
 
 void CDlgDistribution::ShowStatuses() {

@@ -57,6 +57,7 @@ inline constexpr UINT IDS_DIST_CONNECTION_ERROR = 162;
 inline constexpr UINT IDS_DIST_FAILED = 163;
 inline constexpr UINT IDS_DIST_SENT = 164;
 inline constexpr UINT IDS_DIST_SOME_FAILED = 165;
+inline constexpr UINT IDS_DIST_SEND_CANCELED = 166;
 inline constexpr UINT IDS_RETRY_SAME_CONNECTION = 148;
 inline constexpr UINT IDS_RETRY_NO_HINT = 149;
 inline constexpr UINT IDS_VALUE_SUBNET = 156;

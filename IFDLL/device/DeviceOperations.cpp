@@ -442,7 +442,10 @@ void ThreadFunc_WriteData(CProgressRun& run, _DEVPARAM& param) {
   run.BeginSteps(kWriteStepsPerDestination * param.wDestinationCount);
   for (WORD i = 0; i < param.wDestinationCount; ++i) {
     DESTDEVICE& destination = param.pDestinations[i];
-    // After a cancel the machines not yet reached keep their preset result.
+    // One machine's write is never cut short, but between machines the user may stop the
+    // run: Cancel is offered again before the next machine is reached. After a cancel the
+    // machines not yet reached keep their preset result.
+    run.LeaveWritePhase();
     if (run.IsCancelRequested()) break;
     destination.dwResult = ABIF_OK;
     bool partial = false;

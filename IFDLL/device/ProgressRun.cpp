@@ -86,6 +86,12 @@ void CProgressRun::EnterWritePhase() {
   m_context->EnableCancel(false);
 }
 
+void CProgressRun::LeaveWritePhase() {
+  if (!m_bWritePhase) return;
+  m_bWritePhase = false;
+  m_context->EnableCancel(true);
+}
+
 int CProgressRun::Ask(std::u16string_view text, std::u16string_view caption, UINT style) {
   return m_context->AskAndWait(text, caption, style);
 }

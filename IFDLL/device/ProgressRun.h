@@ -43,6 +43,9 @@ class CProgressRun {
   bool IsWritePhase() const { return m_bWritePhase; }
   // From now on Cancel is disabled and a pending cancel request is dropped.
   void EnterWritePhase();
+  // Ends a write phase once what it protected is complete (one machine's write of several):
+  // Cancel is offered again, and a request made meanwhile counts from now on.
+  void LeaveWritePhase();
   // Asks a message-box question on the caller's thread and waits for the answer.
   int Ask(std::u16string_view text, std::u16string_view caption, UINT style);
 

@@ -76,10 +76,13 @@ void CProgressDlg::SetText(const std::u16string& text) { SetDlgItemText(IDC_PROG
 
 void CProgressDlg::EnableCancel(bool enable) {
   m_bCancelWanted = enable;
-  // Withdrawn before the delay ended: the delay must not enable it later.
-  if (!enable && !CancelDelayOver()) {
-    m_cancelDelayEnd.reset();
+  if (!enable) {
+    // Withdrawn: the end of the delay must not bring it back.
     m_cancelTimer.Stop();
+  } else if (m_cancelDelayEnd && !CancelDelayOver()) {
+    // Offered again before the first 500 ms are over: it still waits for their end.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_cancelDelayEnd - qm::CurrentClock().SteadyNow());
+    m_cancelTimer.StartOnce(static_cast<int>(std::clamp<std::int64_t>(left.count(), 1, kCancelDelayMs)));
   }
   ApplyCancelState();
 }

@@ -1,7 +1,7 @@
 // The progress window of the machine operations (template 101): status line, bar,
 // percentage, estimated time left and Cancel. It shows a CProgressRun's reports, which
 // UiServices carries to the UI thread; Cancel is offered (and acts) only from 500 ms
-// after the window is shown and only until the run enters its write phase. After Cancel
+// after the window is shown and only while the run is not in a write phase. After Cancel
 // the window reads "Canceling..." and stays until the worker stops. Both times are
 // measured with the process clock (qm::CurrentClock).
 #pragma once
@@ -51,7 +51,7 @@ class CProgressDlg : public CL10NDialog, public qm::ui::ProgressView {
   wxTimer m_textTimer;
   wxTimer m_cancelTimer;
   std::chrono::steady_clock::time_point m_start;
-  // Set when the window is shown; cleared when Cancel is withdrawn before it.
+  // Set when the window is shown.
   std::optional<std::chrono::steady_clock::time_point> m_cancelDelayEnd;
   DWORD m_dwFirstStep = 0;
   DWORD m_dwTotalSteps = 100;

@@ -21,6 +21,9 @@ const char* const kFaultHelp =
     "  raw=<hex>         reply attachment holding exactly these bytes\n"
     "  bad-checksum      reply message with a wrong checksum\n"
     "  wrong-key         reply payload enciphered with another key\n"
+    "  delay=<ms>        the request is carried out, but its reply leaves only after ms\n"
+    "                    milliseconds (a delay past the client's time limit is a machine that\n"
+    "                    never answers); other connections are served meanwhile\n"
     "  sti=<code>        USB: the still-image command (cmd=open|close|lock|unlock|transfer|status)\n"
     "                    returns this code\n"
     "  count: how many matching requests get the fault (default 1); cmd: only requests of that\n"
@@ -30,6 +33,9 @@ const char* const kFaultHelp =
     "  delete-write-fax-groups, invalid).\n";
 
 namespace {
+
+// An hour: longer than any client waits for one reply.
+constexpr std::uint32_t kMaxDelayMs = 3600000;
 
 struct KindName {
   std::string_view name;
@@ -48,6 +54,7 @@ constexpr KindName kKinds[] = {
     {"raw", Fault::Kind::Raw, true},
     {"bad-checksum", Fault::Kind::BadChecksum, false},
     {"wrong-key", Fault::Kind::WrongKey, false},
+    {"delay", Fault::Kind::Delay, true},
     {"sti", Fault::Kind::Sti, true},
 };
 
@@ -132,9 +139,11 @@ std::optional<Fault> ParseFault(std::string_view spec, std::string& error) {
   switch (fault.kind) {
     case Fault::Kind::Status:
     case Fault::Kind::Http:
+    case Fault::Kind::Delay:
     case Fault::Kind::Sti: {
       const auto number = ParseNumber(value);
-      if (!number || (fault.kind == Fault::Kind::Status && *number > 0xFF)) {
+      if (!number || (fault.kind == Fault::Kind::Status && *number > 0xFF) ||
+          (fault.kind == Fault::Kind::Delay && *number > kMaxDelayMs)) {
         error = "bad value '" + value + "'";
         return std::nullopt;
       }

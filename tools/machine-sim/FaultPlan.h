@@ -1,7 +1,7 @@
 // Faults the simulated machine injects, each for a number of matching requests: reply
 // statuses, "Session Full" and other SOAP faults, HTTP errors, dropped connections,
-// empty or mistyped attachments, raw replies, bad checksums, a wrong payload key, and
-// failures of the still-image commands on the USB side.
+// empty or mistyped attachments, raw replies, bad checksums, a wrong payload key, slow
+// replies, and failures of the still-image commands on the USB side.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,11 @@ struct Fault {
     Raw,
     BadChecksum,
     WrongKey,
+    Delay,
     Sti
   };
   Kind kind = Kind::Status;
-  std::uint32_t value = 0;          // status byte, HTTP code or still-image result
+  std::uint32_t value = 0;          // status byte, HTTP code, still-image result or delay in ms
   std::optional<std::string> text;  // fault reason or MIME type
   Bytes raw;
   int remaining = 1;    // -1: every matching request

@@ -1,5 +1,7 @@
 #include "tools/machine-sim/Machine.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "tools/machine-sim/JsonFormat.h"
@@ -29,7 +31,7 @@ Machine::Machine(MachineBook book, PayloadCipher cipher, ReplyFormat format, Req
     : m_book(std::move(book)), m_cipher(std::move(cipher)), m_format(format), m_log(log) {}
 
 TransferReply Machine::HandleTransfer(Channel channel, const std::uint8_t* header, const Bytes& payload) {
-  std::lock_guard lock(m_mutex);
+  std::unique_lock lock(m_mutex);
   const std::uint8_t command = header[1];
   const std::uint8_t flags = header[3];
   const std::uint32_t length = Be32(header + 4);
@@ -55,6 +57,12 @@ TransferReply Machine::HandleTransfer(Channel channel, const std::uint8_t* heade
   const std::optional<Fault> fault = m_faults.TakeForTransfer(channel, request.command);
   TransferReply reply = Answer(header, flags != 0, fault, record);
   m_log.Write(record);
+  if (fault && fault->kind == Fault::Kind::Delay) {
+    // A slow machine: the request is logged and carried out at once, the reply waits.
+    // Other connections and the control channel are served meanwhile.
+    lock.unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(fault->value));
+  }
   return reply;
 }
 

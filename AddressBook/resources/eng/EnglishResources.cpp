@@ -72,6 +72,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_DIST_FAILED, u"Failed"},
     {IDS_DIST_SENT, u"Data sent successfully."},
     {IDS_DIST_SOME_FAILED, u"Some machines cannot be updated. See Status column in the list."},
+    {IDS_DIST_SEND_CANCELED,
+     u"Sending was canceled. The address book was sent to %d of %d device(s). See Status column in the list."},
     {IDS_ACCOUNT_STORE_DAMAGED,
      u"Update New file. SMB Quick Setting file has defect.  \n Browse for Help about this constraint."},
     {IDS_DELAYED_FAX_NOT_SAVED,

@@ -110,6 +110,33 @@ std::vector<std::string> Utf8(const std::vector<std::u16string>& texts) {
   return result;
 }
 
+// The commands a simulator started with "--log <folder>/requests.jsonl" was sent so far.
+std::vector<std::string> LoggedCommands(const qmtest::MachineSimProcess& machine) {
+  std::vector<std::string> commands;
+  std::ifstream log(machine.Folder() / "requests.jsonl");
+  for (std::string line; std::getline(log, line);) {
+    const nlohmann::json request = nlohmann::json::parse(line, nullptr, false);
+    if (request.is_object()) commands.push_back(request.value("command", ""));
+  }
+  return commands;
+}
+std::vector<std::string> LoggedWrites(const qmtest::MachineSimProcess& machine) {
+  std::vector<std::string> writes;
+  for (const std::string& command : LoggedCommands(machine)) {
+    if (command.starts_with("write-") || command.starts_with("delete-")) writes.push_back(command);
+  }
+  return writes;
+}
+
+// The progress window of a machine operation, while one is shown.
+wxDialog* ProgressWindow() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog && dialog->IsShown() && dialog->GetTitle() == "Please wait...") return dialog;
+  }
+  return nullptr;
+}
+
 // Threads of this process: a search leaves none behind once its dialog has closed.
 std::size_t ThreadCount() {
   std::size_t count = 0;
@@ -313,6 +340,57 @@ TEST_F(DiscoveryDialogsTest, ADistributionSearchListsTheAgentAndBringsBackTheRow
   EXPECT_EQ(result, qm::ui::IDCANCEL);
 }
 
+// While a search runs, the machines it has found so far can be chosen: the Settings group
+// and Apply follow the selection and Send the ticks; only adding by address and a second
+// search wait for the search to end.
+TEST_F(DiscoveryDialogsTest, DuringASearchTheSettingsApplyAndSendFollowTheFoundMachines) {
+  RequireAgent();
+  // Each pass takes 2 s, so the search is still running after the first pass's report.
+  m_settings.SetDiscoveryTimeOut(8);
+  CDlgDistribution dialog(nullptr, nullptr, &m_settings, nullptr);
+  const UINT settings[] = {IDC_DIST_SETTINGS_GROUP, IDC_DIST_TICK_SELECTED, IDC_DIST_PASSWORD_LABEL,
+                           IDC_DIST_PASSWORD, IDC_DIST_APPLY};
+  const int result = Run(
+      dialog,
+      {In(IDD_DISTRIBUTION, [](CTemplateDialog& shown) { qmtest::Press(shown, IDC_DIST_SEARCH); }),
+       When("found while searching", IDD_DISTRIBUTION,
+            [&](CTemplateDialog& shown) {
+              return dialog.IsSearching() && ListOf(shown, IDC_DIST_LIST).GetItemCount() == 1;
+            },
+            [&](CTemplateDialog& shown) {
+              wxListCtrl& list = ListOf(shown, IDC_DIST_LIST);
+              for (UINT id : settings) EXPECT_FALSE(shown.GetDlgItem(id)->IsEnabled()) << id;
+              EXPECT_FALSE(shown.GetDlgItem(IDC_DIST_SEND)->IsEnabled());
+              SelectOnly(list, 0);
+              for (UINT id : settings) EXPECT_TRUE(shown.GetDlgItem(id)->IsEnabled()) << id;
+              EXPECT_FALSE(shown.GetDlgItem(IDC_DIST_SEND)->IsEnabled());
+              // A password and a tick given through the Settings group.
+              Type(shown, IDC_DIST_PASSWORD, u"1357");
+              qmtest::ClickCheck(shown, IDC_DIST_TICK_SELECTED, true);
+              qmtest::Press(shown, IDC_DIST_APPLY);
+              EXPECT_EQ(Cell(list, 0, 2), "****");
+              EXPECT_TRUE(list.IsItemChecked(0));
+              EXPECT_TRUE(shown.GetDlgItem(IDC_DIST_SEND)->IsEnabled());
+              // Still searching: neither another search nor adding by address.
+              EXPECT_TRUE(dialog.IsSearching());
+              EXPECT_FALSE(shown.GetDlgItem(IDC_DIST_SEARCH)->IsEnabled());
+              EXPECT_FALSE(shown.GetDlgItem(IDC_DIST_ADD_ADDRESS)->IsEnabled());
+              EXPECT_TRUE(qmtest::SaveScreenshot(shown, "CDlgDistribution-search-choose"));
+              list.CheckItem(0, false);
+              EXPECT_FALSE(shown.GetDlgItem(IDC_DIST_SEND)->IsEnabled());
+              list.SetItemState(0, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+              for (UINT id : settings) EXPECT_FALSE(shown.GetDlgItem(id)->IsEnabled()) << id;
+            }),
+       When("search ended", IDD_DISTRIBUTION, [&](CTemplateDialog&) { return !dialog.IsSearching(); },
+            [&](CTemplateDialog& shown) {
+              EXPECT_TRUE(shown.GetDlgItem(IDC_DIST_SEARCH)->IsEnabled());
+              EXPECT_TRUE(shown.GetDlgItem(IDC_DIST_ADD_ADDRESS)->IsEnabled());
+              for (UINT id : settings) EXPECT_FALSE(shown.GetDlgItem(id)->IsEnabled()) << id;
+              qmtest::Press(shown, qm::ui::IDCANCEL);
+            })});
+  EXPECT_EQ(result, qm::ui::IDCANCEL);
+}
+
 TEST_F(DiscoveryDialogsTest, AddressesAndPasswordsAreCheckedBeforeTheyAreTaken) {
   CDlgDistribution dialog(nullptr, nullptr, &m_settings, nullptr);
   const int result = Run(
@@ -467,6 +545,91 @@ TEST_F(DiscoveryDialogsTest, DistributionSendsTheBookToEveryTickedMachineAndShow
       EXPECT_EQ(received[kind], sent[kind]) << kind;
     }
   }
+}
+
+// A send to three machines that the user stops once the first has been written: the second
+// is slow to answer, the third must hear nothing. The first machine's write is not cut
+// short, the run stops before the next machine is written, and the user is told which
+// machines took the book.
+TEST_F(DiscoveryDialogsTest, CancelAfterTheFirstMachineStopsTheSendBeforeTheNext) {
+  qmtest::MachineSimProcess source("qm-dist-source-", false);
+  source.Start({"--control", "--no-sti", "--book", QM_FIXTURES "/../../tools/machine-sim/samples/office.json"});
+  qmtest::MachineSimProcess first("qm-dist-first-", false);
+  first.Start({"--control", "--no-sti", "--log", (first.Folder() / "requests.jsonl").string()});
+  qmtest::MachineSimProcess slow("qm-dist-slow-", false);
+  // The second machine holds its first answer for 3 s: long enough to press Cancel then.
+  slow.Start({"--control", "--no-sti", "--log", (slow.Folder() / "requests.jsonl").string(), "--fault",
+              "delay=3000"});
+  qmtest::MachineSimProcess third("qm-dist-third-", false);
+  third.Start({"--control", "--no-sti", "--log", (third.Folder() / "requests.jsonl").string()});
+  ASSERT_TRUE(source.Running() && first.Running() && slow.Running() && third.Running());
+
+  CAdrInputOutput io;
+  ASSERT_EQ(io.SetDestinationDevice(1, source.Address()), 0u);
+  CAdrData book;
+  ASSERT_EQ(io.ReadMachineBook(&book), ADRIO_OK);
+
+  CDlgDistribution dialog(nullptr, &book, &m_settings, &io);
+  const int result = Run(
+      dialog,
+      {In(IDD_DISTRIBUTION,
+          [&](CTemplateDialog& shown) {
+            for (const std::u16string& address : {first.Address(), slow.Address(), third.Address()}) {
+              dialog.AddManualRow(address);
+            }
+            wxListCtrl& list = ListOf(shown, IDC_DIST_LIST);
+            for (long row = 0; row < 3; ++row) list.CheckItem(row, true);
+            m_messages.Answer(wxID_YES);
+            m_messages.Answer(wxID_OK);
+            PressLater(shown, IDC_DIST_SEND);
+          }),
+       // Cancel is looked for while the second machine holds its first answer; should it
+       // not come, the step acts once that answer is in, and the run goes on to its end.
+       {"first machine written, the next one reached",
+        [&] {
+          const wxDialog* progress = ProgressWindow();
+          const wxWindow* cancel = progress ? progress->FindWindow(wxID_CANCEL) : nullptr;
+          const std::size_t reached = LoggedCommands(slow).size();
+          return progress && !LoggedWrites(first).empty() &&
+                 (reached >= 2 || (reached == 1 && cancel && cancel->IsEnabled()));
+        },
+        [&] {
+          wxDialog& progress = *ProgressWindow();
+          const wxWindow* cancel = progress.FindWindow(wxID_CANCEL);
+          ASSERT_TRUE(cancel && cancel->IsEnabled()) << "Cancel is not offered once the first machine is written";
+          qmtest::Press(progress, qm::ui::IDCANCEL);
+          EXPECT_TRUE(qmtest::SaveScreenshot(progress, "CProgressDlg-distribution-canceling"));
+        }},
+       When("sent", IDD_DISTRIBUTION,
+            [](CTemplateDialog& shown) { return !ListOf(shown, IDC_DIST_LIST).GetItemText(0, 3).empty(); },
+            [&](CTemplateDialog& shown) {
+              wxListCtrl& list = ListOf(shown, IDC_DIST_LIST);
+              EXPECT_EQ(Cell(list, 0, 3), AppText(IDS_DIST_SUCCESSFUL));
+              EXPECT_EQ(Cell(list, 1, 3), AppText(IDS_DIST_CANCELED));
+              EXPECT_EQ(Cell(list, 2, 3), AppText(IDS_DIST_CANCELED));
+              // The machines not written stay ticked for the next send.
+              EXPECT_FALSE(list.IsItemChecked(0));
+              EXPECT_TRUE(list.IsItemChecked(1));
+              EXPECT_TRUE(list.IsItemChecked(2));
+              EXPECT_TRUE(qmtest::SaveScreenshot(shown, "CDlgDistribution-canceled"));
+              qmtest::Press(shown, qm::ui::IDCANCEL);
+            })});
+  EXPECT_EQ(result, qm::ui::IDCANCEL);
+  EXPECT_EQ(Utf8(m_messages.Texts()),
+            (std::vector<std::string>{"The address book will be sent to 3 device(s).  Are you sure?",
+                                      "Sending was canceled. The address book was sent to 1 of 3 device(s). See "
+                                      "Status column in the list."}));
+
+  // The first machine got the whole book; the slow one was reached but not written; the
+  // third heard nothing.
+  const nlohmann::json sent = nlohmann::json::parse(source.Control("dump").substr(3));
+  const nlohmann::json received = nlohmann::json::parse(first.Control("dump").substr(3));
+  for (const char* kind : {"contacts", "emailGroups", "faxGroups", "servers", "subject", "body"}) {
+    EXPECT_EQ(received[kind], sent[kind]) << kind;
+  }
+  EXPECT_FALSE(LoggedCommands(slow).empty());
+  EXPECT_TRUE(LoggedWrites(slow).empty());
+  EXPECT_TRUE(LoggedCommands(third).empty());
 }
 
 }  // namespace

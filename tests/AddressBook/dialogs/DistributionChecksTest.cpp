@@ -48,6 +48,32 @@ TEST(DistributionChecksTest, EachStatusHasItsText) {
   for (const auto& c : cases) EXPECT_EQ(DistributionStatusString(c.status), c.text) << std::hex << c.status;
 }
 
+// The message after a send: a canceled run says how many machines took the book, counting
+// those that took it in part; without a cancel any failure points to the Status column.
+TEST(DistributionChecksTest, TheClosingMessageSaysWhetherTheSendWasCanceledAndHowFarItGot) {
+  const struct {
+    std::vector<DWORD> results;
+    UINT message;
+    bool information;
+    int updated;
+  } cases[] = {
+      {{0, 0, 0}, IDS_DIST_SENT, true, 3},
+      {{0, 0x22010002, 0}, IDS_DIST_SOME_FAILED, false, 2},
+      {{0x20000012}, IDS_DIST_SOME_FAILED, false, 1},
+      {{0x20000001, 0x20000001}, IDS_DIST_SOME_FAILED, false, 0},
+      {{0, 0x20000004, 0x20000004}, IDS_DIST_SEND_CANCELED, false, 1},
+      {{0, 0x20000012, 0x22010002, 0x20000004}, IDS_DIST_SEND_CANCELED, false, 2},
+      {{0x20000004, 0x20000004}, IDS_DIST_SEND_CANCELED, false, 0},
+  };
+  for (const auto& c : cases) {
+    const SendOutcome outcome = SummarizeSend(c.results);
+    EXPECT_EQ(outcome.message, c.message) << ::testing::PrintToString(c.results);
+    EXPECT_EQ(outcome.information, c.information) << ::testing::PrintToString(c.results);
+    EXPECT_EQ(outcome.updated, c.updated) << ::testing::PrintToString(c.results);
+    EXPECT_EQ(outcome.total, static_cast<int>(c.results.size()));
+  }
+}
+
 TEST(DistributionChecksTest, SortKeysGroupPasswordsAndStatusCodes) {
   _DEVICEITEMDATA row;
   row.name = u"Front";

@@ -154,6 +154,29 @@ TEST_F(NetTest, TransportFailuresReadAsStatusTwoClassOne) {
   }
 }
 
+// A slow machine: the request is logged and carried out at once, the reply leaves after the
+// delay, and the simulator's control channel answers meanwhile.
+TEST_F(NetTest, ADelayedReplyComesAfterItsDelayAndCarriesTheAnswer) {
+  const Bytes write = WriteSubjectRequest("Late");
+  ASSERT_EQ(Fault("delay=800 cmd=write-subject"), "ok");
+  const auto start = std::chrono::steady_clock::now();
+  auto call = std::async(std::launch::async,
+                         [&] { return net_.SendEncrypted(write.data(), static_cast<DWORD>(write.size())); });
+  while (sim_.Requests().empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(sim_.Control("dump").rfind("ok ", 0), 0u);
+  EXPECT_EQ(call.get(), ABIF_OK);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
+  EXPECT_EQ(sim_.Book()["subject"], "Late");
+  const auto requests = sim_.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0]["fault"], "delay=800 cmd=write-subject");
+  // Only the request named is delayed, once.
+  Bytes reply;
+  EXPECT_EQ(QueryLockState(reply), ABIF_OK);
+}
+
 TEST_F(NetTest, SessionFullIsRetriedWithTheSameRequest) {
   ASSERT_EQ(Fault("session-full count=3 reason=\"sEssion fULL\""), "ok");
   Bytes reply;

@@ -23,6 +23,7 @@
 #include "IFDLL/core/AbifData.h"
 #include "IFDLL/core/L10N.h"
 #include "IFDLL/core/RecordFields.h"
+#include "IFDLL/device/AioNetAccess.h"
 #include "IFDLL/device/DestinationDevice.h"
 #include "IFDLL/device/DeviceOperations.h"
 #include "IFDLL/device/StiLib.h"
@@ -559,6 +560,71 @@ TEST_F(DeviceOpsTest, WriteResultsByDestination) {
   ui_.CancelProgressAfter(-1);
   EXPECT_EQ(destinations[0].dwResult, ABIF_ERR_CANCELED);
   EXPECT_EQ(destinations[1].dwResult, ABIF_ERR_CANCELED);
+}
+
+// Each machine's write runs to its end, but a Cancel that comes once the first machine has
+// been written stops the run before the next one: the later machines hear nothing and keep
+// their preset result.
+TEST_F(DeviceOpsTest, CancelAfterTheFirstMachineStopsTheWriteBeforeTheNext) {
+  MachineSim second;
+  MachineSim third;
+  ASSERT_TRUE(second.Running() && third.Running());
+  for (MachineSim* machine : {&sim_, &second, &third}) Load(*machine, json::object());
+  const CAbifContactData contacts[] = {Contact(1, u"One", u"11")};
+  ASSERT_EQ(ABIFData_Add_Contact(data_, 1, contacts), ABIF_OK);
+  const std::u16string addresses[] = {sim_.Address(), second.Address(), third.Address()};
+  const std::size_t before = sim_.Requests().size();
+  DESTDEVICE destinations[] = {
+      {0, 1, addresses[0].c_str(), 0xFFFF, 0},
+      {1, 1, addresses[1].c_str(), 0xFFFF, 0},
+      {2, 1, addresses[2].c_str(), 0xFFFF, 0},
+  };
+  // The count's start and the first machine's twelve steps have been reported.
+  ui_.CancelProgressAfter(1 + 12);
+  EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, ABIF_FLAG_PANEL_LOCK, destinations, 3), ABIF_OK);
+  ui_.CancelProgressAfter(-1);
+  EXPECT_EQ(destinations[0].dwResult, ABIF_OK);
+  EXPECT_EQ(destinations[1].dwResult, ABIF_ERR_CANCELED);
+  EXPECT_EQ(destinations[2].dwResult, ABIF_ERR_CANCELED);
+  EXPECT_FALSE(Writes(sim_, before).empty());
+  EXPECT_EQ(sim_.Book()["contacts"][0]["name"], "One");
+  EXPECT_TRUE(second.Requests().empty());
+  EXPECT_TRUE(third.Requests().empty());
+  // Cancel was offered again when the first machine was done.
+  EXPECT_TRUE(ui_.LastCancelEnabled());
+  EXPECT_EQ(ui_.LastPos(), 12u);
+}
+
+// A Cancel that comes while a machine that never answers is being reached ends the run
+// once that machine's time limit has run out: the machines after it hear nothing.
+TEST_F(DeviceOpsTest, CancelWhileASilentMachineIsReachedStopsTheRunAfterIt) {
+  MachineSim silent;
+  MachineSim third;
+  ASSERT_TRUE(silent.Running() && third.Running());
+  Load(sim_, json::object());
+  ASSERT_EQ(silent.Control("fault delay=60000 count=always"), "ok");
+  const CAbifContactData contacts[] = {Contact(1, u"One", u"11")};
+  ASSERT_EQ(ABIFData_Add_Contact(data_, 1, contacts), ABIF_OK);
+  const std::u16string addresses[] = {sim_.Address(), silent.Address(), third.Address()};
+  DESTDEVICE destinations[] = {
+      {0, 1, addresses[0].c_str(), 0xFFFF, 0},
+      {1, 1, addresses[1].c_str(), 0xFFFF, 0},
+      {2, 1, addresses[2].c_str(), 0xFFFF, 0},
+  };
+  aioNetAccess_SetTransferTimeLimit(300);
+  // Cancel comes once the silent machine's connection is open and locked (its first two
+  // steps), while its lock state is asked.
+  ui_.CancelProgressAfter(1 + 12 + 2);
+  EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, ABIF_FLAG_PANEL_LOCK, destinations, 3), ABIF_OK);
+  ui_.CancelProgressAfter(-1);
+  aioNetAccess_SetTransferTimeLimit(0);
+  EXPECT_EQ(destinations[0].dwResult, ABIF_OK);
+  EXPECT_NE(destinations[1].dwResult, ABIF_OK);
+  EXPECT_NE(destinations[1].dwResult, ABIF_ERR_CANCELED);
+  EXPECT_EQ(destinations[2].dwResult, ABIF_ERR_CANCELED);
+  const std::vector<std::string> reached = Commands(silent);
+  EXPECT_EQ(reached, std::vector<std::string>{"lock-state"});
+  EXPECT_TRUE(third.Requests().empty());
 }
 
 TEST_F(DeviceOpsTest, BadHandlesAndArgumentsTouchNothing) {

@@ -97,6 +97,29 @@ TEST_F(ProgressDlgTest, WritePhaseWithdrawsCancelForGood) {
   dialog.Hide();
 }
 
+// Offered again after being withdrawn (the next machine of a write to several), Cancel
+// still waits for the end of the first 500 ms, and comes at once after them.
+TEST_F(ProgressDlgTest, CancelOfferedAgainKeepsTheFirstHalfSecond) {
+  CProgressDlg dialog;
+  int requests = 0;
+  dialog.SetCancelHandler([&] { ++requests; });
+  dialog.Show();
+  dialog.EnableCancel(false);
+  m_clock.Advance(300ms);
+  dialog.EnableCancel(true);
+  EXPECT_FALSE(CancelEnabled(dialog));
+  m_clock.Advance(200ms);
+  EXPECT_TRUE(CancelEnabled(dialog));
+  dialog.EnableCancel(false);
+  EXPECT_FALSE(CancelEnabled(dialog));
+  dialog.EnableCancel(true);
+  ASSERT_TRUE(CancelEnabled(dialog));
+  Click(dialog);
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(dialog.GetDlgItemText(IDC_PROGRESS_STATUS), u"Canceling...");
+  dialog.Hide();
+}
+
 TEST_F(ProgressDlgTest, PercentAndTimeLeftFollowTheStepsAndTheClock) {
   CProgressDlg dialog;
   dialog.Show();
@@ -175,6 +198,21 @@ void WriteThenQuestion(CProgressRun& run, _DEVPARAM& param) {
   param.dwResult = ABIF_OK;
 }
 
+// Writes and asks; ends the write phase (as between two machines) and asks again, then
+// looks for the user's Cancel.
+void WriteEndThenQuestion(CProgressRun& run, _DEVPARAM& param) {
+  run.SetStatusText(IDS_UPDATING);
+  run.BeginSteps(2);
+  run.EnterWritePhase();
+  run.Ask(kQuestion, u"Quillmate", MB_OK);
+  run.SetStep(1);
+  run.LeaveWritePhase();
+  run.Ask(kQuestion, u"Quillmate", MB_OK);
+  g_worker.writePhase = run.IsWritePhase();
+  g_worker.cancelSeen = run.IsCancelRequested();
+  param.dwResult = g_worker.cancelSeen ? ABIF_ERR_CANCELED : ABIF_OK;
+}
+
 // Answers the worker's question with OK after running `look`.
 class WhileAsked : public wxExpectModalBase<wxMessageDialog, WhileAsked> {
  public:
@@ -247,6 +285,32 @@ TEST_F(ProgressRunTest, WritePhaseKeepsCancelDisabled) {
   EXPECT_FALSE(everEnabled);
   EXPECT_TRUE(g_worker.writePhase);
   EXPECT_FALSE(g_worker.cancelSeen);
+}
+
+TEST_F(ProgressRunTest, CancelComesBackWhenTheWritePhaseEnds) {
+  bool duringWrite = true;
+  bool afterWrite = false;
+  _DEVPARAM param;
+  CProgressRun run(&WriteEndThenQuestion, param, true);
+  int result = 0;
+  wxTEST_DIALOG(result = run.DoModal(), WhileAsked([&] {
+                  CProgressDlg* dialog = OpenProgress();
+                  ASSERT_NE(dialog, nullptr);
+                  m_clock.Advance(std::chrono::milliseconds(CProgressDlg::kCancelDelayMs + 400));
+                  duringWrite = CancelEnabled(*dialog);
+                }),
+                WhileAsked([&] {
+                  CProgressDlg* dialog = OpenProgress();
+                  ASSERT_NE(dialog, nullptr);
+                  afterWrite = CancelEnabled(*dialog);
+                  if (afterWrite) Click(*dialog);
+                }));
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_FALSE(duringWrite);
+  EXPECT_TRUE(afterWrite);
+  EXPECT_FALSE(g_worker.writePhase);
+  EXPECT_TRUE(g_worker.cancelSeen);
+  EXPECT_EQ(param.dwResult, ABIF_ERR_CANCELED);
 }
 
 TEST_F(ProgressRunTest, HiddenRunShowsNoWindow) {

@@ -438,7 +438,8 @@ TEST(MachineSimHelpTest, HelpDocumentsTheOptionsAndFaults) {
   const RunResult run = RunSimulator("--help");
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--port", "--book", "--log", "--sti-socket", "--key", "--fault", "--control",
-                             "session-full", "status=<n>", "http=<code>", "drop", "bad-checksum", "wrong-key"}) {
+                             "session-full", "status=<n>", "http=<code>", "drop", "bad-checksum", "wrong-key",
+                             "delay=<ms>"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
 }
