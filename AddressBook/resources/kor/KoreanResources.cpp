@@ -313,6 +313,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_LOGIN_SYSTEM_ACCOUNT, u"%s은(는) 시스템 계정이므로 스캔 계정으로 사용할 수 없습니다.\n다른 \"로그인 이름\"을 입력하십시오."},
     {IDS_SCAN_EXISTING_ACCOUNT_PASSWORD, u"기기는 입력한 암호로 %s(으)로 로그온합니다.\n이 PC의 파일 공유가 %s의 이 암호를 알고 있어야 합니다. 그렇지 않으면 관리자가 \"smbpasswd -a %s\" 명령으로 설정합니다."},
     {IDS_NO_HELP_INSTALLED, u"Quillmate 도움말이 설치되어 있지 않습니다."},
+    {IDS_DIST_SEND_CANCELED, u"보내기가 취소되었습니다. 주소록을 기기 %d/%d대에 보냈습니다. 목록의 [상태] 열을 확인하십시오."},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -300,6 +300,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_CANCEL_BUTTON, u"取消(&C)"},
     {IDS_WIZ_HELP_BUTTON, u"帮助(&H)"},
     {IDS_NO_HELP_INSTALLED, u"未安装 Quillmate 的帮助。"},
+    {IDS_DIST_SEND_CANCELED, u"发送已取消。地址簿已发送到 %d 台本机（共 %d 台）。请查看列表中的“状态”列。"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -301,6 +301,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_CANCEL_BUTTON, u"取消(&C)"},
     {IDS_WIZ_HELP_BUTTON, u"說明(&H)"},
     {IDS_NO_HELP_INSTALLED, u"未安裝 Quillmate 的說明。"},
+    {IDS_DIST_SEND_CANCELED, u"傳送已取消。通訊錄已傳送到 %d 台本機（共 %d 台）。請查看清單中的 [狀態] 欄。"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

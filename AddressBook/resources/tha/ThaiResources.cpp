@@ -313,6 +313,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_CANCEL_BUTTON, u"&ยกเลิก"},
     {IDS_WIZ_HELP_BUTTON, u"&วิธีใช้"},
     {IDS_NO_HELP_INSTALLED, u"ไม่ได้ติดตั้งวิธีใช้ของ Quillmate"},
+    {IDS_DIST_SEND_CANCELED, u"ยกเลิกการส่งแล้ว ส่งสมุดที่อยู่ไปยังเครื่อง %d จาก %d เครื่อง ดูคอลัมน์สถานะในรายการ"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -315,6 +315,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_CANCEL_BUTTON, u"&Hủy"},
     {IDS_WIZ_HELP_BUTTON, u"T&rợ giúp"},
     {IDS_NO_HELP_INSTALLED, u"Chưa cài đặt trợ giúp cho Quillmate."},
+    {IDS_DIST_SEND_CANCELED, u"Đã hủy gửi. Sổ địa chỉ đã được gửi đến %d trên %d máy. Xem cột Trạng thái trong danh sách."},
 };
 
 // The About dialog shows the product version with its commas turned into points.
