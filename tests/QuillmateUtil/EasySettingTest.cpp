@@ -32,8 +32,8 @@ class EasySettingTest : public ::testing::Test {
     backend.AddExistingUser({"daemon", 1, "daemon", false});
     backend.AddExistingUser({"me", caller, "The caller", false});
     backend.AddExistingUser({"alice", 1001, "Alice", false});
-    backend.AddExistingUser({"QV_own", 1600, kComment, true});
-    backend.AddExistingUser({"QV_off", 1601, kComment, true}, "pw", false);
+    backend.AddExistingUser({"QV_own", 1600, kComment, true, caller});
+    backend.AddExistingUser({"QV_off", 1601, kComment, true, caller}, "pw", false);
     backend.SetComputerName("SCANPC");
   }
   std::string MakeFolder(const std::string& name) {
@@ -60,6 +60,7 @@ TEST_F(EasySettingTest, CreatesAMarkedEnabledUserWithItsPassword) {
   const auto user = backend.FindUser("QV_ab12CD34");
   ASSERT_TRUE(user);
   EXPECT_TRUE(user->programAccount);
+  EXPECT_EQ(user->creator, caller) << "the mark records for whom the account was made";
   EXPECT_EQ(user->comment, kComment);
   EXPECT_EQ(backend.PasswordOf("QV_ab12CD34"), "Pass word 14ch");
   EXPECT_EQ(e.IsEnableUserAccount("QV_ab12CD34"), EASY_S_OK);
