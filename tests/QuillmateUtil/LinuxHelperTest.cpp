@@ -220,6 +220,8 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
   AddSystemUser("daemon", {}, "Pw daemon");
   Helper helper(kCaller);
   const std::string user = ScanUser(helper, "QV_hostile1");
+  const std::string off = ScanUser(helper, "QV_hostoff1");
+  ASSERT_EQ(helper.Call(M::EnableUser, {off, "0"}).result, EASY_S_OK);
 
   // Folders the caller must not share: through a link, of someone else, of the system, and
   // below folders that someone else could change.
@@ -261,6 +263,7 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
       {"a uid above UID_MAX", folder, "S1$", "qm_high1", KYOYU_ERR_ACCOUNT},
       {"the caller's own account", folder, "S1$", "qm_caller1", KYOYU_ERR_ACCOUNT},
       {"a missing account", folder, "S1$", "QV_missing", KYOYU_ERR_ACCOUNT},
+      {"a disabled account, which cannot log on", folder, "S1$", off, KYOYU_ERR_ACCOUNT},
       {"an option as the user", folder, "S1$", "-x", KYOYU_ERR_ACCOUNT},
   };
   for (const auto& c : cases) {
