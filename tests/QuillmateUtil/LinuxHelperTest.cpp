@@ -324,14 +324,17 @@ TEST_F(LinuxHelperTest, RemovingOneShareKeepsWhatTheUsersOtherSharesNeed) {
   ASSERT_EQ(Share(helper, below, "SCAN_BELOW1$", user).result, EASY_S_OK);
   ASSERT_EQ(Share(helper, first, "SCAN_FIRST1$", user).result, EASY_S_OK);
   ASSERT_EQ(Share(helper, second, "SCAN_SECOND1$", user).result, EASY_S_OK);
+  ASSERT_EQ(Share(helper, second, "SCAN_TWIN1$", user).result, EASY_S_OK) << "the same folder under a second name";
   const fs::path more = first / "More";
   MakeFolder(more, kCaller, 0700);
   EXPECT_EQ(Share(helper, more, "SCAN_MORE1$", user).code, KYOYU_ERR_SHARE);
   const Smbd smbd;
   ASSERT_TRUE(smbd.Listening());
 
-  const EasySettingReply cleared = helper.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_FIRST1$", user});
-  ASSERT_EQ(cleared.result, EASY_S_OK) << cleared.code;
+  for (const char* share : {"SCAN_FIRST1$", "SCAN_TWIN1$"}) {
+    const EasySettingReply cleared = helper.Call(M::ClearKyoyu, {LocalHostName(), share, user});
+    ASSERT_EQ(cleared.result, EASY_S_OK) << share << " " << cleared.code;
+  }
   EXPECT_TRUE(Stores("SCAN_SECOND1$", user, second)) << "the sibling share still works";
   EXPECT_TRUE(Stores("SCAN_BELOW1$", user, below)) << "the share below still works";
   EXPECT_EQ(Effective(ReadAcl(first, kAccess), kAclUser, UidOf(user)), kAclExecute)
