@@ -50,6 +50,13 @@ std::optional<LocalUser> CEasySetting::CallersAccount(std::string_view user, boo
   return enabling ? account : std::nullopt;
 }
 
+bool CEasySetting::IsCallersFolder(std::string_view folder) const {
+  if (!IsStrictFolderPath(folder)) return false;
+  const UniqueFd dir = OpenFolderNoFollow(folder);
+  struct stat st {};
+  return dir.Valid() && fstat(dir.Get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == m_caller;
+}
+
 UniqueFd CEasySetting::CallersFolder(std::string_view folder) const {
   if (!IsStrictFolderPath(folder)) return UniqueFd();
   return OpenOwnedFolder(folder, m_caller);
@@ -121,7 +128,8 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
     code = KYOYU_ERR_ACCOUNT;
     return EASY_S_FALSE;
   }
-  if (!exists && m_backend.AddShareOfFolder(shareName, folder, remark, user, dir.Get(), m_caller) != AccountStatus::Ok) {
+  if (!exists &&
+      m_backend.AddShareOfFolder(shareName, folder, remark, user, dir.Get(), m_caller) != AccountStatus::Ok) {
     code = KYOYU_ERR_SHARE;
     return EASY_S_FALSE;
   }
@@ -140,8 +148,9 @@ HRESULT CEasySetting::ClearKyoyu(std::string_view server, std::string_view share
   const auto share = IsStrictShareName(shareName) ? FindLocalShare(server, shareName) : std::nullopt;
   const std::string folder = share ? share->path : std::string();
   if (share) {
-    // Only a share the program made, of a folder of the caller, is removed.
-    if (!share->programShare || !CallersFolder(folder).Valid() || m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
+    // Only a share the program made, of a folder of the caller, is removed. Removing takes
+    // rights away only, so a folder below one that others may change still counts.
+    if (!share->programShare || !IsCallersFolder(folder) || m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
       code = KYOYU_ERR_UNSHARE;
       return EASY_S_FALSE;
     }

@@ -55,6 +55,8 @@ class CEasySetting {
   // The program's account `user` when it was made for the caller; an account whose creator
   // is not known only when `enabling`.
   std::optional<qm::accounts::LocalUser> CallersAccount(std::string_view user, bool enabling);
+  // Whether `folder` is a directory owned by the caller, reached without symbolic links.
+  bool IsCallersFolder(std::string_view folder) const;
   // The directory `folder` of the caller, opened without following links through folders
   // that only the caller or root can change; invalid otherwise.
   qm::accounts::UniqueFd CallersFolder(std::string_view folder) const;

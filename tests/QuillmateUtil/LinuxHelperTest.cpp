@@ -341,7 +341,7 @@ TEST_F(LinuxHelperTest, RemovingOneShareKeepsWhatTheUsersOtherSharesNeed) {
       << "the removed share's folder keeps only the way to the one below";
   EXPECT_EQ(Effective(ReadAcl(first, kDefault), kAclUser, UidOf(user)), -1);
 
-  for (const char* share : {"SCAN_SECOND1$", "SCAN_BELOW1$"}) {
+  for (const char* share : {"SCAN_BELOW1$", "SCAN_SECOND1$"}) {
     EXPECT_EQ(helper.Call(M::ClearKyoyu, {LocalHostName(), share, user}).result, EASY_S_OK) << share;
   }
   for (const fs::path& path : {home, first, second, below}) {

@@ -119,7 +119,8 @@ TEST_F(LinuxBackendTest, SharesGoIntoTheIncludedFileAndOutAgain) {
 }
 
 TEST_F(LinuxBackendTest, ListingMarksTheProgramsShares) {
-  answers[config.testparm] = {0, "[global]\n\tx = y\n[homes]\n\tcomment = Home\n[SCAN_A$]\n\tcomment = c = d\n\tpath = /s\n\tvalid users = QV_u\n"};
+  answers[config.testparm] = {
+      0, "[global]\n\tx = y\n[homes]\n\tcomment = Home\n[SCAN_A$]\n\tcomment = c = d\n\tpath = /s\n\tvalid users = QV_u\n"};
   std::ofstream(config.sharesFile) << "# header\n[SCAN_A$]\n\tpath = /s\n";
   const auto shares = backend->ListShares();
   ASSERT_TRUE(shares);

@@ -65,7 +65,8 @@ TEST(FolderAccess, ANewNamedUserGivesNoOtherEntryMoreThanTheOldMaskLetThrough) {
   } cases[] = {
       {"everything masked off", {{kAclUserObj, 7}, {kAclUser, 7, 5555}, {kAclGroupObj, 7}, {kAclGroup, 5, 5556},
                                  {kAclMask, 0}, {kAclOther, 0}}},
-      {"reading let through", {{kAclUserObj, 7}, {kAclUser, 7, 5555}, {kAclGroupObj, 6}, {kAclMask, 4}, {kAclOther, 0}}},
+      {"reading let through",
+       {{kAclUserObj, 7}, {kAclUser, 7, 5555}, {kAclGroupObj, 6}, {kAclMask, 4}, {kAclOther, 0}}},
       {"no mask yet", {{kAclUserObj, 7}, {kAclGroupObj, 5}, {kAclOther, 0}}},
   };
   for (const auto& c : cases) {
