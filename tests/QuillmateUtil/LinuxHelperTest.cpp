@@ -283,6 +283,55 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
   }
 }
 
+// The helper run on one raw byte stream from a caller; its exit code.
+int HelperExitOn(const std::string& bytes) {
+  int in[2];
+  if (pipe2(in, O_CLOEXEC) != 0) return -1;
+  setenv("PKEXEC_UID", std::to_string(kCaller).c_str(), 1);
+  const int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid = Spawn({QM_UTIL}, in[0], devnull);
+  unsetenv("PKEXEC_UID");
+  close(in[0]);
+  close(devnull);
+  const bool written = write(in[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  close(in[1]);
+  const int code = Wait(pid);
+  return written ? code : -1;
+}
+
+TEST_F(LinuxHelperTest, BrokenFramesEndTheHelperAndTheAdministratorsSharesStay) {
+  const std::string sharesBefore = ReadText(kSharesFile);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } broken[] = {
+      {"a frame longer than any request", std::string("\xFF\xFF\xFF\x7F", 4) + "x"},
+      {"a frame cut short", std::string("\x10\x00\x00\x00", 4) + "abc"},
+      {"a frame that is no request", std::string("\x04\x00\x00\x00", 4) + "\xFF\xFF\xFF\xFF"},
+  };
+  for (const auto& b : broken) EXPECT_EQ(HelperExitOn(b.bytes), 1) << b.what;
+  EXPECT_NE(getpwnam("root"), nullptr);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+
+  // A share the administrator made is neither taken over nor removed.
+  const fs::path theirs = dir.path() / "public";
+  MakeFolder(theirs, kCaller, 0755);
+  {
+    std::ofstream conf("/etc/samba/smb.conf", std::ios::app);
+    conf << "\n[AdminPub1]\n\tpath = " << theirs.string() << "\n\tvalid users = QV_admin1\n";
+  }
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_admin1");
+  const EasySettingReply taken = Share(helper, theirs, "adminpub1", user);
+  EXPECT_EQ(taken.result, EASY_S_FALSE);
+  EXPECT_EQ(taken.code, KYOYU_ERR_NAME_TAKEN);
+  const EasySettingReply kept = helper.Call(M::ClearKyoyu, {LocalHostName(), "AdminPub1", ""});
+  EXPECT_EQ(kept.result, EASY_S_FALSE);
+  EXPECT_EQ(kept.code, KYOYU_ERR_UNSHARE);
+  EXPECT_NE(ReadText("/etc/samba/smb.conf").find("[AdminPub1]"), std::string::npos);
+  EXPECT_TRUE(ReadAcl(theirs, kAccess).empty());
+}
+
 TEST_F(LinuxHelperTest, AnAccountIsSwitchedAndDeletedOnlyForTheUserItWasMadeFor) {
   Helper mine(kCaller);
   Helper theirs(kOtherCaller);
