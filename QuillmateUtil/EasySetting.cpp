@@ -29,11 +29,25 @@ CEasySetting::CEasySetting(AccountBackend& backend, uid_t caller, std::string lo
 std::optional<LocalUser> CEasySetting::AcceptedUser(std::string_view user, bool programOnly) {
   if (!IsStrictUserName(user)) return std::nullopt;
   std::optional<LocalUser> account = m_backend.FindUser(user);
-  if (!account || account->uid == 0 || account->uid < m_backend.FirstRegularUid() || account->uid == m_caller) {
+  if (!account || !IsRegularUid(account->uid) || account->name == "nobody" || account->uid == m_caller) {
     return std::nullopt;
   }
   if (programOnly && !account->programAccount) return std::nullopt;
   return account;
+}
+
+bool CEasySetting::IsRegularUid(uid_t uid) {
+  return uid != 0 && uid != kNobodyUid && uid >= m_backend.FirstRegularUid() && uid <= m_backend.LastRegularUid();
+}
+
+std::optional<LocalUser> CEasySetting::CallersAccount(std::string_view user, bool enabling) {
+  std::optional<LocalUser> account = AcceptedUser(user, true);
+  if (!account) return std::nullopt;
+  if (account->creator) return *account->creator == m_caller ? account : std::nullopt;
+  // An account made before its creator was recorded may belong to any user: it is only
+  // switched on again (what the program does before it shares a folder for it), never
+  // switched off or deleted.
+  return enabling ? account : std::nullopt;
 }
 
 bool CEasySetting::IsCallersFolder(std::string_view folder) const {
@@ -41,6 +55,11 @@ bool CEasySetting::IsCallersFolder(std::string_view folder) const {
   const UniqueFd dir = OpenFolderNoFollow(folder);
   struct stat st {};
   return dir.Valid() && fstat(dir.Get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == m_caller;
+}
+
+UniqueFd CEasySetting::CallersFolder(std::string_view folder) const {
+  if (!IsStrictFolderPath(folder)) return UniqueFd();
+  return OpenOwnedFolder(folder, m_caller);
 }
 
 std::optional<qm::accounts::LocalShare> CEasySetting::FindLocalShare(std::string_view server, std::string_view shareName) {
@@ -58,16 +77,16 @@ std::optional<qm::accounts::LocalShare> CEasySetting::FindLocalShare(std::string
 HRESULT CEasySetting::CreateUser(std::string_view user, std::string_view password, std::string_view comment) {
   if (!IsStrictUserName(user) || !IsStrictPassword(password) || !IsStrictComment(comment)) return EASY_S_FALSE;
   if (m_backend.FindUser(user)) return EASY_S_FALSE;
-  return Result(m_backend.CreateUser(user, password, comment) == AccountStatus::Ok);
+  return Result(m_backend.CreateUserFor(user, password, comment, m_caller) == AccountStatus::Ok);
 }
 
 HRESULT CEasySetting::DeleteUser(std::string_view user) {
-  if (!AcceptedUser(user, true)) return EASY_S_FALSE;
+  if (!CallersAccount(user, false)) return EASY_S_FALSE;
   return Result(m_backend.DeleteUser(user) == AccountStatus::Ok);
 }
 
 HRESULT CEasySetting::EnableUser(std::string_view user, bool enable) {
-  if (!AcceptedUser(user, true)) return EASY_S_FALSE;
+  if (!CallersAccount(user, enable)) return EASY_S_FALSE;
   return Result(m_backend.SetUserEnabled(user, enable) == AccountStatus::Ok);
 }
 
@@ -81,7 +100,9 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
   std::int16_t ignored = 0;
   std::int16_t& code = errorCode ? *errorCode : ignored;
   code = KYOYU_OK;
-  if (!IsStrictShareName(shareName) || !IsStrictComment(remark) || !IsCallersFolder(folder)) {
+  // The folder is opened once, and every later step works on this very folder.
+  const UniqueFd dir = IsStrictShareName(shareName) && IsStrictComment(remark) ? CallersFolder(folder) : UniqueFd();
+  if (!dir.Valid()) {
     code = KYOYU_ERR_SHARE;
     return EASY_S_FALSE;
   }
@@ -90,23 +111,29 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
     code = KYOYU_ERR_ACCESS;
     return EASY_S_FALSE;
   }
+  bool exists = false;
   for (const LocalShare& share : *shares) {
     if (!EqualsIgnoringCase(share.name, shareName)) continue;
-    // The same name for the same folder is done already; for another folder the machine
-    // would scan somewhere else.
-    if (share.path == folder) return EASY_S_OK;
-    code = KYOYU_ERR_NAME_TAKEN;
-    return EASY_S_FALSE;
+    // The program's share of this folder for this user, asked for again (a save that failed
+    // before): its rights are made sure of below. Any other share of that name would let
+    // the machine scan somewhere else or log on as someone else.
+    if (!share.programShare || share.path != folder || share.user != user) {
+      code = KYOYU_ERR_NAME_TAKEN;
+      return EASY_S_FALSE;
+    }
+    exists = true;
   }
-  if (!AcceptedUser(user, false)) {
+  // A share the user cannot log on to would not work: the account must be enabled.
+  if (!AcceptedUser(user, false) || !m_backend.IsUserEnabled(user)) {
     code = KYOYU_ERR_ACCOUNT;
     return EASY_S_FALSE;
   }
-  if (m_backend.AddShare(shareName, folder, remark, user) != AccountStatus::Ok) {
+  if (!exists &&
+      m_backend.AddShareOfFolder(shareName, folder, remark, user, dir.Get(), m_caller) != AccountStatus::Ok) {
     code = KYOYU_ERR_SHARE;
     return EASY_S_FALSE;
   }
-  if (m_backend.GrantFolder(folder, m_caller, user) == AccountStatus::Failed) {
+  if (m_backend.GrantOpenFolder(folder, dir.Get(), m_caller, user) == AccountStatus::Failed) {
     code = KYOYU_ERR_ACL;
     return EASY_S_FALSE;
   }
@@ -121,7 +148,8 @@ HRESULT CEasySetting::ClearKyoyu(std::string_view server, std::string_view share
   const auto share = IsStrictShareName(shareName) ? FindLocalShare(server, shareName) : std::nullopt;
   const std::string folder = share ? share->path : std::string();
   if (share) {
-    // Only a share the program made, of a folder of the caller, is removed.
+    // Only a share the program made, of a folder of the caller, is removed. Removing takes
+    // rights away only, so a folder below one that others may change still counts.
     if (!share->programShare || !IsCallersFolder(folder) || m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
       code = KYOYU_ERR_UNSHARE;
       return EASY_S_FALSE;

@@ -2,10 +2,14 @@
 // share a folder for it and remove that share again. They run as root on behalf of the
 // user who started the helper (the caller) and trust nothing the caller sends: names,
 // texts and passwords must have their strict form; the folder must be a directory of the
-// caller reached without symbolic links; root, system accounts and the caller's own
-// account are refused; only accounts the program made (its mark) are deleted or enabled;
-// and only shares the program made are removed. Every method answers S_OK or S_FALSE, the
-// share methods with a detail code (EasySettingProtocol.h).
+// caller reached without symbolic links through folders only the caller or root can change;
+// root, system accounts, nobody, uids outside the regular range and the caller's own
+// account are refused; only accounts the program made for the caller (its mark) are
+// deleted or switched; and only shares the program made are removed. Adding the scan user
+// to a folder changes nothing any other user or group may do there, and a share request
+// answers S_OK only when the user can log on to the share and write into the folder.
+// Every method answers S_OK or S_FALSE, the share methods with a detail code
+// (EasySettingProtocol.h).
 #pragma once
 
 #include <sys/types.h>
@@ -17,10 +21,14 @@
 
 #include "platform/accounts/AccountBackend.h"
 #include "platform/accounts/EasySettingProtocol.h"
+#include "platform/accounts/FolderAccess.h"
 #include "platform/base/WinTypes.h"
 
 class CEasySetting {
  public:
+  // The uid of the account "nobody", never a regular user.
+  static constexpr uid_t kNobodyUid = 65534;
+
   // `caller` is the uid of the user who started the helper; `localAddress` this PC's
   // first IPv4 address, which names it as well as its computer name does.
   CEasySetting(qm::accounts::AccountBackend& backend, uid_t caller, std::string localAddress);
@@ -41,8 +49,17 @@ class CEasySetting {
   // The account `user` when the helper may act on it: a regular account, not root and not
   // the caller's; with `programOnly` also one the program made.
   std::optional<qm::accounts::LocalUser> AcceptedUser(std::string_view user, bool programOnly);
+  // Whether `uid` is a regular account's: between the system's first and last regular uid,
+  // and neither root nor nobody.
+  bool IsRegularUid(uid_t uid);
+  // The program's account `user` when it was made for the caller; an account whose creator
+  // is not known only when `enabling`.
+  std::optional<qm::accounts::LocalUser> CallersAccount(std::string_view user, bool enabling);
   // Whether `folder` is a directory owned by the caller, reached without symbolic links.
   bool IsCallersFolder(std::string_view folder) const;
+  // The directory `folder` of the caller, opened without following links through folders
+  // that only the caller or root can change; invalid otherwise.
+  qm::accounts::UniqueFd CallersFolder(std::string_view folder) const;
   // The share named `shareName` in any letter case when `server` names this PC.
   std::optional<qm::accounts::LocalShare> FindLocalShare(std::string_view server, std::string_view shareName);
 

@@ -29,6 +29,9 @@ struct LocalUser {
   // The account carries the program's own mark, which only an administrator can set:
   // the program made it.
   bool programAccount = false;
+  // The uid of the user for whom the program made it; nothing for an account of the
+  // program whose mark predates this record, and for other accounts.
+  std::optional<uid_t> creator = std::nullopt;
 };
 
 struct LocalShare {
@@ -37,6 +40,8 @@ struct LocalShare {
   std::string remark;
   // The program made the share (it may remove it again).
   bool programShare = false;
+  // The user the share lets in (its valid users); empty when it names none or several.
+  std::string user = {};
 };
 
 class AccountBackend {
@@ -49,9 +54,17 @@ class AccountBackend {
   virtual std::optional<LocalUser> FindUserById(uid_t uid) = 0;
   // The lowest uid of a regular (not system) account.
   virtual uid_t FirstRegularUid() = 0;
+  // The highest uid of a regular account.
+  virtual uid_t LastRegularUid() { return 60000; }
   // Creates an enabled regular account without a home folder or a log-on shell, with the
   // program's mark, `comment` as description and `password` for share log-on.
   virtual AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) = 0;
+  // The same, recording in the mark that the account was made for the user `creator`.
+  virtual AccountStatus CreateUserFor(std::string_view name, std::string_view password, std::string_view comment,
+                                      uid_t creator) {
+    static_cast<void>(creator);
+    return CreateUser(name, password, comment);
+  }
   virtual AccountStatus DeleteUser(std::string_view name) = 0;
   virtual AccountStatus SetUserEnabled(std::string_view name, bool enabled) = 0;
   // Whether the account may log on to shares; false also when that cannot be read.
@@ -62,15 +75,32 @@ class AccountBackend {
   // Shares `path` as `name` for `user` alone, with change rights.
   virtual AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
                                  std::string_view user) = 0;
+  // The same for the folder open as `folder` (a directory descriptor), which belongs to
+  // `owner`: the share is written only while `path` still leads to that very folder
+  // through folders no one but `owner` or root could change (Failed otherwise).
+  virtual AccountStatus AddShareOfFolder(std::string_view name, std::string_view path, std::string_view remark,
+                                         std::string_view user, int folder, uid_t owner) {
+    static_cast<void>(folder);
+    static_cast<void>(owner);
+    return AddShare(name, path, remark, user);
+  }
   // Removes a share the program made; NotFound for any other.
   virtual AccountStatus RemoveShare(std::string_view name) = 0;
 
   // Gives `user` change rights on the folder `path` owned by `owner`, inherited by what
-  // is made inside it. Exists (and nothing changes) when the folder's rights already name
-  // the user. The folder is reached without following symbolic links and must still be
+  // is made inside it. Exists (and nothing changes) when the user has those rights already.
+  // The folder is reached without following symbolic links and must still be
   // owned by `owner`.
   virtual AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
-  // Removes what GrantFolder gave `user`; NotFound when the rights do not name the user.
+  // The same for the folder open as `folder` (a directory descriptor) at `path`: the rights
+  // are changed through the descriptor. Ok when the user has them now, Exists when the user
+  // had all of them already.
+  virtual AccountStatus GrantOpenFolder(std::string_view path, int folder, uid_t owner, std::string_view user) {
+    static_cast<void>(folder);
+    return GrantFolder(path, owner, user);
+  }
+  // Removes what GrantFolder gave `user`, keeping what another share of the user (as
+  // ListShares tells) still needs; NotFound when the rights do not name the user.
   virtual AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
 
   // This PC's name on the network.

@@ -125,6 +125,15 @@ std::vector<char> EncodeAcl(const std::vector<AclEntry>& entries) {
 }
 
 void SetNamedUser(std::vector<AclEntry>& acl, uid_t uid, std::uint16_t perm) {
+  // What the mask lets through today; without a mask the group-class entries are whole.
+  const auto existing = std::find_if(acl.begin(), acl.end(), [](const AclEntry& e) { return e.tag == kAclMask; });
+  const std::uint16_t oldMask = existing != acl.end() ? existing->perm : kAclAll;
+  // Every other group-class entry is cut down to its effective rights, so that a mask
+  // widened for the new entry gives no one else anything more.
+  for (AclEntry& e : acl) {
+    const bool groupClass = e.tag == kAclUser || e.tag == kAclGroupObj || e.tag == kAclGroup;
+    if (groupClass && !(e.tag == kAclUser && e.id == uid)) e.perm &= oldMask;
+  }
   if (auto named = FindUser(acl, uid); named != acl.end()) {
     named->perm = perm;
   } else {
@@ -134,13 +143,21 @@ void SetNamedUser(std::vector<AclEntry>& acl, uid_t uid, std::uint16_t perm) {
   for (const AclEntry& e : acl) {
     if (e.tag == kAclUser || e.tag == kAclGroupObj || e.tag == kAclGroup) mask |= e.perm;
   }
-  auto existing = std::find_if(acl.begin(), acl.end(), [](const AclEntry& e) { return e.tag == kAclMask; });
-  if (existing != acl.end()) {
-    existing->perm = mask;
+  auto current = std::find_if(acl.begin(), acl.end(), [](const AclEntry& e) { return e.tag == kAclMask; });
+  if (current != acl.end()) {
+    current->perm = mask;
   } else {
     acl.push_back({kAclMask, mask, kNoId});
   }
   std::sort(acl.begin(), acl.end(), Before);
+}
+
+std::uint16_t EffectiveOf(const std::vector<AclEntry>& acl, uid_t uid) {
+  const auto named =
+      std::find_if(acl.begin(), acl.end(), [uid](const AclEntry& e) { return e.tag == kAclUser && e.id == uid; });
+  if (named == acl.end()) return 0;
+  const auto mask = std::find_if(acl.begin(), acl.end(), [](const AclEntry& e) { return e.tag == kAclMask; });
+  return mask == acl.end() ? named->perm : static_cast<std::uint16_t>(named->perm & mask->perm);
 }
 
 UniqueFd OpenFolderNoFollow(std::string_view path) {
@@ -164,32 +181,94 @@ UniqueFd OpenFolderNoFollow(std::string_view path) {
   return current;
 }
 
+UniqueFd OpenOwnedFolder(std::string_view path, uid_t owner) {
+  if (path.empty() || path.front() != '/') {
+    errno = EINVAL;
+    return UniqueFd();
+  }
+  // A folder that someone other than the owner or root may rename entries in, or that
+  // belongs to someone else, could have its next part swapped for another folder.
+  const auto safe = [owner](int fd, bool last) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (last) return st.st_uid == owner;
+    if (st.st_uid != owner && st.st_uid != 0) return false;
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0;
+  };
+  UniqueFd current(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::size_t start = 1;
+  while (current.Valid() && start < path.size()) {
+    if (!safe(current.Get(), false)) {
+      errno = EPERM;
+      return UniqueFd();
+    }
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    const std::string part(path.substr(start, slash - start));
+    if (part.empty() || part == "." || part == "..") {
+      errno = EINVAL;
+      return UniqueFd();
+    }
+    current = UniqueFd(openat(current.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    start = slash + 1;
+  }
+  if (current.Valid() && !safe(current.Get(), true)) {
+    errno = EPERM;
+    return UniqueFd();
+  }
+  return current;
+}
+
+bool SameFolder(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user) {
   auto access = AccessAcl(dir);
   if (!access) return FolderChange::Failed;
-  if (Names(*access, user)) return FolderChange::AlreadyThere;
-  // The default ACL first: a second try after a failure then finds the access ACL still
-  // without the user and completes the change.
   auto inherited = ReadAcl(dir, kDefaultAcl);
+  bool hadDefault = true;
   if (!inherited) {
     if (errno != ENODATA) return FolderChange::Failed;
     struct stat st {};
     if (fstat(dir, &st) != 0) return FolderChange::Failed;
     inherited = AclFromMode(st.st_mode);
+    hadDefault = false;
   }
-  SetNamedUser(*inherited, user, kAclAll);
-  if (!Names(*inherited, owner)) SetNamedUser(*inherited, owner, kAclAll);
-  SetNamedUser(*access, user, kAclAll);
-  if (!WriteAcl(dir, kDefaultAcl, *inherited) || !WriteAcl(dir, kAccessAcl, *access)) return FolderChange::Failed;
+  // Whatever named the user before (a search-only entry, fewer rights, a narrow mask),
+  // the user ends with read, write and search on the folder and on what is made inside.
+  const bool inheritedDone =
+      hadDefault && EffectiveOf(*inherited, user) == kAclAll && Names(*inherited, owner);
+  const bool accessDone = EffectiveOf(*access, user) == kAclAll;
+  if (inheritedDone && accessDone) return FolderChange::AlreadyThere;
+  // The default ACL first: a second try after a failure then finds the access ACL still
+  // short of the user's rights and completes the change.
+  if (!inheritedDone) {
+    if (EffectiveOf(*inherited, user) != kAclAll) SetNamedUser(*inherited, user, kAclAll);
+    if (!Names(*inherited, owner)) SetNamedUser(*inherited, owner, kAclAll);
+    if (!WriteAcl(dir, kDefaultAcl, *inherited)) return FolderChange::Failed;
+  }
+  if (!accessDone) {
+    SetNamedUser(*access, user, kAclAll);
+    if (!WriteAcl(dir, kAccessAcl, *access)) return FolderChange::Failed;
+  }
   return FolderChange::Done;
 }
 
-FolderChange RevokeFolderRights(int dir, uid_t user) {
+FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch) {
   auto access = AccessAcl(dir);
   if (!access) return FolderChange::Failed;
   const auto named = FindUser(*access, user);
   if (named == access->end()) return FolderChange::NotThere;
-  access->erase(named);
+  if (keepSearch) {
+    // Another share of the user lies below: the user may still pass, and nothing more.
+    SetNamedUser(*access, user, kAclExecute);
+  } else {
+    access->erase(named);
+  }
   if (!WriteAcl(dir, kAccessAcl, *access)) return FolderChange::Failed;
   if (auto inherited = ReadAcl(dir, kDefaultAcl)) {
     if (const auto entry = FindUser(*inherited, user); entry != inherited->end()) {
@@ -210,19 +289,42 @@ FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user) 
     auto acl = AccessAcl(folder.Get());
     if (fstat(folder.Get(), &st) != 0 || !acl) return FolderChange::Failed;
     if (CanPass(st, *acl, user)) continue;
-    if (st.st_uid != owner || Names(*acl, user)) return FolderChange::Failed;
-    SetNamedUser(*acl, user, kAclExecute);
+    if (st.st_uid != owner) return FolderChange::Failed;
+    // A named entry without search (or one the mask cuts) gains search and keeps the rest.
+    SetNamedUser(*acl, user, static_cast<std::uint16_t>(EffectiveOf(*acl, user) | kAclExecute));
     if (!WriteAcl(folder.Get(), kAccessAcl, *acl)) return FolderChange::Failed;
     result = FolderChange::Done;
   }
   return result;
 }
 
-void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user) {
+static std::vector<std::pair<dev_t, ino_t>> FoldersOnPaths(const std::vector<std::string>& paths) {
+  std::vector<std::pair<dev_t, ino_t>> ids;
+  for (const std::string& path : paths) {
+    std::size_t parts = 0;
+    std::vector<UniqueFd> folders = OpenAncestors(path, parts);
+    if (const UniqueFd last = OpenFolderNoFollow(path); last.Valid()) folders.push_back(UniqueFd(dup(last.Get())));
+    for (const UniqueFd& folder : folders) {
+      struct stat st {};
+      if (folder.Valid() && fstat(folder.Get(), &st) == 0) ids.emplace_back(st.st_dev, st.st_ino);
+    }
+  }
+  return ids;
+}
+
+static bool IsAmong(int fd, const std::vector<std::pair<dev_t, ino_t>>& ids) {
+  struct stat st {};
+  return fstat(fd, &st) == 0 && std::find(ids.begin(), ids.end(), std::make_pair(st.st_dev, st.st_ino)) != ids.end();
+}
+
+void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user, const std::vector<std::string>& keepFor) {
+  const auto needed = FoldersOnPaths(keepFor);
   std::size_t parts = 0;
   for (const UniqueFd& folder : OpenAncestors(path, parts)) {
     struct stat st {};
     if (fstat(folder.Get(), &st) != 0 || st.st_uid != owner) continue;
+    // A folder on the way to another share of the user (or that share itself) keeps its entry.
+    if (IsAmong(folder.Get(), needed)) continue;
     auto acl = ReadAcl(folder.Get(), kAccessAcl);
     if (!acl) continue;
     const auto named = FindUser(*acl, user);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,27 +68,43 @@ struct AclEntry {
 std::optional<std::vector<AclEntry>> DecodeAcl(std::string_view bytes);
 std::vector<char> EncodeAcl(const std::vector<AclEntry>& entries);
 // Adds (or replaces) the named-user entry of `uid` and sets the mask to the union of the
-// group-class entries, as a named entry needs; entries stay in the kernel's order.
+// group-class entries, as a named entry needs; entries stay in the kernel's order. Every
+// other group-class entry first keeps only what the old mask let through, so that no other
+// user or group gains anything from the wider mask.
 void SetNamedUser(std::vector<AclEntry>& acl, uid_t uid, std::uint16_t perm);
+// The rights the named-user entry of `uid` gives through the mask; 0 when there is none.
+std::uint16_t EffectiveOf(const std::vector<AclEntry>& acl, uid_t uid);
 
 // Opens the directory `path` (absolute) for reading, walking from "/" one part at a time
 // without following any symbolic link; an invalid descriptor (errno set) otherwise.
 UniqueFd OpenFolderNoFollow(std::string_view path);
 
+// Opens the directory `path` as OpenFolderNoFollow does, and only when no one but `owner`
+// could have swapped any part of it: every folder above it belongs to `owner` or root and
+// is writable by no one else (unless its sticky bit keeps others' entries apart), and the
+// folder itself belongs to `owner`. An invalid descriptor (errno set) otherwise.
+UniqueFd OpenOwnedFolder(std::string_view path, uid_t owner);
+// Whether two descriptors are one folder.
+bool SameFolder(int a, int b);
+
 enum class FolderChange { Done, AlreadyThere, NotThere, Failed };
 
 // Gives `user` read, write and search rights on the directory `dir` (owned by `owner`)
 // and, through its default ACL, on everything made inside it, for `user` and for the owner.
-// AlreadyThere when the folder's ACL already names `user` (nothing changes).
+// An entry of the user with fewer rights is raised. AlreadyThere when the user has all of
+// them already (nothing changes).
 FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user);
-// Removes the first entry naming `user` from the folder's ACL and from its default ACL.
-// NotThere when the ACL does not name the user.
-FolderChange RevokeFolderRights(int dir, uid_t user);
+// Removes the entry naming `user` from the folder's ACL and from its default ACL; with
+// `keepSearch` the access entry stays as a search-only one. NotThere when the ACL does
+// not name the user.
+FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch = false);
 // Lets `user` pass through every folder above `path` that it could not pass yet: a
 // search-only entry on each such folder owned by `owner`; Failed when a folder owned by
 // someone else stops it.
 FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user);
-// Removes the search-only entries of `user` from the folders above `path` owned by `owner`.
-void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user);
+// Removes the search-only entries of `user` from the folders above `path` owned by `owner`,
+// except on the folders on the way to any of `keepFor` (other shared folders of the user)
+// and those folders themselves.
+void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user, const std::vector<std::string>& keepFor = {});
 
 }  // namespace qm::accounts

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/accounts/FolderAccess.h"
@@ -89,7 +90,22 @@ LocalUser LinuxAccountBackend::FromPasswd(const ::passwd& entry) {
   user.uid = entry.pw_uid;
   const std::vector<std::string> fields = CommentFields(entry.pw_gecos);
   user.comment = fields.front();
-  user.programAccount = fields.size() >= 5 && fields.back() == kProgramAccountMark;
+  if (fields.size() >= 5) {
+    const std::string& mark = fields.back();
+    const std::string withCreator = std::string(kProgramAccountMark) + std::string(kCreatorInMark);
+    if (mark == kProgramAccountMark) {
+      // An account made before the creator was recorded: the program's, for no one known.
+      user.programAccount = true;
+    } else if (mark.size() > withCreator.size() && mark.size() <= withCreator.size() + 10 &&
+               mark.compare(0, withCreator.size(), withCreator) == 0 &&
+               mark.find_first_not_of("0123456789", withCreator.size()) == std::string::npos) {
+      const unsigned long creator = std::stoul(mark.substr(withCreator.size()));
+      if (creator <= 0xFFFFFFFEul) {
+        user.programAccount = true;
+        user.creator = static_cast<uid_t>(creator);
+      }
+    }
+  }
   return user;
 }
 
@@ -120,24 +136,37 @@ std::optional<LocalUser> LinuxAccountBackend::FindUserById(uid_t uid) {
   return FromPasswd(entry);
 }
 
-uid_t LinuxAccountBackend::FirstRegularUid() {
+uid_t LinuxAccountBackend::LoginDefsUid(std::string_view name, uid_t fallback) const {
   std::ifstream in(m_config.loginDefs);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
     std::string key;
     unsigned long value = 0;
-    if (words >> key && key == "UID_MIN" && words >> value && value > 0) return static_cast<uid_t>(value);
+    if (words >> key && key == name && words >> value && value > 0 && value < 0xFFFFFFFFul) {
+      return static_cast<uid_t>(value);
+    }
   }
-  return 1000;
+  return fallback;
 }
+
+uid_t LinuxAccountBackend::FirstRegularUid() { return LoginDefsUid("UID_MIN", 1000); }
+
+uid_t LinuxAccountBackend::LastRegularUid() { return LoginDefsUid("UID_MAX", 60000); }
 
 AccountStatus LinuxAccountBackend::CreateUser(std::string_view name, std::string_view password,
                                               std::string_view comment) {
+  return CreateUserFor(name, password, comment, getuid());
+}
+
+AccountStatus LinuxAccountBackend::CreateUserFor(std::string_view name, std::string_view password,
+                                                 std::string_view comment, uid_t creator) {
   if (FindUser(name)) return AccountStatus::Exists;
   const std::string user(name);
-  // The comment's fields: description, three empty ones, then the program's mark.
-  const std::string gecos = std::string(comment) + ",,,," + std::string(kProgramAccountMark);
+  // The comment's fields: description, three empty ones, then the program's mark with the
+  // uid of the user it was made for.
+  const std::string gecos = std::string(comment) + ",,,," + std::string(kProgramAccountMark) +
+                            std::string(kCreatorInMark) + std::to_string(creator);
   if (m_runner->Run({m_config.useradd, "-M", "-d", "/nonexistent", "-s", "/usr/sbin/nologin", "-c", gecos, "--", user})
           .exitCode != 0) {
     return AccountStatus::Failed;
@@ -192,6 +221,10 @@ std::vector<LocalShare> LinuxAccountBackend::ParseShares(std::string_view testpa
     const std::string value = Trim(text.substr(equals + 1));
     if (key == "path") shares.back().path = value;
     if (key == "comment") shares.back().remark = value;
+    // One user name alone; a list or a group leaves the share without a single user.
+    if (key == "valid users") {
+      shares.back().user = value.find_first_of(" \t,@+&") == std::string::npos ? value : std::string();
+    }
   }
   return shares;
 }
@@ -253,6 +286,23 @@ void LinuxAccountBackend::ReloadSamba() {
 
 AccountStatus LinuxAccountBackend::AddShare(std::string_view name, std::string_view path, std::string_view remark,
                                             std::string_view user) {
+  return WriteNewShare(name, path, remark, user, [] { return true; });
+}
+
+AccountStatus LinuxAccountBackend::AddShareOfFolder(std::string_view name, std::string_view path,
+                                                    std::string_view remark, std::string_view user, int folder,
+                                                    uid_t owner) {
+  // Samba serves the path, not the folder that was checked: right before the share is
+  // written the path must still lead, through folders only the owner or root can change,
+  // to the folder the caller's checks were made on.
+  return WriteNewShare(name, path, remark, user, [&] {
+    const UniqueFd now = OpenOwnedFolder(path, owner);
+    return now.Valid() && SameFolder(now.Get(), folder);
+  });
+}
+
+AccountStatus LinuxAccountBackend::WriteNewShare(std::string_view name, std::string_view path, std::string_view remark,
+                                                 std::string_view user, const std::function<bool()>& stillSafe) {
   const FolderLock lock(m_config.sharesFile.parent_path());
   const std::optional<std::vector<LocalShare>> shares = ListShares();
   if (!shares) return AccountStatus::Failed;
@@ -265,7 +315,7 @@ AccountStatus LinuxAccountBackend::AddShare(std::string_view name, std::string_v
   std::string rewritten(kSharesHeader);
   for (const std::string& section : SplitSections(text)) rewritten += "\n" + section;
   rewritten += "\n" + ShareSection(name, path, remark, user);
-  if (!WriteShares(rewritten)) return AccountStatus::Failed;
+  if (!stillSafe() || !WriteShares(rewritten)) return AccountStatus::Failed;
   ReloadSamba();
   return AccountStatus::Ok;
 }
@@ -290,15 +340,26 @@ AccountStatus LinuxAccountBackend::RemoveShare(std::string_view name) {
 }
 
 AccountStatus LinuxAccountBackend::GrantFolder(std::string_view path, uid_t owner, std::string_view user) {
+  const UniqueFd folder = OpenFolderNoFollow(path);
+  if (!folder.Valid()) return AccountStatus::Failed;
+  return GrantOpenFolder(path, folder.Get(), owner, user);
+}
+
+AccountStatus LinuxAccountBackend::GrantOpenFolder(std::string_view path, int folder, uid_t owner,
+                                                   std::string_view user) {
   const std::optional<LocalUser> account = FindUser(user);
   if (!account) return AccountStatus::Failed;
-  const UniqueFd folder = OpenFolderNoFollow(path);
   struct stat st {};
-  if (!folder.Valid() || fstat(folder.Get(), &st) != 0 || st.st_uid != owner) return AccountStatus::Failed;
-  const FolderChange granted = GrantFolderRights(folder.Get(), owner, account->uid);
+  if (fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != owner) return AccountStatus::Failed;
+  const FolderChange granted = GrantFolderRights(folder, owner, account->uid);
   if (granted == FolderChange::Failed) return AccountStatus::Failed;
-  if (GrantPathTraversal(path, owner, account->uid) == FolderChange::Failed) return AccountStatus::Failed;
-  return granted == FolderChange::AlreadyThere ? AccountStatus::Exists : AccountStatus::Ok;
+  const FolderChange passed = GrantPathTraversal(path, owner, account->uid);
+  if (passed == FolderChange::Failed) return AccountStatus::Failed;
+  // The way opened must lead to the folder whose rights were given.
+  const UniqueFd reached = OpenFolderNoFollow(path);
+  if (!reached.Valid() || !SameFolder(reached.Get(), folder)) return AccountStatus::Failed;
+  return granted == FolderChange::AlreadyThere && passed == FolderChange::AlreadyThere ? AccountStatus::Exists
+                                                                                       : AccountStatus::Ok;
 }
 
 AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t owner, std::string_view user) {
@@ -307,8 +368,20 @@ AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t own
   const UniqueFd folder = OpenFolderNoFollow(path);
   struct stat st {};
   if (!folder.Valid() || fstat(folder.Get(), &st) != 0 || st.st_uid != owner) return AccountStatus::Failed;
-  const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid);
-  RevokePathTraversal(path, owner, account->uid);
+  // What the user's other shares still need: the folders they share and the way to them.
+  std::vector<std::string> others;
+  if (const auto shares = ListShares()) {
+    for (const LocalShare& share : *shares) {
+      if (share.user == user && !share.path.empty()) others.push_back(share.path);
+    }
+  }
+  const std::string self(path);
+  if (std::find(others.begin(), others.end(), self) != others.end()) return AccountStatus::Ok;
+  const bool above = std::any_of(others.begin(), others.end(), [&self](const std::string& other) {
+    return other.size() > self.size() && other.compare(0, self.size(), self) == 0 && other[self.size()] == '/';
+  });
+  const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above);
+  RevokePathTraversal(path, owner, account->uid, others);
   if (revoked == FolderChange::Failed) return AccountStatus::Failed;
   return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;
 }

@@ -8,6 +8,7 @@
 #include <pwd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ struct LinuxAccountConfig {
 // The program's mark: the last field of the comment of every account it makes, a field
 // that only an administrator can change.
 inline constexpr std::string_view kProgramAccountMark = "quillmate-scan-user";
+// What follows the mark, before the uid of the user the account was made for; a mark
+// without it is an account made before the creator was recorded.
+inline constexpr std::string_view kCreatorInMark = " for uid ";
 
 class LinuxAccountBackend : public AccountBackend {
  public:
@@ -41,15 +45,22 @@ class LinuxAccountBackend : public AccountBackend {
   std::optional<LocalUser> FindUser(std::string_view name) override;
   std::optional<LocalUser> FindUserById(uid_t uid) override;
   uid_t FirstRegularUid() override;
+  uid_t LastRegularUid() override;
+  // Records the real uid of the running process as the creator.
   AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) override;
+  AccountStatus CreateUserFor(std::string_view name, std::string_view password, std::string_view comment,
+                              uid_t creator) override;
   AccountStatus DeleteUser(std::string_view name) override;
   AccountStatus SetUserEnabled(std::string_view name, bool enabled) override;
   bool IsUserEnabled(std::string_view name) override;
   std::optional<std::vector<LocalShare>> ListShares() override;
   AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
                          std::string_view user) override;
+  AccountStatus AddShareOfFolder(std::string_view name, std::string_view path, std::string_view remark,
+                                 std::string_view user, int folder, uid_t owner) override;
   AccountStatus RemoveShare(std::string_view name) override;
   AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) override;
+  AccountStatus GrantOpenFolder(std::string_view path, int folder, uid_t owner, std::string_view user) override;
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;
   std::string ComputerName() override;
 
@@ -64,6 +75,12 @@ class LinuxAccountBackend : public AccountBackend {
 
  private:
   static LocalUser FromPasswd(const ::passwd& entry);
+  // The number `name` of login.defs, else `fallback`.
+  uid_t LoginDefsUid(std::string_view name, uid_t fallback) const;
+  // Adds the share's section when the name is free and `stillSafe` holds right before the
+  // file is written.
+  AccountStatus WriteNewShare(std::string_view name, std::string_view path, std::string_view remark,
+                              std::string_view user, const std::function<bool()>& stillSafe);
   // The names of the sections of the shares file.
   std::vector<std::string> ProgramShareNames();
   // Writes the shares file and makes sure Samba's configuration includes it.

@@ -91,6 +91,13 @@ AccountStatus MemoryAccountBackend::CreateUser(std::string_view name, std::strin
   return AccountStatus::Ok;
 }
 
+AccountStatus MemoryAccountBackend::CreateUserFor(std::string_view name, std::string_view password,
+                                                  std::string_view comment, uid_t creator) {
+  const AccountStatus made = CreateUser(name, password, comment);
+  if (made == AccountStatus::Ok) m_users.back().record.creator = creator;
+  return made;
+}
+
 AccountStatus MemoryAccountBackend::DeleteUser(std::string_view name) {
   if (Fails(Operation::DeleteUser)) return AccountStatus::Failed;
   const auto it = Find(name);
@@ -115,7 +122,10 @@ bool MemoryAccountBackend::IsUserEnabled(std::string_view name) {
 std::optional<std::vector<LocalShare>> MemoryAccountBackend::ListShares() {
   if (Fails(Operation::ListShares)) return std::nullopt;
   std::vector<LocalShare> shares;
-  for (const Share& s : m_shares) shares.push_back(s.record);
+  for (const Share& s : m_shares) {
+    shares.push_back(s.record);
+    shares.back().user = s.user;
+  }
   return shares;
 }
 
@@ -148,7 +158,15 @@ AccountStatus MemoryAccountBackend::GrantFolder(std::string_view path, uid_t, st
   return added ? AccountStatus::Ok : AccountStatus::Exists;
 }
 
+AccountStatus MemoryAccountBackend::GrantOpenFolder(std::string_view path, int, uid_t owner, std::string_view user) {
+  return GrantFolder(path, owner, user);
+}
+
 AccountStatus MemoryAccountBackend::RevokeFolder(std::string_view path, uid_t, std::string_view user) {
+  // Another share of the user for the same folder still needs the rights.
+  const bool stillShared = std::any_of(m_shares.begin(), m_shares.end(),
+                                       [&](const Share& s) { return s.user == user && s.record.path == path; });
+  if (stillShared && FolderUsers(path).count(std::string(user)) != 0) return AccountStatus::Ok;
   const auto it = m_grants.find(std::string(path));
   if (it == m_grants.end() || it->second.erase(std::string(user)) == 0) return AccountStatus::NotFound;
   return AccountStatus::Ok;
@@ -159,7 +177,9 @@ std::string MemoryAccountBackend::Save() const {
   out << "computer\t" << m_computerName << "\nnextuid\t" << m_nextUid << "\n";
   for (const User& u : m_users) {
     out << "user\t" << u.record.name << '\t' << u.record.uid << '\t' << u.record.comment << '\t'
-        << u.record.programAccount << '\t' << u.enabled << '\t' << u.password << '\n';
+        << u.record.programAccount << '\t' << u.enabled << '\t' << u.password;
+    if (u.record.creator) out << '\t' << *u.record.creator;
+    out << '\n';
   }
   for (const Share& s : m_shares) {
     out << "share\t" << s.record.name << '\t' << s.record.path << '\t' << s.record.remark << '\t'
@@ -185,8 +205,14 @@ bool MemoryAccountBackend::Load(std::string_view text) {
       loaded.m_computerName = f[1];
     } else if (f[0] == "nextuid" && f.size() == 2 && ParseNumber(f[1], number)) {
       loaded.m_nextUid = static_cast<uid_t>(number);
-    } else if (f[0] == "user" && f.size() == 7 && ParseNumber(f[2], number)) {
+    } else if (f[0] == "user" && (f.size() == 7 || f.size() == 8) && ParseNumber(f[2], number)) {
       loaded.m_users.push_back({{f[1], static_cast<uid_t>(number), f[3], f[4] == "1"}, f[6], f[5] == "1"});
+      // An eighth field is the uid of the user the account was made for.
+      if (f.size() == 8) {
+        unsigned long creator = 0;
+        if (!ParseNumber(f[7], creator)) return false;
+        loaded.m_users.back().record.creator = static_cast<uid_t>(creator);
+      }
     } else if (f[0] == "share" && f.size() == 6) {
       loaded.m_shares.push_back({{f[1], f[2], f[3], f[4] == "1"}, f[5]});
     } else if (f[0] == "grant" && f.size() == 3) {

@@ -32,8 +32,14 @@ class EasySettingTest : public ::testing::Test {
     backend.AddExistingUser({"daemon", 1, "daemon", false});
     backend.AddExistingUser({"me", caller, "The caller", false});
     backend.AddExistingUser({"alice", 1001, "Alice", false});
-    backend.AddExistingUser({"QV_own", 1600, kComment, true});
-    backend.AddExistingUser({"QV_off", 1601, kComment, true}, "pw", false);
+    backend.AddExistingUser({"QV_own", 1600, kComment, true, caller});
+    backend.AddExistingUser({"QV_off", 1601, kComment, true, caller}, "pw", false);
+    // Made for another user, and made before the creator was recorded.
+    backend.AddExistingUser({"QV_theirs", 1602, kComment, true, caller + 1});
+    backend.AddExistingUser({"QV_older", 1603, kComment, true}, "pw", false);
+    // Not regular users: nobody, and a uid above the last regular one.
+    backend.AddExistingUser({"nobody", 65534, "nobody", false});
+    backend.AddExistingUser({"high", 65000, "High", false});
     backend.SetComputerName("SCANPC");
   }
   std::string MakeFolder(const std::string& name) {
@@ -60,6 +66,7 @@ TEST_F(EasySettingTest, CreatesAMarkedEnabledUserWithItsPassword) {
   const auto user = backend.FindUser("QV_ab12CD34");
   ASSERT_TRUE(user);
   EXPECT_TRUE(user->programAccount);
+  EXPECT_EQ(user->creator, caller) << "the mark records for whom the account was made";
   EXPECT_EQ(user->comment, kComment);
   EXPECT_EQ(backend.PasswordOf("QV_ab12CD34"), "Pass word 14ch");
   EXPECT_EQ(e.IsEnableUserAccount("QV_ab12CD34"), EASY_S_OK);
@@ -98,10 +105,28 @@ TEST_F(EasySettingTest, OnlyTheProgramsOwnAccountsAreDeletedOrSwitched) {
   EXPECT_EQ(e.IsEnableUserAccount("QV_off"), EASY_S_FALSE);  // missing
 }
 
+TEST_F(EasySettingTest, AccountsMadeForAnotherUserAreNeitherSwitchedNorDeleted) {
+  CEasySetting e = EASY;
+  for (const char* enable : {"0", "1"}) {
+    EXPECT_EQ(e.Handle({EasySettingMethod::EnableUser, {"QV_theirs", enable}}).result, EASY_S_FALSE) << enable;
+  }
+  EXPECT_EQ(e.DeleteUser("QV_theirs"), EASY_S_FALSE);
+  EXPECT_TRUE(backend.FindUser("QV_theirs"));
+  EXPECT_TRUE(backend.IsUserEnabled("QV_theirs"));
+  // Without a known creator the account is switched on again, never off, never deleted.
+  EXPECT_EQ(e.EnableUser("QV_older", true), EASY_S_OK);
+  EXPECT_EQ(e.EnableUser("QV_older", false), EASY_S_FALSE);
+  EXPECT_EQ(e.DeleteUser("QV_older"), EASY_S_FALSE);
+  EXPECT_TRUE(backend.IsUserEnabled("QV_older"));
+  // The caller's own: both.
+  EXPECT_EQ(e.EnableUser("QV_own", false), EASY_S_OK);
+  EXPECT_EQ(e.DeleteUser("QV_own"), EASY_S_OK);
+}
+
 TEST_F(EasySettingTest, QueriesAnswerOnlyForRegularAccountsOfOthers) {
   CEasySetting e = EASY;
   EXPECT_EQ(e.IsEnableUserAccount("alice"), EASY_S_OK);
-  for (const char* user : {"root", "daemon", "me", "nobody_here", "a b"}) {
+  for (const char* user : {"root", "daemon", "me", "nobody_here", "a b", "nobody", "high"}) {
     EXPECT_EQ(e.IsEnableUserAccount(user), EASY_S_FALSE) << user;
   }
 }
@@ -130,6 +155,9 @@ TEST_F(EasySettingTest, SharingRefusesEveryUnsafeAsk) {
   fs::create_directory_symlink(folder, dir.path() / "link");
   std::ofstream(dir.path() / "file") << "x";
   const std::string linked = (dir.path() / "link").string();
+  const std::string open = MakeFolder("open");
+  chmod(open.c_str(), 0777);
+  MakeFolder("open/Scans");
   const struct {
     const char* what;
     std::string folder, share, user, remark;
@@ -154,6 +182,10 @@ TEST_F(EasySettingTest, SharingRefusesEveryUnsafeAsk) {
       {"system account", folder, "S$", "daemon", kRemark, KYOYU_ERR_ACCOUNT},
       {"the caller's own account", folder, "S$", "me", kRemark, KYOYU_ERR_ACCOUNT},
       {"missing account", folder, "S$", "nobody_here", kRemark, KYOYU_ERR_ACCOUNT},
+      {"nobody", folder, "S$", "nobody", kRemark, KYOYU_ERR_ACCOUNT},
+      {"a uid above the last regular one", folder, "S$", "high", kRemark, KYOYU_ERR_ACCOUNT},
+      {"a disabled account, which cannot log on", folder, "S$", "QV_off", kRemark, KYOYU_ERR_ACCOUNT},
+      {"below a folder anyone may change", open + "/Scans", "S$", "QV_own", kRemark, KYOYU_ERR_SHARE},
       {"user name as an option", folder, "S$", "-x", kRemark, KYOYU_ERR_ACCOUNT},
   };
   CEasySetting e = EASY;
@@ -163,6 +195,34 @@ TEST_F(EasySettingTest, SharingRefusesEveryUnsafeAsk) {
     EXPECT_EQ(code, c.code) << c.what;
   }
   EXPECT_TRUE(backend.ListShares()->empty());
+  EXPECT_TRUE(backend.FolderUsers(folder).empty());
+}
+
+TEST_F(EasySettingTest, AShareAskedForAgainGetsItsFolderRightsAgain) {
+  // The program's share of the folder for the user is there, the folder's rights are not
+  // (the first request failed at that step).
+  backend.AddExistingShare({"S$", folder, kRemark, true}, "QV_own");
+  CEasySetting e = EASY;
+  std::int16_t code = -1;
+  EXPECT_EQ(e.SetKyoyu(folder, "s$", "QV_own", "", kRemark, &code), EASY_S_OK);
+  EXPECT_EQ(code, KYOYU_OK);
+  EXPECT_EQ(backend.FolderUsers(folder), std::set<std::string>{"QV_own"});
+  EXPECT_EQ(backend.ListShares()->size(), 1u);
+
+  // Removing one of two shares of the folder for the user keeps its rights.
+  ASSERT_EQ(e.SetKyoyu(folder, "T$", "QV_own", "", kRemark, &code), EASY_S_OK);
+  EXPECT_EQ(e.ClearKyoyu("SCANPC", "S$", "QV_own", &code), EASY_S_OK);
+  EXPECT_EQ(backend.FolderUsers(folder), std::set<std::string>{"QV_own"});
+  EXPECT_EQ(e.ClearKyoyu("SCANPC", "T$", "QV_own", &code), EASY_S_OK);
+  EXPECT_TRUE(backend.FolderUsers(folder).empty());
+
+  // A share of that name for another user, or not the program's, is taken.
+  backend.AddExistingShare({"Theirs$", folder, kRemark, false}, "QV_own");
+  backend.AddExistingShare({"Alices$", folder, kRemark, true}, "alice");
+  for (const char* name : {"Theirs$", "Alices$"}) {
+    EXPECT_EQ(e.SetKyoyu(folder, name, "QV_own", "", kRemark, &code), EASY_S_FALSE) << name;
+    EXPECT_EQ(code, KYOYU_ERR_NAME_TAKEN) << name;
+  }
   EXPECT_TRUE(backend.FolderUsers(folder).empty());
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,10 +66,11 @@ class LinuxBackendTest : public ::testing::Test {
 const std::string kNewUser = "qm_nobody_here_1";
 
 TEST_F(LinuxBackendTest, ANewUserGetsTheMarkAndItsPasswordOnlyOnStandardInput) {
-  ASSERT_EQ(backend->CreateUser(kNewUser, "Secret 123", "Account for the scanner"), AccountStatus::Ok);
+  ASSERT_EQ(backend->CreateUserFor(kNewUser, "Secret 123", "Account for the scanner", 1234), AccountStatus::Ok);
   ASSERT_EQ(ToolsCalled(), (std::vector<std::string>{"useradd", "smbpasswd"}));
   const std::vector<std::string> useradd = {config.useradd, "-M", "-d", "/nonexistent", "-s", "/usr/sbin/nologin", "-c",
-                                            "Account for the scanner,,,,quillmate-scan-user", "--", kNewUser};
+                                            "Account for the scanner,,,,quillmate-scan-user for uid 1234", "--",
+                                            kNewUser};
   EXPECT_EQ(calls[0].argv, useradd);
   EXPECT_EQ(calls[1].argv,
             (std::vector<std::string>{config.smbpasswd, "-c", config.smbConf.string(), "-s", "-a", kNewUser}));
@@ -76,6 +78,10 @@ TEST_F(LinuxBackendTest, ANewUserGetsTheMarkAndItsPasswordOnlyOnStandardInput) {
   for (const auto& call : calls) {
     for (const std::string& arg : call.argv) EXPECT_EQ(arg.find("Secret"), std::string::npos) << arg;
   }
+  // Made in-process, the account is recorded as the running user's.
+  calls.clear();
+  ASSERT_EQ(backend->CreateUser(kNewUser, "Secret 123", "c"), AccountStatus::Ok);
+  EXPECT_EQ(calls[0].argv[7], "c,,,,quillmate-scan-user for uid " + std::to_string(getuid()));
 }
 
 TEST_F(LinuxBackendTest, AUserWhoseSharePasswordFailsIsTakenBack) {
@@ -113,7 +119,8 @@ TEST_F(LinuxBackendTest, SharesGoIntoTheIncludedFileAndOutAgain) {
 }
 
 TEST_F(LinuxBackendTest, ListingMarksTheProgramsShares) {
-  answers[config.testparm] = {0, "[global]\n\tx = y\n[homes]\n\tcomment = Home\n[SCAN_A$]\n\tcomment = c = d\n\tpath = /s\n"};
+  answers[config.testparm] = {
+      0, "[global]\n\tx = y\n[homes]\n\tcomment = Home\n[SCAN_A$]\n\tcomment = c = d\n\tpath = /s\n\tvalid users = QV_u\n"};
   std::ofstream(config.sharesFile) << "# header\n[SCAN_A$]\n\tpath = /s\n";
   const auto shares = backend->ListShares();
   ASSERT_TRUE(shares);
@@ -122,6 +129,7 @@ TEST_F(LinuxBackendTest, ListingMarksTheProgramsShares) {
   EXPECT_FALSE((*shares)[0].programShare);
   EXPECT_EQ((*shares)[1].path, "/s");
   EXPECT_EQ((*shares)[1].remark, "c = d");
+  EXPECT_EQ((*shares)[1].user, "QV_u");
   EXPECT_TRUE((*shares)[1].programShare);
   answers[config.testparm] = {1, {}};
   EXPECT_FALSE(backend->ListShares());
@@ -144,8 +152,10 @@ TEST_F(LinuxBackendTest, EnablingSwitchesTheShareLogOn) {
 
 TEST_F(LinuxBackendTest, RegularAccountsStartAtTheSystemsFirstRegularUid) {
   EXPECT_EQ(backend->FirstRegularUid(), 1000u);  // no login.defs
-  std::ofstream(config.loginDefs) << "# UID_MIN 5\nUID_MIN\t\t 2000\nUID_MAX 60000\n";
+  EXPECT_EQ(backend->LastRegularUid(), 60000u);
+  std::ofstream(config.loginDefs) << "# UID_MIN 5\nUID_MIN\t\t 2000\nUID_MAX 30000\n";
   EXPECT_EQ(backend->FirstRegularUid(), 2000u);
+  EXPECT_EQ(backend->LastRegularUid(), 30000u);
 }
 
 TEST(MemoryBackend, StateSurvivesAFileAndFailuresAreKept) {
@@ -153,6 +163,7 @@ TEST(MemoryBackend, StateSurvivesAFileAndFailuresAreKept) {
   MemoryAccountBackend backend;
   backend.AddExistingUser({"alice", 1000, "Alice", false});
   ASSERT_EQ(backend.CreateUser("QV_a", "pw word", "Account"), AccountStatus::Ok);
+  ASSERT_EQ(backend.CreateUserFor("QV_b", "pw", "Account", 1000), AccountStatus::Ok);
   ASSERT_EQ(backend.SetUserEnabled("QV_a", false), AccountStatus::Ok);
   ASSERT_EQ(backend.AddShare("S$", "/home/alice/S", "remark", "QV_a"), AccountStatus::Ok);
   ASSERT_EQ(backend.GrantFolder("/home/alice/S", 1000, "QV_a"), AccountStatus::Ok);
@@ -165,6 +176,8 @@ TEST(MemoryBackend, StateSurvivesAFileAndFailuresAreKept) {
   EXPECT_EQ(loaded.PasswordOf("QV_a"), "pw word");
   EXPECT_FALSE(loaded.IsUserEnabled("QV_a"));
   EXPECT_TRUE(loaded.FindUser("QV_a")->programAccount);
+  EXPECT_EQ(loaded.FindUser("QV_a")->creator, std::nullopt);
+  EXPECT_EQ(loaded.FindUser("QV_b")->creator, 1000u);
   EXPECT_EQ(loaded.ShareUserOf("S$"), "QV_a");
   EXPECT_EQ(loaded.FolderUsers("/home/alice/S"), std::set<std::string>{"QV_a"});
   EXPECT_EQ(loaded.AddShare("T$", "/t", "r", "QV_a"), AccountStatus::Failed);

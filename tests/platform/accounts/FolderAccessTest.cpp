@@ -51,6 +51,86 @@ TEST(FolderAccess, ANamedUserBringsAMaskOfTheGroupClass) {
   EXPECT_EQ(PermOf(acl, kAclMask), 7);
 }
 
+// What an entry lets its principal do: through the mask for the group class.
+std::uint16_t EffectiveRights(const std::vector<AclEntry>& acl, std::uint16_t tag, std::uint32_t id = 0xFFFFFFFF) {
+  if (tag == kAclUserObj || tag == kAclOther) return PermOf(acl, tag, id);
+  const std::uint16_t mask = PermOf(acl, kAclMask);
+  return static_cast<std::uint16_t>(PermOf(acl, tag, id) & (mask == 0xFFFF ? kAclAll : mask));
+}
+
+TEST(FolderAccess, ANewNamedUserGivesNoOtherEntryMoreThanTheOldMaskLetThrough) {
+  const struct {
+    const char* what;
+    std::vector<AclEntry> acl;
+  } cases[] = {
+      {"everything masked off", {{kAclUserObj, 7}, {kAclUser, 7, 5555}, {kAclGroupObj, 7}, {kAclGroup, 5, 5556},
+                                 {kAclMask, 0}, {kAclOther, 0}}},
+      {"reading let through",
+       {{kAclUserObj, 7}, {kAclUser, 7, 5555}, {kAclGroupObj, 6}, {kAclMask, 4}, {kAclOther, 0}}},
+      {"no mask yet", {{kAclUserObj, 7}, {kAclGroupObj, 5}, {kAclOther, 0}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<AclEntry> acl = c.acl;
+    SetNamedUser(acl, 1500, kAclAll);
+    EXPECT_EQ(EffectiveRights(acl, kAclUser, 1500), kAclAll) << c.what;
+    for (const AclEntry& before : c.acl) {
+      if (before.tag == kAclMask) continue;
+      EXPECT_EQ(EffectiveRights(acl, before.tag, before.id), EffectiveRights(c.acl, before.tag, before.id))
+          << c.what << ": entry " << before.tag << " " << before.id;
+    }
+  }
+}
+
+TEST(FolderAccess, GrantingRaisesAWeakerEntryOfTheUser) {
+  test::TempDir dir("qmacl-");
+  const fs::path folder = dir.path() / "Scans";
+  fs::create_directory(folder);
+  chmod(folder.c_str(), 0700);
+  const UniqueFd fd = OpenFolderNoFollow(folder.string());
+  ASSERT_TRUE(fd.Valid());
+  // The search-only entry that a share below this folder left.
+  const std::vector<char> searchOnly =
+      EncodeAcl({{kAclUserObj, 7}, {kAclUser, kAclExecute, kOther}, {kAclGroupObj, 0}, {kAclMask, 1}, {kAclOther, 0}});
+  ASSERT_EQ(setxattr(folder.c_str(), "system.posix_acl_access", searchOnly.data(), searchOnly.size(), 0), 0);
+  ASSERT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther), FolderChange::Done);
+  EXPECT_EQ(EffectiveRights(Read(folder, "system.posix_acl_access"), kAclUser, kOther), kAclAll);
+  EXPECT_EQ(EffectiveRights(Read(folder, "system.posix_acl_default"), kAclUser, kOther), kAclAll);
+  EXPECT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther), FolderChange::AlreadyThere);
+}
+
+TEST(FolderAccess, OnlyFoldersNoOneElseCouldSwapAreOpenedAsTheOwners) {
+  if (geteuid() != 0) GTEST_SKIP() << "skipped: it needs root to give folders to other users";
+  test::TempDir dir("qmacl-");
+  chmod(dir.path().c_str(), 0755);
+  const uid_t owner = 4321;
+  const auto make = [&](const fs::path& path, uid_t uid, mode_t mode) {
+    fs::create_directories(path);
+    EXPECT_EQ(chown(path.c_str(), uid, static_cast<gid_t>(-1)), 0);
+    EXPECT_EQ(chmod(path.c_str(), mode), 0);
+  };
+  make(dir.path() / "home", owner, 0700);
+  make(dir.path() / "home/Scans", owner, 0700);
+  make(dir.path() / "sticky", 0, 01777);
+  make(dir.path() / "sticky/Scans", owner, 0700);
+  make(dir.path() / "open", 0, 0777);
+  make(dir.path() / "open/Scans", owner, 0700);
+  make(dir.path() / "group", 0, 0770);
+  make(dir.path() / "group/Scans", owner, 0700);
+  make(dir.path() / "theirs", owner + 1, 0755);
+  make(dir.path() / "theirs/Scans", owner, 0700);
+  make(dir.path() / "home/Root", 0, 0755);
+  const struct {
+    const char* folder;
+    bool opens;
+  } cases[] = {
+      {"home/Scans", true}, {"sticky/Scans", true}, {"open/Scans", false},  {"group/Scans", false},
+      {"theirs/Scans", false}, {"home/Root", false},  {"home", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OpenOwnedFolder((dir.path() / c.folder).string(), owner).Valid(), c.opens) << c.folder;
+  }
+}
+
 TEST(FolderAccess, GrantingGivesTheUserAndWhatIsMadeInsideChangeRightsOnce) {
   test::TempDir dir("qmacl-");
   const fs::path folder = dir.path() / "Scans";
@@ -100,6 +180,10 @@ TEST(FolderAccess, ClosedFoldersOfTheOwnerAboveLetTheUserPassAndNoMore) {
   // A closed folder of someone else stops the user.
   EXPECT_EQ(GrantPathTraversal(folder.string(), getuid() + 1, 60000), FolderChange::Failed);
 
+  // Another shared folder of the user below `home` keeps the way through it.
+  fs::create_directories(home / "Other");
+  RevokePathTraversal(folder.string(), getuid(), kOther, {(home / "Other").string()});
+  EXPECT_EQ(PermOf(Read(home, "system.posix_acl_access"), kAclUser, kOther), kAclExecute);
   RevokePathTraversal(folder.string(), getuid(), kOther);
   EXPECT_EQ(PermOf(Read(home, "system.posix_acl_access"), kAclUser, kOther), 0xFFFF);
 }

@@ -1,0 +1,428 @@
+// The real helper on the Linux back end, as root in the private system of RootSystem.h:
+// every hostile request is refused without changing the shares or any folder's rights,
+// adding the scan user gives no one else anything, a repeated request makes a share work
+// again, accounts are switched and deleted only for the user they were made for, removing
+// one share keeps what the user's other shares need, and a folder swapped after the check
+// is never shared.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "RootSystem.h"
+#include "platform/accounts/EasySettingProtocol.h"
+#include "platform/accounts/FolderAccess.h"
+#include "platform/accounts/LinuxAccountBackend.h"
+#include "platform/accounts/LocalHost.h"
+#include "support/TempRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qm::accounts;
+using namespace roottest;
+using M = EasySettingMethod;
+
+constexpr char kComment[] = "Account for the scanner to save the scanned images to PC";
+constexpr char kRemark[] = "Sharing for the scanner to save the scanned images to PC";
+constexpr char kSharesFile[] = "/etc/samba/quillmate-shares.conf";
+constexpr uid_t kCaller = 4321;
+constexpr uid_t kOtherCaller = 4322;
+constexpr uid_t kNamedUser = 5555;
+constexpr gid_t kNamedGroup = 5556;
+constexpr char kAccess[] = "system.posix_acl_access";
+constexpr char kDefault[] = "system.posix_acl_default";
+
+std::vector<AclEntry> ReadAcl(const fs::path& path, const char* name) {
+  std::string bytes(4096, '\0');
+  const ssize_t size = lgetxattr(path.c_str(), name, bytes.data(), bytes.size());
+  if (size < 0) return {};
+  return DecodeAcl(std::string_view(bytes.data(), static_cast<std::size_t>(size))).value_or(std::vector<AclEntry>{});
+}
+
+void WriteAcl(const fs::path& path, const char* name, const std::vector<AclEntry>& acl) {
+  const std::vector<char> bytes = EncodeAcl(acl);
+  ASSERT_EQ(lsetxattr(path.c_str(), name, bytes.data(), bytes.size(), 0), 0) << path;
+}
+
+// What an entry lets its principal do, through the mask where the entry is of the group
+// class; -1 when there is no such entry.
+int Effective(const std::vector<AclEntry>& acl, std::uint16_t tag, std::uint32_t id = 0xFFFFFFFF) {
+  int mask = 7;
+  for (const AclEntry& e : acl) {
+    if (e.tag == kAclMask) mask = e.perm;
+  }
+  for (const AclEntry& e : acl) {
+    if (e.tag != tag || e.id != id) continue;
+    return tag == kAclUserObj || tag == kAclOther ? e.perm : (e.perm & mask);
+  }
+  return -1;
+}
+
+uid_t UidOf(const std::string& user) {
+  const passwd* entry = getpwnam(user.c_str());
+  return entry ? entry->pw_uid : static_cast<uid_t>(-1);
+}
+
+// Runs a tool with `input` on its standard input; its exit code.
+int RunWithInput(const std::vector<std::string>& argv, const std::string& input) {
+  int in[2];
+  if (pipe2(in, O_CLOEXEC) != 0) return -1;
+  const pid_t pid = Spawn(argv, in[0]);
+  close(in[0]);
+  const bool written = write(in[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  close(in[1]);
+  const int code = Wait(pid);
+  return written ? code : -1;
+}
+
+// An account made the way an administrator makes one, with a Samba password.
+void AddSystemUser(const std::string& name, const std::vector<std::string>& options, const std::string& password) {
+  if (getpwnam(name.c_str()) == nullptr) {
+    std::vector<std::string> argv = {"/usr/sbin/useradd", "-M", "-s", "/usr/sbin/nologin"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.push_back(name);
+    ASSERT_EQ(roottest::Run(argv), 0) << name;
+  }
+  ASSERT_EQ(RunWithInput({"/usr/bin/smbpasswd", "-c", "/etc/samba/smb.conf", "-s", "-a", name},
+                         password + "\n" + password + "\n"),
+            0)
+      << name;
+}
+
+class LinuxHelperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string missing = MissingPrerequisite(); !missing.empty()) GTEST_SKIP() << "skipped: " << missing;
+    ASSERT_EQ(EnterPrivateSystem(), "");
+    chmod(dir.path().c_str(), 0755);
+    // The caller's home folder, closed to everyone else, holds the folders to share.
+    home = dir.path() / "home";
+    MakeFolder(home, kCaller, 0700);
+  }
+  static void MakeFolder(const fs::path& path, uid_t owner, mode_t mode) {
+    fs::create_directories(path);
+    ASSERT_EQ(chown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+  }
+  // A new scan account of the program, made for `caller`.
+  std::string ScanUser(Helper& helper, const std::string& name) {
+    EXPECT_EQ(helper.Call(M::CreateUser, {name, "Pw " + name, kComment}).result, EASY_S_OK) << name;
+    return name;
+  }
+  static EasySettingReply Share(Helper& helper, const fs::path& folder, const std::string& name,
+                                const std::string& user) {
+    return helper.Call(M::SetKyoyu, {folder.string(), name, user, "", kRemark});
+  }
+  // Whether `user` stores a file into `share` over SMB and it arrives in `folder`.
+  bool Stores(const std::string& share, const std::string& user, const fs::path& folder) {
+    const fs::path page = dir.path() / "page.pdf";
+    std::ofstream(page) << "%PDF-1.4 " << share << "\n";
+    const std::string remote = "stored-" + std::to_string(++m_pages) + ".pdf";
+    return SmbClient(share, user, "Pw " + user, "put " + page.string() + " " + remote) == 0 &&
+           ReadText(folder / remote) == ReadText(page);
+  }
+
+  qm::test::TempDir dir{"qmhelper-"};
+  fs::path home;
+  int m_pages = 0;
+};
+
+TEST_F(LinuxHelperTest, AddingTheScanUserGivesNoOtherUserOrGroupAnything) {
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  // The group and a named user were given everything and then masked off.
+  const std::vector<AclEntry> closed = {{kAclUserObj, 7},         {kAclUser, 7, kNamedUser}, {kAclGroupObj, 7},
+                                        {kAclGroup, 5, kNamedGroup}, {kAclMask, 0},             {kAclOther, 0}};
+  for (const fs::path& path : {home, folder}) WriteAcl(path, kAccess, closed);
+  WriteAcl(folder, kDefault, closed);
+
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_mask1");
+  const EasySettingReply shared = Share(helper, folder, "SCAN_MASK1$", user);
+  ASSERT_EQ(shared.result, EASY_S_OK) << shared.code;
+
+  for (const auto& [path, name] : {std::pair{home, kAccess}, {folder, kAccess}, {folder, kDefault}}) {
+    const std::vector<AclEntry> acl = ReadAcl(path, name);
+    const std::string where = path.string() + " " + name;
+    EXPECT_EQ(Effective(acl, kAclGroupObj), 0) << where;
+    EXPECT_EQ(Effective(acl, kAclUser, kNamedUser), 0) << where;
+    EXPECT_EQ(Effective(acl, kAclGroup, kNamedGroup), 0) << where;
+    EXPECT_EQ(Effective(acl, kAclOther), 0) << where;
+  }
+  EXPECT_EQ(Effective(ReadAcl(home, kAccess), kAclUser, UidOf(user)), kAclExecute) << "search only above";
+  EXPECT_EQ(Effective(ReadAcl(folder, kAccess), kAclUser, UidOf(user)), kAclAll);
+  EXPECT_EQ(Effective(ReadAcl(folder, kDefault), kAclUser, UidOf(user)), kAclAll);
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+  EXPECT_TRUE(Stores("SCAN_MASK1$", user, folder));
+}
+
+TEST_F(LinuxHelperTest, ARepeatedShareRequestLeavesAShareTheScanUserWritesInto) {
+  const fs::path folder = home / "Scans";
+  const fs::path outer = home / "Outer";
+  const fs::path inner = outer / "Inner";
+  MakeFolder(folder, kCaller, 0700);
+  MakeFolder(outer, kCaller, 0700);
+  MakeFolder(inner, kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_again1");
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+
+  // The rights went missing after the share was made (a failed or undone step): asking
+  // again must give them again, not answer that all is done.
+  ASSERT_EQ(Share(helper, folder, "SCAN_AGAIN1$", user).result, EASY_S_OK);
+  ASSERT_EQ(removexattr(folder.c_str(), kAccess), 0);
+  ASSERT_EQ(removexattr(folder.c_str(), kDefault), 0);
+  ASSERT_EQ(removexattr(home.c_str(), kAccess), 0);
+  ASSERT_FALSE(Stores("SCAN_AGAIN1$", user, folder));
+  const EasySettingReply again = Share(helper, folder, "scan_again1$", user);
+  EXPECT_EQ(again.result, EASY_S_OK);
+  EXPECT_EQ(again.code, KYOYU_OK);
+  EXPECT_TRUE(Stores("SCAN_AGAIN1$", user, folder));
+
+  // A folder that held only the search entry of a share below it gets the full rights.
+  const std::string second = ScanUser(helper, "QV_again2");
+  ASSERT_EQ(Share(helper, inner, "SCAN_INNER2$", second).result, EASY_S_OK);
+  EXPECT_EQ(Effective(ReadAcl(outer, kAccess), kAclUser, UidOf(second)), kAclExecute);
+  ASSERT_EQ(Share(helper, outer, "SCAN_OUTER2$", second).result, EASY_S_OK);
+  EXPECT_TRUE(Stores("SCAN_OUTER2$", second, outer));
+  EXPECT_TRUE(Stores("SCAN_INNER2$", second, inner));
+
+  // The same name for another user, or for another folder, is someone else's share.
+  const struct {
+    fs::path folder;
+    std::string user;
+  } taken[] = {{folder, second}, {home / "Other", user}};
+  MakeFolder(home / "Other", kCaller, 0700);
+  for (const auto& t : taken) {
+    const EasySettingReply reply = Share(helper, t.folder, "SCAN_AGAIN1$", t.user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << t.user;
+    EXPECT_EQ(reply.code, KYOYU_ERR_NAME_TAKEN) << t.user;
+  }
+}
+
+TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  // Accounts that are no scan user's: system ones, nobody, uids beyond UID_MAX, the caller.
+  AddSystemUser("nobody", {}, "Pw nobody");
+  AddSystemUser("qm_high1", {"-u", "65000"}, "Pw qm_high1");
+  AddSystemUser("qm_caller1", {"-u", std::to_string(kCaller), "-o"}, "Pw qm_caller1");
+  AddSystemUser("daemon", {}, "Pw daemon");
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_hostile1");
+  const std::string off = ScanUser(helper, "QV_hostoff1");
+  ASSERT_EQ(helper.Call(M::EnableUser, {off, "0"}).result, EASY_S_OK);
+
+  // Folders the caller must not share: through a link, of someone else, of the system, and
+  // below folders that someone else could change.
+  fs::create_directory_symlink(folder, home / "link");
+  const fs::path others = dir.path() / "others";
+  MakeFolder(others / "Scans", kOtherCaller, 0755);
+  MakeFolder(others, kOtherCaller, 0755);
+  const fs::path open = dir.path() / "open";
+  MakeFolder(open, 0, 0777);
+  MakeFolder(open / "Scans", kCaller, 0700);
+  const fs::path grouped = dir.path() / "grouped";
+  MakeFolder(grouped, 0, 0775);
+  MakeFolder(grouped / "Scans", kCaller, 0700);
+  std::ofstream(home / "file") << "x";
+  ASSERT_EQ(chown((home / "file").c_str(), kCaller, static_cast<gid_t>(-1)), 0);
+
+  const std::string sharesBefore = ReadText(kSharesFile);
+  const struct {
+    const char* what;
+    std::string folder, share, user;
+    std::int16_t code;
+  } cases[] = {
+      {"share name with ]", folder, "a]b", user, KYOYU_ERR_SHARE},
+      {"share name with %", folder, "S%U", user, KYOYU_ERR_SHARE},
+      {"share name with a line break", folder, "a\n[x]", user, KYOYU_ERR_SHARE},
+      {"reserved share name", folder, "homes", user, KYOYU_ERR_SHARE},
+      {"remark-free injection through the folder", folder.string() + "\n[x]", "S1$", user, KYOYU_ERR_SHARE},
+      {"folder through a link", (home / "link").string(), "S1$", user, KYOYU_ERR_SHARE},
+      {"folder with ..", (folder / "..").string(), "S1$", user, KYOYU_ERR_SHARE},
+      {"a file", (home / "file").string(), "S1$", user, KYOYU_ERR_SHARE},
+      {"missing folder", (home / "missing").string(), "S1$", user, KYOYU_ERR_SHARE},
+      {"the system's folder", "/etc", "S1$", user, KYOYU_ERR_SHARE},
+      {"another user's folder", (others / "Scans").string(), "S1$", user, KYOYU_ERR_SHARE},
+      {"below a folder anyone may change", (open / "Scans").string(), "S1$", user, KYOYU_ERR_SHARE},
+      {"below a folder its group may change", (grouped / "Scans").string(), "S1$", user, KYOYU_ERR_SHARE},
+      {"root", folder, "S1$", "root", KYOYU_ERR_ACCOUNT},
+      {"a system account", folder, "S1$", "daemon", KYOYU_ERR_ACCOUNT},
+      {"nobody", folder, "S1$", "nobody", KYOYU_ERR_ACCOUNT},
+      {"a uid above UID_MAX", folder, "S1$", "qm_high1", KYOYU_ERR_ACCOUNT},
+      {"the caller's own account", folder, "S1$", "qm_caller1", KYOYU_ERR_ACCOUNT},
+      {"a missing account", folder, "S1$", "QV_missing", KYOYU_ERR_ACCOUNT},
+      {"a disabled account, which cannot log on", folder, "S1$", off, KYOYU_ERR_ACCOUNT},
+      {"an option as the user", folder, "S1$", "-x", KYOYU_ERR_ACCOUNT},
+  };
+  for (const auto& c : cases) {
+    const EasySettingReply reply = Share(helper, c.folder, c.share, c.user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << c.what;
+    EXPECT_EQ(reply.code, c.code) << c.what;
+  }
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  for (const fs::path& path : {home, folder, others / "Scans", open / "Scans", grouped / "Scans", fs::path("/etc")}) {
+    EXPECT_TRUE(ReadAcl(path, kAccess).empty()) << path;
+  }
+  for (const char* account : {"root", "daemon", "nobody", "qm_high1", "qm_caller1"}) {
+    EXPECT_EQ(helper.Call(M::IsEnableUserAccount, {account}).result, EASY_S_FALSE) << account;
+    EXPECT_EQ(helper.Call(M::EnableUser, {account, "0"}).result, EASY_S_FALSE) << account;
+    EXPECT_EQ(helper.Call(M::DeleteUser, {account}).result, EASY_S_FALSE) << account;
+    EXPECT_NE(getpwnam(account), nullptr) << account;
+  }
+}
+
+// The helper run on one raw byte stream from a caller; its exit code.
+int HelperExitOn(const std::string& bytes) {
+  int in[2];
+  if (pipe2(in, O_CLOEXEC) != 0) return -1;
+  setenv("PKEXEC_UID", std::to_string(kCaller).c_str(), 1);
+  const int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid = Spawn({QM_UTIL}, in[0], devnull);
+  unsetenv("PKEXEC_UID");
+  close(in[0]);
+  close(devnull);
+  const bool written = write(in[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  close(in[1]);
+  const int code = Wait(pid);
+  return written ? code : -1;
+}
+
+TEST_F(LinuxHelperTest, BrokenFramesEndTheHelperAndTheAdministratorsSharesStay) {
+  const std::string sharesBefore = ReadText(kSharesFile);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } broken[] = {
+      {"a frame longer than any request", std::string("\xFF\xFF\xFF\x7F", 4) + "x"},
+      {"a frame cut short", std::string("\x10\x00\x00\x00", 4) + "abc"},
+      {"a frame that is no request", std::string("\x04\x00\x00\x00", 4) + "\xFF\xFF\xFF\xFF"},
+  };
+  for (const auto& b : broken) EXPECT_EQ(HelperExitOn(b.bytes), 1) << b.what;
+  EXPECT_NE(getpwnam("root"), nullptr);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+
+  // A share the administrator made is neither taken over nor removed.
+  const fs::path theirs = dir.path() / "public";
+  MakeFolder(theirs, kCaller, 0755);
+  {
+    std::ofstream conf("/etc/samba/smb.conf", std::ios::app);
+    conf << "\n[AdminPub1]\n\tpath = " << theirs.string() << "\n\tvalid users = QV_admin1\n";
+  }
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_admin1");
+  const EasySettingReply taken = Share(helper, theirs, "adminpub1", user);
+  EXPECT_EQ(taken.result, EASY_S_FALSE);
+  EXPECT_EQ(taken.code, KYOYU_ERR_NAME_TAKEN);
+  const EasySettingReply kept = helper.Call(M::ClearKyoyu, {LocalHostName(), "AdminPub1", ""});
+  EXPECT_EQ(kept.result, EASY_S_FALSE);
+  EXPECT_EQ(kept.code, KYOYU_ERR_UNSHARE);
+  EXPECT_NE(ReadText("/etc/samba/smb.conf").find("[AdminPub1]"), std::string::npos);
+  EXPECT_TRUE(ReadAcl(theirs, kAccess).empty());
+}
+
+TEST_F(LinuxHelperTest, AnAccountIsSwitchedAndDeletedOnlyForTheUserItWasMadeFor) {
+  Helper mine(kCaller);
+  Helper theirs(kOtherCaller);
+  const std::string user = ScanUser(mine, "QV_owner1");
+  EXPECT_EQ(theirs.Call(M::EnableUser, {user, "0"}).result, EASY_S_FALSE);
+  EXPECT_EQ(theirs.Call(M::EnableUser, {user, "1"}).result, EASY_S_FALSE);
+  EXPECT_EQ(theirs.Call(M::DeleteUser, {user}).result, EASY_S_FALSE);
+  EXPECT_NE(getpwnam(user.c_str()), nullptr);
+  EXPECT_EQ(mine.Call(M::IsEnableUserAccount, {user}).result, EASY_S_OK);
+  EXPECT_EQ(mine.Call(M::EnableUser, {user, "0"}).result, EASY_S_OK);
+  EXPECT_EQ(mine.Call(M::IsEnableUserAccount, {user}).result, EASY_S_FALSE);
+  EXPECT_EQ(mine.Call(M::DeleteUser, {user}).result, EASY_S_OK);
+  EXPECT_EQ(getpwnam(user.c_str()), nullptr);
+
+  // An account with the mark of an earlier version names no creator: it is switched on
+  // again for anyone (as the program does before sharing), and never off or deleted.
+  AddSystemUser("QV_older1", {"-c", std::string(kComment) + ",,,,quillmate-scan-user"}, "Pw QV_older1");
+  ASSERT_EQ(roottest::Run({"/usr/bin/smbpasswd", "-c", "/etc/samba/smb.conf", "-d", "QV_older1"}), 0);
+  EXPECT_EQ(theirs.Call(M::EnableUser, {"QV_older1", "1"}).result, EASY_S_OK);
+  EXPECT_EQ(theirs.Call(M::IsEnableUserAccount, {"QV_older1"}).result, EASY_S_OK);
+  EXPECT_EQ(theirs.Call(M::EnableUser, {"QV_older1", "0"}).result, EASY_S_FALSE);
+  EXPECT_EQ(theirs.Call(M::DeleteUser, {"QV_older1"}).result, EASY_S_FALSE);
+  EXPECT_EQ(mine.Call(M::DeleteUser, {"QV_older1"}).result, EASY_S_FALSE);
+  EXPECT_EQ(theirs.Call(M::IsEnableUserAccount, {"QV_older1"}).result, EASY_S_OK);
+  EXPECT_NE(getpwnam("QV_older1"), nullptr);
+}
+
+TEST_F(LinuxHelperTest, RemovingOneShareKeepsWhatTheUsersOtherSharesNeed) {
+  const fs::path first = home / "First";
+  const fs::path second = home / "Second";
+  const fs::path below = first / "Below";
+  MakeFolder(first, kCaller, 0700);
+  MakeFolder(second, kCaller, 0700);
+  MakeFolder(below, kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_sibling1");
+  // The folder below first: once the scan user may change a folder, nothing below it is
+  // shared (the scan user could swap it).
+  ASSERT_EQ(Share(helper, below, "SCAN_BELOW1$", user).result, EASY_S_OK);
+  ASSERT_EQ(Share(helper, first, "SCAN_FIRST1$", user).result, EASY_S_OK);
+  ASSERT_EQ(Share(helper, second, "SCAN_SECOND1$", user).result, EASY_S_OK);
+  ASSERT_EQ(Share(helper, second, "SCAN_TWIN1$", user).result, EASY_S_OK) << "the same folder under a second name";
+  const fs::path more = first / "More";
+  MakeFolder(more, kCaller, 0700);
+  EXPECT_EQ(Share(helper, more, "SCAN_MORE1$", user).code, KYOYU_ERR_SHARE);
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+
+  for (const char* share : {"SCAN_FIRST1$", "SCAN_TWIN1$"}) {
+    const EasySettingReply cleared = helper.Call(M::ClearKyoyu, {LocalHostName(), share, user});
+    ASSERT_EQ(cleared.result, EASY_S_OK) << share << " " << cleared.code;
+  }
+  EXPECT_TRUE(Stores("SCAN_SECOND1$", user, second)) << "the sibling share still works";
+  EXPECT_TRUE(Stores("SCAN_BELOW1$", user, below)) << "the share below still works";
+  EXPECT_EQ(Effective(ReadAcl(first, kAccess), kAclUser, UidOf(user)), kAclExecute)
+      << "the removed share's folder keeps only the way to the one below";
+  EXPECT_EQ(Effective(ReadAcl(first, kDefault), kAclUser, UidOf(user)), -1);
+
+  for (const char* share : {"SCAN_BELOW1$", "SCAN_SECOND1$"}) {
+    EXPECT_EQ(helper.Call(M::ClearKyoyu, {LocalHostName(), share, user}).result, EASY_S_OK) << share;
+  }
+  for (const fs::path& path : {home, first, second, below}) {
+    EXPECT_EQ(Effective(ReadAcl(path, kAccess), kAclUser, UidOf(user)), -1) << path;
+  }
+}
+
+TEST_F(LinuxHelperTest, AFolderSwappedForALinkAfterTheCheckIsNeverShared) {
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_swap1");
+  LinuxAccountBackend backend;
+  const UniqueFd checked = OpenOwnedFolder(folder.string(), kCaller);
+  ASSERT_TRUE(checked.Valid());
+  // The caller swaps the checked folder for a link to the system's configuration.
+  fs::rename(folder, home / "Moved");
+  fs::create_directory_symlink("/etc", folder);
+
+  const std::string sharesBefore = ReadText(kSharesFile);
+  EXPECT_EQ(backend.AddShareOfFolder("SCAN_SWAP1$", folder.string(), kRemark, user, checked.Get(), kCaller),
+            AccountStatus::Failed);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_EQ(backend.GrantOpenFolder(folder.string(), checked.Get(), kCaller, user), AccountStatus::Failed)
+      << "the path no longer leads to the folder";
+  EXPECT_TRUE(ReadAcl("/etc", kAccess).empty());
+  // A folder swapped for another folder of the caller is not the checked one either.
+  fs::remove(folder);
+  MakeFolder(folder, kCaller, 0700);
+  EXPECT_EQ(backend.AddShareOfFolder("SCAN_SWAP1$", folder.string(), kRemark, user, checked.Get(), kCaller),
+            AccountStatus::Failed);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+}
+
+}  // namespace
