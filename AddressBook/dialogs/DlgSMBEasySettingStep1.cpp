@@ -7,6 +7,7 @@
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingStep21.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingStep22.h"
+#include "AddressBook/dialogs/ScanFolderChecks.h"
 #include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
@@ -280,6 +281,20 @@ bool CDlgSMBEasySettingStep1::OnWizardNext() {
     }
   } else {
     m_sharedFolder = m_saveInFolder;
+  }
+  // A folder the helper will share must pass the helper's own rule now, not after the
+  // machine's book was saved with a destination pointing at a share that never came.
+  const std::u16string folderToShare = m_useSharedFolder != 0 ? m_saveInFolder : m_sharedFolder;
+  if (!network && m_autoShare != 0) {
+    if (const ScanFolderRefusal refusal = RefusedScanFolder(folderToShare); refusal != ScanFolderRefusal::None) {
+      AppMessageBox(ScanFolderRefusalMessage(refusal), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+      const UINT edit = m_useSharedFolder != 0 ? IDC_SCAN_SAVE_IN : IDC_SCAN_SHARED_FOLDER;
+      if (auto* control = FindControl<wxTextCtrl>(edit)) {
+        control->SetFocus();
+        control->SelectAll();
+      }
+      return false;
+    }
   }
   if (!IsPrintableAscii(m_shareName)) {
     ShowInvalidCharsMessage(IDS_SHARE_NAME, IDS_RULE_PRINTABLE);

@@ -1,6 +1,10 @@
 #include "AddressBook/dialogs/ScanFolderChecks.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "AddressBook/dialogs/ShareUtils.h"
@@ -8,6 +12,8 @@
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/model/InputValidation.h"
 #include "AddressBook/resources/Resource.h"
+#include "platform/accounts/AccountNames.h"
+#include "platform/accounts/FolderAccess.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 
@@ -124,4 +130,49 @@ std::vector<ConfirmationRow> ConfirmationRows(const CAdrMemberAioServer& server,
       {text(IDS_FOLDER_TO_SHARE), facts.folder, {}},
       {text(IDS_SCAN_SERVICE_USER), text(scanUser), {}},
   };
+}
+
+ScanFolderRefusal RefusedScanFolder(std::u16string_view folder) {
+  const std::string path = qm::Utf16ToUtf8(WithoutTrailingSeparators(folder));
+  if (!qm::accounts::IsStrictFolderPath(path)) return ScanFolderRefusal::NotFullPath;
+  errno = 0;
+  if (qm::accounts::OpenOwnedFolder(path, getuid()).Valid()) return ScanFolderRefusal::None;
+  switch (errno) {
+    case EINVAL:
+      return ScanFolderRefusal::NotFullPath;
+    case ELOOP:
+    case ENOTDIR:
+      return ScanFolderRefusal::Link;
+    case EPERM: {
+      // The folder itself of someone else, or a folder above it that others could change.
+      struct stat st {};
+      if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid != getuid()) {
+        return ScanFolderRefusal::NotOwned;
+      }
+      return ScanFolderRefusal::UnsafeParent;
+    }
+    default:
+      return ScanFolderRefusal::None;
+  }
+}
+
+std::u16string ScanFolderRefusalMessage(ScanFolderRefusal refusal) {
+  UINT reason = 0;
+  switch (refusal) {
+    case ScanFolderRefusal::NotFullPath:
+      reason = IDS_SCAN_FOLDER_NOT_FULL_PATH;
+      break;
+    case ScanFolderRefusal::Link:
+      reason = IDS_SCAN_FOLDER_LINK;
+      break;
+    case ScanFolderRefusal::NotOwned:
+      reason = IDS_SCAN_FOLDER_NOT_OWNED;
+      break;
+    case ScanFolderRefusal::UnsafeParent:
+      reason = IDS_SCAN_FOLDER_UNSAFE_PARENT;
+      break;
+    case ScanFolderRefusal::None:
+      return {};
+  }
+  return qm::Format(LoadAppString(IDS_SCAN_FOLDER_REFUSED), LoadAppString(reason));
 }

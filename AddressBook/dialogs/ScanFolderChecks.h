@@ -42,6 +42,16 @@ std::u16string PathBelowShare(std::u16string_view saveIn, std::u16string_view sh
 // The folder without trailing separators ("/" stays).
 std::u16string WithoutTrailingSeparators(std::u16string_view folder);
 
+// Why the set-up helper would refuse to share the local folder `folder` for the person
+// running the program (the helper's own rule): a name that is not a full path, a part that
+// is a symbolic link, a folder of someone else, or a folder above it that someone else
+// could change. None when it would share it (or the folder is missing, which the page's
+// Next rule already refuses).
+enum class ScanFolderRefusal { None, NotFullPath, Link, NotOwned, UnsafeParent };
+ScanFolderRefusal RefusedScanFolder(std::u16string_view folder);
+// The message of a refusal, naming its reason.
+std::u16string ScanFolderRefusalMessage(ScanFolderRefusal refusal);
+
 // Back and Next of the account pages: a login name of 1 to 20 characters that passes the
 // name rule and passwords of at most 32 characters.
 bool AccountNextAllowed(std::u16string_view login, std::u16string_view password, std::u16string_view confirmation);

@@ -226,6 +226,12 @@ inline constexpr UINT IDS_NOT_SAVED_WINDOW_STAYS_OPEN = 61737;
 inline constexpr UINT IDS_SCAN_LOGIN_OWN_ACCOUNT = 61760;
 inline constexpr UINT IDS_SCAN_LOGIN_SYSTEM_ACCOUNT = 61761;
 inline constexpr UINT IDS_SCAN_EXISTING_ACCOUNT_PASSWORD = 61762;
+// A folder the set-up helper would not share, and why.
+inline constexpr UINT IDS_SCAN_FOLDER_REFUSED = 61763;
+inline constexpr UINT IDS_SCAN_FOLDER_NOT_FULL_PATH = 61764;
+inline constexpr UINT IDS_SCAN_FOLDER_LINK = 61765;
+inline constexpr UINT IDS_SCAN_FOLDER_NOT_OWNED = 61766;
+inline constexpr UINT IDS_SCAN_FOLDER_UNSAFE_PARENT = 61767;
 // The buttons that the toolkit makes: those of message boxes and of the scan-folder
 // wizard, in the program's language.
 inline constexpr UINT IDS_MSGBOX_OK = 61800;

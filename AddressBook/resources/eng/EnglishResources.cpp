@@ -295,6 +295,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_RESTORED_BOOK_NOT_OPENED, u"The restored Machine Address Book could not be opened for editing."},
     {IDS_PASSCODE_NOT_ACCEPTED, u"The machine did not accept the passcode. Check the machine's lock and try again."},
     {IDS_FILE_EXISTS_REPLACE, u"%s already exists.\nDo you want to replace it?"},
+    {IDS_NOT_SAVED_WINDOW_STAYS_OPEN,
+     u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost."},
     {IDS_PCFAX_READ_NO_FILE, u"The file does not exist."},
     {IDS_PCFAX_READ_DENIED, u"You do not have permission to read the file."},
     {IDS_PCFAX_READ_NOT_A_BOOK, u"The file is not a PC Fax Address Book file, or its contents are damaged."},
@@ -303,8 +305,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_PCFAX_READ_TOO_MANY, u"The file holds more entries or groups than a PC Fax Address Book can hold."},
     {IDS_PCFAX_READ_OTHER, u"Error code: 0x%08X"},
     {IDS_PCFAX_DEFAULT_OPENED, u"The default PC Fax Address Book is opened instead:\n%s"},
-    {IDS_NOT_SAVED_WINDOW_STAYS_OPEN,
-     u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost."},
+    {IDS_NO_HELP_INSTALLED, u"No help is installed for Quillmate."},
     {IDS_SCAN_LOGIN_OWN_ACCOUNT,
      u"Your own login name cannot be the scan account: the machine would log on as you.\nType another \"Login "
      u"Name\"."},
@@ -313,6 +314,11 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_EXISTING_ACCOUNT_PASSWORD,
      u"The machine will log on as %s with the password you typed.\nThis PC's file sharing must know that password "
      u"for %s: if it does not, an administrator sets it with the command \"smbpasswd -a %s\"."},
+    {IDS_SCAN_FOLDER_REFUSED, u"This folder cannot be shared for scanning:\n%s"},
+    {IDS_SCAN_FOLDER_NOT_FULL_PATH, u"Its name must be a full path from \"/\", without \".\" or \"..\" parts."},
+    {IDS_SCAN_FOLDER_LINK, u"A part of its path is a symbolic link."},
+    {IDS_SCAN_FOLDER_NOT_OWNED, u"It does not belong to you."},
+    {IDS_SCAN_FOLDER_UNSAFE_PARENT, u"A folder above it belongs to another user or can be changed by others."},
     // The toolkit's buttons, as it labels them in English.
     {IDS_MSGBOX_OK, u"&OK"},
     {IDS_MSGBOX_CANCEL, u"&Cancel"},
@@ -323,7 +329,6 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"&Finish"},
     {IDS_WIZ_CANCEL_BUTTON, u"&Cancel"},
     {IDS_WIZ_HELP_BUTTON, u"&Help"},
-    {IDS_NO_HELP_INSTALLED, u"No help is installed for Quillmate."},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -70,6 +70,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_DIST_FAILED, u"ล้มเหลว"},
     {IDS_DIST_SENT, u"ส่งข้อมูลสำเร็จแล้ว"},
     {IDS_DIST_SOME_FAILED, u"ไม่สามารถอัปเดตเครื่องบางเครื่องได้ ดูคอลัมน์สถานะในรายการ"},
+    {IDS_DIST_SEND_CANCELED, u"ยกเลิกการส่งแล้ว ส่งสมุดที่อยู่ไปยังเครื่อง %d จาก %d เครื่อง ดูคอลัมน์สถานะในรายการ"},
     {IDS_ACCOUNT_STORE_DAMAGED, u"จะอัปเดตเป็นไฟล์ใหม่ ไฟล์การตั้งค่าด่วน SMB มีข้อบกพร่อง\nดูวิธีใช้เกี่ยวกับข้อจำกัดนี้"},
     {IDS_DELAYED_FAX_NOT_SAVED,
      u"ไม่สามารถบันทึกการเปลี่ยนแปลงแฟกซ์\nของ ID ที่เปลี่ยน เนื่องจากบางรายการตั้งค่าเป็นเริ่มล่"
@@ -292,6 +293,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_RESTORED_BOOK_NOT_OPENED, u"ไม่สามารถเปิดสมุดที่อยู่ของเครื่องที่คืนค่าแล้วเพื่อแก้ไขได้"},
     {IDS_PASSCODE_NOT_ACCEPTED, u"เครื่องไม่ยอมรับรหัสผ่าน ตรวจสอบการล็อกของเครื่องแล้วลองอีกครั้ง"},
     {IDS_FILE_EXISTS_REPLACE, u"มี %s อยู่แล้ว\nต้องการแทนที่หรือไม่?"},
+    {IDS_NOT_SAVED_WINDOW_STAYS_OPEN, u"ไม่สามารถบันทึกสมุดที่อยู่ได้\nหน้าต่างจะยังเปิดอยู่เพื่อไม่ให้การเปลี่ยนแปลงของคุณสูญหาย"},
     {IDS_PCFAX_READ_NO_FILE, u"ไม่มีไฟล์นี้"},
     {IDS_PCFAX_READ_DENIED, u"คุณไม่มีสิทธิ์อ่านไฟล์นี้"},
     {IDS_PCFAX_READ_NOT_A_BOOK, u"ไฟล์นี้ไม่ใช่ไฟล์สมุดที่อยู่ PC Fax หรือเนื้อหาของไฟล์เสียหาย"},
@@ -299,10 +301,15 @@ constexpr StringEntry kStrings[] = {
     {IDS_PCFAX_READ_TOO_MANY, u"ไฟล์นี้มีรายการหรือกลุ่มมากกว่าที่สมุดที่อยู่ PC Fax จะเก็บได้"},
     {IDS_PCFAX_READ_OTHER, u"รหัสข้อผิดพลาด: 0x%08X"},
     {IDS_PCFAX_DEFAULT_OPENED, u"เปิดสมุดที่อยู่ PC Fax เริ่มต้นแทน:\n%s"},
-    {IDS_NOT_SAVED_WINDOW_STAYS_OPEN, u"ไม่สามารถบันทึกสมุดที่อยู่ได้\nหน้าต่างจะยังเปิดอยู่เพื่อไม่ให้การเปลี่ยนแปลงของคุณสูญหาย"},
+    {IDS_NO_HELP_INSTALLED, u"ไม่ได้ติดตั้งวิธีใช้ของ Quillmate"},
     {IDS_SCAN_LOGIN_OWN_ACCOUNT, u"ใช้ชื่อล็อกอินของคุณเองเป็นบัญชีสแกนไม่ได้ เพราะเครื่องจะล็อกออนในนามของคุณ\nโปรดพิมพ์ \"ชื่อล็อกอิน\" อื่น"},
     {IDS_SCAN_LOGIN_SYSTEM_ACCOUNT, u"%s เป็นบัญชีของระบบ จึงใช้เป็นบัญชีสแกนไม่ได้\nโปรดพิมพ์ \"ชื่อล็อกอิน\" อื่น"},
     {IDS_SCAN_EXISTING_ACCOUNT_PASSWORD, u"เครื่องจะล็อกออนเป็น %s ด้วยรหัสผ่านที่คุณพิมพ์\nการแชร์ไฟล์ของพีซีนี้ต้องรู้รหัสผ่านนั้นของ %s หากยังไม่รู้ ผู้ดูแลระบบจะตั้งค่าด้วยคำสั่ง \"smbpasswd -a %s\""},
+    {IDS_SCAN_FOLDER_REFUSED, u"ไม่สามารถแชร์โฟลเดอร์นี้สำหรับการสแกนได้:\n%s"},
+    {IDS_SCAN_FOLDER_NOT_FULL_PATH, u"ชื่อโฟลเดอร์ต้องเป็นพาธเต็มที่เริ่มจาก \"/\" และไม่มีส่วน \".\" หรือ \"..\""},
+    {IDS_SCAN_FOLDER_LINK, u"บางส่วนของพาธเป็นลิงก์สัญลักษณ์"},
+    {IDS_SCAN_FOLDER_NOT_OWNED, u"โฟลเดอร์นี้ไม่ใช่ของคุณ"},
+    {IDS_SCAN_FOLDER_UNSAFE_PARENT, u"โฟลเดอร์ที่อยู่เหนือขึ้นไปเป็นของผู้ใช้อื่นหรือผู้อื่นเปลี่ยนแปลงได้"},
     {IDS_MSGBOX_OK, u"&ตกลง"},
     {IDS_MSGBOX_CANCEL, u"&ยกเลิก"},
     {IDS_MSGBOX_YES, u"&ใช่"},
@@ -312,8 +319,6 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"เ&สร็จสิ้น"},
     {IDS_WIZ_CANCEL_BUTTON, u"&ยกเลิก"},
     {IDS_WIZ_HELP_BUTTON, u"&วิธีใช้"},
-    {IDS_NO_HELP_INSTALLED, u"ไม่ได้ติดตั้งวิธีใช้ของ Quillmate"},
-    {IDS_DIST_SEND_CANCELED, u"ยกเลิกการส่งแล้ว ส่งสมุดที่อยู่ไปยังเครื่อง %d จาก %d เครื่อง ดูคอลัมน์สถานะในรายการ"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

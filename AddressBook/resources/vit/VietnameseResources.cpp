@@ -72,6 +72,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_DIST_FAILED, u"Thất bại"},
     {IDS_DIST_SENT, u"Đã gửi dữ liệu thành công."},
     {IDS_DIST_SOME_FAILED, u"Không thể cập nhật một số máy. Xem cột Trạng thái trong danh sách."},
+    {IDS_DIST_SEND_CANCELED, u"Đã hủy gửi. Sổ địa chỉ đã được gửi đến %d trên %d máy. Xem cột Trạng thái trong danh sách."},
     {IDS_ACCOUNT_STORE_DAMAGED, u"Sẽ cập nhật tệp mới. Tệp Thiết lập nhanh SMB bị lỗi.\nXem Trợ giúp về hạn chế này."},
     {IDS_DELAYED_FAX_NOT_SAVED,
      u"Không lưu được thay đổi fax\ncủa các ID đã đổi, vì một số ID đã được đặt Bắt đầu trễ.\nHãy"
@@ -294,6 +295,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_RESTORED_BOOK_NOT_OPENED, u"Không thể mở Sổ địa chỉ của máy đã khôi phục để chỉnh sửa."},
     {IDS_PASSCODE_NOT_ACCEPTED, u"Máy không chấp nhận mật khẩu. Hãy kiểm tra khóa của máy và thử lại."},
     {IDS_FILE_EXISTS_REPLACE, u"%s đã tồn tại.\nBạn có muốn thay thế không?"},
+    {IDS_NOT_SAVED_WINDOW_STAYS_OPEN, u"Không thể lưu Sổ địa chỉ.\nCửa sổ vẫn mở để các thay đổi của bạn không bị mất."},
     {IDS_PCFAX_READ_NO_FILE, u"Tệp không tồn tại."},
     {IDS_PCFAX_READ_DENIED, u"Bạn không có quyền đọc tệp này."},
     {IDS_PCFAX_READ_NOT_A_BOOK, u"Tệp này không phải là tệp Sổ địa chỉ PC Fax, hoặc nội dung của tệp bị hỏng."},
@@ -301,10 +303,15 @@ constexpr StringEntry kStrings[] = {
     {IDS_PCFAX_READ_TOO_MANY, u"Tệp chứa nhiều mục hoặc nhóm hơn mức Sổ địa chỉ PC Fax có thể chứa."},
     {IDS_PCFAX_READ_OTHER, u"Mã lỗi: 0x%08X"},
     {IDS_PCFAX_DEFAULT_OPENED, u"Thay vào đó, Sổ địa chỉ PC Fax mặc định được mở:\n%s"},
-    {IDS_NOT_SAVED_WINDOW_STAYS_OPEN, u"Không thể lưu Sổ địa chỉ.\nCửa sổ vẫn mở để các thay đổi của bạn không bị mất."},
+    {IDS_NO_HELP_INSTALLED, u"Chưa cài đặt trợ giúp cho Quillmate."},
     {IDS_SCAN_LOGIN_OWN_ACCOUNT, u"Không thể dùng tên đăng nhập của chính bạn làm tài khoản quét: máy sẽ đăng nhập với tư cách của bạn.\nHãy nhập \"Tên đăng nhập\" khác."},
     {IDS_SCAN_LOGIN_SYSTEM_ACCOUNT, u"%s là tài khoản của hệ thống và không thể làm tài khoản quét.\nHãy nhập \"Tên đăng nhập\" khác."},
     {IDS_SCAN_EXISTING_ACCOUNT_PASSWORD, u"Máy sẽ đăng nhập là %s bằng mật khẩu bạn đã nhập.\nChia sẻ tệp của PC này phải biết mật khẩu đó của %s: nếu chưa biết, quản trị viên đặt mật khẩu bằng lệnh \"smbpasswd -a %s\"."},
+    {IDS_SCAN_FOLDER_REFUSED, u"Không thể chia sẻ thư mục này để quét:\n%s"},
+    {IDS_SCAN_FOLDER_NOT_FULL_PATH, u"Tên thư mục phải là đường dẫn đầy đủ bắt đầu từ \"/\", không có phần \".\" hoặc \"..\"."},
+    {IDS_SCAN_FOLDER_LINK, u"Một phần của đường dẫn là liên kết tượng trưng."},
+    {IDS_SCAN_FOLDER_NOT_OWNED, u"Thư mục này không thuộc về bạn."},
+    {IDS_SCAN_FOLDER_UNSAFE_PARENT, u"Một thư mục phía trên thuộc về người dùng khác hoặc người khác có thể thay đổi."},
     {IDS_MSGBOX_OK, u"&Đồng ý"},
     {IDS_MSGBOX_CANCEL, u"&Hủy"},
     {IDS_MSGBOX_YES, u"&Có"},
@@ -314,8 +321,6 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"&Hoàn tất"},
     {IDS_WIZ_CANCEL_BUTTON, u"&Hủy"},
     {IDS_WIZ_HELP_BUTTON, u"T&rợ giúp"},
-    {IDS_NO_HELP_INSTALLED, u"Chưa cài đặt trợ giúp cho Quillmate."},
-    {IDS_DIST_SEND_CANCELED, u"Đã hủy gửi. Sổ địa chỉ đã được gửi đến %d trên %d máy. Xem cột Trạng thái trong danh sách."},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -505,6 +505,42 @@ TEST_F(ScanFolderWizardTest, TheAccountPageRefusesWhatTheHelperRefusesAndANewNam
   EXPECT_EQ(share.m_createUser, 1) << "the new name is created at save time";
 }
 
+TEST_F(ScanFolderWizardTest, TheFolderPageRefusesAFolderTheHelperWouldNotShareAndSaysWhy) {
+  fs::create_directory_symlink(scans, dir.path() / "link");
+  fs::create_directories(dir.path() / "open" / "in");
+  fs::permissions(dir.path() / "open", fs::perms::all);  // writable by everyone, no sticky bit
+  struct Case {
+    fs::path folder;
+    const char16_t* reason;
+  };
+  std::vector<Case> cases = {
+      {dir.path() / "link", u"A part of its path is a symbolic link."},
+      {dir.path() / "open" / "in", u"A folder above it belongs to another user or can be changed by others."},
+  };
+  if (getuid() == 0) {
+    fs::create_directories(dir.path() / "theirs");
+    ASSERT_EQ(chown((dir.path() / "theirs").c_str(), 4321, 4321), 0);
+    cases.push_back({dir.path() / "theirs", u"It does not belong to you."});
+  }
+  ModalStepDriver driver;
+  driver.Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); }, [&] {
+    for (const Case& c : cases) {
+      PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(c.folder.string()));
+      ASSERT_TRUE(NextEnabled()) << c.folder;
+      answers.Answer(wxID_OK);
+      PressNext();
+      EXPECT_EQ(answers.Last(), u"This folder cannot be shared for scanning:\n" + std::u16string(c.reason)) << c.folder;
+      EXPECT_TRUE(OnPage(IDC_SCAN_SAVE_IN)) << "the page stays";
+      EXPECT_EQ(wxWindow::FindFocus(), &PageEdit(IDC_SCAN_SAVE_IN));
+    }
+    // The folder as it should be passes.
+    PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+    PressNext();
+  });
+  driver.Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); }, [] { RunningWizard()->Close(); });
+  RunFromEditor(driver, State());
+}
+
 TEST_F(ScanFolderWizardTest, ANetworkPathNamesServerAndShare) {
   ModalStepDriver driver;
   driver

@@ -152,3 +152,13 @@ TEST(ScanFolderChecksTest, ConfirmationRowsFollowTheChoices) {
 }
 
 }  // namespace
+
+TEST(ScanFolderChecks, AFolderNameThatIsNoFullPathIsRefusedAsTheHelperRefusesIt) {
+  for (const char16_t* folder : {u"relative/folder", u"/srv/./scans", u"/srv/../etc", u"", u"/"}) {
+    EXPECT_EQ(RefusedScanFolder(folder), ScanFolderRefusal::NotFullPath) << qm::Utf16ToUtf8(folder);
+  }
+  EXPECT_EQ(ScanFolderRefusalMessage(ScanFolderRefusal::NotFullPath),
+            u"This folder cannot be shared for scanning:\nIts name must be a full path from \"/\", without \".\" "
+            u"or \"..\" parts.");
+  EXPECT_EQ(ScanFolderRefusalMessage(ScanFolderRefusal::None), u"");
+}
