@@ -32,6 +32,8 @@ using qm::ui::FromWxCommandId;
 using qm::ui::ToWxCommandId;
 
 const wxSize kDefaultFrameSize(960, 680);
+// The smallest room for the tree, list and detail views below the bars.
+const wxSize kMinViewsSize(200, 150);
 // Room beside the widest tree label in the first window, for the splitter bar's border.
 constexpr int kTreeRoom = 10;
 
@@ -219,6 +221,11 @@ bool CMainFrame::CreateClient() {
   layout->Add(m_rebar, 0, wxEXPAND);
   layout->Add(m_outerSplitter, 1, wxEXPAND);
   SetSizer(layout);
+  // The frame is never made smaller than its bars and a small view area: GTK's toolbar, its
+  // buttons and the views' scroll bars given less room than they need draw wrongly and log
+  // warnings about negative sizes.
+  m_outerSplitter->SetMinSize(kMinViewsSize);
+  SetMinClientSize(layout->GetMinSize());
   return m_pTreeView && m_pListView && m_pDetailView;
 }
 
