@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -227,6 +228,18 @@ bool CMainFrame::CreateClient() {
   m_outerSplitter->SetMinSize(kMinViewsSize);
   SetMinClientSize(layout->GetMinSize());
   return m_pTreeView && m_pListView && m_pDetailView;
+}
+
+bool CMainFrame::Layout() {
+  wxSizer* sizer = GetSizer();
+  if (sizer == nullptr) return wxFrame::Layout();
+  // While the window manager maps the window, GTK may report a passing client area of a
+  // pixel or two; squeezed into it, the toolbar, its buttons and the views' scroll bars
+  // would be given negative sizes.
+  const wxSize client = GetClientSize();
+  const wxSize least = GetMinClientSize();
+  sizer->SetDimension(GetClientAreaOrigin(), wxSize(std::max(client.x, least.x), std::max(client.y, least.y)));
+  return true;
 }
 
 void CMainFrame::ApplyPlacement() {
