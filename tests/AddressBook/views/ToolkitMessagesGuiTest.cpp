@@ -5,10 +5,20 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/shell/ColumnData.h"
+#include "AddressBook/views/ListSort.h"
+#include "AddressBook/views/QmtListHeader.h"
 #include "AddressBook/shell/TpDlgBar.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
@@ -26,6 +36,44 @@ std::string Joined(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += line + "\n";
   return text;
 }
+
+// What the process writes to its standard error while it lives (the drawing libraries below
+// GTK report invalid areas there, not through GLib's log).
+class StandardErrorText {
+ public:
+  StandardErrorText() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qmstderr-XXXXXX").string();
+    const int file = ::mkstemp(pattern.data());
+    m_path = pattern;
+    std::fflush(stderr);
+    m_saved = ::dup(2);
+    ::dup2(file, 2);
+    ::close(file);
+  }
+  ~StandardErrorText() {
+    Restore();
+    std::remove(m_path.c_str());
+  }
+  // Stops capturing and returns what was written.
+  std::string Text() {
+    Restore();
+    std::ifstream in(m_path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  void Restore() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    ::dup2(m_saved, 2);
+    ::close(m_saved);
+    m_saved = -1;
+  }
+  std::string m_path;
+  int m_saved = -1;
+};
 
 class ToolkitMessagesTest : public ProgramTest {
  protected:
@@ -116,6 +164,28 @@ TEST_F(ToolkitMessagesTest, ASmallWindowLogsNoToolkitWarnings) {
   Frame().SetSize(900, 600);
   Pump();
   EXPECT_TRUE(messages.Logged().empty()) << Joined(messages.Logged());
+}
+
+TEST_F(ToolkitMessagesTest, SortingByAColumnPastTheListsRightEdgeDrawsNoInvalidArea) {
+  StartOnMachine();
+  SelectNode(NODE_CONTACT);
+  Frame().SetSize(Frame().GetMinSize().x, 600);
+  Pump();
+  // The last column starts past the header's right edge.
+  CQmtListHeader& header = *List().Header();
+  int lastStart = 0;
+  const int last = static_cast<int>(header.GetColumnCount()) - 1;
+  for (int position = 0; position < last; ++position) lastStart += header.GetColumnWidth(header.GetColumnAt(position));
+  ASSERT_GT(lastStart, header.GetClientSize().x);
+  const ColumnId column = static_cast<ColumnId>(List().GetColumnIdAt(last));
+
+  StandardErrorText errors;
+  ViewCommand(SortCommandFromColumnId(column));
+  ViewCommand(SortCommandFromColumnId(column));
+  Frame().Update();
+  Pump();
+  EXPECT_EQ(List().GetSortColumnId(), column);
+  EXPECT_EQ(errors.Text().find("Invalid rectangle"), std::string::npos);
 }
 
 }  // namespace
