@@ -170,13 +170,14 @@ TEST_F(ToolkitMessagesTest, SortingByAColumnPastTheListsRightEdgeDrawsNoInvalidA
   StartOnMachine();
   SelectNode(NODE_CONTACT);
   Frame().SetSize(Frame().GetMinSize().x, 600);
-  Pump();
-  // The last column starts past the header's right edge.
+  // The last column starts past the header's right edge (once a window manager has
+  // applied the size).
   CQmtListHeader& header = *List().Header();
   int lastStart = 0;
   const int last = static_cast<int>(header.GetColumnCount()) - 1;
   for (int position = 0; position < last; ++position) lastStart += header.GetColumnWidth(header.GetColumnAt(position));
-  ASSERT_GT(lastStart, header.GetClientSize().x);
+  ASSERT_TRUE(PumpEventsUntil([&] { return lastStart > header.GetClientSize().x; }, std::chrono::seconds(3)))
+      << lastStart << " " << header.GetClientSize().x;
   const ColumnId column = static_cast<ColumnId>(List().GetColumnIdAt(last));
 
   StandardErrorText errors;
