@@ -59,7 +59,10 @@ function(_qm_test_program name label sources libs precompile)
   if(label STREQUAL "gui")
     # A window test takes one X display; when ctest is given a resource spec file that
     # offers several (scripts/test), window tests run in parallel, each on its own display.
-    gtest_discover_tests(${name} PROPERTIES LABELS gui RESOURCE_GROUPS display:1 DISCOVERY_TIMEOUT 60)
+    # GLib's criticals abort a window test: a critical is a misuse of the toolkit (a widget
+    # given a negative size, a signal on a destroyed object) that a plain run only prints.
+    gtest_discover_tests(${name} PROPERTIES LABELS gui RESOURCE_GROUPS display:1 ENVIRONMENT G_DEBUG=fatal-criticals
+                         DISCOVERY_TIMEOUT 60)
   else()
     gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
     qm_add_unit_test_targets(${name})

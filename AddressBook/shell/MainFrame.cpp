@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -32,6 +33,8 @@ using qm::ui::FromWxCommandId;
 using qm::ui::ToWxCommandId;
 
 const wxSize kDefaultFrameSize(960, 680);
+// The smallest room for the tree, list and detail views below the bars.
+const wxSize kMinViewsSize(200, 150);
 // Room beside the widest tree label in the first window, for the splitter bar's border.
 constexpr int kTreeRoom = 10;
 
@@ -245,7 +248,24 @@ bool CMainFrame::CreateClient() {
   layout->Add(m_rebar, 0, wxEXPAND);
   layout->Add(m_outerSplitter, 1, wxEXPAND);
   SetSizer(layout);
+  // The frame is never made smaller than its bars and a small view area: GTK's toolbar, its
+  // buttons and the views' scroll bars given less room than they need draw wrongly and log
+  // warnings about negative sizes.
+  m_outerSplitter->SetMinSize(kMinViewsSize);
+  SetMinClientSize(layout->GetMinSize());
   return m_pTreeView && m_pListView && m_pDetailView;
+}
+
+bool CMainFrame::Layout() {
+  wxSizer* sizer = GetSizer();
+  if (sizer == nullptr) return wxFrame::Layout();
+  // While the window manager maps the window, GTK may report a passing client area of a
+  // pixel or two; squeezed into it, the toolbar, its buttons and the views' scroll bars
+  // would be given negative sizes.
+  const wxSize client = GetClientSize();
+  const wxSize least = GetMinClientSize();
+  sizer->SetDimension(GetClientAreaOrigin(), wxSize(std::max(client.x, least.x), std::max(client.y, least.y)));
+  return true;
 }
 
 void CMainFrame::ApplyPlacement() {

@@ -78,6 +78,10 @@ class CMainFrame : public wxFrame {
   bool IsStandardToolBarShown() const { return m_toolBarShown; }
   bool IsSearchBarShown() const { return m_searchBarShown; }
 
+  // Lays the bars and views out in the client area, never in less than the frame's
+  // minimum client size (the rest is clipped).
+  bool Layout() override;
+
  protected:
   bool TryBefore(wxEvent& event) override;
   bool TryAfter(wxEvent& event) override;

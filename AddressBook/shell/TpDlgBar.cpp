@@ -10,7 +10,9 @@ bool CTpDlgBar::Create(wxWindow* parent, UINT templateId, wxWindowID id) {
   if (!wxPanel::Create(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)) return false;
   SetName("CTpDlgBar");
   qm::ui::DialogBuilder::BuildControls(*this, *tmpl, AppResourceModule().FindDialogInit(templateId, AppLanguage()));
-  SetMinSize(GetClientSize());
+  // As tall as the template; as narrow as the label, the edit giving way first.
+  const wxTextCtrl* edit = SearchEdit();
+  SetMinSize(wxSize(edit ? edit->GetRect().GetLeft() : GetClientSize().x, GetClientSize().y));
   Bind(wxEVT_SIZE, &CTpDlgBar::OnSize, this);
   return true;
 }

@@ -14,19 +14,27 @@ void CQmtListHeader::SetColumns(std::vector<wxHeaderColumnSimple> columns) {
 void CQmtListHeader::SetColumnWidth(unsigned int index, int width) {
   if (index >= m_columns.size()) return;
   m_columns[index].SetWidth(width);
-  UpdateColumn(index);
+  ColumnChanged();
 }
 
 void CQmtListHeader::SetColumnTitle(unsigned int index, const wxString& title) {
   if (index >= m_columns.size()) return;
   m_columns[index].SetTitle(title);
-  UpdateColumn(index);
+  ColumnChanged();
 }
 
 void CQmtListHeader::SetColumnBitmap(unsigned int index, const wxBitmap& bitmap) {
   if (index >= m_columns.size()) return;
   m_columns[index].SetBitmap(bitmap);
-  UpdateColumn(index);
+  ColumnChanged();
+}
+
+void CQmtListHeader::ColumnChanged() {
+  // The whole header is redrawn: wx's own update redraws from the column's left edge to the
+  // header's right edge, an area of negative width when the column lies past that edge
+  // (scrolled out of view).
+  InvalidateBestSize();
+  Refresh();
 }
 
 int CQmtListHeader::GetColumnWidth(unsigned int index) const {

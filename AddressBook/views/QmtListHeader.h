@@ -28,6 +28,9 @@ class CQmtListHeader : public wxHeaderCtrl {
   const wxHeaderColumn& GetColumn(unsigned int index) const override;
 
  private:
+  // Redraws the header after a column's width, title or picture changed.
+  void ColumnChanged();
+
   std::vector<wxHeaderColumnSimple> m_columns;
   int m_offset = 0;
 };

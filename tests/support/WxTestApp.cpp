@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/CtestDisplay.h"
+#include "tests/support/ToolkitMessages.h"
 
 // Font and type caches that GTK keeps for the life of the process show up as leaks in
 // sanitizer builds; they are not ours.
@@ -27,6 +28,7 @@ class WxEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     qmtest::UseDisplayGivenByCtest();
+    qmtest::InstallToolkitMessageRecorder();
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
     wxApp::SetInstance(new wxApp);
