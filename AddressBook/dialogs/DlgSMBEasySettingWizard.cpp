@@ -12,6 +12,7 @@
 #include "AddressBook/dialogs/DlgSMBEasySettingStep3.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "platform/ui/wx/WizardButtons.h"
 #include "platform/ui/wx/WxText.h"
 
 using qm::ui::ToWx;
@@ -57,32 +58,9 @@ void CDlgSMBEasySettingWizard::LabelButtons() {
   // program's. Next turns into Finish on the last page, in the same place.
   m_nextLabel = ToWx(LoadAppString(IDS_WIZ_NEXT_BUTTON));
   m_finishLabel = ToWx(LoadAppString(IDS_WIZ_FINISH_BUTTON));
-  const struct {
-    wxWindowID id;
-    wxString label;
-  } labels[] = {
-      {wxID_BACKWARD, ToWx(LoadAppString(IDS_WIZ_BACK_BUTTON))},
-      {wxID_FORWARD, m_finishLabel},
-      {wxID_CANCEL, ToWx(LoadAppString(IDS_WIZ_CANCEL_BUTTON))},
-      {wxID_HELP, ToWx(LoadAppString(IDS_WIZ_HELP_BUTTON))},
-  };
-  std::vector<wxWindow*> buttons;
-  wxSize size;
-  for (const auto& label : labels) {
-    // Only the wizard's own buttons, never a control of a page.
-    for (wxWindow* child : GetChildren()) {
-      if (child->GetId() != label.id || !dynamic_cast<wxButton*>(child)) continue;
-      child->SetLabel(label.label);
-      size.IncTo(child->GetBestSize());
-      buttons.push_back(child);
-    }
-  }
-  // One size for all, wide enough for every text, Next's and Finish's both.
-  if (m_btnNext != nullptr) {
-    m_btnNext->SetLabel(m_nextLabel);
-    size.IncTo(m_btnNext->GetBestSize());
-  }
-  for (wxWindow* button : buttons) button->SetMinSize(size);
+  qm::ui::LabelWizardButtons(*this, m_btnNext,
+                             {ToWx(LoadAppString(IDS_WIZ_BACK_BUTTON)), m_nextLabel, m_finishLabel,
+                              ToWx(LoadAppString(IDS_WIZ_CANCEL_BUTTON)), ToWx(LoadAppString(IDS_WIZ_HELP_BUTTON))});
 }
 
 int CDlgSMBEasySettingWizard::DoModal() {

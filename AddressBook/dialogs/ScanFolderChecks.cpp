@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "AddressBook/dialogs/ShareUtils.h"
 #include "AddressBook/model/AdrMemberAioServer.h"
@@ -157,22 +158,14 @@ ScanFolderRefusal RefusedScanFolder(std::u16string_view folder) {
 }
 
 std::u16string ScanFolderRefusalMessage(ScanFolderRefusal refusal) {
-  UINT reason = 0;
-  switch (refusal) {
-    case ScanFolderRefusal::NotFullPath:
-      reason = IDS_SCAN_FOLDER_NOT_FULL_PATH;
-      break;
-    case ScanFolderRefusal::Link:
-      reason = IDS_SCAN_FOLDER_LINK;
-      break;
-    case ScanFolderRefusal::NotOwned:
-      reason = IDS_SCAN_FOLDER_NOT_OWNED;
-      break;
-    case ScanFolderRefusal::UnsafeParent:
-      reason = IDS_SCAN_FOLDER_UNSAFE_PARENT;
-      break;
-    case ScanFolderRefusal::None:
-      return {};
+  constexpr std::pair<ScanFolderRefusal, UINT> kReasons[] = {
+      {ScanFolderRefusal::NotFullPath, IDS_SCAN_FOLDER_NOT_FULL_PATH},
+      {ScanFolderRefusal::Link, IDS_SCAN_FOLDER_LINK},
+      {ScanFolderRefusal::NotOwned, IDS_SCAN_FOLDER_NOT_OWNED},
+      {ScanFolderRefusal::UnsafeParent, IDS_SCAN_FOLDER_UNSAFE_PARENT},
+  };
+  for (const auto& [kind, reason] : kReasons) {
+    if (kind == refusal) return qm::Format(LoadAppString(IDS_SCAN_FOLDER_REFUSED), LoadAppString(reason));
   }
-  return qm::Format(LoadAppString(IDS_SCAN_FOLDER_REFUSED), LoadAppString(reason));
+  return {};
 }

@@ -160,45 +160,21 @@ std::uint16_t EffectiveOf(const std::vector<AclEntry>& acl, uid_t uid) {
   return mask == acl.end() ? named->perm : static_cast<std::uint16_t>(named->perm & mask->perm);
 }
 
-UniqueFd OpenFolderNoFollow(std::string_view path) {
-  if (path.empty() || path.front() != '/') {
-    errno = EINVAL;
-    return UniqueFd();
-  }
-  UniqueFd current(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  std::size_t start = 1;
-  while (current.Valid() && start < path.size()) {
-    std::size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    const std::string part(path.substr(start, slash - start));
-    if (part.empty() || part == "." || part == "..") {
-      errno = EINVAL;
-      return UniqueFd();
-    }
-    current = UniqueFd(openat(current.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    start = slash + 1;
-  }
-  return current;
-}
+namespace {
 
-UniqueFd OpenOwnedFolder(std::string_view path, uid_t owner) {
+// Walks from "/" to the directory `path` one part at a time without following any symbolic
+// link, asking `passable` of each folder before a part of it is opened; the directory, or
+// an invalid descriptor with errno set (EPERM when `passable` refused a folder).
+template <typename Check>
+UniqueFd WalkToFolder(std::string_view path, Check passable) {
   if (path.empty() || path.front() != '/') {
     errno = EINVAL;
     return UniqueFd();
   }
-  // A folder that someone other than the owner or root may rename entries in, or that
-  // belongs to someone else, could have its next part swapped for another folder.
-  const auto safe = [owner](int fd, bool last) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    if (last) return st.st_uid == owner;
-    if (st.st_uid != owner && st.st_uid != 0) return false;
-    return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0;
-  };
   UniqueFd current(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   std::size_t start = 1;
   while (current.Valid() && start < path.size()) {
-    if (!safe(current.Get(), false)) {
+    if (!passable(current.Get())) {
       errno = EPERM;
       return UniqueFd();
     }
@@ -212,11 +188,30 @@ UniqueFd OpenOwnedFolder(std::string_view path, uid_t owner) {
     current = UniqueFd(openat(current.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     start = slash + 1;
   }
-  if (current.Valid() && !safe(current.Get(), true)) {
+  return current;
+}
+
+}  // namespace
+
+UniqueFd OpenFolderNoFollow(std::string_view path) {
+  return WalkToFolder(path, [](int) { return true; });
+}
+
+UniqueFd OpenOwnedFolder(std::string_view path, uid_t owner) {
+  // A folder that someone other than the owner or root may rename entries in, or that
+  // belongs to someone else, could have its next part swapped for another folder.
+  UniqueFd folder = WalkToFolder(path, [owner](int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid != owner && st.st_uid != 0) return false;
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0;
+  });
+  struct stat st {};
+  if (folder.Valid() && (fstat(folder.Get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != owner)) {
     errno = EPERM;
     return UniqueFd();
   }
-  return current;
+  return folder;
 }
 
 bool SameFolder(int a, int b) {

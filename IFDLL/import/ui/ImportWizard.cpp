@@ -17,6 +17,7 @@
 #include "IFDLL/import/ui/ImportSelectWizPage.h"
 #include "IFDLL/resources/Resource.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/wx/WizardButtons.h"
 #include "platform/ui/wx/WxText.h"
 
 // Hosts one library page in the wizard. The wizard moves linearly between hosts, except
@@ -174,33 +175,8 @@ void CImportWizard::LabelButtons() {
   const auto text = [langId](UINT id) { return qm::ui::ToWx(L10NString(id, langId)); };
   m_nextLabel = text(IDS_WIZARD_NEXT);
   m_finishLabel = text(IDS_WIZARD_FINISH);
-  const struct {
-    wxWindowID id;
-    wxString label;
-  } labels[] = {
-      {wxID_BACKWARD, text(IDS_WIZARD_BACK)},
-      {wxID_FORWARD, m_finishLabel},
-      {wxID_CANCEL, text(IDS_SHEET_CANCEL)},
-      {wxID_HELP, text(IDS_SHEET_HELP)},
-  };
-  std::vector<wxWindow*> buttons;
-  wxSize size;
-  for (const auto& label : labels) {
-    // Only the wizard's own buttons, never a control of a page.
-    for (wxWindow* child : GetChildren()) {
-      if (child->GetId() != label.id || !dynamic_cast<wxButton*>(child)) continue;
-      child->SetLabel(label.label);
-      size.IncTo(child->GetBestSize());
-      buttons.push_back(child);
-    }
-  }
-  // One size for all, as the toolkit made them: wide enough for every text, Next's and
-  // Finish's both.
-  if (m_btnNext != nullptr) {
-    m_btnNext->SetLabel(m_nextLabel);
-    size.IncTo(m_btnNext->GetBestSize());
-  }
-  for (wxWindow* button : buttons) button->SetMinSize(size);
+  qm::ui::LabelWizardButtons(*this, m_btnNext,
+                             {text(IDS_WIZARD_BACK), m_nextLabel, m_finishLabel, text(IDS_SHEET_CANCEL), text(IDS_SHEET_HELP)});
 }
 
 void CImportWizard::ApplyWizardButtons() {
