@@ -2,6 +2,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/views/QmtDetailView.h"
+#include "AddressBook/views/QmtListView.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxUiServices.h"
@@ -30,11 +32,17 @@ class CQuillmateWxApp : public wxApp {
       m_app.reset();
       return false;
     }
-    // The start-up benchmark ends the program once its window has been painted.
+    // The start-up benchmark ends the program once its window has been painted, saying
+    // how many rows the list shows then.
     if (std::getenv("QUILLMATE_BENCH_EXIT_ON_PAINT") != nullptr && m_app->m_pMainWnd) {
       wxWindow* pane = m_app->m_pMainWnd->m_pDetailView;
       pane->Bind(wxEVT_PAINT, [this, pane](wxPaintEvent& event) {
         event.Skip();
+        if (m_painted) return;
+        m_painted = true;
+        const CQmtListView* list = m_app->m_pMainWnd->m_pListView;
+        std::printf("painted %d\n", list ? list->GetRowCount() : -1);
+        std::fflush(stdout);
         pane->CallAfter([this] { m_app->m_pMainWnd->Close(true); });
       });
     }
@@ -55,6 +63,7 @@ class CQuillmateWxApp : public wxApp {
 
   qm::ui::WxUiServices m_services;
   std::unique_ptr<CQuillmateApp> m_app;
+  bool m_painted = false;
 };
 
 }  // namespace
