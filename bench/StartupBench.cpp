@@ -12,6 +12,10 @@
 //   longest): the status query and the read, each with its progress window, until every
 //   row of the book is listed and painted.
 //
+// The program keeps GDK from setting up OpenGL while it starts, which the floor does as any
+// wx program does; for comparison the floor also runs with GDK_GL=disable, the same saving,
+// and the program's figures are shown against that as well.
+//
 // QUILLMATE_BENCH_EXIT_ON_PAINT makes a program say "painted <rows>" on its standard output
 // once its window was painted and then end. A start is timed from the spawn to that line;
 // the whole process, to its end, is shown beside it. Each round runs the three starts in a
@@ -113,13 +117,16 @@ std::string PrepareProfile(const fs::path& root, ConnectionType type, const std:
   return "QUILLMATE_ROOT=" + root.string();
 }
 
-std::vector<std::string> Environment(const std::string& root) {
+std::vector<std::string> Environment(const std::string& root, bool withoutGl = false) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "QUILLMATE_ROOT=", 15) != 0) environment.emplace_back(*entry);
+    if (std::strncmp(*entry, "QUILLMATE_ROOT=", 15) != 0 && std::strncmp(*entry, "GDK_GL=", 7) != 0) {
+      environment.emplace_back(*entry);
+    }
   }
   environment.push_back(root);
   environment.emplace_back("QUILLMATE_BENCH_EXIT_ON_PAINT=1");
+  if (withoutGl) environment.emplace_back("GDK_GL=disable");
   return environment;
 }
 
@@ -207,12 +214,13 @@ int main(int argc, char** argv) {
       {"minimal frame (floor)", {QM_MINIMAL_FRAME}, Environment(offlineRoot), -1, {}, {}},
       {"offline start", {QM_PROGRAM}, Environment(offlineRoot), -1, {}, {}},
       {"start with a machine", {QM_PROGRAM}, Environment(machineRoot), kFullBookRows, {}, {}},
+      {"floor without GL", {QM_MINIMAL_FRAME}, Environment(offlineRoot, true), -1, {}, {}},
   };
   // A first start of each, untimed: the files it reads are in the cache, the profile complete.
   for (Kind& kind : kinds) RunOnce(kind.args, kind.environment);
 
   std::mt19937 random(std::random_device{}());
-  std::vector<std::size_t> order = {0, 1, 2};
+  std::vector<std::size_t> order = {0, 1, 2, 3};
   for (int round = 0; round < rounds; ++round) {
     std::shuffle(order.begin(), order.end(), random);
     for (std::size_t index : order) {
@@ -232,12 +240,16 @@ int main(int argc, char** argv) {
   const double floorPainted = Median(kinds[0].painted);
   const double floorEnded = Median(kinds[0].ended);
   std::printf("%-22s painted %7.1f ms   whole process %7.1f ms\n", kinds[0].label, floorPainted, floorEnded);
-  for (std::size_t i = 1; i < kinds.size(); ++i) {
+  for (std::size_t i = 1; i <= 2; ++i) {
     const double painted = Median(kinds[i].painted);
     const double ended = Median(kinds[i].ended);
     std::printf("%-22s painted %7.1f ms / floor %7.1f ms = %.2f (goal <= 1.3)   whole process %7.1f ms / %7.1f ms = %.2f\n",
                 kinds[i].label, painted, floorPainted, painted / floorPainted, ended, floorEnded, ended / floorEnded);
   }
+  const double plainPainted = Median(kinds[3].painted);
+  std::printf("%-22s painted %7.1f ms   whole process %7.1f ms; against it: offline %.2f, with a machine %.2f\n",
+              kinds[3].label, plainPainted, Median(kinds[3].ended), Median(kinds[1].painted) / plainPainted,
+              Median(kinds[2].painted) / plainPainted);
 
   // Where the time of a start with a machine goes.
   const std::vector<std::string> profiled = Environment(profiledRoot);

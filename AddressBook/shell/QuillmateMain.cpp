@@ -1,4 +1,5 @@
 // The program's entry: a wx application whose start-up is the application object's.
+#include <stdlib.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -20,9 +21,28 @@ namespace {
 
 int g_exitCode = 0;
 
+// The program draws nothing with OpenGL, but GDK sets up GL when it opens the display,
+// loading the GL driver stack (with a software renderer, its compiler too): tens of
+// milliseconds of every start. Unless the person's environment says otherwise, GDK is told
+// to leave GL alone while it starts; the setting is taken back once the toolkit runs, so
+// that programs started from this one do not inherit it.
+constexpr const char* kGdkGlSetting = "GDK_GL";
+bool g_gdkGlSet = false;
+
+void LeaveGlAloneWhileStarting() {
+  if (std::getenv(kGdkGlSetting) != nullptr) return;
+  g_gdkGlSet = setenv(kGdkGlSetting, "disable", 1) == 0;
+}
+
+void TakeBackGlSetting() {
+  if (g_gdkGlSet) unsetenv(kGdkGlSetting);
+  g_gdkGlSet = false;
+}
+
 class CQuillmateWxApp : public wxApp {
  public:
   bool OnInit() override {
+    TakeBackGlSetting();
     qm::ui::InstallServices(&m_services);
     std::vector<std::u16string> arguments;
     for (int i = 1; i < argc; ++i) arguments.push_back(FromArg(argv[i]));
@@ -71,6 +91,7 @@ class CQuillmateWxApp : public wxApp {
 wxIMPLEMENT_APP_NO_MAIN(CQuillmateWxApp);
 
 int main(int argc, char** argv) {
+  LeaveGlAloneWhileStarting();
   const int result = wxEntry(argc, argv);
   return g_exitCode != 0 ? g_exitCode : (result < 0 ? 0 : result);
 }
