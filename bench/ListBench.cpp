@@ -1,22 +1,31 @@
 // The record list with 500 PC-Fax entries against a bare list control, in the same run:
 // a full refresh of the list (rows rebuilt from the book, sorted, drawn) and one keystroke
 // of the search bar (the list refreshed and filtered by the typed text, drawn), each
-// against filling a bare wxListCtrl in report mode with the same 500 rows of 8 columns and
-// drawing it (the floor). The program runs offline in this process on a temporary profile.
+// against the floor: a bare virtual wxListCtrl in report mode, in a frame of its own beside
+// the program's, with the same 500 rows of the same 8 columns (the same titles, widths and
+// texts, and a picture instead of text in the first two) and the list's size, told its
+// row count again and drawn. The
+// program runs offline in this process on a temporary profile. Both windows must be
+// wholly on the screen, as a covered window is not drawn:
 //
-//   xvfb-run -a build/bench/bench_list
+//   xvfb-run -a -s '-screen 0 1920x1080x24' build/bench/bench_list
 //
-// Prints the mean times and the ratio of each to the floor (the goal is at most 2).
+// The repetitions are interleaved at random; prints the median times and the ratio of each
+// to the floor's median (the goal is at most 2).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <wx/app.h>
+#include <wx/display.h>
+#include <wx/imaglist.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -59,47 +68,79 @@ void FillPcFaxBook(CQuillmateDoc& document) {
   document.m_history.EndEdit(nullptr);
 }
 
-// The floor: a plain report list filled with the same texts.
+// The floor's control: a virtual report list that hands out prepared texts.
+class BareVirtualList : public wxListCtrl {
+ public:
+  BareVirtualList(wxWindow* parent, const std::vector<std::vector<wxString>>& rows)
+      : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_VIRTUAL), m_rows(rows) {}
+
+ protected:
+  wxString OnGetItemText(long item, long column) const override {
+    return column < 2 ? wxString() : m_rows[item][column];
+  }
+  int OnGetItemColumnImage(long item, long column) const override { return column < 2 ? (item + column) % 2 : -1; }
+
+ private:
+  const std::vector<std::vector<wxString>>& m_rows;
+};
+
+// The floor: the bare virtual list in a frame of its own, right of the program's window,
+// with the program's columns and the size of the program's list (header and rows).
 class BareList {
  public:
-  BareList() {
-    m_frame = new wxFrame(nullptr, wxID_ANY, "Bare list", wxPoint(0, 0), wxSize(1000, 600));
-    m_list = new wxListCtrl(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
-    for (int column = 0; column < kColumns; ++column) m_list->AppendColumn(wxString::Format("Column %d", column));
+  BareList(const wxRect& programWindow, const wxSize& listSize, const CQuillmateDoc& document) {
     for (int i = 1; i <= kEntries; ++i) {
       CAdrMemberPcFax entry;
       entry.SetId(static_cast<WORD>(i));
       entry.SetName(qm::Format(u"Customer %03d", i));
       entry.m_faxNumber = qm::Format(u"0600-555-%04d", i);
+      entry.m_company = i % 2 ? u"Northwind Traders" : u"Contoso Ltd";
       entry.m_note = u"Call before sending\r\nafter 9:00";
+      entry.m_updateTime = 1700000000 + i * 60;
       const ListRowCells cells = PcFaxRowCells(entry);
       std::vector<wxString> row;
       for (ColumnId id : {0, 1, 2, 3, 4, 16, 17, 5}) row.push_back(qm::ui::ToWx(cells.texts[id]));
       m_rows.push_back(row);
     }
+    m_frame = new wxFrame(nullptr, wxID_ANY, "Bare list", wxPoint(programWindow.GetRight() + 1, 0));
+    m_list = new BareVirtualList(m_frame, m_rows);
+    m_images.Create(16, 16, true, 2);
+    for (const wxColour& colour : {*wxBLUE, *wxGREEN}) {
+      wxImage image(16, 16);
+      image.SetRGB(wxRect(0, 0, 16, 16), colour.Red(), colour.Green(), colour.Blue());
+      m_images.Add(wxBitmap(image));
+    }
+    m_list->SetImageList(&m_images, wxIMAGE_LIST_SMALL);
+    for (ColumnId id : document.m_visibleColumns) {
+      const _COLUMNDATA& column = document.m_columnTable[id];
+      m_list->AppendColumn(qm::ui::ToWx(column.title), wxLIST_FORMAT_LEFT, column.width);
+    }
+    m_frame->SetClientSize(listSize);
+    m_list->SetItemCount(kEntries);
     m_frame->Show();
   }
   ~BareList() { m_frame->Destroy(); }
 
-  void Fill() {
-    m_list->DeleteAllItems();
-    for (long i = 0; i < kEntries; ++i) {
-      const long item = m_list->InsertItem(i, m_rows[i][0]);
-      for (int column = 1; column < kColumns; ++column) m_list->SetItem(item, column, m_rows[i][column]);
-    }
+  bool OnScreen() const { return wxDisplay(m_frame).GetGeometry().Contains(m_frame->GetScreenRect()); }
+
+  // Told its rows again and drawn, as after a change of the book.
+  void Refresh() {
+    m_list->SetItemCount(kEntries);
+    m_list->Refresh();
     m_list->Update();
   }
 
  private:
-  wxFrame* m_frame;
-  wxListCtrl* m_list;
   std::vector<std::vector<wxString>> m_rows;
+  wxImageList m_images;
+  wxFrame* m_frame;
+  BareVirtualList* m_list;
 };
 
 std::unique_ptr<BareList> g_bare;
 
-void BM_BareListFill(benchmark::State& state) {
-  for (auto _ : state) g_bare->Fill();
+void BM_BareVirtualList(benchmark::State& state) {
+  for (auto _ : state) g_bare->Refresh();
 }
 
 void BM_ListRefresh(benchmark::State& state) {
@@ -124,18 +165,25 @@ void BM_SearchKeystroke(benchmark::State& state) {
   edit->ChangeValue("");
 }
 
-// Keeps each benchmark's real time per iteration, as the console shows it.
+// Keeps the real time of every repetition of every benchmark; the ratios use the medians.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean") {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        samples[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  double Median(const std::string& name) {
+    std::vector<double>& times = samples[name];
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+  }
+  std::map<std::string, std::vector<double>> samples;
 };
 
 }  // namespace
@@ -148,7 +196,21 @@ int main(int argc, char** argv) {
   settings.SetDestType(CONNECTION_OFFLINE);
   settings.SetConTypeSave(TRUE);
 
-  benchmark::Initialize(&argc, argv);
+  // Repeated and interleaved unless the command line says otherwise.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=9";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  auto given = [&](const char* option) {
+    for (int i = 1; i < argc; ++i) {
+      if (std::strncmp(argv[i], option, std::strlen(option)) == 0) return true;
+    }
+    return false;
+  };
+  if (!given("--benchmark_repetitions")) arguments.push_back(repetitions.data());
+  if (!given("--benchmark_enable_random_interleaving")) arguments.push_back(interleaving.data());
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
   int wxArgc = 1;
   char* wxArgv[] = {argv[0], nullptr};
   wxApp::SetInstance(new wxApp);
@@ -167,23 +229,37 @@ int main(int argc, char** argv) {
       return 1;
     }
     FillPcFaxBook(*app.GetDocument());
+    Frame().Move(0, 0);
     Frame().m_pTreeView->SelectNode(NODE_PCFAX);
-    g_bare = std::make_unique<BareList>();
     wxYield();
-
-    benchmark::RegisterBenchmark("BM_BareListFill", BM_BareListFill)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_ListRefresh", BM_ListRefresh)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_SearchKeystroke", BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const double floor = reporter.times["BM_BareListFill"];
-    if (floor > 0) {
-      std::printf("\nfloor (bare wxListCtrl, %d rows): %.3f ms\n", kEntries, floor);
-      std::printf("list refresh / floor:      %.2f\n", reporter.times["BM_ListRefresh"] / floor);
-      std::printf("search keystroke / floor:  %.2f\n", reporter.times["BM_SearchKeystroke"] / floor);
-    } else {
+    if (app.GetDocument()->m_visibleColumns.size() != kColumns) {
+      std::fprintf(stderr, "the list does not show the default columns\n");
+      return 1;
+    }
+    g_bare = std::make_unique<BareList>(Frame().GetScreenRect(), List().GetSize(), *app.GetDocument());
+    wxYield();
+    if (!g_bare->OnScreen() || !wxDisplay(&Frame()).GetGeometry().Contains(Frame().GetScreenRect())) {
+      std::fprintf(stderr, "the screen is too small for both windows: run under a larger screen\n");
       result = 1;
+    } else {
+      benchmark::RegisterBenchmark("BM_BareVirtualList", BM_BareVirtualList)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("BM_ListRefresh", BM_ListRefresh)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("BM_SearchKeystroke", BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+      RecordingReporter reporter;
+      benchmark::RunSpecifiedBenchmarks(&reporter);
+
+      const double floor = reporter.Median("BM_BareVirtualList");
+      const double refresh = reporter.Median("BM_ListRefresh");
+      const double keystroke = reporter.Median("BM_SearchKeystroke");
+      if (floor > 0 && refresh > 0 && keystroke > 0) {
+        std::printf("\nfloor (bare virtual wxListCtrl, %d rows of %d columns, own frame): %.3f ms\n", kEntries,
+                    kColumns, floor);
+        std::printf("list refresh      %8.3f ms / floor %8.3f ms = %.2f (goal <= 2.0)\n", refresh, floor, refresh / floor);
+        std::printf("search keystroke  %8.3f ms / floor %8.3f ms = %.2f (goal <= 2.0)\n", keystroke, floor,
+                    keystroke / floor);
+      } else {
+        result = 1;
+      }
     }
     g_bare.reset();
     Frame().Close(true);

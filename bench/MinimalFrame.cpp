@@ -1,8 +1,11 @@
 // The floor of the start-up benchmark: a wx program that opens a frame with a toolbar, a
-// status bar and a pane, and ends as soon as the pane has been painted once.
+// status bar and a pane, says "painted 0" on its standard output as soon as the pane has
+// been painted once, and ends.
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -15,11 +18,18 @@ class MinimalApp : public wxApp {
     auto* pane = new wxPanel(frame);
     pane->Bind(wxEVT_PAINT, [this, pane](wxPaintEvent& event) {
       event.Skip();
+      if (m_painted) return;
+      m_painted = true;
+      std::printf("painted 0\n");
+      std::fflush(stdout);
       pane->CallAfter([this] { ExitMainLoop(); });
     });
     frame->Show();
     return true;
   }
+
+ private:
+  bool m_painted = false;
 };
 
 }  // namespace

@@ -5,20 +5,26 @@
 //   in the machine simulator on loopback, against a bare client of the same generated gSOAP
 //   binding that sends the same requests (recorded once from the library's own read) over
 //   one new keep-alive connection.
+// - Machine write: AbifDevice_UpdateData without a progress window, the Save Machine of a
+//   full-capacity book in which every kind changed, so that every kind is deleted and
+//   written again. The machine alternates between two such books (the second has the last
+//   character of every text changed), one save per repetition, against the bare client
+//   sending the same requests, recorded from the library's own two saves, alternately.
 // - PC-Fax book: AbifGADFile_Read and AbifGADFile_Write of a book of 500 entries and 500
 //   groups with every field at its longest, against reading the same file and deciphering
-//   it with OpenSSL's Blowfish (open), and enciphering the same plain bytes with OpenSSL and
-//   writing them durably with the same steps: a new file beside the book, one fsync, the
-//   rename over the book and an fsync of the folder (save).
+//   it with OpenSSL's Blowfish in one call over the whole buffer (open), and enciphering the
+//   same plain bytes with OpenSSL in one call and writing them durably with the same steps:
+//   a new file beside the book, one fsync, the rename over the book and an fsync of the
+//   folder (save).
 //
 //   build/bench/library/bench_library
 //
 // Prints the median times over repetitions interleaved at random, and the ratio of each
 // call to its floor.
-#define OPENSSL_SUPPRESS_DEPRECATED
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <openssl/blowfish.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -39,6 +45,7 @@
 #include <vector>
 
 #include "Tolvexa.h"
+#include "bench/MachineSimulator.h"
 #include "soapAioCmdBinProxy.h"
 
 extern char** environ;
@@ -48,96 +55,12 @@ using json = nlohmann::json;
 
 namespace {
 
-// ---- The machine simulator as a child process -------------------------------------------
+using qm::bench::FullMachineBook;
 
-class Simulator {
+class Simulator : public qm::bench::Simulator {
  public:
-  // Starts it on a free loopback port with `book`; with `logPath` every request is logged
-  // with its transfer bytes.
-  Simulator(const fs::path& book, const fs::path& logPath) {
-    std::vector<std::string> args = {QM_MACHINE_SIM, "--port", "0", "--no-sti", "--control", "--book", book.string()};
-    if (!logPath.empty()) args.insert(args.end(), {"--log", logPath.string(), "--log-wire"});
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    int toChild[2];
-    int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    m_stdin = toChild[1];
-    std::FILE* out = fdopen(fromChild[0], "r");
-    char line[256];
-    while (m_pid > 0 && std::fgets(line, sizeof line, out) != nullptr) {
-      if (std::strncmp(line, "port ", 5) == 0) m_port = std::atoi(line + 5);
-      if (std::strncmp(line, "ready", 5) == 0) break;
-    }
-    std::fclose(out);
-  }
-  ~Simulator() {
-    ::close(m_stdin);  // the end of its input ends the simulator
-    if (m_pid > 0) waitpid(m_pid, nullptr, 0);
-  }
-  Simulator(const Simulator&) = delete;
-  Simulator& operator=(const Simulator&) = delete;
-
-  bool Running() const { return m_pid > 0 && m_port > 0; }
-  std::string Address() const { return "127.0.0.1:" + std::to_string(m_port); }
-  std::string Endpoint() const { return "http://" + Address() + "/aio-svc/abook"; }
-
- private:
-  pid_t m_pid = -1;
-  int m_stdin = -1;
-  int m_port = 0;
+  Simulator(const fs::path& book, const fs::path& logPath) : qm::bench::Simulator(QM_MACHINE_SIM, book, logPath) {}
 };
-
-std::string Text(char fill, std::size_t length) { return std::string(length, fill); }
-
-// Every table full and every text at its longest.
-json FullMachineBook() {
-  json contacts = json::array();
-  for (int no = 1; no <= 120; ++no) {
-    contacts.push_back({{"no", no},
-                        {"name", Text('N', 64)},
-                        {"indexKey", Text('I', 20)},
-                        {"email", Text('e', 50) + "@example.com"},
-                        {"fax", Text('5', 50)}});
-  }
-  auto groups = [](int count, int members) {
-    json list = json::array();
-    for (int no = 1; no <= count; ++no) {
-      std::vector<int> numbers;
-      for (int m = 1; m <= members; ++m) numbers.push_back(m);
-      list.push_back({{"no", no}, {"name", Text('G', 64)}, {"indexKey", Text('K', 20)}, {"members", numbers}});
-    }
-    return list;
-  };
-  json servers = json::array();
-  for (int no = 1; no <= 32; ++no) {
-    servers.push_back({{"no", no},
-                       {"type", no % 2},
-                       {"name", Text('S', 64)},
-                       {"host", Text('h', 64)},
-                       {"port", 445},
-                       {"login", Text('l', 97)},
-                       {"password", Text('p', 32)},
-                       {"path", Text('d', 96)},
-                       {"share", Text('s', 32)}});
-  }
-  return {{"capacity", {{"contacts", 120}, {"emailGroups", 10}, {"servers", 32}, {"faxGroups", 6}}},
-          {"contacts", contacts},
-          {"faxGroups", groups(6, 120)},
-          {"emailGroups", groups(10, 10)},
-          {"servers", servers},
-          {"subject", Text('j', 50)},
-          {"body", Text('b', 200)}};
-}
 
 std::vector<unsigned char> FromHex(const std::string& hex) {
   std::vector<unsigned char> bytes;
@@ -152,6 +75,10 @@ struct MachineSetup {
   std::unique_ptr<Simulator> simulator;
   std::u16string address;
   std::vector<std::vector<unsigned char>> requests;  // as the library sends them
+  // The two saves: the plain book to the variant, and back.
+  CAbifData* books[2] = {nullptr, nullptr};
+  std::vector<std::vector<unsigned char>> saveRequests[2];
+  int nextSave = 0;  // the machine holds books[nextSave]; the next save goes to the other
 };
 MachineSetup* g_machine = nullptr;
 
@@ -162,13 +89,66 @@ uint32_t LibraryRead(CAbifData* data) {
   return AbifDevice_ReadData(name, data, ABIF_FLAG_NO_PROGRESS, u"");
 }
 
+// The program's Save Machine, without the progress window.
+uint32_t LibrarySave(CAbifData* base, CAbifData* changed) {
+  char16_t name[260] = {};
+  CAbifData* out = ABIFData_Create();
+  const uint32_t status = AbifDevice_UpdateData(name, base, changed, out,
+                                                ABIF_FLAG_CONFIRM_OVERWRITE | ABIF_FLAG_PANEL_LOCK | ABIF_FLAG_NO_PROGRESS, u"");
+  ABIFData_Delete(out);
+  return status;
+}
+
+std::size_t LineCount(const fs::path& path) {
+  std::ifstream lines(path);
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line);) ++count;
+  return count;
+}
+
+// The requests logged from line `from` on.
+std::vector<std::vector<unsigned char>> LoggedRequests(const fs::path& log, std::size_t from) {
+  std::vector<std::vector<unsigned char>> requests;
+  std::ifstream lines(log);
+  std::size_t number = 0;
+  for (std::string line; std::getline(lines, line); ++number) {
+    if (number < from) continue;
+    const json entry = json::parse(line);
+    if (entry.contains("wire")) requests.push_back(FromHex(entry["wire"].get<std::string>()));
+  }
+  return requests;
+}
+
+// Reads the book that a simulator holds into a new handle.
+CAbifData* ReadBook(const fs::path& book) {
+  Simulator machine(book, fs::path());
+  if (!machine.Running()) return nullptr;
+  const std::u16string address = Utf16(machine.Address());
+  AbifDevice_SetDestinationDevice(nullptr, 1, address.c_str(), 2);
+  CAbifData* data = ABIFData_Create();
+  if (LibraryRead(data) != ABIF_OK || ABIFData_GetCount_Contact(data) != 120) {
+    ABIFData_Delete(data);
+    return nullptr;
+  }
+  return data;
+}
+
 // Records the library's requests with a logging simulator, then starts the one measured.
 bool SetUpMachine(const fs::path& folder) {
   g_machine = new MachineSetup;
   g_machine->folder = folder;
   const fs::path book = folder / "machine.json";
   std::ofstream(book) << FullMachineBook().dump();
+  const fs::path variant = folder / "machine-variant.json";
+  std::ofstream(variant) << FullMachineBook(true).dump();
+  g_machine->books[1] = ReadBook(variant);
+  g_machine->books[0] = ReadBook(book);
+  if (!g_machine->books[0] || !g_machine->books[1]) {
+    std::fprintf(stderr, "the two books could not be read\n");
+    return false;
+  }
   const fs::path log = folder / "requests.jsonl";
+  std::size_t saveLines[3] = {};
   {
     Simulator recorder(book, log);
     if (!recorder.Running()) return false;
@@ -182,11 +162,22 @@ bool SetUpMachine(const fs::path& folder) {
       std::fprintf(stderr, "the recording read failed: 0x%x, %d contacts\n", status, contacts);
       return false;
     }
+    // The two saves, there and back, leaving the machine as it was.
+    for (int save = 0; save < 2; ++save) {
+      saveLines[save] = LineCount(log);
+      const uint32_t saved = LibrarySave(g_machine->books[save], g_machine->books[1 - save]);
+      if (saved != ABIF_OK) {
+        std::fprintf(stderr, "the recording save failed: 0x%x\n", saved);
+        return false;
+      }
+    }
+    saveLines[2] = LineCount(log);
   }
-  std::ifstream lines(log);
-  for (std::string line; std::getline(lines, line);) {
-    const json entry = json::parse(line);
-    if (entry.contains("wire")) g_machine->requests.push_back(FromHex(entry["wire"].get<std::string>()));
+  g_machine->requests = LoggedRequests(log, 0);
+  g_machine->requests.resize(std::min(g_machine->requests.size(), saveLines[0]));
+  for (int save = 0; save < 2; ++save) {
+    g_machine->saveRequests[save] = LoggedRequests(log, saveLines[save]);
+    g_machine->saveRequests[save].resize(saveLines[save + 1] - saveLines[save]);
   }
   g_machine->simulator = std::make_unique<Simulator>(book, fs::path());
   if (!g_machine->simulator->Running()) return false;
@@ -194,32 +185,85 @@ bool SetUpMachine(const fs::path& folder) {
   return AbifDevice_SetDestinationDevice(nullptr, 1, g_machine->address.c_str(), 2) == ABIF_OK;
 }
 
-void BM_MachineReadFloor(benchmark::State& state) {
+// Sends `requests` over one new keep-alive connection; false when one was not answered.
+bool SendBare(std::vector<std::vector<unsigned char>>& requests) {
   const std::string endpoint = g_machine->simulator->Endpoint();
   char contentType[] = "application/octet-stream";
+  AioCmdBinProxy client(endpoint.c_str(), SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
+  for (std::vector<unsigned char>& bytes : requests) {
+    ns1__DataType block;
+    block.xop__Include.__ptr = bytes.data();
+    block.xop__Include.__size = static_cast<int>(bytes.size());
+    block.xop__Include.id = nullptr;
+    block.xop__Include.type = contentType;
+    block.xop__Include.options = nullptr;
+    block.xmime4__contentType = contentType;
+    _ns1__AioCmdBin request;
+    request.Data = &block;
+    _ns1__AioCmdBinResponse response;
+    const int error = client.AioCmdBin(endpoint.c_str(), nullptr, &request, &response);
+    const bool answered = error == SOAP_OK && response.Data != nullptr && response.Data->xop__Include.__size > 0;
+    client.destroy();
+    if (!answered) return false;
+  }
+  return true;
+}
+
+// Whether the machine holds the variant book, going by the last character of the first
+// contact's name.
+std::optional<bool> HoldsVariant() {
+  CAbifData* data = ABIFData_Create();
+  CAbifContactData contact{};
+  std::optional<bool> variant;
+  if (LibraryRead(data) == ABIF_OK && ABIFData_GetAt_Contact(data, 0, &contact) == ABIF_OK) {
+    variant = contact.szName[63] == u'z';
+  }
+  ABIFData_Delete(data);
+  return variant;
+}
+
+// The floor's recorded saves must do the library's work: each takes the machine to the
+// other book.
+bool CheckFloorSaves() {
+  for (int save = 0; save < 2; ++save) {
+    if (HoldsVariant() != (save == 1) || !SendBare(g_machine->saveRequests[save])) return false;
+  }
+  return HoldsVariant() == false;
+}
+
+void BM_MachineReadFloor(benchmark::State& state) {
   for (auto _ : state) {
-    AioCmdBinProxy client(endpoint.c_str(), SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
-    for (std::vector<unsigned char>& bytes : g_machine->requests) {
-      ns1__DataType block;
-      block.xop__Include.__ptr = bytes.data();
-      block.xop__Include.__size = static_cast<int>(bytes.size());
-      block.xop__Include.id = nullptr;
-      block.xop__Include.type = contentType;
-      block.xop__Include.options = nullptr;
-      block.xmime4__contentType = contentType;
-      _ns1__AioCmdBin request;
-      request.Data = &block;
-      _ns1__AioCmdBinResponse response;
-      const int error = client.AioCmdBin(endpoint.c_str(), nullptr, &request, &response);
-      const bool answered = error == SOAP_OK && response.Data != nullptr && response.Data->xop__Include.__size > 0;
-      client.destroy();
-      if (!answered) {
-        state.SkipWithError("the simulator did not answer the floor's request");
-        return;
-      }
+    if (!SendBare(g_machine->requests)) {
+      state.SkipWithError("the simulator did not answer the floor's request");
+      return;
     }
   }
   state.counters["requests"] = static_cast<double>(g_machine->requests.size());
+}
+
+// The floor and the library both take the machine from the book it holds to the other
+// one, so their repetitions may follow each other in any order.
+void BM_MachineWriteFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    const int from = g_machine->nextSave;
+    if (!SendBare(g_machine->saveRequests[from])) {
+      state.SkipWithError("the simulator did not answer the floor's request");
+      return;
+    }
+    g_machine->nextSave = 1 - from;
+  }
+  state.counters["requests"] = static_cast<double>(g_machine->saveRequests[0].size());
+}
+
+void BM_MachineWrite(benchmark::State& state) {
+  for (auto _ : state) {
+    const int from = g_machine->nextSave;
+    if (LibrarySave(g_machine->books[from], g_machine->books[1 - from]) != ABIF_OK) {
+      state.SkipWithError("the library's save failed");
+      break;
+    }
+    g_machine->nextSave = 1 - from;
+  }
 }
 
 void BM_MachineRead(benchmark::State& state) {
@@ -251,7 +295,7 @@ struct PcFaxSetup {
   fs::path book;
   CAbifData* data = nullptr;
   std::vector<unsigned char> plain;  // the file's bytes before encipherment
-  BF_KEY key;
+  EVP_CIPHER* cipher = nullptr;      // Blowfish in ECB, from OpenSSL's legacy provider
 };
 PcFaxSetup* g_pcfax = nullptr;
 
@@ -274,8 +318,18 @@ std::vector<unsigned char> ReadWhole(const fs::path& path) {
   return bytes;
 }
 
-void Decipher(const BF_KEY& key, unsigned char* bytes, std::size_t size) {
-  for (std::size_t offset = 0; offset + 8 <= size; offset += 8) BF_ecb_encrypt(bytes + offset, bytes + offset, &key, BF_DECRYPT);
+// Blowfish in ECB over the whole blocks of `in`, in one call: `encipher` or decipher.
+bool Blowfish(bool encipher, const unsigned char* in, unsigned char* out, std::size_t size) {
+  const int length = static_cast<int>(size / 8 * 8);
+  EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+  int written = 0;
+  const bool done = context != nullptr && EVP_CipherInit_ex2(context, g_pcfax->cipher, nullptr, nullptr, encipher ? 1 : 0, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_set_key_length(context, sizeof kPcFaxKey) == 1 &&
+                    EVP_CipherInit_ex2(context, nullptr, kPcFaxKey, nullptr, -1, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_set_padding(context, 0) == 1 &&
+                    EVP_CipherUpdate(context, out, &written, in, length) == 1 && written == length;
+  EVP_CIPHER_CTX_free(context);
+  return done;
 }
 
 bool SetUpPcFax(const fs::path& folder) {
@@ -310,17 +364,24 @@ bool SetUpPcFax(const fs::path& folder) {
   }
   const std::u16string path = Utf16(g_pcfax->book.string());
   if (AbifGADFile_Write(path.c_str(), g_pcfax->data, 0) != ABIF_OK) return false;
-  BF_set_key(&g_pcfax->key, sizeof kPcFaxKey, kPcFaxKey);
+  // Blowfish is among OpenSSL's legacy algorithms; the default provider stays loaded beside it.
+  if (!OSSL_PROVIDER_load(nullptr, "legacy") || !OSSL_PROVIDER_load(nullptr, "default")) return false;
+  g_pcfax->cipher = EVP_CIPHER_fetch(nullptr, "BF-ECB", nullptr);
+  if (g_pcfax->cipher == nullptr) return false;
   g_pcfax->plain = ReadWhole(g_pcfax->book);
   if (g_pcfax->plain.size() <= kPlainHead) return false;
-  Decipher(g_pcfax->key, g_pcfax->plain.data() + kPlainHead, g_pcfax->plain.size() - kPlainHead);
-  return true;
+  unsigned char* payload = g_pcfax->plain.data() + kPlainHead;
+  return Blowfish(false, payload, payload, g_pcfax->plain.size() - kPlainHead);
 }
 
 void BM_PcFaxOpenFloor(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<unsigned char> bytes = ReadWhole(g_pcfax->book);
-    Decipher(g_pcfax->key, bytes.data() + kPlainHead, bytes.size() - kPlainHead);
+    if (bytes.size() <= kPlainHead ||
+        !Blowfish(false, bytes.data() + kPlainHead, bytes.data() + kPlainHead, bytes.size() - kPlainHead)) {
+      state.SkipWithError("the floor's open failed");
+      return;
+    }
     benchmark::DoNotOptimize(bytes.data());
   }
   state.counters["bytes"] = static_cast<double>(g_pcfax->plain.size());
@@ -354,9 +415,10 @@ void BM_PcFaxSaveFloor(benchmark::State& state) {
   const std::vector<unsigned char>& plain = g_pcfax->plain;
   for (auto _ : state) {
     std::unique_ptr<unsigned char[]> image(new unsigned char[plain.size()]);
-    std::memcpy(image.get(), plain.data(), kPlainHead);
-    for (std::size_t offset = kPlainHead; offset + 8 <= plain.size(); offset += 8) {
-      BF_ecb_encrypt(plain.data() + offset, image.get() + offset, &g_pcfax->key, BF_ENCRYPT);
+    std::memcpy(image.get(), plain.data(), plain.size());
+    if (!Blowfish(true, plain.data() + kPlainHead, image.get() + kPlainHead, plain.size() - kPlainHead)) {
+      state.SkipWithError("the floor's encipherment failed");
+      return;
     }
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     const bool written = fd >= 0 && WriteAll(fd, image.get(), plain.size()) && ::fsync(fd) == 0;
@@ -446,10 +508,18 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, arguments.data());
 
   int result = 1;
-  if (SetUpMachine(root) && SetUpPcFax(root)) {
-    std::printf("machine read: %zu requests recorded\n", g_machine->requests.size());
+  bool machineReady = SetUpMachine(root);
+  if (machineReady && !CheckFloorSaves()) {
+    std::fprintf(stderr, "the floor's recorded saves do not change the machine's book\n");
+    machineReady = false;
+  }
+  if (machineReady && SetUpPcFax(root)) {
+    std::printf("machine read: %zu requests recorded; machine write: %zu and %zu\n", g_machine->requests.size(),
+                g_machine->saveRequests[0].size(), g_machine->saveRequests[1].size());
     benchmark::RegisterBenchmark("BM_MachineReadFloor", BM_MachineReadFloor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MachineRead", BM_MachineRead)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_MachineWriteFloor", BM_MachineWriteFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_MachineWrite", BM_MachineWrite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PcFaxOpenFloor", BM_PcFaxOpenFloor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PcFaxOpen", BM_PcFaxOpen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PcFaxSaveFloor", BM_PcFaxSaveFloor)->Unit(benchmark::kMillisecond);
@@ -458,6 +528,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     const bool all = PrintRatio(reporter, "machine read", "BM_MachineRead", "BM_MachineReadFloor", 1.3) &
+                     PrintRatio(reporter, "machine write", "BM_MachineWrite", "BM_MachineWriteFloor", 1.3) &
                      PrintRatio(reporter, "PC-Fax book open", "BM_PcFaxOpen", "BM_PcFaxOpenFloor", 1.1) &
                      PrintRatio(reporter, "PC-Fax book save", "BM_PcFaxSave", "BM_PcFaxSaveFloor", 1.5);
     result = all ? 0 : 1;
@@ -465,7 +536,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "set-up failed\n");
   }
   if (g_machine) g_machine->simulator.reset();
+  if (g_machine) {
+    for (CAbifData* book : g_machine->books) ABIFData_Delete(book);
+  }
   if (g_pcfax && g_pcfax->data) ABIFData_Delete(g_pcfax->data);
+  if (g_pcfax) EVP_CIPHER_free(g_pcfax->cipher);
   std::filesystem::remove_all(root);
   return result;
 }

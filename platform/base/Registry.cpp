@@ -543,6 +543,10 @@ DWORD Modify(RegHive hive, const std::function<DWORD(Tree&)>& change) {
   Tree tree = *loaded;
   if (DWORD rc = change(tree); rc != WinError::Success) return rc;
   std::string text = Serialize(tree, hive);
+  // A change that leaves the hive as it was (a value written again unchanged) leaves the
+  // file alone: each rewrite is a durable replace with its flushes, and the program stores
+  // settings that seldom change at every start and close.
+  if (text == Serialize(*loaded, hive)) return WinError::Success;
   const DWORD rc = ReplaceFileAtomically(path, text, 0600);
   if (rc == WinError::Success) Remember(hive, path, std::move(text), std::move(tree));
   return rc;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,52 @@ TEST_F(RegistryTest, AJustWrittenHiveIsParsedOncePerChange) {
     EXPECT_EQ(RegReadDword(kUser, u"Software\\Fresh", u"Value8", value), WinError::FileNotFound);
   }
   EXPECT_EQ(RegHiveParseCount(), parses + 1);
+}
+
+// The file's inode and modification time: an atomic replace gives a new inode.
+std::pair<ino_t, std::int64_t> FileIdentity(const fs::path& p) {
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0) return {0, 0};
+  return {st.st_ino, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+TEST_F(RegistryTest, WritingAValueAgainUnchangedLeavesTheFileAlone) {
+  struct Case {
+    const char* name;
+    std::function<DWORD(std::u16string_view)> write;  // writes the value named so
+    std::function<DWORD(std::u16string_view)> change;  // writes another value under that name
+  };
+  const std::vector<BYTE> bytes = {1, 2, 3};
+  const std::vector<Case> cases = {
+      {"dword", [](std::u16string_view n) { return RegWriteDword(kUser, kKey, n, 2); },
+       [](std::u16string_view n) { return RegWriteDword(kUser, kKey, n, 3); }},
+      {"string", [](std::u16string_view n) { return RegWriteString(kUser, kKey, n, u"192.0.2.7"); },
+       [](std::u16string_view n) { return RegWriteString(kUser, kKey, n, u"192.0.2.8"); }},
+      {"binary", [&](std::u16string_view n) { return RegWriteBinary(kUser, kKey, n, bytes); },
+       [](std::u16string_view n) { return RegWriteBinary(kUser, kKey, n, {1, 2}); }},
+      {"key", [](std::u16string_view) { return RegCreateKey(kUser, kKey); },
+       [](std::u16string_view) { return RegCreateKey(kUser, std::u16string(kKey) + u"\\Sub"); }},
+  };
+  const fs::path hive = RegHivePath(kUser);
+  for (const Case& c : cases) {
+    const std::u16string name = qm::Utf8ToUtf16(c.name);
+    ASSERT_EQ(c.write(name), 0u) << c.name;
+    const auto written = FileIdentity(hive);
+    const std::string text = FileText(hive);
+    ASSERT_EQ(c.write(name), 0u) << c.name;
+    EXPECT_EQ(FileIdentity(hive), written) << c.name;
+    EXPECT_EQ(FileText(hive), text) << c.name;
+    // A real change still replaces the file, and is read back.
+    ASSERT_EQ(c.change(name), 0u) << c.name;
+    EXPECT_NE(FileIdentity(hive), written) << c.name;
+    EXPECT_NE(FileText(hive), text) << c.name;
+  }
+  DWORD number = 0;
+  EXPECT_EQ(RegReadDword(kUser, kKey, u"dword", number), 0u);
+  EXPECT_EQ(number, 3u);
+  std::u16string address;
+  EXPECT_EQ(RegReadString(kUser, kKey, u"string", address), 0u);
+  EXPECT_EQ(address, u"192.0.2.8");
 }
 
 TEST_F(RegistryTest, UserHiveIsPrivate) {
