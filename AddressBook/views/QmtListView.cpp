@@ -239,8 +239,11 @@ void CQmtListView::OnIdleShowColumn(wxIdleEvent& event) {
   const int right = left + m_rowsCtrl->GetColumnWidth(position);
   const int offset = m_rowsCtrl->HorizontalOffset();
   const int visible = m_rowsCtrl->GetClientSize().x;
+  // Room for a vertical scroll bar that the rows may show only after this layout, so the
+  // column's right edge stays in sight when it narrows the rows.
+  const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_rowsCtrl));
   int target = offset;
-  if (right > offset + visible) target = right - visible;
+  if (right > offset + visible) target = right - visible + scrollBar;
   if (left < target) target = left;
   if (target == offset) return;
   // The rows scroll sideways in whole units (the list control's own sideways scroll does
