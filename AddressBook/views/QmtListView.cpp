@@ -220,9 +220,11 @@ int CQmtListView::BuildColumns() {
 
 void CQmtListView::ShowColumn(ColumnId column) {
   if (m_rowsCtrl == nullptr) return;
-  // The rows learn their new width at their next idle-time layout, after the columns were
-  // rebuilt; the scroll follows at that idle time, once.
+  // The rows learn their new width at an idle-time layout after the columns were rebuilt;
+  // the scroll follows at idle time, again at the next ones (a few at most) while a later
+  // layout still leaves the column cut.
   m_columnToShow = column;
+  m_showColumnTries = 5;
   if (m_showColumnPending) return;
   m_showColumnPending = true;
   m_rowsCtrl->RowsWindow()->Bind(wxEVT_IDLE, &CQmtListView::OnIdleShowColumn, this);
@@ -230,30 +232,32 @@ void CQmtListView::ShowColumn(ColumnId column) {
 
 void CQmtListView::OnIdleShowColumn(wxIdleEvent& event) {
   event.Skip();
+  if (!ScrollColumnIntoSight(m_columnToShow) && --m_showColumnTries > 0) return;
   m_rowsCtrl->RowsWindow()->Unbind(wxEVT_IDLE, &CQmtListView::OnIdleShowColumn, this);
   m_showColumnPending = false;
-  const int position = HeaderIndexFromColumnId(m_columnToShow);
-  if (position < 0 || m_rowsCtrl == nullptr) return;
+}
+
+bool CQmtListView::ScrollColumnIntoSight(ColumnId column) {
+  const int position = HeaderIndexFromColumnId(column);
+  if (position < 0) return true;
   int left = 0;
   for (int i = 0; i < position; ++i) left += m_rowsCtrl->GetColumnWidth(i);
   const int right = left + m_rowsCtrl->GetColumnWidth(position);
   const int offset = m_rowsCtrl->HorizontalOffset();
   const int visible = m_rowsCtrl->GetClientSize().x;
-  // Room for a vertical scroll bar that the rows may show only after this layout, so the
-  // column's right edge stays in sight when it narrows the rows.
-  const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_rowsCtrl));
   int target = offset;
-  if (right > offset + visible) target = right - visible + scrollBar;
+  if (right > offset + visible) target = right - visible;
   if (left < target) target = left;
-  if (target == offset) return;
+  if (target == offset) return true;
   // The rows scroll sideways in whole units (the list control's own sideways scroll does
   // nothing in report view); a right edge between units rounds up, a left edge down.
   int unitX = 0;
   int unitY = 0;
   m_rowsCtrl->GetScrollPixelsPerUnit(&unitX, &unitY);
-  if (unitX <= 0) return;
+  if (unitX <= 0) return true;
   const int units = target == left ? target / unitX : (target + unitX - 1) / unitX;
   m_rowsCtrl->Scroll(units, -1);
+  return false;
 }
 
 void CQmtListView::SyncRowColumns() {

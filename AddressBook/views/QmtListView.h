@@ -200,6 +200,8 @@ class CQmtListView : public wxPanel, public CSearchOwner {
 
   void LoadImages();
   void OnIdleShowColumn(wxIdleEvent& event);
+  // Scrolls toward showing the column whole; true when it already shows (or is hidden).
+  bool ScrollColumnIntoSight(ColumnId column);
   void LayoutChildren();
   void SyncRowCount();
   void SyncRowColumns();
@@ -229,6 +231,7 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   // A column to scroll into sight at the rows' next idle time (ShowColumn).
   ColumnId m_columnToShow = 0;
   bool m_showColumnPending = false;
+  int m_showColumnTries = 0;
   wxPanel* m_overlayPanel = nullptr;
   wxStaticText* m_overlay = nullptr;
   wxImageList m_itemImages;

@@ -209,18 +209,19 @@ TEST_F(CustomizeViewTest, AColumnAddedBeyondTheListsRightEdgeIsScrolledIntoSight
     Frame().ProcessWindowEvent(customize);
     return 0;
   });
-  qm::ui::test::PumpEventsUntil([&] { return List().ListCtrl()->HorizontalOffset() > 0; }, std::chrono::seconds(3));
-
   const int position = List().HeaderIndexFromColumnId(COLUMN_FAX_NUMBER);
   ASSERT_EQ(position, Rows().GetColumnCount() - 1);
   int left = 0;
   for (int i = 0; i < position; ++i) left += Rows().GetColumnWidth(i);
   const int right = left + Rows().GetColumnWidth(position);
-  const int offset = List().ListCtrl()->HorizontalOffset();
-  const int visible = Rows().GetClientSize().x;
-  ASSERT_GT(right, visible) << "the list must be too narrow for the new column without scrolling";
-  EXPECT_GE(left, offset);
-  EXPECT_LE(right, offset + visible + 1);
+  const auto inSight = [&] {
+    const int offset = List().ListCtrl()->HorizontalOffset();
+    return left >= offset && right <= offset + Rows().GetClientSize().x;
+  };
+  ASSERT_GT(right, Rows().GetClientSize().x) << "the list must be too narrow for the new column without scrolling";
+  qm::ui::test::PumpEventsUntil(inSight, std::chrono::seconds(3));
+  EXPECT_TRUE(inSight()) << "offset " << List().ListCtrl()->HorizontalOffset() << ", column " << left << "-" << right
+                         << ", rows " << Rows().GetClientSize().x << " wide";
   EXPECT_TRUE(qmtest::SaveScreenshot(List(), "CQmtListView_AddedColumnInSight"));
 }
 
