@@ -13,9 +13,12 @@
 #include "tests/support/CtestDisplay.h"
 #include "tests/support/ToolkitMessages.h"
 
-// Font and type caches that GTK keeps for the life of the process show up as leaks in
-// sanitizer builds; they are not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libglib-2.0.so\n"; }
+// What the toolkit's libraries keep for the life of the process shows up as leaks in
+// sanitizer builds: fontconfig's font caches, and blocks that GLib allocates for itself
+// (at its load, among others). Only blocks allocated by GLib's allocator are passed over,
+// not every stack that runs through GLib's event dispatch, which the program's own event
+// handlers do.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:g_malloc\n"; }
 
 namespace {
 
