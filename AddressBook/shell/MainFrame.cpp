@@ -98,6 +98,13 @@ wxBitmap ToolBitmap(UINT id) {
   return bitmap;
 }
 
+// The work area of the screen that shows `window` (the first screen when none does).
+RectL WorkArea(const wxWindow& window) {
+  const int display = wxDisplay::GetFromWindow(&window);
+  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  return {work.GetLeft(), work.GetTop(), work.GetRight(), work.GetBottom()};
+}
+
 bool IsInside(const wxWindow* window, const wxWindow* ancestor) {
   for (const wxWindow* w = window; w != nullptr; w = w->GetParent()) {
     if (w == ancestor) return true;
@@ -275,9 +282,7 @@ void CMainFrame::ApplyPlacement() {
   m_outerSplitter->SplitVertically(m_pTreeView, m_innerSplitter, treePane.cx);
   m_innerSplitter->SplitHorizontally(m_pListView, m_pDetailView, listPane.cy);
 
-  const int display = wxDisplay::GetFromWindow(this);
-  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  const RectL workArea{work.GetLeft(), work.GetTop(), work.GetRight(), work.GetBottom()};
+  const RectL workArea = WorkArea(*this);
   m_fitFirstWindow = !stored;
   switch (ChooseFramePlacement(stored, workArea)) {
     case FramePlacementMode::Centre:
@@ -352,9 +357,7 @@ void CMainFrame::InitialUpdateViews() {
 void CMainFrame::FitFirstWindow() {
   m_fitFirstWindow = false;
   if (m_pTreeView == nullptr || m_pListView == nullptr || m_pListView->ListCtrl() == nullptr) return;
-  const int display = wxDisplay::GetFromWindow(this);
-  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  const RectL workArea{work.GetLeft(), work.GetTop(), work.GetRight(), work.GetBottom()};
+  const RectL workArea = WorkArea(*this);
 
   wxListCtrl& rows = *m_pListView->ListCtrl();
   int columns = 0;
