@@ -650,6 +650,11 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
       if (m_pListView) m_pListView->Refresh();
       return;
     }
+    // F1 asks for help from the search box too, as an edit hands it on to its window.
+    if (key == WXK_F1 && !event.HasAnyModifiers()) {
+      if (const int command = AcceleratorCommand(event); command != wxID_NONE) RunCommand(command);
+      return;
+    }
     // Keys that are also the frame's accelerators act on the text, never on the records.
     if (!HandleTextEditKey(*searchEdit, event) && !HandleSearchEditKey(event)) event.Skip();
     return;
@@ -711,7 +716,7 @@ bool CMainFrame::HandleTextEditKey(wxTextCtrl& edit, const wxKeyEvent& event) {
 bool CMainFrame::HandleSearchEditKey(const wxKeyEvent& event) {
   const int modifiers = event.GetModifiers();
   // The other accelerators of the frame do nothing while the search box has the focus.
-  return modifiers == wxMOD_CONTROL || (modifiers == wxMOD_NONE && event.GetKeyCode() == WXK_F1);
+  return modifiers == wxMOD_CONTROL;
 }
 
 void CMainFrame::OnSysColourChanged(wxSysColourChangedEvent& event) {

@@ -245,7 +245,10 @@ TEST_F(CommandRoutingTest, HelpTopicsAndF1AnswerEvenWithoutAHelpViewer) {
     MenuCommand(ID_HELP);
     FocusOnList();
     Press(WXK_F1);
-    EXPECT_EQ(dialogs.messages, (std::vector<std::u16string>{kNoHelpText, kNoHelpText}));
+    // The search box, where the focus is when the program starts, hands F1 on too.
+    FocusOn(*Frame().SearchBar()->SearchEdit());
+    Press(WXK_F1);
+    EXPECT_EQ(dialogs.messages, (std::vector<std::u16string>{kNoHelpText, kNoHelpText, kNoHelpText}));
   }
   // With a viewer the book opens at the main window's topic, without a message.
   qmtest::RecordingHelpViewer viewer;
