@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "bench/MachineSimulator.h"
 #include "platform/base/Paths.h"
 

@@ -4,7 +4,7 @@
 // succeeds.
 #pragma once
 
-#include "AddressBook/dialogs/AioContactMemberChecks.h"
+#include "AddressBook/dialogs/rules/AioContactMemberChecks.h"
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/DlgCtrlEdit.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"

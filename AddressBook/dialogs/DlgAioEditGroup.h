@@ -4,9 +4,9 @@
 // with a copy of the book for the checks and the offered contacts.
 #pragma once
 
-#include "AddressBook/dialogs/AioEditGroupChecks.h"
+#include "AddressBook/dialogs/rules/AioEditGroupChecks.h"
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/DialogListSort.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/DlgCtrlEdit.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
 #include "AddressBook/dialogs/MemberList.h"

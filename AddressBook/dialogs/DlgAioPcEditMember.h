@@ -7,9 +7,9 @@
 #include <wx/cursor.h>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/DialogListSort.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/MemberList.h"
-#include "AddressBook/dialogs/MembershipChoice.h"
+#include "AddressBook/dialogs/rules/MembershipChoice.h"
 #include "platform/ui/wx/ListDragImage.h"
 
 class CAdrData;

@@ -5,7 +5,7 @@
 
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/dialogs/EditorWindow.h"
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"

@@ -5,11 +5,11 @@
 // path, login name and password it gave stay unchanged; those fields are then locked.
 #pragma once
 
-#include "AddressBook/dialogs/AioServerMemberChecks.h"
+#include "AddressBook/dialogs/rules/AioServerMemberChecks.h"
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/DlgCtrlEdit.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
-#include "AddressBook/dialogs/ScanFolderChecks.h"
+#include "AddressBook/dialogs/rules/ScanFolderChecks.h"
 #include "AddressBook/model/AdrMemberAioServer.h"
 
 class CAdrData;

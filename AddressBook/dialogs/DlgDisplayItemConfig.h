@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/DisplayItemConfigRules.h"
+#include "AddressBook/dialogs/rules/DisplayItemConfigRules.h"
 #include "platform/ui/wx/DlgListCtrl.h"
 
 inline constexpr DWORD kHelpCustomizeView = 1011;

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-#include "AddressBook/dialogs/DialogListSort.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/DlgDistAddAddress.h"
 #include "AddressBook/dialogs/EditorWindow.h"
 #include "AddressBook/dialogs/PreferenceDlg.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 

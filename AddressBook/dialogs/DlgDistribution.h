@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/DiscoverySearch.h"
-#include "AddressBook/dialogs/DistributionChecks.h"
+#include "AddressBook/services/DiscoverySearch.h"
+#include "AddressBook/dialogs/rules/DistributionChecks.h"
 
 class CAdrData;
 class CAdrInputOutput;

@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "AddressBook/dialogs/EditorWindow.h"
-#include "AddressBook/dialogs/EmailSubCommChecks.h"
+#include "AddressBook/dialogs/rules/EmailSubCommChecks.h"
 #include "AddressBook/model/AdrSubComm.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/WxText.h"

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "AddressBook/dialogs/ExportFromRules.h"
+#include "AddressBook/dialogs/rules/ExportFromRules.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/model/FileChoiceRules.h"

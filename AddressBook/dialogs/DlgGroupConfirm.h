@@ -6,9 +6,9 @@
 #include <string>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/DialogListSort.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/MemberList.h"
-#include "AddressBook/dialogs/MembershipChoice.h"
+#include "AddressBook/dialogs/rules/MembershipChoice.h"
 
 class wxListEvent;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/DialogListSort.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
 #include "AddressBook/dialogs/MemberList.h"
 #include "AddressBook/model/AdrGroupPcFax.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AddressBook/dialogs/ScanWizardPage.h"
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/ShareUtils.h"
 
 class CDlgSMBEasySettingStep1 : public CScanWizardPage {
  public:

@@ -3,7 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/base/Text.h"

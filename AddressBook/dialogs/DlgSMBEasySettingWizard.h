@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "AddressBook/dialogs/ScanFolderChecks.h"
+#include "AddressBook/dialogs/rules/ScanFolderChecks.h"
 #include "AddressBook/model/AdrMemberAioServer.h"
 #include "platform/base/WinTypes.h"
 

@@ -4,7 +4,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
+#include "AddressBook/dialogs/rules/EditBoxByteLimitRules.h"
 #include "AddressBook/dialogs/EditorWindow.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"

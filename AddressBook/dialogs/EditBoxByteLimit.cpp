@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
+#include "AddressBook/dialogs/rules/EditBoxByteLimitRules.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
+#include "AddressBook/dialogs/rules/EditBoxByteLimitRules.h"
 
 // Keeps the text of `edit` within `budget` whatever puts text into it: after each change
 // reported by the edit the part that arrived is cut to its longest leading part that fits

@@ -5,7 +5,7 @@
 #include <wx/icon.h>
 #include <wx/toplevel.h>
 
-#include "AddressBook/dialogs/EditorChecks.h"
+#include "AddressBook/dialogs/rules/EditorChecks.h"
 #include "platform/ui/wx/TemplateDialog.h"
 
 // Icon `id` of the program's current resources; an invalid icon when it has none.

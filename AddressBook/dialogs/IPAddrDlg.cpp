@@ -9,7 +9,7 @@
 #include "AddressBook/dialogs/PreferenceDlg.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/DiscoverySearch.h"
+#include "AddressBook/services/DiscoverySearch.h"
 #include "AddressBook/dialogs/IpAddrEdit.h"
 
 class CUserInfo;

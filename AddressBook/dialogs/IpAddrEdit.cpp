@@ -1,6 +1,6 @@
 #include "AddressBook/dialogs/IpAddrEdit.h"
 
-#include "AddressBook/dialogs/AddressChecks.h"
+#include "common/IpAddress.h"
 #include "platform/ui/wx/WxText.h"
 
 BOOL CIpAddrEdit::IsValidAddress() const {

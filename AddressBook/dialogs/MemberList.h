@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/DialogListSort.h"
-#include "AddressBook/dialogs/MembershipChoice.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
+#include "AddressBook/dialogs/rules/MembershipChoice.h"
 #include "platform/base/WinTypes.h"
 
 // Names by number, for sorting by name.

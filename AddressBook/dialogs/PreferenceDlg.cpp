@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "platform/ui/wx/UpDownCtrl.h"
 #include "platform/ui/wx/WxText.h"
 

@@ -1,6 +1,5 @@
-#include "AddressBook/shell/CommandStates.h"
 
-#include "AddressBook/shell/ClipboardRules.h"
+#include "AddressBook/shell/rules/ClipboardRules.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"

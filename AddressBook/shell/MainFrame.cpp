@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "AddressBook/model/AppResources.h"
-#include "AddressBook/shell/FrameSettings.h"
+#include "AddressBook/settings/FrameSettings.h"
 #include "AddressBook/shell/QmtSplitterWnd.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/views/QmtDetailView.h"
 #include "AddressBook/views/QmtListRows.h"
 #include "AddressBook/views/QmtListView.h"
-#include "AddressBook/views/ListSort.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "AddressBook/views/ViewImages.h"
 #include "AddressBook/resources/Resource.h"

@@ -16,7 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include "AddressBook/model/AdrData.h"
 #include "AddressBook/shell/TpDlgBar.h"
+#include "AddressBook/views/rules/ItemKeys.h"
 #include "platform/base/WinTypes.h"
 
 class CQuillmateDoc;
@@ -145,3 +147,8 @@ class CMainFrame : public wxFrame {
 
 // The application's main window, or nullptr before it exists (and after it closed).
 CMainFrame* GetMainFrame();
+
+// Whether the copy buffer fits a node (ClipboardFitsNode), asked only while the list or
+// the tree is the active view; NODE_NONE stands for the tree's selected node. FALSE
+// without a main window, list or tree.
+BOOL HasClipboardDataFor(const CAdrData& clipboard, BOOL machine, NodeKind node);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/shell/InstanceChannel.h"
+#include "AddressBook/services/InstanceChannel.h"
 #include "platform/base/WinTypes.h"
 
 class CMainFrame;

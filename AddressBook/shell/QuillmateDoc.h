@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/EasySettingClient.h"
-#include "AddressBook/dialogs/ScanFolderChecks.h"
+#include "AddressBook/services/EasySettingClient.h"
+#include "AddressBook/dialogs/rules/ScanFolderChecks.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "AddressBook/model/AdrInputOutput.h"
-#include "AddressBook/shell/AccountStore.h"
-#include "AddressBook/shell/ColumnData.h"
-#include "AddressBook/shell/ConnectionType.h"
-#include "AddressBook/shell/RecordPaste.h"
-#include "AddressBook/shell/ShareSetup.h"
-#include "AddressBook/shell/UserInfo.h"
-#include "AddressBook/views/ItemKeys.h"
+#include "AddressBook/services/AccountStore.h"
+#include "AddressBook/settings/ColumnData.h"
+#include "AddressBook/settings/ConnectionType.h"
+#include "AddressBook/shell/rules/RecordPaste.h"
+#include "AddressBook/services/ShareSetup.h"
+#include "AddressBook/settings/UserInfo.h"
+#include "AddressBook/views/rules/ItemKeys.h"
 #include "platform/base/WinTypes.h"
 
 class CQuillmateApp;

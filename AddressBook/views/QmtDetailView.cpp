@@ -5,7 +5,7 @@
 #include <wx/settings.h>
 
 #include "AddressBook/dialogs/NoCaretEdit.h"
-#include "AddressBook/views/DetailLayout.h"
+#include "AddressBook/views/rules/DetailLayout.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {

@@ -28,8 +28,8 @@
 
 #include "AddressBook/dialogs/SearchRequest.h"
 #include "AddressBook/model/AdrData.h"
-#include "AddressBook/shell/ColumnData.h"
-#include "AddressBook/views/ItemKeys.h"
+#include "AddressBook/settings/ColumnData.h"
+#include "AddressBook/views/rules/ItemKeys.h"
 #include "platform/base/WinTypes.h"
 
 class CQuillmateDoc;

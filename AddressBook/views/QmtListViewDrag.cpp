@@ -11,7 +11,7 @@
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/views/DropRules.h"
+#include "AddressBook/views/rules/DropRules.h"
 #include "AddressBook/views/QmtListRows.h"
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"

@@ -2,8 +2,7 @@
 
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/CommandStates.h"
-#include "AddressBook/shell/LanguageTables.h"
+#include "AddressBook/settings/LanguageTables.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/views/QmtListView.h"

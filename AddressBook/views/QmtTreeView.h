@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "AddressBook/views/ItemKeys.h"
+#include "AddressBook/views/rules/ItemKeys.h"
 
 class CQuillmateDoc;
 

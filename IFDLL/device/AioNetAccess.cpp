@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "IFDLL/device/DeviceSleep.h"
+#include "common/IpAddress.h"
 #include "soapAioCmdBinProxy.h"
 
 namespace {
@@ -127,30 +128,26 @@ bool IsPort(std::string_view text) {
   return value >= 1 && value <= 65535;
 }
 
-// A dotted quad of four parts of 1 to 3 digits, each below 256, as the program's own check
-// takes it (leading zeros allowed), written in plain decimal: a resolver would read a
-// leading zero as octal.
+// The ASCII text as the shared address rule takes it.
+std::u16string Widen(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+// An IPv4 address as the program's own check takes it (leading zeros allowed), written in
+// plain decimal: a resolver would read a leading zero as octal.
 std::optional<std::string> DecimalIPv4(std::string_view text) {
+  if (!IsIPv4Address(Widen(text))) return std::nullopt;
   std::string decimal;
-  int parts = 0;
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = text.find('.', start);
     const std::string_view part =
         text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-    if (part.empty() || part.size() > 3) return std::nullopt;
     unsigned value = 0;
-    for (char c : part) {
-      if (!IsDigit(c)) return std::nullopt;
-      value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (value > 255) return std::nullopt;
-    if (parts++ > 0) decimal += '.';
+    for (char c : part) value = value * 10 + static_cast<unsigned>(c - '0');
+    if (!decimal.empty()) decimal += '.';
     decimal += std::to_string(value);
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
-  if (parts != 4) return std::nullopt;
   return decimal;
 }
 
@@ -191,9 +188,7 @@ bool IsBracketedIPv6(std::string_view text) {
     }
     inner = inner.substr(0, percent);
   }
-  const std::string literal(inner);
-  in6_addr address{};
-  return inet_pton(AF_INET6, literal.c_str(), &address) == 1;
+  return !inner.empty() && IsIPv6Address(Widen(inner));
 }
 
 // Printable ASCII only; anything else cannot be part of a valid address.

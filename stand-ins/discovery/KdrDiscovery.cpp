@@ -4,7 +4,7 @@
 // device community. Pass selector A picks the address family (1 IPv4, 5 IPv6), selector B
 // the SNMP version (0 SNMPv1, 2 SNMPv2c). The agents' UDP port comes from the library's
 // settings (DiscoverySettings.h).
-#include "stand-ins/discovery/KdrDiscovery.h"
+#include "AddressBook/services/KdrDiscovery.h"
 
 #include <netinet/in.h>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "AddressBook/shell/AccountStore.h"
+#include "AddressBook/services/AccountStore.h"
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "AddressBook/shell/FrameSettings.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/FrameSettings.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "FuzzSupport.h"
 #include "platform/base/FileUtil.h"
 #include "platform/base/Registry.h"

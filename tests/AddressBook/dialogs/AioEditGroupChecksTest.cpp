@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/AioEditGroupChecks.h"
+#include "AddressBook/dialogs/rules/AioEditGroupChecks.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/resources/Resource.h"
 #include "EditorTestSupport.h"

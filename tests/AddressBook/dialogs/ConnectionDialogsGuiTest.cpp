@@ -22,7 +22,7 @@
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "platform/ui/wx/UpDownCtrl.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"

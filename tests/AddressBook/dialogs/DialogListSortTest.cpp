@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/DialogListSort.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/DiscoverySearch.h"
+#include "AddressBook/services/DiscoverySearch.h"
 #include "AddressBook/dialogs/DlgDistribution.h"
 #include "AddressBook/dialogs/IPAddrDlg.h"
 #include "AddressBook/model/AdrData.h"
@@ -24,7 +24,7 @@
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"

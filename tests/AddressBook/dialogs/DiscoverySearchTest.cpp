@@ -2,7 +2,7 @@
 // and whole searches through the real library against Debian's snmpd on a loopback port
 // (or a loopback port where nothing answers). Every search names 127.0.0.1 or ::1, so no
 // request leaves the computer.
-#include "AddressBook/dialogs/DiscoverySearch.h"
+#include "AddressBook/services/DiscoverySearch.h"
 
 #include <gtest/gtest.h>
 

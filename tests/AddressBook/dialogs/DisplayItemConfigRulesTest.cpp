@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AddressBook/dialogs/DisplayItemConfigRules.h"
+#include "AddressBook/dialogs/rules/DisplayItemConfigRules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The distribution dialog's window-free rules: the password edit, the tick limit, the
 // Status column's texts, the sort keys and the destinations handed to the library.
-#include "AddressBook/dialogs/DistributionChecks.h"
+#include "AddressBook/dialogs/rules/DistributionChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <wx/wizard.h>
 
 #include "AddressBook/dialogs/DlgAioServerMember.h"
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrShareData.h"

@@ -11,7 +11,7 @@
 
 #include "AddressBook/dialogs/DlgAioServerMember.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/resources/Resource.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "AddressBook/dialogs/EditBoxByteLimitRules.h"
+#include "AddressBook/dialogs/rules/EditBoxByteLimitRules.h"
 #include "platform/base/Text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "AddressBook/dialogs/EditorChecks.h"
+#include "AddressBook/dialogs/rules/EditorChecks.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/ScriptedUiServices.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/EmailSubCommChecks.h"
+#include "AddressBook/dialogs/rules/EmailSubCommChecks.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/ScriptedUiServices.h"
 

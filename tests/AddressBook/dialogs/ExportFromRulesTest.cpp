@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AddressBook/dialogs/ExportFromRules.h"
+#include "AddressBook/dialogs/rules/ExportFromRules.h"
 
 TEST(ExportFromRules, TypedNameBecomesTheFileToWrite) {
   const std::filesystem::path desktop = "/home/user/Desktop";

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/DiscoverySearch.h"
+#include "AddressBook/services/DiscoverySearch.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "AddressBook/dialogs/DlgPcFaxGroup.h"
 #include "AddressBook/dialogs/DlgPcFaxMember.h"
 #include "AddressBook/dialogs/DlgSearch.h"
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/resources/Resource.h"

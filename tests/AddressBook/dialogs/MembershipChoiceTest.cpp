@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AddressBook/dialogs/MembershipChoice.h"
+#include "AddressBook/dialogs/rules/MembershipChoice.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/resources/Resource.h"
 #include "EditorTestSupport.h"

@@ -3,7 +3,7 @@
 // use it. Every function fails.
 #include <cstdint>
 
-#include "stand-ins/discovery/KdrDiscovery.h"
+#include "AddressBook/services/KdrDiscovery.h"
 
 #define PARTIAL_EXPORT extern "C" __attribute__((visibility("default")))
 

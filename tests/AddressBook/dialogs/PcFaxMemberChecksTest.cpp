@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/PcFaxMemberChecks.h"
+#include "AddressBook/dialogs/rules/PcFaxMemberChecks.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/resources/Resource.h"
 #include "EditorTestSupport.h"

@@ -19,7 +19,7 @@
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "platform/ui/wx/WxUiServices.h"
 #include "support/DialogInput.h"
 #include "support/ModalStepDriver.h"

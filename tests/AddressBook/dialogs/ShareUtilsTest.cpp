@@ -1,7 +1,7 @@
 // The share and account utilities on the in-memory back end: sharing a folder, making and
 // switching users, the drawn names, the share look-ups, this PC's names, network paths,
 // the name rule and whether automatic sharing is offered.
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/ShareUtils.h"
 
 #include <gtest/gtest.h>
 

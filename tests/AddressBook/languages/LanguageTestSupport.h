@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "AddressBook/resources/BuiltinResources.h"
-#include "AddressBook/shell/LanguageTables.h"
+#include "AddressBook/settings/LanguageTables.h"
 #include "platform/base/Text.h"
 #include "platform/res/Resources.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/shell/AccountStore.h"
+#include "AddressBook/services/AccountStore.h"
 #include "ShellTestSupport.h"
 #include "Tolvexa.h"
 #include "platform/base/FileHandle.h"

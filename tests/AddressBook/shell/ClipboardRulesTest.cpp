@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AddressBook/shell/ClipboardRules.h"
+#include "AddressBook/shell/rules/ClipboardRules.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "AddressBook/shell/CommandLine.h"
+#include "AddressBook/settings/CommandLine.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -110,44 +110,6 @@ TEST(CommandLine, SetDeviceAddressBracketsOnlyIPv6AndIgnoresEmptyText) {
   EXPECT_EQ(info.m_address, u"10.0.0.1");
   info.SetDeviceAddress(u"%s%d");
   EXPECT_EQ(info.m_address, u"%s%d");
-}
-
-TEST(CommandLine, IsIPv6AddressTable) {
-  const std::pair<std::u16string, BOOL> cases[] = {
-      {u"::1", TRUE},
-      {u"1::8", TRUE},
-      {u"1:2:3:4:5:6:7:8", TRUE},
-      {u"fe80::1%eth0", TRUE},
-      {u":1:2:3:4:5:6:7", TRUE},
-      {u"FE80::ABCD:1", TRUE},
-      {u"1:2:3:4:5:6::7", TRUE},
-      {u"fe80::1%", TRUE},
-      {u"::", FALSE},
-      {u"1::", FALSE},
-      {u"fe80::", FALSE},
-      {u"1:2:3:4:5:6:7", FALSE},
-      {u"1:2:3:4:5:6:7:8:9", FALSE},
-      {u"1::2::3", FALSE},
-      {u":::1", FALSE},
-      {u"12345::1", FALSE},
-      {u"::ffff:1.2.3.4", FALSE},
-      {u"fe80::%4", FALSE},
-      {u"fe%80::1", FALSE},
-      {u"g::1", FALSE},
-      {u"", FALSE},
-      {u"1", FALSE},
-      {u"192.168.0.1", FALSE},
-      {u"[::1]", FALSE},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(IsIPv6Address(text), expected) << qm::Utf16ToUtf8(text);
-}
-
-TEST(CommandLine, IsHexGroupTable) {
-  const std::pair<std::u16string, BOOL> cases[] = {
-      {u"0", TRUE},      {u"ffff", TRUE}, {u"AbC9", TRUE}, {u"", FALSE},
-      {u"12345", FALSE}, {u"g", FALSE},   {u" 1", FALSE},  {u"\uff10", FALSE},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(IsHexGroup(text), expected) << qm::Utf16ToUtf8(text);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/EditRules.h"
+#include "AddressBook/shell/rules/EditRules.h"
 
 namespace {
 

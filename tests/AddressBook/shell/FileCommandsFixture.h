@@ -20,7 +20,7 @@
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "AddressBook/views/QmtListView.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/CommandIds.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/shell/FrameSettings.h"
+#include "AddressBook/settings/FrameSettings.h"
 #include "ShellTestSupport.h"
 #include "platform/base/Registry.h"
 #include "support/TempRoot.h"

@@ -6,7 +6,7 @@
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/BuiltinResources.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/LanguageTables.h"
+#include "AddressBook/settings/LanguageTables.h"
 #include "ShellTestSupport.h"
 #include "platform/base/Text.h"
 #include "support/TempRoot.h"

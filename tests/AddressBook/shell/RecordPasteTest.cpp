@@ -3,7 +3,7 @@
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/RecordPaste.h"
+#include "AddressBook/shell/rules/RecordPaste.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ScriptedUiServices.h"
 

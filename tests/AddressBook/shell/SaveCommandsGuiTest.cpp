@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/dialogs/EasySettingClient.h"
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/EasySettingClient.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
-#include "AddressBook/shell/AppProfile.h"
+#include "AddressBook/settings/AppProfile.h"
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "FileCommandsFixture.h"

@@ -1,7 +1,7 @@
 // The client of the privileged helper and the set-up after a machine save, against the
 // stand-in helper on the in-memory back end: the program's checks and the helper's work
 // see one state file, so a test sees what the helper was asked to do.
-#include "AddressBook/shell/ShareSetup.h"
+#include "AddressBook/services/ShareSetup.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "AddressBook/dialogs/EasySettingClient.h"
-#include "AddressBook/dialogs/ShareUtils.h"
+#include "AddressBook/services/EasySettingClient.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrHistory.h"

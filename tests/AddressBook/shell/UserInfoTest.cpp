@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/shell/ColumnData.h"
-#include "AddressBook/shell/UserInfo.h"
+#include "AddressBook/settings/ColumnData.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "ShellTestSupport.h"
 #include "platform/base/Registry.h"
 #include "platform/base/Text.h"

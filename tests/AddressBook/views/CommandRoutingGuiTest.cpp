@@ -23,7 +23,7 @@
 
 #include "AddressBook/dialogs/AboutDlg.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/RecordPaste.h"
+#include "AddressBook/shell/rules/RecordPaste.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TemplateDialog.h"

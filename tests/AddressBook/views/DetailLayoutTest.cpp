@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "AddressBook/views/DetailLayout.h"
+#include "AddressBook/views/rules/DetailLayout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/views/DetailTexts.h"
+#include "AddressBook/views/rules/DetailTexts.h"
 #include "ViewRecords.h"
 #include "platform/base/Text.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AddressBook/dialogs/NoCaretEdit.h"
-#include "AddressBook/views/DetailLayout.h"
-#include "AddressBook/views/DetailTexts.h"
+#include "AddressBook/views/rules/DetailLayout.h"
+#include "AddressBook/views/rules/DetailTexts.h"
 #include "ProgramFixture.h"
 #include "support/Screenshot.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AddressBook/model/AdrDefs.h"
-#include "AddressBook/views/DropRules.h"
+#include "AddressBook/views/rules/DropRules.h"
 #include "ViewRecords.h"
 
 namespace {

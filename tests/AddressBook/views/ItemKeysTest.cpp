@@ -2,7 +2,7 @@
 
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/views/ItemKeys.h"
+#include "AddressBook/views/rules/ItemKeys.h"
 
 namespace {
 

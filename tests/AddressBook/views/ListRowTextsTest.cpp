@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AddressBook/views/ListRowTexts.h"
+#include "AddressBook/views/rules/ListRowTexts.h"
 #include "ViewRecords.h"
 #include "platform/base/Text.h"
 

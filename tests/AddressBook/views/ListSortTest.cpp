@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/views/ListSort.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "ViewRecords.h"
 #include "platform/base/Text.h"
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/views/ListSort.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "AddressBook/views/QmtListHeader.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"

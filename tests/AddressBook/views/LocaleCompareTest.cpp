@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AddressBook/views/LocaleCompare.h"
+#include "AddressBook/views/rules/LocaleCompare.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AddressBook/views/MatchWords.h"
+#include "AddressBook/views/rules/MatchWords.h"
 
 namespace {
 

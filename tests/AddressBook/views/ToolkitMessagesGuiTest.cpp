@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/ColumnData.h"
-#include "AddressBook/views/ListSort.h"
+#include "AddressBook/settings/ColumnData.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "AddressBook/views/QmtListHeader.h"
 #include "AddressBook/shell/TpDlgBar.h"
 #include "ProgramFixture.h"

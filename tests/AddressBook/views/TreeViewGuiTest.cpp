@@ -4,7 +4,7 @@
 #include <wx/menu.h>
 
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/shell/LanguageTables.h"
+#include "AddressBook/settings/LanguageTables.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TemplateDialog.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "stand-ins/discovery/KdrDiscovery.h"
+#include "AddressBook/services/KdrDiscovery.h"
 #include "stand-ins/discovery/SnmpFinder.h"
 #include "support/SnmpdProcess.h"
 #include "support/TempRoot.h"
