@@ -40,9 +40,8 @@ struct ExpectedLanguage {
   const char* bundle;
 };
 const ExpectedLanguage kExpectedLanguages[] = {
-    {u"eng", 1033, "QuillmateRes_eng.so"}, {u"sch", 2052, "QuillmateRes_sch.so"},
-    {u"tch", 1028, "QuillmateRes_tch.so"}, {u"kor", 1042, "QuillmateRes_kor.so"},
-    {u"tha", 1054, "QuillmateRes_tha.so"}, {u"vit", 1066, "QuillmateRes_vit.so"},
+    {u"eng", 1033, "QuillmateRes_eng.so"}, {u"sch", 2052, "QuillmateRes_sch.so"}, {u"tch", 1028, "QuillmateRes_tch.so"},
+    {u"kor", 1042, "QuillmateRes_kor.so"}, {u"tha", 1054, "QuillmateRes_tha.so"}, {u"vit", 1066, "QuillmateRes_vit.so"},
 };
 
 std::string Quoted(std::u16string_view code) { return "\"" + qm::Utf16ToUtf8(code) + "\""; }
