@@ -1,6 +1,8 @@
 #include "support/ListInput.h"
 
 #include <wx/app.h>
+#include <wx/imaglist.h>
+#include <wx/mstream.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -36,6 +38,33 @@ std::vector<int> HeaderImages(const wxListCtrl& list) {
     images.push_back(item.GetImage());
   }
   return images;
+}
+
+wxImage HeaderPicture(const wxListCtrl& list, int column) {
+  wxListItem item;
+  item.SetMask(wxLIST_MASK_IMAGE);
+  if (!list.GetColumn(column, item) || item.GetImage() < 0) return wxImage();
+  const wxImageList* images = list.GetImageList(wxIMAGE_LIST_SMALL);
+  if (images == nullptr || item.GetImage() >= images->GetImageCount()) return wxImage();
+  return images->GetBitmap(item.GetImage()).ConvertToImage();
+}
+
+wxImage ListPicture(std::span<const unsigned char> png) {
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  wxMemoryInputStream stream(png.data(), png.size());
+  const wxImage decoded(stream, wxBITMAP_TYPE_PNG);
+  if (!decoded.IsOk()) return wxImage();
+  // Through an image list like the lists' own, so that both pictures are held alike.
+  wxImageList images(16, 16, true);
+  const int index = images.Add(wxBitmap(decoded));
+  return index < 0 ? wxImage() : images.GetBitmap(index).ConvertToImage();
+}
+
+bool SamePicture(const wxImage& a, const wxImage& b) {
+  if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize() || a.HasAlpha() != b.HasAlpha()) return false;
+  const std::size_t pixels = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight();
+  if (a.HasAlpha() && !std::equal(a.GetAlpha(), a.GetAlpha() + pixels, b.GetAlpha())) return false;
+  return std::equal(a.GetData(), a.GetData() + pixels * 3, b.GetData());
 }
 
 void SelectByName(wxListCtrl& list, const std::vector<std::string>& names) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,14 @@ std::vector<std::string> ColumnTexts(const wxListCtrl& list, int column = 0);
 std::vector<std::string> ColumnTitles(const wxListCtrl& list);
 // The header image of each column (-1 for none).
 std::vector<int> HeaderImages(const wxListCtrl& list);
+// The picture that the header of `column` shows, taken from the list's small image list;
+// an invalid image when the header shows none.
+wxImage HeaderPicture(const wxListCtrl& list, int column);
+// The picture that the PNG data `png` becomes once a list's 16-pixel image list holds it,
+// to compare with HeaderPicture. An invalid image when the data is not a PNG.
+wxImage ListPicture(std::span<const unsigned char> png);
+// Both pictures valid, of one size, and alike in every pixel's colour and transparency.
+bool SamePicture(const wxImage& a, const wxImage& b);
 // Selects exactly the rows whose first-column text is listed.
 void SelectByName(wxListCtrl& list, const std::vector<std::string>& names);
 std::vector<std::string> SelectedNames(const wxListCtrl& list);

@@ -5,6 +5,7 @@
 
 #include "AddressBook/dialogs/DlgAioPcEditMember.h"
 #include "AddressBook/model/AdrData.h"
+#include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "EditorTestSupport.h"
 #include "EditorWindows.h"
@@ -22,6 +23,12 @@ const std::string kRefuseOne = "Cannot add. Maximum number of members exceeded."
 const std::string kRefuseSeveral = "Error: Maximum number of data exceeded. Delete unused data and try again.";
 
 std::string Utf8(const std::u16string& text) { return qm::ui::ToWx(text).utf8_string(); }
+
+// A sort arrow as the program's resources hold it, as a list's image list shows it.
+wxImage SortArrow(UINT id) {
+  const qm::res::Image* image = AppResourceModule().FindImage(qm::res::ResType::Icon, id, AppLanguage());
+  return image ? ListPicture(image->png) : wxImage();
+}
 
 class ChooserTest : public EditorWindowTest {
  protected:
@@ -186,18 +193,30 @@ TEST_F(ChooserTest, EscapeEndsADragAndOnlyTheNextOneClosesTheChooser) {
 TEST_F(ChooserTest, OkHandsBackTheRightListInItsDisplayedOrder) {
   CDlgAioPcEditMember chooser(nullptr, MembersParam(120), &m_result, nullptr);
   std::vector<int> images;
+  wxImage ascendingArrow, descendingArrow;
   WhenModal(chooser, [&] {
     SelectByName(Left(chooser), {"001", "005"});
     Press(chooser, IDC_MEMBERSHIP_ADD);
     qmtest::ClickColumn(Right(chooser), 1);  // by name, ascending
+    ascendingArrow = HeaderPicture(Right(chooser), 1);
     qmtest::ClickColumn(Right(chooser), 1);  // and descending
     images = HeaderImages(Right(chooser));
+    descendingArrow = HeaderPicture(Right(chooser), 1);
     Press(chooser, qm::ui::IDOK);
   });
   EXPECT_EQ(chooser.DoModal(), qm::ui::IDOK);
   ASSERT_EQ(images.size(), 2u);
   EXPECT_EQ(images[0], -1);
   EXPECT_GE(images[1], 0);
+  // The header shows the program's ascending arrow after the first click, the descending
+  // one after the second; the two can be told apart.
+  const wxImage ascending = SortArrow(IDI_SORT_ASCENDING);
+  const wxImage descending = SortArrow(IDI_SORT_DESCENDING);
+  ASSERT_TRUE(ascending.IsOk());
+  ASSERT_TRUE(descending.IsOk());
+  ASSERT_FALSE(SamePicture(ascending, descending));
+  EXPECT_TRUE(SamePicture(ascendingArrow, ascending));
+  EXPECT_TRUE(SamePicture(descendingArrow, descending));
   // The entry that is not selectable sorts with an empty name, last when descending.
   EXPECT_EQ(m_result, (IdMemberList{{5, u"Evans"}, {2, u"Baker"}, {1, u"Anderson"}, {9, u"Gone"}}));
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/BuiltinResources.h"
@@ -25,13 +30,151 @@ void InstallLanguage(const std::optional<std::string>& datum) {
     shelltest::WriteMachineHive({});
 }
 
-TEST(LanguageTables, TablesHoldTheirEntriesInOrder) {
-  const std::pair<std::u16string, LANGID> languages[] = {{u"eng", 1033}, {u"sch", 2052}, {u"tch", 1028}, {u"kor", 1042},
-                                                         {u"tha", 1054}, {u"vit", 1066}, {u"", 0}};
-  for (std::size_t i = 0; i < LanguageTable.size(); ++i) {
-    EXPECT_EQ(LanguageTable[i].code, languages[i].first) << i;
-    EXPECT_EQ(LanguageTable[i].language, languages[i].second) << i;
+// The languages the program offers, written down here on their own rather than read from
+// the program's table: the installed code, the language identifier it stands for and the
+// resource bundle that holds its texts. The default comes first; the rest follow in the
+// order the table lists them.
+struct ExpectedLanguage {
+  std::u16string code;
+  LANGID language;
+  const char* bundle;
+};
+const ExpectedLanguage kExpectedLanguages[] = {
+    {u"eng", 1033, "QuillmateRes_eng.so"}, {u"sch", 2052, "QuillmateRes_sch.so"}, {u"tch", 1028, "QuillmateRes_tch.so"},
+    {u"kor", 1042, "QuillmateRes_kor.so"}, {u"tha", 1054, "QuillmateRes_tha.so"}, {u"vit", 1066, "QuillmateRes_vit.so"},
+};
+
+std::string Quoted(std::u16string_view code) { return "\"" + qm::Utf16ToUtf8(code) + "\""; }
+
+std::u16string Upper(std::u16string_view code) {
+  std::u16string upper(code);
+  for (char16_t& c : upper) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
   }
+  return upper;
+}
+
+// The entries of the program's table before the one with the empty code that ends it.
+std::vector<LanguageEntry> TableLanguages() {
+  std::vector<LanguageEntry> entries;
+  for (const LanguageEntry& entry : LanguageTable) {
+    if (entry.code.empty()) break;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+// Where `code` stands in the program's table; nothing when it is not there.
+std::optional<std::size_t> TablePosition(std::u16string_view code) {
+  for (std::size_t i = 0; i < LanguageTable.size(); ++i) {
+    if (LanguageTable[i].code == code) return i;
+  }
+  return std::nullopt;
+}
+
+TEST(LanguageTables, EachLanguageIsRecognisedInAnyCaseAndGivesItsIdentifier) {
+  for (const ExpectedLanguage& expected : kExpectedLanguages) {
+    const std::string name = qm::Utf16ToUtf8(expected.code);
+    for (const std::u16string& recorded : {expected.code, Upper(expected.code)}) {
+      qm::test::TempRoot root;
+      InstallLanguage(Quoted(recorded));
+      std::u16string code = u"old";
+      EXPECT_EQ(GetUILanguage(&code), expected.language) << name;
+      EXPECT_EQ(code, expected.code) << name;
+      EXPECT_EQ(GetUILanguage(), expected.language) << name;
+    }
+  }
+}
+
+TEST(LanguageTables, AnUnknownOrMissingLanguageFallsBackToEnglish) {
+  const std::optional<std::string> data[] = {std::nullopt, "\"xyz\"", "\"\"", "\"en\""};
+  for (const auto& datum : data) {
+    qm::test::TempRoot root;
+    InstallLanguage(datum);
+    std::u16string code = u"old";
+    EXPECT_EQ(GetUILanguage(&code), 1033) << datum.value_or("missing");
+    EXPECT_EQ(code, u"eng") << datum.value_or("missing");
+  }
+}
+
+TEST(LanguageTables, EachLanguageLoadsTheBundleOfItsOwnName) {
+  const fs::path bundle = fs::path(QM_TEST_BUNDLE_DIR) / "QuillmateRes_kor.so";
+  ASSERT_TRUE(fs::is_regular_file(bundle));
+  for (const ExpectedLanguage& expected : kExpectedLanguages) {
+    const std::string name = qm::Utf16ToUtf8(expected.code);
+    qm::test::TempRoot root;
+    InstallLanguage(Quoted(expected.code));
+    qm::test::TempDir folder("qmlang-");
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path program = folder.path() / "Quillmate";
+
+    // Without a bundle beside the program the built-in tables serve, in the language chosen.
+    LanguageResources resources = LoadLanguageResources(program, QuillmateBuiltinResources());
+    EXPECT_FALSE(resources.module.IsBundle()) << name;
+    EXPECT_EQ(resources.language, expected.language) << name;
+    EXPECT_EQ(resources.code, expected.code) << name;
+
+    // A bundle under the language's own name is picked up.
+    ASSERT_TRUE(fs::copy_file(bundle, folder.path() / expected.bundle)) << name;
+    resources = LoadLanguageResources(program, QuillmateBuiltinResources());
+    EXPECT_TRUE(resources.module.IsBundle()) << name;
+    EXPECT_EQ(resources.language, expected.language) << name;
+    EXPECT_EQ(resources.code, expected.code) << name;
+  }
+}
+
+TEST(LanguageTables, TheTableHoldsTheLanguagesInOrderWithTheDefaultFirstAndAnEmptyCodeLast) {
+  ASSERT_FALSE(LanguageTable.empty());
+  // The first entry is what GetUILanguage falls back to.
+  EXPECT_EQ(LanguageTable.front().code, u"eng");
+  EXPECT_EQ(LanguageTable.front().language, 1033);
+  // The entry with the empty code ends the table, and only the last entry has one.
+  EXPECT_EQ(LanguageTable.back().code, u"");
+  EXPECT_EQ(LanguageTable.back().language, 0);
+  EXPECT_EQ(TableLanguages().size() + 1, LanguageTable.size());
+
+  // Every expected language stands in the table once, with its identifier, in the order above.
+  std::optional<std::size_t> previous;
+  for (const ExpectedLanguage& expected : kExpectedLanguages) {
+    const std::string name = qm::Utf16ToUtf8(expected.code);
+    const auto position = TablePosition(expected.code);
+    ASSERT_TRUE(position.has_value()) << name;
+    EXPECT_EQ(LanguageTable[*position].language, expected.language) << name;
+    if (previous) {
+      EXPECT_GT(*position, *previous) << name;
+    }
+    previous = position;
+  }
+}
+
+TEST(LanguageTables, EveryEntryOfTheTableRoundTripsAndIsExpected) {
+  std::set<std::u16string_view> codes;
+  std::set<LANGID> languages;
+  for (const LanguageEntry& entry : TableLanguages()) {
+    const std::string name = qm::Utf16ToUtf8(entry.code);
+    // Three lower-case letters, as the installed code is compared after lower-casing it.
+    ASSERT_EQ(entry.code.size(), 3u) << name;
+    for (char16_t c : entry.code) EXPECT_TRUE(c >= u'a' && c <= u'z') << name;
+    EXPECT_TRUE(codes.insert(entry.code).second) << name << " twice";
+    EXPECT_TRUE(languages.insert(entry.language).second) << entry.language << " twice";
+    EXPECT_NE(entry.language, 0) << name;
+
+    // No language reaches the table unnoticed: each entry is one of the expected ones.
+    const auto expected = std::find_if(std::begin(kExpectedLanguages), std::end(kExpectedLanguages),
+                                       [&](const ExpectedLanguage& e) { return e.code == entry.code; });
+    ASSERT_NE(expected, std::end(kExpectedLanguages)) << name;
+    EXPECT_EQ(entry.language, expected->language) << name;
+
+    // Installing the entry's code gives back the entry.
+    qm::test::TempRoot root;
+    InstallLanguage(Quoted(entry.code));
+    std::u16string code;
+    EXPECT_EQ(GetUILanguage(&code), entry.language) << name;
+    EXPECT_EQ(code, entry.code) << name;
+  }
+}
+
+TEST(LanguageTables, NodeImageTablesGreyOnlyTheMachineNodes) {
   EXPECT_EQ(NodeImagesAvailable, (std::array<int, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
   // Without machine data the six machine nodes are greyed; the two book roots keep theirs.
   EXPECT_EQ(NodeImagesUnavailable, (std::array<int, 8>{0, 8, 9, 10, 11, 12, 13, 7}));

@@ -75,6 +75,22 @@ class ImportSelLineDlgTest : public ::testing::Test {
   ScopedHelpFile m_help;
 };
 
+// A sort arrow as the library's resources hold it, as a list's image list shows it.
+wxImage SortArrow(UINT id) {
+  const qm::res::Image* image = L10NResources().FindImage(qm::res::ResType::Icon, id, L10NGetLangId());
+  return image ? ListPicture(image->png) : wxImage();
+}
+
+// The two arrows exist and can be told apart, so that a header showing one is known to
+// show that one.
+void ExpectDistinctArrows() {
+  const wxImage ascending = SortArrow(IDI_SORT_ASCENDING);
+  const wxImage descending = SortArrow(IDI_SORT_DESCENDING);
+  ASSERT_TRUE(ascending.IsOk());
+  ASSERT_TRUE(descending.IsOk());
+  ASSERT_FALSE(SamePicture(ascending, descending));
+}
+
 std::vector<std::string> OutNames(const CImportSelLineDlg& dialog) {
   std::vector<std::string> names;
   for (INT i = 0; i < dialog.m_dataOut.m_arrMyFax.GetSize(); ++i) {
@@ -142,11 +158,13 @@ TEST_F(ImportSelLineDlgTest, OpensWithTheLastSelectionSortedByName) {
   dialog.InitDialog();
   EXPECT_EQ(ColumnTexts(Source(dialog)), (Names{"alpha", "bravo"}));
   EXPECT_EQ(ColumnTexts(Import(dialog)), (Names{"Charlie", "Delta"}));
-  // Name carries the ascending image; the other columns none.
+  // Name carries the ascending arrow; the other columns none.
   const std::vector<int> images = HeaderImages(Source(dialog));
   ASSERT_EQ(images.size(), 4u);
   EXPECT_GE(images[0], 0);
   EXPECT_EQ(images[1], -1);
+  ExpectDistinctArrows();
+  EXPECT_TRUE(SamePicture(HeaderPicture(Source(dialog), 0), SortArrow(IDI_SORT_ASCENDING)));
   EXPECT_FALSE(Enabled(dialog, IDC_IMP_ADD));
   EXPECT_FALSE(Enabled(dialog, IDC_IMP_DELETE));
   SelectByName(Source(dialog), {"bravo"});
@@ -224,16 +242,22 @@ TEST_F(ImportSelLineDlgTest, OkFollowsTheDisplayOrderAfterSortingDescending) {
   CImportSelLineDlg dialog;
   Prepare(dialog, IMPKIND_PCFAX, 10, {1, 1, 0, 1});
   std::vector<int> faxImages;
+  wxImage ascendingArrow, descendingArrow;
   WhenModal(dialog, [&] {
     ClickColumn(Import(dialog), 1);  // Fax Number ascending
+    ascendingArrow = HeaderPicture(Import(dialog), 1);
     ClickColumn(Import(dialog), 1);  // and descending
     faxImages = HeaderImages(Import(dialog));
+    descendingArrow = HeaderPicture(Import(dialog), 1);
     Press(dialog, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   ASSERT_EQ(faxImages.size(), 4u);
   EXPECT_EQ(faxImages[0], -1);
   EXPECT_GE(faxImages[1], 0);
+  ExpectDistinctArrows();
+  EXPECT_TRUE(SamePicture(ascendingArrow, SortArrow(IDI_SORT_ASCENDING)));
+  EXPECT_TRUE(SamePicture(descendingArrow, SortArrow(IDI_SORT_DESCENDING)));
   EXPECT_EQ(OutNames(dialog), (Names{"Delta", "alpha", "bravo"}));
   EXPECT_EQ(dialog.m_nOutCount, 3);
   EXPECT_EQ(dialog.m_arrSelect, (std::vector<int>{1, 1, 0, 1}));
@@ -246,14 +270,18 @@ TEST_F(ImportSelLineDlgTest, SortTogglesOnTheSameColumnAndRestartsAscendingOnAno
   Prepare(dialog, IMPKIND_PCFAX, 10, {});
   dialog.InitDialog();
   wxListCtrl& list = Source(dialog);
+  ExpectDistinctArrows();
   const int ascending = HeaderImages(list)[0];
+  EXPECT_TRUE(SamePicture(HeaderPicture(list, 0), SortArrow(IDI_SORT_ASCENDING)));
   ClickColumn(list, 0);  // second click on the sorted column: descending
   EXPECT_EQ(ColumnTexts(list), (Names{"Delta", "Charlie", "bravo", "alpha"}));
   const int descending = HeaderImages(list)[0];
   EXPECT_NE(descending, ascending);
+  EXPECT_TRUE(SamePicture(HeaderPicture(list, 0), SortArrow(IDI_SORT_DESCENDING)));
   ClickColumn(list, 1);
   EXPECT_EQ(ColumnTexts(list, 1), (Names{"100", "200", "300", "400"}));
   EXPECT_EQ(HeaderImages(list), (std::vector<int>{-1, ascending, -1, -1}));
+  EXPECT_TRUE(SamePicture(HeaderPicture(list, 1), SortArrow(IDI_SORT_ASCENDING)));
   ClickColumn(list, 0);
   EXPECT_EQ(ColumnTexts(list), (Names{"alpha", "bravo", "Charlie", "Delta"}));
 }
