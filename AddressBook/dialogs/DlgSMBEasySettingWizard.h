@@ -45,7 +45,9 @@ class CDlgSMBEasySettingWizard : public wxWizard {
   CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareData* share, const ScanSetupState& state);
   ~CDlgSMBEasySettingWizard() override;
 
-  // ID_WIZFINISH after Finish, IDCANCEL otherwise.
+  // ID_WIZFINISH after Finish, IDCANCEL otherwise. Once it returns, the wizard keeps no
+  // password of the scan account (the proposal, the account pages' and its own account's
+  // are wiped): only m_server and the caller's data hold the one chosen at Finish.
   int DoModal();
 
   // Back, Next and Finish as the pages set them (PSWIZB_* flags).
@@ -73,6 +75,8 @@ class CDlgSMBEasySettingWizard : public wxWizard {
   void OnPageChanged(wxWizardEvent& event);
   void OnHelp(wxWizardEvent& event);
   void ApplyWizardButtons();
+  // Overwrites the passwords the wizard keeps for its pages, then empties them.
+  void WipePasswords();
   // The wizard's own buttons in the program's language.
   void LabelButtons();
 
