@@ -74,8 +74,10 @@ void CDlgSMBEasySettingWizard::LabelButtons() {
 int CDlgSMBEasySettingWizard::DoModal() {
   m_step1->OnSetActive();
   const int result = RunWizard(m_step1) ? ID_WIZFINISH : qm::ui::IDCANCEL;
-  // Finish has handed the chosen password on to the server entry and the caller's data.
+  // Finish has handed the chosen password on to the server entry and the caller's data;
+  // after Cancel the entry the pages filled goes nowhere.
   WipePasswords();
+  if (result != ID_WIZFINISH) WipeSecret(m_server->m_password);
   return result;
 }
 

@@ -47,7 +47,8 @@ class CDlgSMBEasySettingWizard : public wxWizard {
 
   // ID_WIZFINISH after Finish, IDCANCEL otherwise. Once it returns, the wizard keeps no
   // password of the scan account (the proposal, the account pages' and its own account's
-  // are wiped): only m_server and the caller's data hold the one chosen at Finish.
+  // are wiped): only m_server and the caller's data hold the one chosen at Finish, and
+  // after Cancel m_server holds none either.
   int DoModal();
 
   // Back, Next and Finish as the pages set them (PSWIZB_* flags).
