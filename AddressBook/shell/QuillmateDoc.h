@@ -99,12 +99,15 @@ class CQuillmateDoc : public wxEvtHandler {
   // Asks to save modified books before the window closes; FALSE when the user cancelled.
   BOOL QuerySaveOnClose();
 
-  // -- commands the frame and the views start besides the menus
+  // -- commands that the menus reach through the document's bindings and that tests
+  // also run directly
   BOOL ShowConnectionDialog(ConnectionInfo& record);
   WORD OnFileCheckUpdate();
   WORD OnFileConnectAnother();
   void OnFileEnvironmentSettings();
   void OnFileImport();
+
+  // -- what the views' drag and drop and their context menus do
   // Adds PC-Fax entries to a PC-Fax group in one undo step (at most 30 members; message
   // 118 or 119 when they do not fit); 1 when the group changed.
   int AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId);
