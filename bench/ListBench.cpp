@@ -54,7 +54,7 @@ CQmtListView& List() { return *Frame().m_pListView; }
 
 // Entries 1 to 500 with every field the list shows filled, in one undo step.
 void FillPcFaxBook(CQuillmateDoc& document) {
-  document.m_history.BeginEdit();
+  document.History().BeginEdit();
   for (int i = 1; i <= kEntries; ++i) {
     CAdrMemberPcFax entry;
     entry.SetId(static_cast<WORD>(i));
@@ -63,9 +63,9 @@ void FillPcFaxBook(CQuillmateDoc& document) {
     entry.m_company = i % 2 ? u"Northwind Traders" : u"Contoso Ltd";
     entry.m_note = u"Call before sending\r\nafter 9:00";
     entry.m_updateTime = 1700000000 + i * 60;
-    document.m_history.SetPcFax(&entry);
+    document.History().SetPcFax(&entry);
   }
-  document.m_history.EndEdit(nullptr);
+  document.History().EndEdit(nullptr);
 }
 
 // The floor's control: a virtual report list that hands out prepared texts.
@@ -111,8 +111,8 @@ class BareList {
       m_images.Add(wxBitmap(image));
     }
     m_list->SetImageList(&m_images, wxIMAGE_LIST_SMALL);
-    for (ColumnId id : document.m_visibleColumns) {
-      const _COLUMNDATA& column = document.m_columnTable[id];
+    for (ColumnId id : document.VisibleColumns()) {
+      const _COLUMNDATA& column = document.ColumnTable()[id];
       m_list->AppendColumn(qm::ui::ToWx(column.title), wxLIST_FORMAT_LEFT, column.width);
     }
     m_frame->SetClientSize(listSize);
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     Frame().Move(0, 0);
     Frame().m_pTreeView->SelectNode(NODE_PCFAX);
     wxYield();
-    if (app.GetDocument()->m_visibleColumns.size() != kColumns) {
+    if (app.GetDocument()->VisibleColumns().size() != kColumns) {
       std::fprintf(stderr, "the list does not show the default columns\n");
       return 1;
     }

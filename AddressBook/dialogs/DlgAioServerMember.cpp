@@ -173,7 +173,7 @@ void CDlgAioServerMember::OnWizard() {
   }
   // The helper starts (and asks for authentication) now, not at the next save; a refusal
   // ends the command silently.
-  if (m_scanSetup.useHelper && m_scanSetup.helper != nullptr && !*m_scanSetup.helper &&
+  if (m_scanSetup.helper != nullptr && !*m_scanSetup.helper &&
       (CreateEasySetting(m_scanSetup.helper) < 0 || !*m_scanSetup.helper)) {
     UpdateData(false);
     return;

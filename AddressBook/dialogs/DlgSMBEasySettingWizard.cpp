@@ -11,6 +11,7 @@
 #include "AddressBook/dialogs/DlgSMBEasySettingStep22.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingStep3.h"
 #include "AddressBook/model/AppResources.h"
+#include "AddressBook/model/SecretText.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/WizardButtons.h"
 #include "platform/ui/wx/WxText.h"
@@ -51,7 +52,14 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareDa
   Bind(wxEVT_WIZARD_HELP, &CDlgSMBEasySettingWizard::OnHelp, this);
 }
 
-CDlgSMBEasySettingWizard::~CDlgSMBEasySettingWizard() = default;
+CDlgSMBEasySettingWizard::~CDlgSMBEasySettingWizard() { WipePasswords(); }
+
+void CDlgSMBEasySettingWizard::WipePasswords() {
+  WipeSecret(m_proposedPassword);
+  WipeSecret(m_ownPassword);
+  WipeSecret(m_createAccountState.password);
+  WipeSecret(m_userAccountState.password);
+}
 
 void CDlgSMBEasySettingWizard::LabelButtons() {
   // The toolkit labels its buttons in the language of the process; the wizard speaks the
@@ -65,7 +73,12 @@ void CDlgSMBEasySettingWizard::LabelButtons() {
 
 int CDlgSMBEasySettingWizard::DoModal() {
   m_step1->OnSetActive();
-  return RunWizard(m_step1) ? ID_WIZFINISH : qm::ui::IDCANCEL;
+  const int result = RunWizard(m_step1) ? ID_WIZFINISH : qm::ui::IDCANCEL;
+  // Finish has handed the chosen password on to the server entry and the caller's data;
+  // after Cancel the entry the pages filled goes nowhere.
+  WipePasswords();
+  if (result != ID_WIZFINISH) WipeSecret(m_server->m_password);
+  return result;
 }
 
 void CDlgSMBEasySettingWizard::SetWizardButtons(DWORD flags) {

@@ -45,7 +45,10 @@ class CDlgSMBEasySettingWizard : public wxWizard {
   CDlgSMBEasySettingWizard(wxWindow* parent, CAdrShareData* share, const ScanSetupState& state);
   ~CDlgSMBEasySettingWizard() override;
 
-  // ID_WIZFINISH after Finish, IDCANCEL otherwise.
+  // ID_WIZFINISH after Finish, IDCANCEL otherwise. Once it returns, the wizard keeps no
+  // password of the scan account (the proposal, the account pages' and its own account's
+  // are wiped): only m_server and the caller's data hold the one chosen at Finish, and
+  // after Cancel m_server holds none either.
   int DoModal();
 
   // Back, Next and Finish as the pages set them (PSWIZB_* flags).
@@ -73,6 +76,8 @@ class CDlgSMBEasySettingWizard : public wxWizard {
   void OnPageChanged(wxWizardEvent& event);
   void OnHelp(wxWizardEvent& event);
   void ApplyWizardButtons();
+  // Overwrites the passwords the wizard keeps for its pages, then empties them.
+  void WipePasswords();
   // The wizard's own buttons in the program's language.
   void LabelButtons();
 

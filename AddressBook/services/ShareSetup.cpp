@@ -83,7 +83,6 @@ int CShareSetup::SetupServerShare(CAdrShareData* share) {
 
 int CShareSetup::ShareFolder(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
                              std::u16string_view password) {
-  if (!m_useHelper) return ShareFolderLocal(folder, shareName, user, password);
   if (EasySettingSetKyoyu(&m_helper, folder, shareName, user, password, LoadAppString(IDS_SCAN_SHARE_REMARK)) == 0) {
     return 0;
   }
@@ -92,18 +91,15 @@ int CShareSetup::ShareFolder(std::u16string_view folder, std::u16string_view sha
 }
 
 int CShareSetup::CreateUser(std::u16string_view user, std::u16string_view password) {
-  if (!m_useHelper) return CreateUserLocal(user, password);
   if (EasySettingCreateUser(&m_helper, user, password, LoadAppString(IDS_SCAN_USER_COMMENT)) != 0) return 0;
   ShowFailure(IDS_CANNOT_CREATE_SCAN_USER);
   return -1;
 }
 
 int CShareSetup::EnableUser(std::u16string_view user, BOOL enable) {
-  if (!m_useHelper) return EnableUserLocal(user, enable);
   return EasySettingEnableUser(&m_helper, user, enable) != 0 ? 0 : -1;
 }
 
 BOOL CShareSetup::IsUserEnabled(std::u16string_view user) {
-  if (!m_useHelper) return IsUserEnabledLocal(user);
   return EasySettingIsEnableUserAccount(&m_helper, user) != 0 ? TRUE : FALSE;
 }

@@ -1,8 +1,7 @@
 // The set-up after a machine save: for every server entry whose share data the scan-folder
 // wizard filled, make sure the scan-service account exists and is enabled, create the scan
-// user when asked, and share the folder. The work goes to the privileged helper (through
-// the document's helper slot) or, on a system without one, to the local utilities. The
-// document's members of the same names call this class on its own state.
+// user when asked, and share the folder. The work goes to the privileged helper through
+// the document's helper slot; the document calls this class on its own state.
 #pragma once
 
 #include <string>
@@ -24,9 +23,9 @@ bool HasOpenShareRequest(const CAdrData& book, WORD id);
 
 class CShareSetup {
  public:
-  // The document's scan-service account, its choice of the helper and its helper slot.
-  CShareSetup(BYTE& scanUserCreated, const std::u16string& scanUserLogin, BOOL useHelper, EasySettingSlot& helper)
-      : m_scanUserCreated(scanUserCreated), m_scanUserLogin(scanUserLogin), m_useHelper(useHelper), m_helper(helper) {}
+  // The document's scan-service account and its helper slot.
+  CShareSetup(BYTE& scanUserCreated, const std::u16string& scanUserLogin, EasySettingSlot& helper)
+      : m_scanUserCreated(scanUserCreated), m_scanUserLogin(scanUserLogin), m_helper(helper) {}
 
   // Sets up the share data of the servers 1 to 32 of `book` (a copy taken before the
   // save), stores what succeeded back into `book` and appends it to the history's share
@@ -47,6 +46,5 @@ class CShareSetup {
  private:
   BYTE& m_scanUserCreated;
   const std::u16string& m_scanUserLogin;
-  BOOL m_useHelper;
   EasySettingSlot& m_helper;
 };

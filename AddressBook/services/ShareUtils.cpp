@@ -13,16 +13,13 @@
 #include "platform/accounts/AccountBackend.h"
 #include "platform/accounts/LinuxAccountBackend.h"
 #include "platform/accounts/LocalHost.h"
-#include "platform/base/Protect.h"
 #include "platform/base/Registry.h"
 #include "platform/base/Text.h"
-#include "platform/ui/UiServices.h"
 
 namespace {
 
 using qm::Utf16ToUtf8;
 using qm::Utf8ToUtf16;
-using qm::accounts::AccountStatus;
 
 constexpr std::u16string_view kAutoShareHead = u"SCAN_";
 constexpr std::u16string_view kAutoShareTail = u"$";
@@ -69,8 +66,6 @@ std::u16string Trimmed(std::string_view text) {
   return Utf8ToUtf16(text.substr(first, last - first + 1));
 }
 
-void ShowFailure(UINT message) { AppMessageBox(LoadAppString(message), qm::ui::MB_OK); }
-
 }  // namespace
 
 qm::accounts::AccountBackend& ShareBackend() {
@@ -82,60 +77,6 @@ qm::accounts::AccountBackend& ShareBackend() {
 void SetShareBackend(qm::accounts::AccountBackend* backend) { g_backend = backend; }
 
 void SetShareRandom(ShareRandom random) { g_random = std::move(random); }
-
-int ShareFolderLocal(std::u16string_view path, std::u16string_view share, std::u16string_view user,
-                     std::u16string_view) {
-  qm::accounts::AccountBackend& backend = ShareBackend();
-  const auto shares = backend.ListShares();
-  if (!shares) {
-    ShowFailure(IDS_CANNOT_SHARE_FOLDER);
-    return -1;
-  }
-  const std::string folder = Utf16ToUtf8(path);
-  for (const qm::accounts::LocalShare& listed : *shares) {
-    if (!EqualNoCase(Utf8ToUtf16(listed.name), share)) continue;
-    // The same share again is done; the name on another folder would send the scans there.
-    if (listed.path == folder) return 0;
-    ShowFailure(IDS_CANNOT_SHARE_FOLDER);
-    return -1;
-  }
-  const std::string name = Utf16ToUtf8(user);
-  const auto account = backend.FindUser(name);
-  if (!account ||
-      backend.AddShare(Utf16ToUtf8(share), folder, Utf16ToUtf8(LoadAppString(IDS_SCAN_SHARE_REMARK)), name) !=
-          AccountStatus::Ok) {
-    ShowFailure(IDS_CANNOT_SHARE_FOLDER);
-    return -1;
-  }
-  // A folder whose rights already name the user is left as it is; the share stays when
-  // the rights cannot be extended.
-  const AccountStatus granted = backend.GrantFolder(folder, getuid(), name);
-  if (granted != AccountStatus::Ok && granted != AccountStatus::Exists) {
-    ShowFailure(IDS_CANNOT_SHARE_FOLDER);
-    return -1;
-  }
-  return 0;
-}
-
-int CreateUserLocal(std::u16string_view user, std::u16string_view password) {
-  std::string secret = Utf16ToUtf8(password);
-  const AccountStatus status =
-      ShareBackend().CreateUser(Utf16ToUtf8(user), secret, Utf16ToUtf8(LoadAppString(IDS_SCAN_USER_COMMENT)));
-  qm::WipeBytes(secret.data(), secret.size());
-  if (status == AccountStatus::Ok) return 0;
-  ShowFailure(IDS_CANNOT_CREATE_SCAN_USER);
-  return -1;
-}
-
-int EnableUserLocal(std::u16string_view user, BOOL enable) {
-  return ShareBackend().SetUserEnabled(Utf16ToUtf8(user), enable != FALSE) == AccountStatus::Ok ? 0 : -1;
-}
-
-BOOL IsUserEnabledLocal(std::u16string_view user) {
-  qm::accounts::AccountBackend& backend = ShareBackend();
-  const std::string name = Utf16ToUtf8(user);
-  return backend.FindUser(name) && backend.IsUserEnabled(name) ? TRUE : FALSE;
-}
 
 BOOL UserAccountExists(std::u16string_view name) {
   if (name.empty()) return FALSE;

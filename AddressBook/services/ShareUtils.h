@@ -1,8 +1,7 @@
-// The share and account utilities of the scan-folder set-up: they share a folder of this
-// PC for one local user, create, enable and query local users, draw the hidden share name
-// and the scan account the wizard proposes, find which share covers a folder, tell this
-// PC's names from others, split network paths, check share and login names and decide
-// whether automatic sharing is offered. They ask the system through an account back end
+// The share and account utilities of the scan-folder set-up: they query local users, draw
+// the hidden share name and the scan account the wizard proposes, find which share covers
+// a folder, tell this PC's names from others, split network paths, check share and login
+// names and decide whether automatic sharing is offered. They ask the system through an account back end
 // (the Linux one unless a test installs another) and draw names and passwords from a
 // cryptographic random source.
 #pragma once
@@ -26,20 +25,6 @@ void SetShareBackend(qm::accounts::AccountBackend* backend);
 using ShareRandom = std::function<std::uint32_t(std::uint32_t upper)>;
 void SetShareRandom(ShareRandom random);
 
-// Shares `path` as `share` for `user` with change rights and gives the user change rights on
-// the folder. 0 when done or when a share of that name already serves that folder; -1
-// after message 11319 otherwise (also when the name is taken by another folder, since the
-// machine would then scan somewhere else). `password` is not used: the share's log-on is
-// the user's.
-int ShareFolderLocal(std::u16string_view path, std::u16string_view share, std::u16string_view user,
-                     std::u16string_view password);
-// Creates an enabled local user with the scan-service comment (string 11501). 0, or -1
-// after message 11318.
-int CreateUserLocal(std::u16string_view user, std::u16string_view password);
-// Enables (non-zero) or disables the account. 0 done, -1 failed; no message.
-int EnableUserLocal(std::u16string_view user, BOOL enable);
-// TRUE when the account exists and is enabled.
-BOOL IsUserEnabledLocal(std::u16string_view user);
 // TRUE when the name is an account of this PC; FALSE for an empty name.
 BOOL UserAccountExists(std::u16string_view name);
 // TRUE when a regular local account of that name carries the scan-service comment of the

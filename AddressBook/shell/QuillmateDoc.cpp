@@ -152,6 +152,7 @@ WORD CQuillmateDoc::OpenStartupPcFaxBook(CAdrData* book, const std::u16string& n
 
 CQuillmateDoc::~CQuillmateDoc() {
   ReleaseEasySetting(&m_easySetting);
+  ClearScanServiceAccount(m_scanAccount);
   // The main window may still paint until it is destroyed at the next idle time.
   if (CMainFrame* frame = GetMainFrame(); frame && frame->GetDocument() == this) frame->DetachDocument();
   if (m_exitRequested) return;  // the program ends as if it had never started
@@ -160,30 +161,9 @@ CQuillmateDoc::~CQuillmateDoc() {
   m_userInfo.SetLastFileName(m_pcFaxPath);
 }
 
-CShareSetup CQuillmateDoc::ShareSetup() {
-  return CShareSetup(m_scanUserCreated, m_scanUserLogin, m_isWindows6OrLater, m_easySetting);
+void CQuillmateDoc::ApplyShareSettings(CAdrData* book) {
+  CShareSetup(m_scanAccount.created, m_scanAccount.login, m_easySetting).ApplyShareSettings(m_history, book);
 }
-
-void CQuillmateDoc::ApplyShareSettings(CAdrData* book) { ShareSetup().ApplyShareSettings(m_history, book); }
-
-int CQuillmateDoc::SetupServerShare(CAdrShareData* share) { return ShareSetup().SetupServerShare(share); }
-
-ScanSetupState CQuillmateDoc::GetScanSetupState() {
-  return {&m_scanUserCreated, &m_scanUserLogin, &m_scanUserPassword, m_isWindows6OrLater, &m_easySetting};
-}
-
-int CQuillmateDoc::ShareFolder(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
-                               std::u16string_view password) {
-  return ShareSetup().ShareFolder(folder, shareName, user, password);
-}
-
-int CQuillmateDoc::CreateUser(std::u16string_view user, std::u16string_view password) {
-  return ShareSetup().CreateUser(user, password);
-}
-
-int CQuillmateDoc::EnableUser(std::u16string_view user, BOOL enable) { return ShareSetup().EnableUser(user, enable); }
-
-BOOL CQuillmateDoc::IsUserEnabled(std::u16string_view user) { return ShareSetup().IsUserEnabled(user); }
 
 void CQuillmateDoc::BindCommands() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileCheckUpdate(); }, ToWxCommandId(ID_FILE_CHECK_UPDATE));
@@ -474,12 +454,8 @@ WORD CQuillmateDoc::OnFileConnectAnother() {
 // Scan-service account store
 
 BOOL CQuillmateDoc::LoadAccountStore() {
-  ScanServiceAccount account{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword};
-  const AccountStoreLoadResult result = CAccountStore().Load(account);
-  m_scanUserCreated = account.created;
-  m_scanUserLogin = account.login;
-  m_scanUserPassword = account.password;
-  ClearScanServiceAccount(account);
+  // The store replaces the account in place, wiping the password it held.
+  const AccountStoreLoadResult result = CAccountStore().Load(m_scanAccount);
   if (result.EmptiesShareList()) {
     CAdrArray<CAdrShareData*> none;
     m_history.SetShareList(&none);
@@ -487,22 +463,12 @@ BOOL CQuillmateDoc::LoadAccountStore() {
   return result.outcome == AccountStoreLoad::Loaded || result.outcome == AccountStoreLoad::NoFile;
 }
 
-DWORD CQuillmateDoc::SaveAccountStore() {
-  ScanServiceAccount account{m_scanUserCreated, m_scanUserLogin, m_scanUserPassword};
-  const DWORD result = CAccountStore().Save(account);
-  ClearScanServiceAccount(account);
-  return result;
-}
+DWORD CQuillmateDoc::SaveAccountStore() { return CAccountStore().Save(m_scanAccount); }
 
 // ---------------------------------------------------------------------------------------
 // Column layout and paths
 
-BOOL CQuillmateDoc::InitColumnTable() {
-  ::InitColumnTable(m_visibleColumns, m_columnTable);
-  return TRUE;
-}
-
-void CQuillmateDoc::GetColumnTitle(ColumnId columnId, std::u16string& title) const { title = ::GetColumnTitle(columnId); }
+void CQuillmateDoc::InitColumnTable() { ::InitColumnTable(m_visibleColumns, m_columnTable); }
 
 void CQuillmateDoc::SaveColumnLayout() {
   CMainFrame* frame = GetMainFrame();
@@ -525,7 +491,7 @@ void CQuillmateDoc::GetDataFolder(std::u16string& folder) {
 
 void CQuillmateDoc::GetDefaultPcFaxPath(std::u16string& path) const {
   std::u16string folder;
-  const_cast<CQuillmateDoc*>(this)->GetDataFolder(folder);
+  GetDataFolder(folder);
   path = folder + u"/" + LoadAppString(IDS_DEFAULT_BOOK_NAME) + u"." + LoadAppString(IDS_PCFAX_BOOK_EXTENSION);
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "AddressBook/services/EasySettingClient.h"
-#include "AddressBook/dialogs/rules/ScanFolderChecks.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "AddressBook/model/AdrInputOutput.h"
@@ -45,6 +44,10 @@ struct ConnectionInfo {
 // retry question.
 inline constexpr WORD ADRIO_SILENT_FAILURE = 16;
 
+namespace qmtest {
+class DocAccess;
+}
+
 class CQuillmateDoc : public wxEvtHandler {
  public:
   // `arguments` are the program's command-line arguments, for the PC-Fax book named there.
@@ -59,46 +62,101 @@ class CQuillmateDoc : public wxEvtHandler {
   // The main window exists: its views show the books.
   void OnFrameCreated();
 
+  // -- the books and what the views show of them
+  // The undo history holding both books; an edit is one BeginEdit ... EndEdit step.
+  CAdrHistory& History() { return m_history; }
+  const CAdrHistory& History() const { return m_history; }
+  // The current undo snapshot copied into `book`; false when there is none.
+  bool GetCurrentBook(CAdrData& book) const { return m_history.GetCurrent(&book) != FALSE; }
+  // The list's columns in their order, and every column's title and width.
+  const std::vector<ColumnId>& VisibleColumns() const { return m_visibleColumns; }
+  const std::vector<_COLUMNDATA>& ColumnTable() const { return m_columnTable; }
+  // The list's current header layout becomes the document's (stored when the program ends).
+  void SaveColumnLayout();
+  // The records last copied, which Paste and drops use.
+  const CRecordSet& CopyBuffer() const { return m_copyBuffer; }
+  // The connection chosen: its kind and the machine's address.
+  const ConnectionInfo& Connection() const { return m_connection; }
+  // The machine answered the last read or save; its commands are available.
+  bool IsMachineConnected() const { return m_machineAvailable != FALSE; }
+  // The machine's book was read in this connection.
+  bool IsMachineBookRead() const { return m_machineLoaded != FALSE; }
+  // The PC-Fax book's file (empty for a new book), and the one used last.
+  const std::u16string& GetPcFaxFileName() const { return m_pcFaxPath; }
+  const std::u16string& LastPcFaxFileName() const { return m_lastPcFaxPath; }
+  UserConfig GetConfig() const;
+
+  // -- unsaved changes
+  bool IsPcFaxModified() const { return m_pcFaxModified != FALSE; }
+  bool IsMachineModified() const { return m_machineModified != FALSE; }
+  void SetPcFaxModified(bool modified) { m_pcFaxModified = modified ? TRUE : FALSE; }
+  void SetMachineModified(bool modified) { m_machineModified = modified ? TRUE : FALSE; }
+  bool IsAnyBookModified() const { return m_pcFaxModified || m_machineModified; }
+  // The modified flag of a record of the current snapshot by type code (2 contact, 3
+  // server, 4 PC-Fax entry, 5 fax group, 6 e-mail group, 7 PC-Fax group); 0 without a
+  // snapshot or record and for other codes.
+  BOOL IsRecordModified(WORD id, WORD typeCode) const;
+  // Asks to save modified books before the window closes; FALSE when the user cancelled.
+  BOOL QuerySaveOnClose();
+
+  // -- commands that the menus reach through the document's bindings and that tests
+  // also run directly
+  BOOL ShowConnectionDialog(ConnectionInfo& record);
+  WORD OnFileCheckUpdate();
+  WORD OnFileConnectAnother();
+  void OnFileEnvironmentSettings();
+  void OnFileImport();
+
+  // -- what the views' drag and drop and their context menus do
+  // Adds PC-Fax entries to a PC-Fax group in one undo step (at most 30 members; message
+  // 118 or 119 when they do not fit); 1 when the group changed.
+  int AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId);
+  // Fills `set` with the records of the list's selected rows and a copy of the current
+  // snapshot; FALSE without a snapshot or a list.
+  BOOL CopySelection(CRecordSet& set);
+  // Pastes the record set (the copy buffer when null) under a tree node in one undo step.
+  BOOL PasteToNode(const CRecordSet* set, NodeKind node);
+  // Adds the record set's fitting entries (copy buffer when null) to the group of a row.
+  int DropOnGroupRow(ItemKey key, const CRecordSet* set);
+
+  // -- scan users and folder shares after a machine save (work done by ShareSetup.h)
+  // Sets up the share data of the servers of `book`, a copy of the book taken before the
+  // save; the machine save calls it once the machine's book was written.
+  void ApplyShareSettings(CAdrData* book);
+
+ private:
+  // Tests put the document into states that the program reaches only through a machine
+  // or a file dialog (tests/support/DocAccess.h).
+  friend class qmtest::DocAccess;
+
   // -- connection
   WORD Connect(CAdrData* book, BOOL showDialog);
+  WORD ConnectLoop(CAdrData* book, BOOL showDialog, const ConnectionInfo& saved);
   WORD LoadMachine(CAdrData* book);
-  BOOL ShowConnectionDialog(ConnectionInfo& record);
   int AskRetryConnect();
   void SaveConnectionSettings();
   void SaveConTypeSave();
   // TRUE when a message was shown for the result.
   BOOL ShowSaveError(WORD result);
-  WORD OnFileCheckUpdate();
-  WORD OnFileConnectAnother();
+  void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
 
   // -- scan-service account store
   BOOL LoadAccountStore();
   // 0, or the Windows error code of a failed write (the stored file is then unchanged).
   DWORD SaveAccountStore();
 
-  // -- scan users and folder shares after a machine save (work done by ShareSetup.h)
-  // Sets up the share data of the servers of `book`, a copy of the book taken before the
-  // save; the machine save calls it once the machine's book was written.
-  void ApplyShareSettings(CAdrData* book);
-  int SetupServerShare(CAdrShareData* share);
-  // The scan-service account and the helper, for the server editor's scan-folder wizard.
-  ScanSetupState GetScanSetupState();
-  int ShareFolder(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
-                  std::u16string_view password);
-  int CreateUser(std::u16string_view user, std::u16string_view password);
-  int EnableUser(std::u16string_view user, BOOL enable);
-  BOOL IsUserEnabled(std::u16string_view user);
-
   // -- column layout and paths
-  BOOL InitColumnTable();
-  void GetColumnTitle(ColumnId columnId, std::u16string& title) const;
-  void SaveColumnLayout();
-  void GetDataFolder(std::u16string& folder);
+  void InitColumnTable();
+  static void GetDataFolder(std::u16string& folder);
   void GetDefaultPcFaxPath(std::u16string& path) const;
   void RememberPcFaxPath();
+  WORD OpenStartupPcFaxBook(CAdrData* book, const std::u16string& namedBook);
 
-  // -- commands
-  void OnFileEnvironmentSettings();
+  // -- command bindings and the commands they run
+  void BindCommands();
+  void BindViewCommands();
+  void BindFileCommands();
+  void BindEditCommands();
   // Customize View: the list's current layout goes to the dialog; after OK the list's
   // columns are rebuilt, without a sort column when the sorted one is no longer shown.
   void OnViewCustomize();
@@ -108,15 +166,9 @@ class CQuillmateDoc : public wxEvtHandler {
   // shown column and checked for the sort column.
   void OnViewSort(UINT command);
   void OnUpdateViewSort(wxUpdateUIEvent& event);
-  // Adds PC-Fax entries to a PC-Fax group in one undo step (at most 30 members; message
-  // 118 or 119 when they do not fit); 1 when the group changed.
-  int AddToPcFaxGroup(const std::vector<WORD>& selection, WORD groupId);
-  // The modified flag of a record of the current snapshot by type code (2 contact, 3
-  // server, 4 PC-Fax entry, 5 fax group, 6 e-mail group, 7 PC-Fax group); 0 without a
-  // snapshot or record and for other codes.
-  BOOL IsRecordModified(WORD id, WORD typeCode) const;
+  void RefreshViews();
 
-  // -- editing commands: each edits the books in one undo step
+  // -- editing commands: each edits the books in one undo step (QuillmateDocEdit.cpp)
   void OnToolEdit();
   void OnNewPcFaxEntry();
   void OnNewPcFaxGroup();
@@ -138,26 +190,36 @@ class CQuillmateDoc : public wxEvtHandler {
   int EditServer(CAdrMemberAioServer& server);
   int EditFaxGroup(CAdrGroupAioFax& group);
   int EditEmailGroup(CAdrGroupAioEmail& group);
-  // Fills `set` with the records of the list's selected rows and a copy of the current
-  // snapshot; FALSE without a snapshot or a list.
-  BOOL CopySelection(CRecordSet& set);
-  // Pastes the record set (the copy buffer when null) under a tree node in one undo step.
-  BOOL PasteToNode(const CRecordSet* set, NodeKind node);
-  // Adds the record set's fitting entries (copy buffer when null) to the group of a row.
-  int DropOnGroupRow(ItemKey key, const CRecordSet* set);
   // Add contacts to a machine fax group (at most 120 members) or e-mail group (at most
   // 10) in one undo step; message 118 or 119 when they do not fit. 1 when it changed.
   int AddToFaxGroup(const std::vector<WORD>& selection, WORD groupId);
   int AddToEmailGroup(const std::vector<WORD>& selection, WORD groupId);
   // Copy is possible for one selected row or rows of one kind (see CanCopyKeys).
   BOOL CanCopySelection() const;
-  // Asks to save modified books before the window closes; FALSE when the user cancelled.
-  BOOL QuerySaveOnClose();
 
-  bool IsAnyBookModified() const { return m_pcFaxModified || m_machineModified; }
-  UserConfig GetConfig() const;
-  // The current undo snapshot copied into `book`; false when there is none.
-  bool GetCurrentBook(CAdrData& book) const { return m_history.GetCurrent(&book) != FALSE; }
+  // -- saving the books and the file commands (QuillmateDocFile.cpp)
+  WORD SavePcFax(CAdrData* book);
+  WORD SavePcFaxAs(CAdrData* book);
+  WORD SaveMachine(CAdrData* book);
+  int PromptPcFaxFileName(BOOL open, DWORD flags, std::u16string& path);
+  void OnFileSaveAll();
+  void OnFileSavePcFax();
+  void OnFileSavePcFaxAs();
+  // Save PC-Fax and Save PC-Fax As: the current snapshot written by `save` (SavePcFax or
+  // SavePcFaxAs), the book then unmodified, a failure told; the result of `save`.
+  WORD RunPcFaxSave(WORD (CQuillmateDoc::*save)(CAdrData* book));
+  void OnFileSaveMachine();
+  void OnFileNewPcFax();
+  void OnFileOpenPcFax();
+  void OnFileExport();
+  void OnFileBackup();
+  void OnFileRestore();
+  void OnFileDistribute();
+  void RefreshAfterSave(bool treeImages);
+  bool ConfirmSaveBeforeMachineCopy();
+  bool ShowMachineSaveError(WORD result);
+  void MarkOpenShareRequests(const CAdrData& saved);
+  void ShowChangedBook(const CAdrData& before, std::initializer_list<NodeKind> showing, NodeKind target);
 
   std::vector<ColumnId> m_visibleColumns;
   std::vector<_COLUMNDATA> m_columnTable;
@@ -173,54 +235,15 @@ class CQuillmateDoc : public wxEvtHandler {
   std::u16string m_lastPcFaxPath;
   std::u16string m_dataFolder;
   ConnectionType m_commandLineType = CONNECTION_NONE;
-  BYTE m_scanUserCreated = 0;
-  std::u16string m_scanUserLogin;
-  std::u16string m_scanUserPassword;
-  // Scan users and shares are made by the privileged helper (always, on this system).
-  BOOL m_isWindows6OrLater = TRUE;
+  // The scan-service account as the account store holds it: whether it exists, its login
+  // (which the share set-up checks) and its password, which is kept only to be written
+  // back with the store and is wiped when it is replaced and when the document ends.
+  ScanServiceAccount m_scanAccount;
   // The privileged helper, started at the first need and kept until the document ends.
   EasySettingSlot m_easySetting;
   ConnectionInfo m_connection;
-
-  // -- saving the books and the file commands (QuillmateDocFile.cpp)
-  WORD SavePcFax(CAdrData* book);
-  WORD SavePcFaxAs(CAdrData* book);
-  WORD SaveMachine(CAdrData* book);
-  int PromptPcFaxFileName(BOOL open, DWORD flags, std::u16string& path);
-  std::u16string GetPcFaxFileName() const { return m_pcFaxPath; }
-  void OnFileSaveAll();
-  void OnFileSavePcFax();
-  void OnFileSavePcFaxAs();
-  void OnFileSaveMachine();
-  void OnFileNewPcFax();
-  void OnFileOpenPcFax();
-  void OnFileImport();
-  void OnFileExport();
-  void OnFileBackup();
-  void OnFileRestore();
-  void OnFileDistribute();
-  BOOL OnOpenDocument(const std::u16string& path);
-  // The save-time set-up of scan users and folder shares asked for by the server
-  // entries of the given book (copy taken before the save); tests may put a recorder here.
-  std::function<void(CAdrData& before)> m_applyShareSettings;
   // The distribution dialog run on the current snapshot (nullptr when there is none).
   std::function<void(const CAdrData* book)> m_runDistribution;
-
- private:
-  CShareSetup ShareSetup();
-  WORD ConnectLoop(CAdrData* book, BOOL showDialog, const ConnectionInfo& saved);
-  void BindCommands();
-  void BindViewCommands();
-  void BindFileCommands();
-  void RefreshAfterSave(bool treeImages);
-  bool ConfirmSaveBeforeMachineCopy();
-  bool ShowMachineSaveError(WORD result);
-  void MarkOpenShareRequests(const CAdrData& saved);
-  void ShowChangedBook(const CAdrData& before, std::initializer_list<NodeKind> showing, NodeKind target);
-  void BindEditCommands();
-  void RefreshViews();
-  void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
-  WORD OpenStartupPcFaxBook(CAdrData* book, const std::u16string& namedBook);
 
   bool m_exitRequested = false;
   // Shown once the main window exists: why the PC-Fax book named at start-up was not opened.

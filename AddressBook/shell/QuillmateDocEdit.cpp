@@ -371,26 +371,26 @@ int EditAioGroup(CQuillmateDoc& doc, Group& group, WORD kind, int (CAdrData::*ge
   CMainFrame* frame = GetMainFrame();
   if (frame == nullptr) return 0;
   CAdrData working;
-  doc.m_history.GetCurrent(&working);
+  doc.History().GetCurrent(&working);
   const Group reference(group);
   Dialog dialog(frame, working, group);
   if (dialog.DoModal() != qm::ui::IDOK || IsEqualAioGroup(&group, &reference)) return 1;
-  doc.m_machineModified = TRUE;
-  if (!doc.m_history.BeginEdit()) return 1;
-  (doc.m_history.*setGroup)(&group);
+  doc.SetMachineModified(true);
+  if (!doc.History().BeginEdit()) return 1;
+  (doc.History().*setGroup)(&group);
   std::vector<WORD> changed;
   GetMemberDifference(&group, &reference, &changed);
   for (WORD id : changed) {
     Entry entry;
-    if ((working.*getEntry)(&entry, id) == ADR_OK) (doc.m_history.*setEntry)(&entry);
+    if ((working.*getEntry)(&entry, id) == ADR_OK) (doc.History().*setEntry)(&entry);
   }
   if (group.GetId() != reference.GetId()) {
-    doc.m_history.Delete(reference.GetId(), kind);
+    doc.History().Delete(reference.GetId(), kind);
     if (frame->m_pListView) frame->m_pListView->DeleteRow(MakeItemKey(kind, reference.GetId()));
   }
   CAdrData previous;
-  if (doc.m_history.EndEdit(&previous)) {
-    ShowEditedRecords(doc.m_history, previous, {node, NODE_MACHINE, NODE_ADDRESS_BOOKS}, node);
+  if (doc.History().EndEdit(&previous)) {
+    ShowEditedRecords(doc.History(), previous, {node, NODE_MACHINE, NODE_ADDRESS_BOOKS}, node);
   }
   return 1;
 }
@@ -528,12 +528,16 @@ int CQuillmateDoc::DropOnGroupRow(ItemKey key, const CRecordSet* set) {
 namespace {
 
 int CommitGroupAddition(CQuillmateDoc& doc, WORD kind, const std::vector<WORD>& selection, WORD groupId) {
-  if (!RecordGroupAddition(doc.m_history, kind, selection, groupId, qm::CurrentClock().UtcNow())) return 0;
-  (kind == ADRKIND_PCFAXGROUP ? doc.m_pcFaxModified : doc.m_machineModified) = TRUE;
+  if (!RecordGroupAddition(doc.History(), kind, selection, groupId, qm::CurrentClock().UtcNow())) return 0;
+  if (kind == ADRKIND_PCFAXGROUP) {
+    doc.SetPcFaxModified(true);
+  } else {
+    doc.SetMachineModified(true);
+  }
   CAdrData previous;
-  if (doc.m_history.EndEdit(&previous)) {
+  if (doc.History().EndEdit(&previous)) {
     CAdrData after;
-    doc.m_history.GetCurrent(&after);
+    doc.History().GetCurrent(&after);
     if (CQmtListView* list = ListView()) list->UpdateRows(&after, &previous);
   }
   return 1;

@@ -43,8 +43,6 @@ void CQuillmateDoc::BindFileCommands() {
   const auto command = [this](UINT id, void (CQuillmateDoc::*handler)()) {
     Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, ToWxCommandId(id));
   };
-  // After a machine save, the users and shares its server entries ask for are made.
-  m_applyShareSettings = [this](CAdrData& before) { ApplyShareSettings(&before); };
   // Distribute opens the distribution dialog on the snapshot; tests may put a recorder here.
   m_runDistribution = [this](const CAdrData* book) {
     CDlgDistribution dialog(GetMainFrame(), book, &m_userInfo, &m_io);
@@ -210,7 +208,7 @@ void CQuillmateDoc::OnFileSaveAll() {
   if (m_history.BeginEdit()) {
     WORD mask = ADRBOOK_PCFAX;
     if (MachineSaved(machine)) {
-      if (m_applyShareSettings) m_applyShareSettings(before);
+      ApplyShareSettings(&before);
       KeepShareData(before, book);
       mask = machine == ADRIO_OK ? ADRBOOK_AIO : kMachineWithoutFax;
       if (pcFax == ADRIO_OK) mask |= ADRBOOK_PCFAX;
@@ -223,10 +221,10 @@ void CQuillmateDoc::OnFileSaveAll() {
   RefreshAfterSave(true);
 }
 
-void CQuillmateDoc::OnFileSavePcFax() {
+WORD CQuillmateDoc::RunPcFaxSave(WORD (CQuillmateDoc::*save)(CAdrData* book)) {
   CAdrData book;
   m_history.GetCurrent(&book);
-  const WORD result = SavePcFax(&book);
+  const WORD result = (this->*save)(&book);
   if (result == ADRIO_OK) {
     m_pcFaxModified = FALSE;
     if (m_history.BeginEdit()) {
@@ -236,26 +234,16 @@ void CQuillmateDoc::OnFileSavePcFax() {
     RefreshAfterSave(false);
   } else if (result != ADRIO_CANCEL) {
     ShowMessage(IDS_CANNOT_WRITE_FILE);
-  } else {
-    m_saveFailuresTold = false;
   }
+  return result;
 }
 
-void CQuillmateDoc::OnFileSavePcFaxAs() {
-  CAdrData book;
-  m_history.GetCurrent(&book);
-  const WORD result = SavePcFaxAs(&book);
-  if (result == ADRIO_OK) {
-    m_pcFaxModified = FALSE;
-    if (m_history.BeginEdit()) {
-      m_history.ReloadParts(&book, ADRBOOK_PCFAX);
-      m_history.EndEdit(nullptr);
-    }
-    RefreshAfterSave(false);
-  } else if (result != ADRIO_CANCEL) {
-    ShowMessage(IDS_CANNOT_WRITE_FILE);
-  }
+void CQuillmateDoc::OnFileSavePcFax() {
+  // A cancelled file dialog is a part of Save All that went unsaved without a word.
+  if (RunPcFaxSave(&CQuillmateDoc::SavePcFax) == ADRIO_CANCEL) m_saveFailuresTold = false;
 }
+
+void CQuillmateDoc::OnFileSavePcFaxAs() { RunPcFaxSave(&CQuillmateDoc::SavePcFaxAs); }
 
 void CQuillmateDoc::OnFileSaveMachine() {
   CAdrData book;
@@ -268,7 +256,7 @@ void CQuillmateDoc::OnFileSaveMachine() {
   }
   if (m_history.BeginEdit()) {
     m_machineModified = FALSE;
-    if (m_applyShareSettings) m_applyShareSettings(before);
+    ApplyShareSettings(&before);
     KeepShareData(before, book);
     if (result == ADRIO_ERR_DELAYEDFAX) {
       ShowMessage(IDS_DELAYED_FAX_NOT_SAVED);
@@ -347,8 +335,6 @@ void CQuillmateDoc::OnFileOpenPcFax() {
   }
   RefreshAfterSave(false);
 }
-
-BOOL CQuillmateDoc::OnOpenDocument(const std::u16string&) { return TRUE; }
 
 // ---------------------------------------------------------------------------------------
 // Import and export

@@ -196,9 +196,9 @@ int CQmtListView::BuildColumns() {
   std::vector<wxHeaderColumnSimple> columns;
   m_columnIds.clear();
   m_headerImageOf.clear();
-  for (ColumnId id : m_document->m_visibleColumns) {
-    if (id >= m_document->m_columnTable.size()) continue;
-    const _COLUMNDATA& data = m_document->m_columnTable[id];
+  for (ColumnId id : m_document->VisibleColumns()) {
+    if (id >= m_document->ColumnTable().size()) continue;
+    const _COLUMNDATA& data = m_document->ColumnTable()[id];
     wxHeaderColumnSimple column(qm::ui::ToWx(data.title), data.width, wxALIGN_LEFT,
                                 wxCOL_RESIZABLE | wxCOL_SORTABLE | wxCOL_REORDERABLE);
     int image = -1;
@@ -390,7 +390,7 @@ int CQmtListView::Refresh() {
   const ListFilter filter = CurrentFilter();
   m_document->SaveColumnLayout();
   if (IsMachineFilter(filter))
-    ShowOverlay(m_document->m_machineAvailable ? 0 : 1);
+    ShowOverlay(m_document->IsMachineConnected() ? 0 : 1);
   else
     ShowOverlay(0);
 
@@ -891,7 +891,7 @@ std::unique_ptr<wxMenu> CQmtListView::BuildContextMenu() {
     std::unique_ptr<wxMenu> menu = LoadAppPopup(IDR_LIST_MENU_EMPTY);
     wxMenu newMenu;
     if (!menu || !frame->BuildNewMenu(&newMenu, frame->m_pTreeView->GetSelectedNodeKind(),
-                                      m_document->m_machineAvailable, TRUE)) {
+                                      m_document->IsMachineConnected(), TRUE)) {
       return nullptr;
     }
     CMainFrame::CopyMenu(ID_MENU_PLACEHOLDER, menu.get(), &newMenu);
@@ -902,7 +902,7 @@ std::unique_ptr<wxMenu> CQmtListView::BuildContextMenu() {
       menu->Enable(ToWxCommandId(ID_EDIT_SELECT_ALL), false);
       menu->Enable(ToWxCommandId(ID_EDIT_FIND), false);
     }
-    if (!HasClipboardDataFor(m_document->m_copyBuffer.selection, m_document->m_machineAvailable, NODE_NONE)) {
+    if (!HasClipboardDataFor(m_document->CopyBuffer().selection, m_document->IsMachineConnected(), NODE_NONE)) {
       menu->Enable(ToWxCommandId(ID_EDIT_PASTE), false);
     }
     return menu;
@@ -1014,7 +1014,7 @@ void CQmtListView::OnEditSelectAll() {
 void CQmtListView::UpdateStatusText() {
   CMainFrame* frame = GetMainFrame();
   if (m_document == nullptr || frame == nullptr) return;
-  std::u16string file = m_document->m_pcFaxPath;
+  std::u16string file = m_document->GetPcFaxFileName();
   if (file.empty()) file = LoadAppString(IDS_STATUS_NO_FILE);
   int entries = 0;
   int groups = 0;

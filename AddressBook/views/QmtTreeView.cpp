@@ -108,7 +108,7 @@ void CQmtTreeView::OnInitialUpdate() {
   Expand(m_nodes[NODE_GROUP - 1]);
 }
 
-bool CQmtTreeView::HasMachineData() const { return m_document == nullptr || m_document->m_machineAvailable; }
+bool CQmtTreeView::HasMachineData() const { return m_document == nullptr || m_document->IsMachineConnected(); }
 
 NodeKind CQmtTreeView::GetNodeKind(const wxTreeItemId& item) const {
   if (!item.IsOk()) return NODE_NONE;
@@ -133,12 +133,12 @@ std::u16string CQmtTreeView::GetMachineNodeLabel() const {
   std::u16string label = LoadAppString(IDS_NODE_MACHINE);
   if (m_document == nullptr) return label;
   std::u16string connection;
-  switch (m_document->m_connection.type) {
+  switch (m_document->Connection().type) {
     case CONNECTION_USB:
       connection = LoadAppString(IDS_USB);
       break;
     case CONNECTION_NET:
-      connection = TrimAddress(m_document->m_connection.address);
+      connection = TrimAddress(m_document->Connection().address);
       if (connection.empty()) return label;
       break;
     default:
@@ -187,7 +187,7 @@ void CQmtTreeView::OnSelChanged(wxTreeEvent& event) {
 }
 
 UINT CQmtTreeView::DoubleClickCommand(NodeKind kind, bool shift) const {
-  const bool machine = m_document && m_document->m_machineAvailable;
+  const bool machine = m_document && m_document->IsMachineConnected();
   switch (kind) {
     case NODE_CONTACT:
       return machine ? ID_NEW_CONTACT : 0;
@@ -222,13 +222,13 @@ void CQmtTreeView::SendCommand(UINT command) {
 std::unique_ptr<wxMenu> CQmtTreeView::BuildNodeMenu(NodeKind kind) {
   CMainFrame* frame = GetMainFrame();
   if (frame == nullptr || m_document == nullptr) return nullptr;
-  const BOOL machine = m_document->m_machineAvailable;
+  const BOOL machine = m_document->IsMachineConnected();
   auto newMenu = std::make_unique<wxMenu>();
   if (!frame->BuildNewMenu(newMenu.get(), kind, machine, FALSE)) return nullptr;
   // Without machine data the Address Books node offers its New menu alone; the Server
   // node's New menu holds its own Paste.
   if ((kind == NODE_ADDRESS_BOOKS && !machine) || kind == NODE_SERVER) {
-    if (kind == NODE_SERVER && !HasClipboardDataFor(m_document->m_copyBuffer.selection, m_document->m_machineLoaded, kind)) {
+    if (kind == NODE_SERVER && !HasClipboardDataFor(m_document->CopyBuffer().selection, m_document->IsMachineBookRead(), kind)) {
       if (wxMenuItem* paste = newMenu->FindItem(ToWxCommandId(ID_EDIT_PASTE))) paste->Enable(false);
     }
     return newMenu;
@@ -239,7 +239,7 @@ std::unique_ptr<wxMenu> CQmtTreeView::BuildNodeMenu(NodeKind kind) {
   if (wxMenuItem* placeholder = menu->FindItem(ToWxCommandId(ID_MENU_PLACEHOLDER))) {
     placeholder->GetMenu()->Destroy(placeholder);
   }
-  if (!HasClipboardDataFor(m_document->m_copyBuffer.selection, m_document->m_machineLoaded, kind)) {
+  if (!HasClipboardDataFor(m_document->CopyBuffer().selection, m_document->IsMachineBookRead(), kind)) {
     menu->Enable(ToWxCommandId(ID_EDIT_PASTE), false);
   }
   return menu;

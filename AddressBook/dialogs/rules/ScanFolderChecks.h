@@ -83,8 +83,7 @@ struct ScanSetupState {
   BYTE* scanUserCreated = nullptr;
   std::u16string* scanUserLogin = nullptr;
   std::u16string* scanUserPassword = nullptr;
-  // The work goes to the privileged helper, which the editor starts before the wizard
+  // The privileged helper that does the work, which the editor starts before the wizard
   // runs, so that its authentication comes when the user starts the wizard.
-  BOOL useHelper = TRUE;
   EasySettingSlot* helper = nullptr;
 };

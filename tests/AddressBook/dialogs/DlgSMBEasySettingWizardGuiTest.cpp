@@ -76,7 +76,7 @@ class ScanFolderWizardTest : public EditorWindowTest {
     SetShareBackend(nullptr);
     SetEasySettingCommand({});
   }
-  ScanSetupState State() { return {&created, &login, &password, FALSE, nullptr}; }
+  ScanSetupState State() { return {&created, &login, &password, nullptr}; }
   // Runs the editor, presses its wizard button, lets `driver` drive the wizard, then
   // cancels the editor; the editor's texts and whether its login edit is locked come back.
   void RunFromEditor(ModalStepDriver& driver, const ScanSetupState& state) {
@@ -217,6 +217,37 @@ TEST_F(ScanFolderWizardTest, CancelWritesNothingIntoTheCallersData) {
   EXPECT_FALSE(locked);
   EXPECT_TRUE(login.empty()) << "the drawn account is not kept";
   EXPECT_TRUE(password.empty());
+}
+
+TEST_F(ScanFolderWizardTest, OnceTheWizardEndsItKeepsNoPassword) {
+  for (const bool finish : {true, false}) {
+    const std::string run = finish ? "Finish" : "Cancel";
+    CDlgSMBEasySettingWizard wizard(nullptr, &share, State());
+    ModalStepDriver driver;
+    driver
+        .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+              [&] {
+                PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+                PressNext();
+              })
+        .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+              [&] {
+                EXPECT_EQ(wizard.m_proposedPassword.size(), 14u) << run << ": the page shows a drawn password";
+                PressNext();
+              })
+        .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+              [&] { finish ? PressNext() : PressCancel(); });
+    EXPECT_EQ(driver.RunSteps([&] { return wizard.DoModal(); }), finish ? ID_WIZFINISH : qm::ui::IDCANCEL) << run;
+    EXPECT_TRUE(wizard.m_proposedPassword.empty()) << run;
+    EXPECT_TRUE(wizard.m_createAccountState.password.empty()) << run;
+    EXPECT_TRUE(wizard.m_userAccountState.password.empty()) << run;
+    // Finish hands the password on to the new server entry and the caller's account only.
+    EXPECT_EQ(wizard.m_server->m_password.size(), finish ? 14u : 0u) << run;
+    EXPECT_EQ(password.size(), finish ? 14u : 0u) << run;
+    password.clear();
+    login.clear();
+    share = CAdrShareData();
+  }
 }
 
 TEST_F(ScanFolderWizardTest, TheDocumentsScanAccountIsProposedAgain) {
@@ -569,7 +600,6 @@ TEST_F(ScanFolderWizardTest, ARefusedHelperOpensNoWizard) {
   EasySettingSlot helper;
   SetEasySettingCommand({"/bin/false"});
   ScanSetupState state = State();
-  state.useHelper = TRUE;
   state.helper = &helper;
   ModalStepDriver driver;
   RunFromEditor(driver, state);

@@ -1,6 +1,6 @@
-// The share and account utilities on the in-memory back end: sharing a folder, making and
-// switching users, the drawn names, the share look-ups, this PC's names, network paths,
-// the name rule and whether automatic sharing is offered.
+// The share and account utilities on the in-memory back end: the account queries, the
+// drawn names, the share look-ups, this PC's names, network paths, the name rule and
+// whether automatic sharing is offered.
 #include "AddressBook/services/ShareUtils.h"
 
 #include <gtest/gtest.h>
@@ -67,94 +67,25 @@ class ShareUtilsTest : public ::testing::Test {
   MemoryAccountBackend backend;
 };
 
-TEST_F(ShareUtilsTest, SharingMakesTheShareAndExtendsTheFolder) {
-  EXPECT_EQ(ShareFolderLocal(u"/home/me/Scans", u"SCAN_AB12CD34$", u"QV_own", u"unused"), 0);
-  EXPECT_EQ(backend.ShareUserOf("SCAN_AB12CD34$"), "QV_own");
-  EXPECT_EQ(backend.FolderUsers("/home/me/Scans"), std::set<std::string>{"QV_own"});
-  const auto shares = backend.ListShares();
-  ASSERT_TRUE(shares);
-  EXPECT_EQ(shares->back().remark, "Sharing for the scanner to save the scanned images to PC");
-  EXPECT_TRUE(Messages().empty());
-}
-
-TEST_F(ShareUtilsTest, SharingFailuresShowTheShareMessageOnce) {
-  const struct {
-    const char* name;
-    std::u16string share;
-    std::u16string user;
-    std::optional<Op> failure;
-    int result;
-  } cases[] = {
-      {"same name, same folder in another case: done", u"PUBLIC", u"QV_own", std::nullopt, 0},
-      {"name taken by another folder", u"public", u"QV_own", std::nullopt, -1},
-      {"unknown user", u"NEW$", u"nobody", std::nullopt, -1},
-      {"shares not listable", u"NEW$", u"QV_own", Op::ListShares, -1},
-      {"share refused", u"NEW$", u"QV_own", Op::AddShare, -1},
-      {"folder rights refused", u"NEW$", u"QV_own", Op::GrantFolder, -1},
-  };
-  for (const auto& c : cases) {
-    MemoryAccountBackend fresh;
-    fresh.AddExistingUser({"QV_own", 1600, kComment, true});
-    fresh.AddExistingShare({"Public", "/srv/public", "", false});
-    if (c.failure) fresh.AddFailure(*c.failure);
-    SetShareBackend(&fresh);
-    ui.Clear();
-    const std::u16string path = c.result == 0 ? u"/srv/public" : u"/home/me/Scans";
-    EXPECT_EQ(ShareFolderLocal(path, c.share, c.user, u""), c.result) << c.name;
-    const std::vector<std::u16string> expected =
-        c.result == 0 ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"Unable to share the folder."};
-    EXPECT_EQ(Messages(), expected) << c.name;
-    // A share made before the folder rights failed stays.
-    EXPECT_EQ(fresh.ShareUserOf("NEW$"), c.failure == Op::GrantFolder ? "QV_own" : "") << c.name;
-  }
-}
-
-TEST_F(ShareUtilsTest, AFolderThatAlreadyNamesTheUserKeepsItsRights) {
-  ASSERT_EQ(backend.GrantFolder("/home/me/Scans", 1000, "alice"), qm::accounts::AccountStatus::Ok);
-  EXPECT_EQ(ShareFolderLocal(u"/home/me/Scans", u"S$", u"alice", u""), 0);
-  EXPECT_EQ(backend.FolderUsers("/home/me/Scans"), std::set<std::string>{"alice"});
-}
-
-TEST_F(ShareUtilsTest, UsersAreMadeSwitchedAndQueried) {
-  EXPECT_EQ(CreateUserLocal(u"QV_new", u"Secret12"), 0);
-  EXPECT_EQ(backend.PasswordOf("QV_new"), "Secret12");
-  EXPECT_TRUE(IsScanServiceUser(u"QV_new"));
-  EXPECT_TRUE(IsUserEnabledLocal(u"QV_new"));
-  EXPECT_EQ(EnableUserLocal(u"QV_new", FALSE), 0);
-  EXPECT_FALSE(IsUserEnabledLocal(u"QV_new"));
-  EXPECT_EQ(EnableUserLocal(u"QV_new", 7), 0);
-  EXPECT_TRUE(IsUserEnabledLocal(u"QV_new"));
-  EXPECT_TRUE(Messages().empty());
-
-  EXPECT_EQ(CreateUserLocal(u"alice", u"x"), -1);
-  EXPECT_EQ(Messages(), std::vector<std::u16string>{u"Unable to create the Scan Service User."});
-  backend.AddFailure(Op::SetUserEnabled);
-  ui.Clear();
-  EXPECT_EQ(EnableUserLocal(u"QV_off", TRUE), -1);
-  EXPECT_TRUE(Messages().empty());
-}
-
 TEST_F(ShareUtilsTest, AccountQueries) {
   const struct {
     std::u16string name;
     BOOL exists;
-    BOOL enabled;
     BOOL scanService;
   } cases[] = {
-      {u"", FALSE, FALSE, FALSE},
-      {u"nobody", FALSE, FALSE, FALSE},
-      {u"alice", TRUE, TRUE, FALSE},
-      {u"QV_own", TRUE, TRUE, TRUE},
-      {u"QV_off", TRUE, FALSE, TRUE},
+      {u"", FALSE, FALSE},
+      {u"nobody", FALSE, FALSE},
+      {u"alice", TRUE, FALSE},
+      {u"QV_own", TRUE, TRUE},
+      {u"QV_off", TRUE, TRUE},
       // The comment must match exactly, letter case included.
-      {u"QV_case", TRUE, TRUE, FALSE},
+      {u"QV_case", TRUE, FALSE},
       // System accounts never count as the scan-service user.
-      {u"sysscan", TRUE, TRUE, FALSE},
+      {u"sysscan", TRUE, FALSE},
   };
   for (const auto& c : cases) {
     const std::string name = qm::Utf16ToUtf8(c.name);
     EXPECT_EQ(UserAccountExists(c.name), c.exists) << name;
-    EXPECT_EQ(IsUserEnabledLocal(c.name), c.enabled) << name;
     EXPECT_EQ(IsScanServiceUser(c.name), c.scanService) << name;
   }
 }

@@ -165,10 +165,10 @@ class FileCommandsTest : public ::testing::Test {
     CAdrMemberAioContact contact;
     ASSERT_EQ(book.GetAioContact(id, &contact), ADR_OK);
     contact.SetName(name);
-    ASSERT_TRUE(Doc().m_history.BeginEdit());
-    Doc().m_history.SetAioContact(&contact);
-    ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
-    Doc().m_machineModified = TRUE;
+    ASSERT_TRUE(Doc().History().BeginEdit());
+    Doc().History().SetAioContact(&contact);
+    ASSERT_TRUE(Doc().History().EndEdit(nullptr));
+    Doc().SetMachineModified(true);
   }
   // One undo step that adds a PC-Fax entry.
   void AddPcFaxEntry(WORD id, const std::u16string& name) {
@@ -177,10 +177,10 @@ class FileCommandsTest : public ::testing::Test {
     entry.SetName(name);
     entry.m_faxNumber = u"0600-555-0100";
     entry.m_updateTime = 1700000000;
-    ASSERT_TRUE(Doc().m_history.BeginEdit());
-    Doc().m_history.SetPcFax(&entry);
-    ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
-    Doc().m_pcFaxModified = TRUE;
+    ASSERT_TRUE(Doc().History().BeginEdit());
+    Doc().History().SetPcFax(&entry);
+    ASSERT_TRUE(Doc().History().EndEdit(nullptr));
+    Doc().SetPcFaxModified(true);
   }
   std::size_t Count(WORD kind) const {
     CAdrData book;

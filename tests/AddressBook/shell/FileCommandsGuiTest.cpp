@@ -34,6 +34,7 @@
 #include "support/MessageAnswers.h"
 #include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
+#include "support/DocAccess.h"
 
 namespace fs = std::filesystem;
 using filecmd::FileCommandsTest;
@@ -115,7 +116,7 @@ T* ControlOf(wxWindow& dialog, UINT id) {
 TEST_F(FileCommandsTest, NewAndOpenPcFaxBook) {
   StartOnMachine();
   AddPcFaxEntry(5, u"Unsaved Entry");
-  const std::u16string firstPath = Doc().m_pcFaxPath;
+  const std::u16string firstPath = Doc().GetPcFaxFileName();
   ASSERT_FALSE(firstPath.empty());
 
   // New with unsaved PC-Fax changes: No changes nothing.
@@ -126,7 +127,7 @@ TEST_F(FileCommandsTest, NewAndOpenPcFaxBook) {
     EXPECT_EQ(messages.Texts()[0], u"Do you want to cancel changes and create new PC Fax Address Book file?");
   }
   EXPECT_EQ(Count(ADRKIND_PCFAX), 1u);
-  EXPECT_EQ(Doc().m_pcFaxPath, firstPath);
+  EXPECT_EQ(Doc().GetPcFaxFileName(), firstPath);
 
   // Yes empties the PC-Fax book and its path; the machine book stays; the old path is
   // proposed by the next file dialog.
@@ -136,9 +137,9 @@ TEST_F(FileCommandsTest, NewAndOpenPcFaxBook) {
   }
   EXPECT_EQ(Count(ADRKIND_PCFAX), 0u);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
-  EXPECT_TRUE(Doc().m_pcFaxPath.empty());
-  EXPECT_FALSE(Doc().m_pcFaxModified);
-  EXPECT_EQ(Doc().m_lastPcFaxPath, firstPath);
+  EXPECT_TRUE(Doc().GetPcFaxFileName().empty());
+  EXPECT_FALSE(Doc().IsPcFaxModified());
+  EXPECT_EQ(Doc().LastPcFaxFileName(), firstPath);
   EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_new_pcfax"));
 
   // Open: another book file replaces the PC-Fax part.
@@ -164,8 +165,8 @@ TEST_F(FileCommandsTest, NewAndOpenPcFaxBook) {
   CAdrData shown;
   ASSERT_TRUE(Doc().GetCurrentBook(shown));
   EXPECT_TRUE(shown.IsEqualPcFax(&other));
-  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(otherFile.string()));
-  EXPECT_EQ(Doc().m_lastPcFaxPath, Doc().m_pcFaxPath);
+  EXPECT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(otherFile.string()));
+  EXPECT_EQ(Doc().LastPcFaxFileName(), Doc().GetPcFaxFileName());
 
   // A file that is not a PC-Fax book: "Cannot read the file." and the book stays.
   const fs::path notABook = m_root.path() / "notes.qad";
@@ -179,7 +180,7 @@ TEST_F(FileCommandsTest, NewAndOpenPcFaxBook) {
   }
   ASSERT_TRUE(Doc().GetCurrentBook(shown));
   EXPECT_TRUE(shown.IsEqualPcFax(&other));
-  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(otherFile.string()));
+  EXPECT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(otherFile.string()));
 }
 
 TEST_F(FileCommandsTest, ExportBothKindsWithTheSourceDialog) {
@@ -279,7 +280,7 @@ TEST_F(FileCommandsTest, BackupAndRestoreWithAPassword) {
 
   // After an edit, the restore brings the backed-up book back, marked modified.
   RenameContact(1, u"Changed After Backup");
-  Doc().m_machineModified = FALSE;
+  Doc().SetMachineModified(false);
   m_services.PushFile(fs::path(backup.string() + ".qbk"));
   {
     Answers answers(u"s3cret-Pw");
@@ -290,7 +291,7 @@ TEST_F(FileCommandsTest, BackupAndRestoreWithAPassword) {
   CAdrData restored;
   ASSERT_TRUE(Doc().GetCurrentBook(restored));
   EXPECT_TRUE(restored.IsEqualAioContact(&original));
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
 
   // A wrong password: "Cannot read the file." and the book stays.
@@ -319,7 +320,7 @@ TEST_F(FileCommandsTest, RestoreThatCannotBeOpenedForEditingSaysSo) {
     RunCommand(ID_FILE_BACKUP);
   }
   // An edit left open elsewhere keeps the history from taking the restored book.
-  ASSERT_TRUE(Doc().m_history.BeginEdit());
+  ASSERT_TRUE(Doc().History().BeginEdit());
   m_services.PushFile(fs::path(backup.string() + ".qbk"));
   {
     Answers answers(u"pw");
@@ -327,8 +328,8 @@ TEST_F(FileCommandsTest, RestoreThatCannotBeOpenedForEditingSaysSo) {
     EXPECT_EQ(answers.Texts(),
               std::vector<std::u16string>{u"The restored Machine Address Book could not be opened for editing."});
   }
-  EXPECT_FALSE(Doc().m_machineModified);
-  Doc().m_history.EndEdit(nullptr);
+  EXPECT_FALSE(Doc().IsMachineModified());
+  Doc().History().EndEdit(nullptr);
 }
 
 TEST_F(FileCommandsTest, BackupAfterAFailedSaveSaysWhatWasBackedUp) {
@@ -347,7 +348,7 @@ TEST_F(FileCommandsTest, BackupAfterAFailedSaveSaysWhatWasBackedUp) {
                 u"shown, with the changes that are not on the machine.",
                 u"Backup has been completed."}));
   EXPECT_TRUE(fs::exists(m_root.path() / "unsaved.qbk"));
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
 }
 
 TEST_F(FileCommandsTest, DistributeRunsTheDistributionOnTheCurrentBook) {
@@ -355,7 +356,7 @@ TEST_F(FileCommandsTest, DistributeRunsTheDistributionOnTheCurrentBook) {
   EXPECT_TRUE(CommandEnabled(ID_FILE_DISTRIBUTE));
   std::size_t contacts = 0;
   int runs = 0;
-  Doc().m_runDistribution = [&](const CAdrData* book) {
+  qmtest::DocAccess(Doc()).Distribution() = [&](const CAdrData* book) {
     ++runs;
     contacts = book ? book->GetCount(ADRKIND_AIOCONTACT) : 0;
   };
@@ -467,7 +468,7 @@ TEST_F(FileCommandsTest, SaveAsAndOpenProposeTheBookWhereItIs) {
     fs::current_path(startFolder);
     ASSERT_TRUE(started);
   }
-  ASSERT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(mine.string()));
+  ASSERT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(mine.string()));
   AddPcFaxEntry(2, u"Added Entry");
 
   // Save As, confirmed as proposed: the proposal is the book itself, so the user is asked
@@ -484,10 +485,10 @@ TEST_F(FileCommandsTest, SaveAsAndOpenProposeTheBookWhereItIs) {
   EXPECT_EQ(m_services.Choices()[0].defaultFolder, mine.parent_path());
   EXPECT_EQ(m_services.Choices()[0].defaultName, u"mine.qad");
   EXPECT_EQ(NamesInBook(mine), (std::vector<std::u16string>{u"Kept Entry", u"Added Entry"}));
-  const fs::path dataFolder(qm::Utf16ToUtf8(Doc().m_dataFolder));
+  const fs::path dataFolder(qm::Utf16ToUtf8(qmtest::DocAccess(Doc()).DataFolder()));
   EXPECT_FALSE(fs::exists(dataFolder / "mine.qad"));
-  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(mine.string()));
-  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(mine.string()));
+  EXPECT_FALSE(Doc().IsPcFaxModified());
 
   // Open proposes the same book, in its folder.
   m_services.PushFile(std::nullopt);
@@ -542,7 +543,7 @@ TEST_F(FileCommandsTest, StartWithAnUnreadableNamedBookOpensTheDefaultBookAndSay
               std::vector<std::u16string>{u"Cannot read the file.\n" + qm::Utf8ToUtf16(named.string()) + u"\n" +
                                           c.reason +
                                           u"\n\nThe default PC Fax Address Book is opened instead:\n" + defaultPath});
-    EXPECT_EQ(Doc().m_pcFaxPath, defaultPath);
+    EXPECT_EQ(Doc().GetPcFaxFileName(), defaultPath);
     EXPECT_EQ(NamesInBook(defaultBook),
               c.defaultExists ? std::vector<std::u16string>{u"Default Entry"} : std::vector<std::u16string>{});
     EXPECT_EQ(Count(ADRKIND_PCFAX), c.defaultExists ? 1u : 0u);
@@ -567,19 +568,19 @@ TEST_F(FileCommandsTest, TheNextStartOpensTheBookOpenAtQuitting) {
   // Open another book, quit: the next start opens it.
   StartOfflineSettings();
   ASSERT_TRUE(Start({}));
-  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(defaultBook.string()));
+  EXPECT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(defaultBook.string()));
   m_services.PushFile(other);
   ChooseMenuCommand(ID_FILE_OPEN_PCFAX);
-  ASSERT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(other.string()));
+  ASSERT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(other.string()));
   Stop();
   ASSERT_TRUE(Start({}));
-  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(other.string()));
+  EXPECT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(other.string()));
   EXPECT_EQ(Count(ADRKIND_PCFAX), 1u);
 
   // New PC-Fax book, quit: the stored last book is empty and the next start opens the
   // default book, not the one open before New.
   ChooseMenuCommand(ID_FILE_NEW_PCFAX);
-  ASSERT_TRUE(Doc().m_pcFaxPath.empty());
+  ASSERT_TRUE(Doc().GetPcFaxFileName().empty());
   Stop();
   std::u16string stored = u"(unset)";
   ASSERT_TRUE(CUserInfo().GetLastFileName(stored));
@@ -589,7 +590,7 @@ TEST_F(FileCommandsTest, TheNextStartOpensTheBookOpenAtQuitting) {
     ASSERT_TRUE(Start({}));
     EXPECT_TRUE(messages.Texts().empty());
   }
-  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(defaultBook.string()));
+  EXPECT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(defaultBook.string()));
   EXPECT_EQ(Count(ADRKIND_PCFAX), 0u);
   EXPECT_EQ(NamesInBook(other), std::vector<std::u16string>{u"Other Entry"});
 }

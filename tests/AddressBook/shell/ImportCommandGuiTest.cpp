@@ -49,8 +49,8 @@ TEST_F(FileCommandsTest, ImportCsvThroughTheWizardIntoThePcFaxBook) {
   ASSERT_EQ(messages.Texts().size(), 1u);
   EXPECT_EQ(messages.Texts()[0], u"Import has been completed.");
   EXPECT_EQ(Count(ADRKIND_PCFAX), 2u);
-  EXPECT_TRUE(Doc().m_pcFaxModified);
-  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
+  EXPECT_FALSE(Doc().IsMachineModified());
   EXPECT_EQ(Frame().m_pTreeView->GetSelectedNodeKind(), NODE_PCFAX);
   CAdrData shown;
   ASSERT_TRUE(Doc().GetCurrentBook(shown));
@@ -59,6 +59,6 @@ TEST_F(FileCommandsTest, ImportCsvThroughTheWizardIntoThePcFaxBook) {
   EXPECT_EQ(entry.GetName(), u"alpha");
   EXPECT_TRUE(Doc().IsRecordModified(1, 4));
   // One undo step brings the book back.
-  EXPECT_GT(Doc().m_history.GetCurrentIndex(), 0);
+  EXPECT_GT(Doc().History().GetCurrentIndex(), 0);
   EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_imported"));
 }

@@ -51,6 +51,7 @@
 #include "support/Screenshot.h"
 #include "support/TempRoot.h"
 #include "support/WxTestSupport.h"
+#include "support/DocAccess.h"
 
 namespace fs = std::filesystem;
 using qm::ui::DialogBuilder;
@@ -204,8 +205,8 @@ TEST_F(QuillmateAppTest, NetworkStartShowsTheMainWindowWithTheMachineBook) {
   EXPECT_NE(frame->m_pListView, nullptr);
   EXPECT_NE(frame->m_pDetailView, nullptr);
 
-  EXPECT_TRUE(Doc().m_machineAvailable);
-  EXPECT_TRUE(Doc().m_machineLoaded);
+  EXPECT_TRUE(Doc().IsMachineConnected());
+  EXPECT_TRUE(Doc().IsMachineBookRead());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
   EXPECT_EQ(Count(ADRKIND_AIOFAXGROUP), 2u);
   EXPECT_EQ(Count(ADRKIND_AIOEMAILGROUP), 2u);
@@ -240,7 +241,7 @@ TEST_F(QuillmateAppTest, PanelLockedMachineAsksForThePasscode) {
   driver.Begin();
   ASSERT_TRUE(Start({u"-NET", machine.Address()}));
   EXPECT_TRUE(driver.Done());
-  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_TRUE(Doc().IsMachineConnected());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 1u);
 }
 
@@ -261,8 +262,8 @@ TEST_F(QuillmateAppTest, WithoutASwitchTheConnectionDialogComesFirstAndOfflineHa
   // Before any connection was chosen the dialog offers USB, and keeping the choice.
   EXPECT_TRUE(usbOffered);
   EXPECT_TRUE(keepOffered);
-  EXPECT_EQ(Doc().m_connection.type, CONNECTION_OFFLINE);
-  EXPECT_FALSE(Doc().m_machineAvailable);
+  EXPECT_EQ(Doc().Connection().type, CONNECTION_OFFLINE);
+  EXPECT_FALSE(Doc().IsMachineConnected());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
   EXPECT_NE(GetMainFrame(), nullptr);
   // Offline without the save box: nothing is remembered and the dialog comes again next time.
@@ -278,7 +279,7 @@ TEST_F(QuillmateAppTest, AStoredNetworkConnectionIsUsedWithoutTheDialog) {
   ASSERT_TRUE(settings.SetDeviceURI(machine.Address()));
   ASSERT_TRUE(settings.SetConTypeSave(TRUE));
   ASSERT_TRUE(Start({}));
-  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_TRUE(Doc().IsMachineConnected());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
 }
 
@@ -293,8 +294,8 @@ TEST_F(QuillmateAppTest, NetworkChosenInTheDialogIsTriedAndNoChoosesAgain) {
   EXPECT_TRUE(driver.Done());
   ASSERT_EQ(answers.Texts().size(), 1u);
   EXPECT_EQ(answers.Texts()[0].rfind(u"No response from the machine.", 0), 0u);
-  EXPECT_EQ(Doc().m_connection.type, CONNECTION_OFFLINE);
-  EXPECT_EQ(Doc().m_connection.address, u"[::1]");
+  EXPECT_EQ(Doc().Connection().type, CONNECTION_OFFLINE);
+  EXPECT_EQ(Doc().Connection().address, u"[::1]");
   // Offline with the save box ticked is remembered.
   EXPECT_EQ(CUserInfo().GetDestType(), CONNECTION_OFFLINE);
 }
@@ -340,14 +341,14 @@ TEST_F(QuillmateAppTest, AnotherProcessMayCloseTheWindowOnlyWhileNothingIsModifi
   ASSERT_TRUE(Start({}));
   const fs::path socket = CInstanceChannel::SocketPath(kInstanceName);
 
-  Doc().m_pcFaxModified = TRUE;
+  Doc().SetPcFaxModified(true);
   std::future<std::optional<int>> answer =
       std::async(std::launch::async, [&] { return CInstanceChannel::Send(socket, InstanceCommand::Close); });
   EXPECT_TRUE(PumpEventsUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
   EXPECT_EQ(answer.get(), 0);
   EXPECT_NE(GetMainFrame(), nullptr);
 
-  Doc().m_pcFaxModified = FALSE;
+  Doc().SetPcFaxModified(false);
   answer = std::async(std::launch::async, [&] { return CInstanceChannel::Send(socket, InstanceCommand::Close); });
   EXPECT_TRUE(PumpEventsUntil([&] {
     return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready && GetMainFrame() == nullptr;
@@ -489,7 +490,7 @@ TEST_F(QuillmateAppTest, CheckForUpdatedInformationReadsTheMachineAgain) {
   EXPECT_EQ(Doc().OnFileCheckUpdate(), ADRIO_OK);
   EXPECT_EQ(machine.Commands().size(), 2 * firstRead);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
-  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_TRUE(Doc().IsMachineConnected());
 }
 
 TEST_F(QuillmateAppTest, ConnectingToNoDeviceKeepsOnlyThePcFaxBook) {
@@ -503,11 +504,11 @@ TEST_F(QuillmateAppTest, ConnectingToNoDeviceKeepsOnlyThePcFaxBook) {
   driver.Begin();
   EXPECT_EQ(Doc().OnFileConnectAnother(), ADRIO_OK);
   EXPECT_TRUE(driver.Done());
-  EXPECT_EQ(Doc().m_connection.type, CONNECTION_OFFLINE);
-  EXPECT_FALSE(Doc().m_machineAvailable);
-  EXPECT_FALSE(Doc().m_machineLoaded);
+  EXPECT_EQ(Doc().Connection().type, CONNECTION_OFFLINE);
+  EXPECT_FALSE(Doc().IsMachineConnected());
+  EXPECT_FALSE(Doc().IsMachineBookRead());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
-  EXPECT_EQ(Doc().m_history.GetSnapshotCount(), 1);
+  EXPECT_EQ(Doc().History().GetSnapshotCount(), 1);
 }
 
 TEST_F(QuillmateAppTest, CancelInConnectToAnotherDeviceKeepsTheConnection) {
@@ -521,9 +522,9 @@ TEST_F(QuillmateAppTest, CancelInConnectToAnotherDeviceKeepsTheConnection) {
   driver.Begin();
   EXPECT_EQ(Doc().OnFileConnectAnother(), ADRIO_CANCEL);
   EXPECT_TRUE(driver.Done());
-  EXPECT_EQ(Doc().m_connection.type, CONNECTION_NET);
-  EXPECT_EQ(Doc().m_connection.address, machine.Address());
-  EXPECT_TRUE(Doc().m_machineAvailable);
+  EXPECT_EQ(Doc().Connection().type, CONNECTION_NET);
+  EXPECT_EQ(Doc().Connection().address, machine.Address());
+  EXPECT_TRUE(Doc().IsMachineConnected());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 36u);
 }
 
@@ -558,22 +559,22 @@ TEST_F(QuillmateAppTest, AfterAMachineSaveTheDocumentHasItsHelperMakeTheRequeste
   share.m_password = u"Doc password1";
   share.m_linkedServerId = id;
   book.SetAioServer(&server, &share);
-  Doc().m_scanUserLogin = u"QV_doc12345";
+  qmtest::DocAccess(Doc()).ScanAccount().login = u"QV_doc12345";
 
   Doc().ApplyShareSettings(&book);
-  ASSERT_TRUE(Doc().m_easySetting) << "the document keeps its helper";
+  ASSERT_TRUE(qmtest::DocAccess(Doc()).Helper()) << "the document keeps its helper";
   qm::accounts::MemoryAccountBackend now;
   ASSERT_TRUE(now.LoadFromFile(state));
   EXPECT_EQ(now.PasswordOf("QV_doc12345"), "Doc password1");
   EXPECT_EQ(now.ShareUserOf("SCAN_DOC1$"), "QV_doc12345");
-  EXPECT_EQ(Doc().m_scanUserCreated, 1);
+  EXPECT_EQ(qmtest::DocAccess(Doc()).ScanAccount().created, 1);
   CAdrShareData stored;
   ASSERT_EQ(book.GetAioServer(id, &server, &stored), ADR_OK);
   EXPECT_EQ(stored.m_shareCreated, 1);
-  EXPECT_EQ(Doc().m_history.GetShareListSize(), 1u);
+  EXPECT_EQ(Doc().History().GetShareListSize(), 1u);
 
   // The helper ends with the document.
-  const pid_t helper = Doc().m_easySetting->Pid();
+  const pid_t helper = qmtest::DocAccess(Doc()).Helper()->Pid();
   m_app.reset();
   EXPECT_NE(kill(helper, 0), 0);
   SetEasySettingCommand({});

@@ -32,6 +32,7 @@
 #include "platform/base/Text.h"
 #include "support/MessageAnswers.h"
 #include "support/Screenshot.h"
+#include "support/DocAccess.h"
 
 namespace fs = std::filesystem;
 using filecmd::FileCommandsTest;
@@ -46,7 +47,7 @@ bool Contains(const std::vector<std::string>& commands, const std::string& comma
 
 TEST_F(FileCommandsTest, SaveAllWritesOnlyTheChangedKindsAndThePcFaxFile) {
   StartOnMachine();
-  ASSERT_FALSE(Doc().m_pcFaxPath.empty());  // the default PC-Fax book
+  ASSERT_FALSE(Doc().GetPcFaxFileName().empty());  // the default PC-Fax book
   RenameContact(1, u"Renamed Contact");
   AddPcFaxEntry(5, u"Saved Entry");
   const std::size_t before = m_machine->Commands().size();
@@ -54,8 +55,8 @@ TEST_F(FileCommandsTest, SaveAllWritesOnlyTheChangedKindsAndThePcFaxFile) {
   qmtest::MessageAnswers messages;
   RunCommand(ID_FILE_SAVE_ALL);
   EXPECT_TRUE(messages.Texts().empty());
-  EXPECT_FALSE(Doc().m_machineModified);
-  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_FALSE(Doc().IsMachineModified());
+  EXPECT_FALSE(Doc().IsPcFaxModified());
 
   std::vector<std::string> commands = m_machine->Commands();
   commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
@@ -69,7 +70,7 @@ TEST_F(FileCommandsTest, SaveAllWritesOnlyTheChangedKindsAndThePcFaxFile) {
   // The file holds the PC-Fax book as shown, and the snapshot is no longer marked.
   CAdrInputOutput reader;
   CAdrData file;
-  ASSERT_EQ(reader.ReadPcFaxBook(&file, Doc().m_pcFaxPath), ADRIO_OK);
+  ASSERT_EQ(reader.ReadPcFaxBook(&file, Doc().GetPcFaxFileName()), ADRIO_OK);
   CAdrData shown;
   ASSERT_TRUE(Doc().GetCurrentBook(shown));
   EXPECT_TRUE(file.IsEqualPcFax(&shown));
@@ -80,7 +81,7 @@ TEST_F(FileCommandsTest, SaveAllWritesOnlyTheChangedKindsAndThePcFaxFile) {
 
 TEST_F(FileCommandsTest, SaveAllWithoutPcFaxFileAsksForOneFirst) {
   StartOnMachine();
-  Doc().m_pcFaxPath.clear();
+  qmtest::DocAccess(Doc()).ForgetPcFaxFile();
   RenameContact(1, u"Renamed Contact");
   AddPcFaxEntry(5, u"Saved Entry");
   const fs::path chosen = m_root.path() / "chosen";
@@ -90,15 +91,15 @@ TEST_F(FileCommandsTest, SaveAllWithoutPcFaxFileAsksForOneFirst) {
   qmtest::MessageAnswers messages;
   RunCommand(ID_FILE_SAVE_ALL);
   EXPECT_TRUE(messages.Texts().empty());
-  EXPECT_FALSE(Doc().m_machineModified);
-  EXPECT_TRUE(Doc().m_pcFaxModified);
-  EXPECT_TRUE(Doc().m_pcFaxPath.empty());
+  EXPECT_FALSE(Doc().IsMachineModified());
+  EXPECT_TRUE(Doc().IsPcFaxModified());
+  EXPECT_TRUE(Doc().GetPcFaxFileName().empty());
 
   // A typed name gets the book's extension and becomes the book's file.
   m_services.PushFile(chosen);
   RunCommand(ID_FILE_SAVE_ALL);
-  EXPECT_FALSE(Doc().m_pcFaxModified);
-  EXPECT_EQ(Doc().m_pcFaxPath, qm::Utf8ToUtf16(chosen.string() + ".qad"));
+  EXPECT_FALSE(Doc().IsPcFaxModified());
+  EXPECT_EQ(Doc().GetPcFaxFileName(), qm::Utf8ToUtf16(chosen.string() + ".qad"));
   EXPECT_TRUE(fs::exists(chosen.string() + ".qad"));
   EXPECT_TRUE(messages.Texts().empty());
 }
@@ -116,15 +117,15 @@ TEST_F(FileCommandsTest, SaveAgainstAMachineInUseKeepsTheChanges) {
             u"Cannot save some of the data because Address Book is being used by the machine.\nTo save all data, "
             u"check that the machine is not in use and try again.");
   // The machine part keeps its changes; the PC-Fax book was still saved.
-  EXPECT_TRUE(Doc().m_machineModified);
-  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
+  EXPECT_FALSE(Doc().IsPcFaxModified());
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
   EXPECT_EQ(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
 
   // Once the machine is free again the same command saves it.
   ASSERT_EQ(m_machine->Control("clear-faults"), "ok");
   RunCommand(ID_FILE_SAVE_ALL);
-  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_FALSE(Doc().IsMachineModified());
   EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
 }
 
@@ -132,22 +133,22 @@ TEST_F(FileCommandsTest, SaveThatTheMachineTookInPartKeepsTheMachineMarkedModifi
   StartOnMachine();
   RenameContact(1, u"Renamed Contact");
   AddPcFaxEntry(5, u"Saved Entry");
-  const int editIndex = Doc().m_history.GetCurrentIndex();
+  const int editIndex = Doc().History().GetCurrentIndex();
   ASSERT_EQ(m_machine->Control("fault status=0x87 count=always cmd=delete-write-contacts"), "ok");
 
   qmtest::MessageAnswers messages;
   RunCommand(ID_FILE_SAVE_ALL);
   ASSERT_EQ(messages.Texts().size(), 1u);
   EXPECT_EQ(messages.Texts()[0].substr(0, 30), u"Failed to save the fax changes");
-  EXPECT_TRUE(Doc().m_machineModified);
-  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
+  EXPECT_FALSE(Doc().IsPcFaxModified());
   // The book shows what the machine holds; the refused change stays in the history.
   CAdrData shown;
   ASSERT_TRUE(Doc().GetCurrentBook(shown));
   CAdrMemberAioContact contact;
   ASSERT_EQ(shown.GetAioContact(1, &contact), ADR_OK);
   EXPECT_NE(contact.GetName(), u"Renamed Contact");
-  EXPECT_GE(Doc().m_history.GetCurrentIndex(), editIndex);
+  EXPECT_GE(Doc().History().GetCurrentIndex(), editIndex);
 }
 
 TEST_F(FileCommandsTest, CloseQuestionAnswers) {
@@ -166,7 +167,7 @@ TEST_F(FileCommandsTest, CloseQuestionAnswers) {
     StartOnMachine();
     RenameContact(1, u"Renamed Contact");
     AddPcFaxEntry(5, u"Saved Entry");
-    const std::u16string pcFaxPath = Doc().m_pcFaxPath;
+    const std::u16string pcFaxPath = Doc().GetPcFaxFileName();
 
     qmtest::MessageAnswers messages({c.answer});
     EXPECT_EQ(Frame().Close(false), c.closes);
@@ -196,7 +197,7 @@ TEST_F(FileCommandsTest, YesWithAFailingSaveKeepsTheWindowOpen) {
     EXPECT_EQ(messages.Texts()[1].substr(0, 80), u"Cannot save some of the data because Address Book is being used by the machine.\n");
   }
   EXPECT_TRUE(Frame().IsShown());
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
 
   // The machine is free again: Yes saves and the window closes.
@@ -209,17 +210,17 @@ TEST_F(FileCommandsTest, YesWithAFailingSaveKeepsTheWindowOpen) {
 TEST_F(FileCommandsTest, MachineBookNeverReadIsSavedOnlyWhenTheUserAgrees) {
   // The debug flag skips the start-up read: the program holds no machine data of its own.
   StartOnMachine([] { WriteProfileDword(u"DebugFlag", 1); });
-  ASSERT_TRUE(Doc().m_machineAvailable);
+  ASSERT_TRUE(Doc().IsMachineConnected());
   ASSERT_EQ(Count(ADRKIND_AIOCONTACT), 0u);
   WriteProfileDword(u"DebugFlag", 0);
   CAdrMemberAioContact added;
   added.SetId(50);
   added.SetName(u"Typed Offline");
   added.m_faxNumber = u"555";
-  ASSERT_TRUE(Doc().m_history.BeginEdit());
-  Doc().m_history.SetAioContact(&added);
-  ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
-  Doc().m_machineModified = TRUE;
+  ASSERT_TRUE(Doc().History().BeginEdit());
+  Doc().History().SetAioContact(&added);
+  ASSERT_TRUE(Doc().History().EndEdit(nullptr));
+  Doc().SetMachineModified(true);
   const std::size_t before = m_machine->Commands().size();
 
   // No: nothing is written, nothing of the user's book is replaced, and it stays modified.
@@ -230,7 +231,7 @@ TEST_F(FileCommandsTest, MachineBookNeverReadIsSavedOnlyWhenTheUserAgrees) {
     EXPECT_NE(messages.Texts()[0].find(u"was not read from the machine"), std::u16string::npos);
   }
   EXPECT_EQ(m_machine->Commands().size(), before);
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 1u);
 
   // Yes: the machine is read afresh, then written with the book shown.
@@ -246,7 +247,7 @@ TEST_F(FileCommandsTest, MachineBookNeverReadIsSavedOnlyWhenTheUserAgrees) {
   ASSERT_NE(read, commands.end());
   ASSERT_NE(written, commands.end());
   EXPECT_LT(read, written);
-  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_FALSE(Doc().IsMachineModified());
   EXPECT_NE(m_machine->Control("dump").find("Typed Offline"), std::string::npos);
   CAdrData shown;
   ASSERT_TRUE(Doc().GetCurrentBook(shown));
@@ -275,7 +276,7 @@ TEST_F(FileCommandsTest, MachineWrittenButNotReadableAfterwardsStaysModified) {
   EXPECT_NE(messages.Texts()[0].find(u"was written to the machine, but the machine's new data could not be read back"),
             std::u16string::npos);
   EXPECT_NE(m_machine->Control("dump").find("Renamed Contact"), std::string::npos);
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
 }
 
@@ -296,7 +297,7 @@ TEST_F(FileCommandsTest, CheckForUpdatesWhileTheMachineBookIsInUseSaysSo) {
             u"check that the machine is not in use and try again.");
   // The book shown keeps the user's change.
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
 }
 
 TEST_F(FileCommandsTest, YesWhileTheMachineIsGoneSaysWhyTheWindowStaysOpen) {
@@ -315,7 +316,7 @@ TEST_F(FileCommandsTest, YesWhileTheMachineIsGoneSaysWhyTheWindowStaysOpen) {
     RunCommand(ID_FILE_CHECK_UPDATE);
     ASSERT_GE(messages.Texts().size(), 1u);
   }
-  ASSERT_FALSE(Doc().m_machineAvailable);
+  ASSERT_FALSE(Doc().IsMachineConnected());
 
   qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
   EXPECT_FALSE(Frame().Close(false));
@@ -324,14 +325,14 @@ TEST_F(FileCommandsTest, YesWhileTheMachineIsGoneSaysWhyTheWindowStaysOpen) {
   EXPECT_EQ(messages.Texts()[1],
             u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost.");
   EXPECT_TRUE(Frame().IsShown());
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
 }
 
 TEST_F(FileCommandsTest, YesWithTheFileDialogCancelledSaysWhyTheWindowStaysOpen) {
   StartOffline();
   AddPcFaxEntry(5, u"Unsaved Entry");
-  Doc().m_pcFaxPath.clear();
+  qmtest::DocAccess(Doc()).ForgetPcFaxFile();
   m_services.PushFile(std::nullopt);
 
   qmtest::MessageAnswers messages({wxID_YES, wxID_OK});
@@ -339,7 +340,7 @@ TEST_F(FileCommandsTest, YesWithTheFileDialogCancelledSaysWhyTheWindowStaysOpen)
   ASSERT_EQ(messages.Texts().size(), 2u);
   EXPECT_EQ(messages.Texts()[1],
             u"The Address Book could not be saved.\nThe window stays open so that your changes are not lost.");
-  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
   EXPECT_EQ(m_services.Choices().size(), 1u);
 }
 
@@ -410,10 +411,10 @@ TEST_F(FileCommandsTest, AFailedFolderShareIsKeptAndMadeAtTheNextSave) {
     request.m_loginName = server.m_loginName;
     request.m_password = server.m_password;
     request.m_linkedServerId = id;
-    ASSERT_TRUE(Doc().m_history.BeginEdit());
-    Doc().m_history.SetAioServer(&server, &request);
-    ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
-    Doc().m_machineModified = TRUE;
+    ASSERT_TRUE(Doc().History().BeginEdit());
+    Doc().History().SetAioServer(&server, &request);
+    ASSERT_TRUE(Doc().History().EndEdit(nullptr));
+    Doc().SetMachineModified(true);
 
     const auto shareOfServer = [&] {
       CAdrData book;
@@ -438,7 +439,7 @@ TEST_F(FileCommandsTest, AFailedFolderShareIsKeptAndMadeAtTheNextSave) {
     EXPECT_EQ(kept.m_shareCreated, 0);
     EXPECT_EQ(kept.m_folder, request.m_folder);
     EXPECT_TRUE(Doc().IsRecordModified(id, 3));
-    EXPECT_TRUE(Doc().m_machineModified);
+    EXPECT_TRUE(Doc().IsMachineModified());
     // The server list shows the destination still waiting for its share as modified.
     Frame().m_pTreeView->SelectNode(NODE_SERVER);
     Pump();
@@ -447,7 +448,7 @@ TEST_F(FileCommandsTest, AFailedFolderShareIsKeptAndMadeAtTheNextSave) {
     // The helper may share now (it reads its state when it starts, so the running one
     // ends): the next save makes the share.
     ASSERT_TRUE(accounts.SaveToFile(state));
-    ReleaseEasySetting(&Doc().m_easySetting);
+    ReleaseEasySetting(&qmtest::DocAccess(Doc()).Helper());
     {
       qmtest::MessageAnswers messages;
       RunCommand(command);
@@ -459,7 +460,7 @@ TEST_F(FileCommandsTest, AFailedFolderShareIsKeptAndMadeAtTheNextSave) {
     EXPECT_EQ(made.m_shareCreated, 1);
     EXPECT_NE(made.m_shareIndex, 0);
     EXPECT_FALSE(Doc().IsRecordModified(id, 3));
-    EXPECT_FALSE(Doc().m_machineModified);
+    EXPECT_FALSE(Doc().IsMachineModified());
     Stop();
   }
 }

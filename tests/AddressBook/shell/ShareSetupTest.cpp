@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "AddressBook/services/EasySettingClient.h"
 #include "AddressBook/services/ShareUtils.h"
@@ -58,7 +61,7 @@ class ShareSetupTest : public ::testing::Test {
     for (const auto& shown : ui.ShownOf(ScriptedUiServices::Kind::Message)) texts.push_back(shown.text);
     return texts;
   }
-  CShareSetup Make() { return CShareSetup(created, login, TRUE, helper); }
+  CShareSetup Make() { return CShareSetup(created, login, helper); }
   // A server entry with share data asking for `shareName` with the account `user`.
   static void AddServer(CAdrData& book, WORD id, const std::u16string& shareName, const std::u16string& user,
                         const std::u16string& folderPath, BYTE requested, int createUser) {
@@ -311,6 +314,97 @@ TEST_F(ShareSetupTest, OnlyTheProgramsOwnScanAccountIsEnabledAgain) {
   }
   EXPECT_EQ(Make().SetupServerShare(nullptr), 0);
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ShareSetupTest, SharingMakesTheShareAndGivesTheUserTheFolder) {
+  start.AddExistingUser({"QV_own", 1600, kComment, true}, "pw", true);
+  Write(start);
+  EXPECT_EQ(Make().ShareFolder(qm::Utf8ToUtf16(folder), u"SCAN_AB12CD34$", u"QV_own", u"unused"), 0);
+  MemoryAccountBackend now = State();
+  EXPECT_EQ(now.ShareUserOf("SCAN_AB12CD34$"), "QV_own");
+  EXPECT_EQ(now.FolderUsers(folder), std::set<std::string>{"QV_own"});
+  const auto shares = now.ListShares();
+  ASSERT_TRUE(shares);
+  EXPECT_EQ(shares->back().remark, "Sharing for the scanner to save the scanned images to PC");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ShareSetupTest, SharingFailuresShowTheShareMessageOnce) {
+  const struct {
+    const char* name;
+    std::u16string share;
+    std::u16string user;
+    std::optional<Op> failure;
+    int result;
+  } cases[] = {
+      {"same name, same folder in another case: done", u"PUBLIC$", u"QV_own", std::nullopt, 0},
+      {"name taken by another folder", u"taken$", u"QV_own", std::nullopt, -1},
+      {"unknown user", u"NEW$", u"nobody", std::nullopt, -1},
+      {"shares not listable", u"NEW$", u"QV_own", Op::ListShares, -1},
+      {"share refused", u"NEW$", u"QV_own", Op::AddShare, -1},
+      {"folder rights refused", u"NEW$", u"QV_own", Op::GrantFolder, -1},
+  };
+  for (const auto& c : cases) {
+    MemoryAccountBackend fresh;
+    fresh.AddExistingUser({"QV_own", 1600, kComment, true}, "pw", true);
+    fresh.AddExistingShare({"Public$", folder, "", true}, "QV_own");
+    fresh.AddExistingShare({"TAKEN$", "/srv/elsewhere", "", true}, "QV_own");
+    if (c.failure) fresh.AddFailure(*c.failure);
+    Write(fresh);
+    // The helper reads its state when it starts.
+    ReleaseEasySetting(&helper);
+    ui.Clear();
+    EXPECT_EQ(Make().ShareFolder(qm::Utf8ToUtf16(folder), c.share, c.user, u""), c.result) << c.name;
+    const std::vector<std::u16string> expected =
+        c.result == 0 ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"Unable to share the folder."};
+    EXPECT_EQ(Messages(), expected) << c.name;
+    // A share made before the folder rights failed stays.
+    EXPECT_EQ(State().ShareUserOf("NEW$"), c.failure == Op::GrantFolder ? "QV_own" : "") << c.name;
+  }
+}
+
+TEST_F(ShareSetupTest, AFolderThatAlreadyNamesTheUserKeepsItsRights) {
+  ASSERT_EQ(start.GrantFolder(folder, getuid(), "alice"), qm::accounts::AccountStatus::Ok);
+  Write(start);
+  EXPECT_EQ(Make().ShareFolder(qm::Utf8ToUtf16(folder), u"S$", u"alice", u""), 0);
+  EXPECT_EQ(State().FolderUsers(folder), std::set<std::string>{"alice"});
+}
+
+TEST_F(ShareSetupTest, UsersAreMadeSwitchedAndQueried) {
+  EXPECT_EQ(Make().CreateUser(u"QV_new", u"Secret12"), 0);
+  EXPECT_EQ(State().PasswordOf("QV_new"), "Secret12");
+  EXPECT_TRUE(IsScanServiceUser(u"QV_new"));
+  EXPECT_TRUE(Make().IsUserEnabled(u"QV_new"));
+  EXPECT_EQ(Make().EnableUser(u"QV_new", FALSE), 0);
+  EXPECT_FALSE(Make().IsUserEnabled(u"QV_new"));
+  EXPECT_EQ(Make().EnableUser(u"QV_new", 7), 0);
+  EXPECT_TRUE(Make().IsUserEnabled(u"QV_new"));
+  EXPECT_TRUE(Messages().empty());
+
+  EXPECT_EQ(Make().CreateUser(u"alice", u"x"), -1);
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{u"Unable to create the Scan Service User."});
+  MemoryAccountBackend failing = State();
+  failing.AddFailure(Op::SetUserEnabled);
+  Write(failing);
+  ReleaseEasySetting(&helper);
+  ui.Clear();
+  EXPECT_EQ(Make().EnableUser(u"QV_off", TRUE), -1);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ShareSetupTest, AccountQueries) {
+  start.AddExistingUser({"QV_own", 1600, kComment, true}, "pw", true);
+  start.AddExistingUser({"sysscan", 120, kComment, false});
+  Write(start);
+  const struct {
+    std::u16string name;
+    BOOL enabled;
+  } cases[] = {
+      {u"", FALSE}, {u"nobody", FALSE}, {u"alice", TRUE}, {u"QV_own", TRUE}, {u"QV_off", FALSE},
+      // The helper answers only for regular accounts.
+      {u"sysscan", FALSE},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Make().IsUserEnabled(c.name), c.enabled) << qm::Utf16ToUtf8(c.name);
 }
 
 }  // namespace

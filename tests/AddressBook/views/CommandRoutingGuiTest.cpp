@@ -32,6 +32,7 @@
 #include "support/ModalStepDriver.h"
 #include "support/RecordingHelp.h"
 #include "support/Screenshot.h"
+#include "support/DocAccess.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ class CommandRoutingTest : public ProgramTest {
 
 TEST_F(CommandRoutingTest, ExitThroughTheFileMenuAsksAboutAModifiedBookAndCancelKeepsTheWindow) {
   StartOffline();
-  Doc().m_pcFaxModified = TRUE;
+  Doc().SetPcFaxModified(true);
   {
     DialogRecorder dialogs;
     dialogs.answers = {wxID_CANCEL};
@@ -319,10 +320,10 @@ TEST_F(CommandRoutingTest, CopyAndDeleteStayEnabledForASelectedRowWhileTheFocusI
   EXPECT_TRUE(ToolEnabled(ID_EDIT_COPY));
   EXPECT_TRUE(ToolEnabled(ID_EDIT_DELETE));
   // The toolbar's Copy takes the selected row.
-  Doc().m_copyBuffer.Clear();
+  qmtest::DocAccess(Doc()).CopyBuffer().Clear();
   ClickTool(ID_EDIT_COPY);
-  PumpEventsUntil([&] { return RecordCount(Doc().m_copyBuffer.selection) != 0; }, std::chrono::seconds(3));
-  EXPECT_EQ(Doc().m_copyBuffer.selection.GetCount(ADRKIND_AIOCONTACT), 1u);
+  PumpEventsUntil([&] { return RecordCount(Doc().CopyBuffer().selection) != 0; }, std::chrono::seconds(3));
+  EXPECT_EQ(Doc().CopyBuffer().selection.GetCount(ADRKIND_AIOCONTACT), 1u);
   // Back in the tree, they are greyed.
   ClickNode(NODE_CONTACT);
   EXPECT_EQ(Frame().GetActivePaneKind(), 1);
@@ -340,7 +341,7 @@ TEST_F(CommandRoutingTest, ACopyReplacesTheRecordsOfTheCopyBefore) {
   Press('c', wxMOD_CONTROL);
   ClickRow(1);
   Press('c', wxMOD_CONTROL);
-  EXPECT_EQ(Doc().m_copyBuffer.selection.GetCount(ADRKIND_AIOCONTACT), 1u);
+  EXPECT_EQ(Doc().CopyBuffer().selection.GetCount(ADRKIND_AIOCONTACT), 1u);
   // Pasting on the Contact node adds that one contact.
   const std::size_t contacts = Count(ADRKIND_AIOCONTACT);
   ClickNode(NODE_CONTACT);
@@ -355,18 +356,18 @@ TEST_F(CommandRoutingTest, ControlVOnThePcFaxNodeDoesNotPasteAContactWithoutAFax
   ASSERT_GE(row, 0);
   ClickRow(row);
   Press('c', wxMOD_CONTROL);
-  ASSERT_EQ(Doc().m_copyBuffer.selection.GetCount(ADRKIND_AIOCONTACT), 1u);
+  ASSERT_EQ(Doc().CopyBuffer().selection.GetCount(ADRKIND_AIOCONTACT), 1u);
   ClickNode(NODE_PCFAX);
   ASSERT_EQ(Tree().GetSelectedNodeKind(), NODE_PCFAX);
   EXPECT_FALSE(MenuEnabled(ID_EDIT_PASTE));
   const std::size_t entries = Count(ADRKIND_PCFAX);
-  const int snapshots = Doc().m_history.GetSnapshotCount();
+  const int snapshots = Doc().History().GetSnapshotCount();
   DialogRecorder dialogs;
   Press('v', wxMOD_CONTROL);
   Press(WXK_INSERT, wxMOD_SHIFT);
   EXPECT_EQ(Count(ADRKIND_PCFAX), entries);
-  EXPECT_EQ(Doc().m_history.GetSnapshotCount(), snapshots);
-  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_EQ(Doc().History().GetSnapshotCount(), snapshots);
+  EXPECT_FALSE(Doc().IsPcFaxModified());
   EXPECT_EQ(dialogs.Count(), 0);
 }
 
@@ -385,7 +386,7 @@ TEST_F(CommandRoutingTest, DeleteWithTheTreeFocusedLeavesTheListsHiddenSelection
   EXPECT_EQ(dialogs.Count(), 0);
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), contacts);
   EXPECT_EQ(List().GetSelectedRows().size(), 1u);
-  EXPECT_EQ(RecordCount(Doc().m_copyBuffer.selection), 0u);
+  EXPECT_EQ(RecordCount(Doc().CopyBuffer().selection), 0u);
   // In the list the same keys work: Delete asks first.
   ClickRow(0);
   dialogs.answers = {wxID_CANCEL};
@@ -415,13 +416,13 @@ TEST_F(CommandRoutingTest, ControlCAndControlAInTheDetailPanelActOnItsText) {
   EXPECT_EQ(Frame().GetActivePaneKind(), 3);
   field->SetSelection(0, 4);
   const wxString selected = field->GetStringSelection();
-  Doc().m_copyBuffer.Clear();
+  qmtest::DocAccess(Doc()).CopyBuffer().Clear();
   {
     wxClipboardLocker clipboard;
     wxTheClipboard->Clear();
   }
   Press('c', wxMOD_CONTROL);
-  EXPECT_EQ(RecordCount(Doc().m_copyBuffer.selection), 0u);
+  EXPECT_EQ(RecordCount(Doc().CopyBuffer().selection), 0u);
   wxTextDataObject copied;
   {
     wxClipboardLocker clipboard;
@@ -484,10 +485,10 @@ class CommandTableTest : public CommandRoutingTest {
     Observed o;
     o.dialogs = dialogs.Count();
     o.windows = wxTopLevelWindows.size();
-    o.snapshots = Doc().m_history.GetSnapshotCount();
-    o.historyIndex = Doc().m_history.GetCurrentIndex();
-    o.pcFaxModified = Doc().m_pcFaxModified;
-    o.machineModified = Doc().m_machineModified;
+    o.snapshots = Doc().History().GetSnapshotCount();
+    o.historyIndex = Doc().History().GetCurrentIndex();
+    o.pcFaxModified = Doc().IsPcFaxModified();
+    o.machineModified = Doc().IsMachineModified();
     o.toolBar = Frame().IsStandardToolBarShown();
     o.searchBar = Frame().IsSearchBarShown();
     o.statusBar = Frame().GetStatusBar() && Frame().GetStatusBar()->IsShown();
@@ -495,7 +496,7 @@ class CommandTableTest : public CommandRoutingTest {
     o.rows = Keys();
     o.sortColumn = List().GetSortColumnId();
     o.ascending = List().IsSortAscending();
-    o.copied = RecordCount(Doc().m_copyBuffer.selection);
+    o.copied = RecordCount(Doc().CopyBuffer().selection);
     o.refreshes = List().RefreshCount();
     return o;
   }
@@ -511,8 +512,8 @@ class CommandTableTest : public CommandRoutingTest {
     Pump();
     if (Tree().GetSelectedNodeKind() != state.node) SelectNode(state.node);
     SelectRows(state.rows);
-    if (!state.rows.empty()) Doc().CopySelection(Doc().m_copyBuffer);
-    Doc().m_pcFaxModified = TRUE;
+    if (!state.rows.empty()) Doc().CopySelection(qmtest::DocAccess(Doc()).CopyBuffer());
+    Doc().SetPcFaxModified(true);
     if (state.treeActive) {
       FocusOn(Tree());
     } else {
@@ -528,7 +529,7 @@ class CommandTableTest : public CommandRoutingTest {
     const UINT command = qm::ui::FromWxCommandId(item.GetId());
     const std::string label = item.GetItemLabelText().utf8_string();
     Reach(state);
-    if (command == ID_EDIT_COPY) Doc().m_copyBuffer.Clear();
+    if (command == ID_EDIT_COPY) qmtest::DocAccess(Doc()).CopyBuffer().Clear();
     update();
     DialogRecorder dialogs;
     const Observed before = Observe(dialogs);

@@ -90,12 +90,12 @@ TEST_F(ContextMenuTest, ARightClickOnANodeSelectsItAndOnEmptySpaceReusesTheLastN
     Tree().ProcessWindowEvent(event);
     return 0;
   });
-  const int snapshots = Doc().m_history.GetSnapshotCount();
+  const int snapshots = Doc().History().GetSnapshotCount();
   wxCommandEvent group(wxEVT_MENU, qm::ui::ToWxCommandId(ID_TREE_NEW_GROUP));
   Tree().ProcessWindowEvent(group);
   Pump();
   EXPECT_EQ(qmtest::ModalDialog<qm::ui::CTemplateDialog>(), nullptr);
-  EXPECT_EQ(Doc().m_history.GetSnapshotCount(), snapshots);
+  EXPECT_EQ(Doc().History().GetSnapshotCount(), snapshots);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(CustomizeViewTest, TheChosenColumnsAreShownAndKeptAcrossARestart) {
   });
   Pump();
   const std::vector<ColumnId> chosen{0, 1, 2, 3, 4, 17, 5, 7, 6};
-  EXPECT_EQ(Doc().m_visibleColumns, chosen);
+  EXPECT_EQ(Doc().VisibleColumns(), chosen);
   EXPECT_EQ(Titles(), (Names{"Type", "Register / Group", "ID", "Name", "Fax Number / Email Address", "Favorite",
                              "Updated On", "Email Address", "Fax Number"}));
   EXPECT_EQ(List().GetSortColumnIndex(), -1);
@@ -181,7 +181,7 @@ TEST_F(CustomizeViewTest, TheChosenColumnsAreShownAndKeptAcrossARestart) {
 
   Stop();
   StartOnMachine();
-  EXPECT_EQ(Doc().m_visibleColumns, chosen);
+  EXPECT_EQ(Doc().VisibleColumns(), chosen);
   SelectNode(NODE_CONTACT);
   EXPECT_EQ(Titles(), (Names{"Type", "Register / Group", "ID", "Name", "Fax Number / Email Address", "Favorite",
                              "Updated On", "Email Address", "Fax Number"}));

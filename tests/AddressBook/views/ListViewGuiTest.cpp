@@ -13,6 +13,7 @@
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "support/Screenshot.h"
+#include "support/DocAccess.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class ListViewTest : public ProgramTest {
  protected:
   // Shows every column: the default ones, then 6 to 15.
   void ShowAllColumns() {
-    Doc().m_visibleColumns = {0, 1, 2, 3, 4, 16, 17, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    qmtest::DocAccess(Doc()).VisibleColumns() = {0, 1, 2, 3, 4, 16, 17, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     List().BuildColumns();
     Pump();
   }
@@ -65,7 +66,7 @@ TEST_F(ListViewTest, EachNodeListsItsRecordsWithItsHeaders) {
       {NODE_SERVER, "Server", 0, 0, 0, 2, 0, 0, "Address ID", "Server Name / IP Address", "Entry Data: 2"},
       {NODE_PCFAX, "PcFax", 0, 0, 0, 0, 3, 1, "ID", "Fax Number",
        "Entry Data: 3, Group Data: 1, QAD File Name " +
-           (Doc().m_pcFaxPath.empty() ? std::string("New") : qm::Utf16ToUtf8(Doc().m_pcFaxPath))},
+           (Doc().GetPcFaxFileName().empty() ? std::string("New") : qm::Utf16ToUtf8(Doc().GetPcFaxFileName()))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,7 +207,7 @@ TEST_F(ListViewTest, TheFirstTwoColumnsStayFirstAndOtherMovesAreKept) {
   wxHeaderCtrl::MoveColumnInOrderArray(order, 4, 2);
   List().Header()->SetColumnsOrder(order);
   Pump();
-  EXPECT_EQ(Doc().m_visibleColumns, (std::vector<ColumnId>{0, 1, 4, 2, 3, 16, 17, 5}));
+  EXPECT_EQ(Doc().VisibleColumns(), (std::vector<ColumnId>{0, 1, 4, 2, 3, 16, 17, 5}));
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Type", "Register / Group", "Register / Group Information", "ID",
                                                 "Name", "Index Key", "Favorite", "Updated On"}));
   // The position of a column stays the one it was built at.
@@ -219,7 +220,7 @@ TEST_F(ListViewTest, TheFirstTwoColumnsStayFirstAndOtherMovesAreKept) {
   resize.SetColumn(3);
   resize.SetWidth(222);
   List().Header()->GetEventHandler()->ProcessEvent(resize);
-  EXPECT_EQ(Doc().m_columnTable[COLUMN_NAME].width, 222);
+  EXPECT_EQ(Doc().ColumnTable()[COLUMN_NAME].width, 222);
   EXPECT_EQ(Rows().GetColumnWidth(4), 222);
 }
 
@@ -343,7 +344,7 @@ TEST_F(ListViewTest, ContextMenusFollowTheSelection) {
   CAdrGroupPcFax group;
   ASSERT_EQ(book.GetPcFaxGroup(1, &group), ADR_OK);
   EXPECT_TRUE(group.IsMember(2));
-  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
   EXPECT_EQ(List().GetCellText(RowOf(0x8000001), COLUMN_REGISTER_GROUP_INFO), u"(2)");
 
   // A contact: the plain menu with Edit first.
@@ -392,9 +393,9 @@ TEST_F(ListViewTest, ChangedRecordsAreDrawnOnLightYellowUntilSaved) {
   ASSERT_EQ(book.GetAioContact(4, &contact), ADR_OK);
   contact.SetName(u"Chen, Wei (Sales)");
   CAdrData before;
-  ASSERT_TRUE(Doc().m_history.BeginEdit());
-  Doc().m_history.SetAioContact(&contact);
-  ASSERT_TRUE(Doc().m_history.EndEdit(&before));
+  ASSERT_TRUE(Doc().History().BeginEdit());
+  Doc().History().SetAioContact(&contact);
+  ASSERT_TRUE(Doc().History().EndEdit(&before));
   CAdrData after;
   Doc().GetCurrentBook(after);
   ASSERT_EQ(List().UpdateRows(&after, &before), 1);
@@ -407,7 +408,7 @@ TEST_F(ListViewTest, ChangedRecordsAreDrawnOnLightYellowUntilSaved) {
   SelectRows({});
   EXPECT_TRUE(qmtest::SaveScreenshot(List(), "CQmtListView_Modified"));
   // Undo goes back to the snapshot where it was not changed.
-  Doc().m_history.SetCurrentIndex(Doc().m_history.GetCurrentIndex() - 1);
+  Doc().History().SetCurrentIndex(Doc().History().GetCurrentIndex() - 1);
   List().Refresh();
   EXPECT_EQ(List().RowAttr(RowOf(0x30004)), nullptr);
   EXPECT_FALSE(Doc().IsRecordModified(4, 2));

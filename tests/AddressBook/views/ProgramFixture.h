@@ -155,7 +155,7 @@ class ProgramTest : public ::testing::Test {
 
   // Adds PC-Fax entries 1..count (and groups) to the book in one undo step and refreshes.
   void AddPcFaxEntries(int count, std::vector<std::pair<std::u16string, std::vector<WORD>>> groups = {}) {
-    ASSERT_TRUE(Doc().m_history.BeginEdit());
+    ASSERT_TRUE(Doc().History().BeginEdit());
     for (int i = 1; i <= count; ++i) {
       CAdrMemberPcFax entry;
       entry.SetId(static_cast<WORD>(i));
@@ -164,7 +164,7 @@ class ProgramTest : public ::testing::Test {
       entry.m_company = i % 2 ? u"Northwind" : u"Contoso";
       entry.m_note = u"first line\r\nsecond line";
       entry.m_updateTime = 1700000000 + i * 60;
-      Doc().m_history.SetPcFax(&entry);
+      Doc().History().SetPcFax(&entry);
     }
     WORD groupId = 1;
     for (const auto& [name, members] : groups) {
@@ -172,9 +172,9 @@ class ProgramTest : public ::testing::Test {
       group.SetId(groupId++);
       group.m_name = name;
       for (WORD member : members) group.AddMember(member);
-      Doc().m_history.SetPcFaxGroup(&group);
+      Doc().History().SetPcFaxGroup(&group);
     }
-    ASSERT_TRUE(Doc().m_history.EndEdit(nullptr));
+    ASSERT_TRUE(Doc().History().EndEdit(nullptr));
     List().Refresh();
     Pump();
   }

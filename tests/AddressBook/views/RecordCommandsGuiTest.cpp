@@ -169,7 +169,7 @@ class RecordCommandsTest : public viewgui::ProgramTest {
   // and is dropped).
   BookState State() const {
     BookState state;
-    CAdrHistory& history = Doc().m_history;
+    CAdrHistory& history = Doc().History();
     history.GetCurrent(&state.book);
     EXPECT_TRUE(history.BeginEdit());
     CTblMap::Copy(history.GetWorkingShareTable(), &state.table);
@@ -206,7 +206,7 @@ class RecordCommandsTest : public viewgui::ProgramTest {
     share.m_linkedServerId = 1;
     CAdrArray<CAdrShareData*> list;
     list.Add(new CAdrShareData(share));
-    CAdrHistory& history = Doc().m_history;
+    CAdrHistory& history = Doc().History();
     ASSERT_TRUE(history.SetShareList(&list));
     CAdrData book;
     ASSERT_TRUE(history.GetCurrent(&book));
@@ -282,7 +282,7 @@ TEST_F(RecordCommandsTest, ContactCreatedEditedAndDeletedAreEachOneUndoStep) {
   SelectNode(NODE_CONTACT);
   FocusList();
   const CAdrData start = Book();
-  const int firstIndex = Doc().m_history.GetCurrentIndex();
+  const int firstIndex = Doc().History().GetCurrentIndex();
   EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
   EXPECT_FALSE(Enabled(ID_TOOL_EDIT));
   EXPECT_TRUE(Enabled(ID_NEW_CONTACT));
@@ -296,8 +296,8 @@ TEST_F(RecordCommandsTest, ContactCreatedEditedAndDeletedAreEachOneUndoStep) {
   CAdrMemberAioContact contact;
   ASSERT_EQ(created.GetAioContact(37, &contact), ADR_OK);
   EXPECT_EQ(contact.GetName(), u"Zimmer, Ada");
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 1);
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 1);
+  EXPECT_TRUE(Doc().IsMachineModified());
   EXPECT_TRUE(Doc().IsRecordModified(37, 2));
   const ItemKey key = MakeItemKey(ADRKIND_AIOCONTACT, 37);
   ASSERT_GE(RowOf(key), 0);
@@ -312,13 +312,13 @@ TEST_F(RecordCommandsTest, ContactCreatedEditedAndDeletedAreEachOneUndoStep) {
   const CAdrData edited = Book();
   ASSERT_EQ(edited.GetAioContact(37, &contact), ADR_OK);
   EXPECT_EQ(contact.GetName(), u"Zimmer, Ada B.");
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 2);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 2);
   EXPECT_EQ(qm::Utf16ToUtf8(List().GetCellText(RowOf(key), COLUMN_NAME)), "Zimmer, Ada B.");
   Shot("CMainFrame-EditContact");
 
   // An editor closed without a change records nothing.
   CommandWithEditor(ID_TOOL_EDIT, FillEditor(IDD_CONTACT_MEMBER, {}));
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 2);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 2);
 
   // Delete asks first; Cancel keeps the contact.
   SelectKeys({key});
@@ -333,7 +333,7 @@ TEST_F(RecordCommandsTest, ContactCreatedEditedAndDeletedAreEachOneUndoStep) {
   const CAdrData deleted = Book();
   EXPECT_NE(deleted.Exists(37, ADRKIND_AIOCONTACT), ADR_OK);
   EXPECT_EQ(RowOf(key), -1);
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 3);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 3);
   EXPECT_TRUE(SameRecords(deleted, start));
   Shot("CMainFrame-DeleteContact");
 
@@ -347,7 +347,7 @@ TEST_F(RecordCommandsTest, ContactCreatedEditedAndDeletedAreEachOneUndoStep) {
   }
   EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
   Command(ID_EDIT_UNDO);  // at the oldest snapshot nothing moves
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex);
   for (int step = 1; step <= 3; ++step) {
     ASSERT_TRUE(Enabled(ID_EDIT_REDO));
     Command(ID_EDIT_REDO);
@@ -355,21 +355,21 @@ TEST_F(RecordCommandsTest, ContactCreatedEditedAndDeletedAreEachOneUndoStep) {
   }
   EXPECT_FALSE(Enabled(ID_EDIT_REDO));
   // Undo and redo leave the modified flags as they are.
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
 }
 
 TEST_F(RecordCommandsTest, EveryRecordKindIsCreatedThroughItsEditor) {
   StartOnMachine();
   SelectNode(NODE_CONTACT);
   FocusList();
-  const int firstIndex = Doc().m_history.GetCurrentIndex();
+  const int firstIndex = Doc().History().GetCurrentIndex();
   CommandWithEditor(ID_NEW_PCFAX_ENTRY, FillEditor(IDD_PCFAX_MEMBER, {{IDC_PCFAX_NAME, u"Head Office"},
                                                                      {IDC_PCFAX_FAX, u"0311-555-0100"}}));
   CAdrMemberPcFax entry;
   ASSERT_EQ(Book().GetPcFax(1, &entry), ADR_OK);
   EXPECT_EQ(entry.GetName(), u"Head Office");
-  EXPECT_TRUE(Doc().m_pcFaxModified);
-  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
+  EXPECT_FALSE(Doc().IsMachineModified());
   // The tree moves from a node that does not show the new record to its node.
   EXPECT_EQ(Tree().GetSelectedNodeKind(), NODE_PCFAX);
   EXPECT_GE(RowOf(MakeItemKey(ADRKIND_PCFAX, 1)), 0);
@@ -390,7 +390,7 @@ TEST_F(RecordCommandsTest, EveryRecordKindIsCreatedThroughItsEditor) {
   ASSERT_EQ(Book().GetAioFaxGroup(3, &faxGroup), ADR_OK);
   EXPECT_EQ(faxGroup.GetName(), u"Couriers");
   EXPECT_EQ(Tree().GetSelectedNodeKind(), NODE_FAX);
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   Shot("CMainFrame-NewFaxGroup");
 
   m_answers.Answer(wxID_OK);
@@ -401,7 +401,7 @@ TEST_F(RecordCommandsTest, EveryRecordKindIsCreatedThroughItsEditor) {
   EXPECT_EQ(emailGroup.GetName(), u"Board");
   EXPECT_EQ(Tree().GetSelectedNodeKind(), NODE_EMAIL);
   Shot("CMainFrame-NewEmailGroup");
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 4);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 4);
   EXPECT_EQ(m_answers.Texts().size(), 3u);
 }
 
@@ -415,13 +415,13 @@ TEST_F(RecordCommandsTest, CopiedContactsArePastedUnderNewNumbers) {
   SelectKeys({first, second});
   ASSERT_TRUE(Enabled(ID_EDIT_COPY));
   Command(ID_EDIT_COPY);
-  EXPECT_EQ(Doc().m_copyBuffer.selection.GetCount(ADRKIND_AIOCONTACT), 2u);
-  const int index = Doc().m_history.GetCurrentIndex();
+  EXPECT_EQ(Doc().CopyBuffer().selection.GetCount(ADRKIND_AIOCONTACT), 2u);
+  const int index = Doc().History().GetCurrentIndex();
 
   ASSERT_TRUE(Enabled(ID_EDIT_PASTE));
   Command(ID_EDIT_PASTE);
   const CAdrData book = Book();
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
   const struct {
     WORD from;
     WORD to;
@@ -435,7 +435,7 @@ TEST_F(RecordCommandsTest, CopiedContactsArePastedUnderNewNumbers) {
     EXPECT_EQ(copy.m_faxNumber, original.m_faxNumber);
     EXPECT_GE(RowOf(MakeItemKey(ADRKIND_AIOCONTACT, c.to)), 0);
   }
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   Shot("CMainFrame-PasteContacts");
 
   // Both copied contacts have fax numbers: the PC-Fax book takes them as entries with
@@ -450,7 +450,7 @@ TEST_F(RecordCommandsTest, CopiedContactsArePastedUnderNewNumbers) {
   ASSERT_EQ(book.GetAioContact(1, &anderson), ADR_OK);
   EXPECT_EQ(entry.GetName(), u"Copy - " + anderson.GetName());
   EXPECT_EQ(entry.m_faxNumber, anderson.m_faxNumber);
-  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
   EXPECT_EQ(List().GetRowCount(), 2);
   Shot("CMainFrame-PasteIntoPcFax");
 
@@ -469,7 +469,7 @@ TEST_F(RecordCommandsTest, RowsDraggedOntoAGroupRowJoinItAndOntoATreeNodeAreCopi
   const ItemKey anderson = MakeItemKey(ADRKIND_AIOCONTACT, 1);  // fax and e-mail
   const ItemKey dalton = MakeItemKey(ADRKIND_AIOCONTACT, 4);    // fax and e-mail
   const ItemKey noFax = MakeItemKey(ADRKIND_AIOCONTACT, 3);     // e-mail only
-  const int index = Doc().m_history.GetCurrentIndex();
+  const int index = Doc().History().GetCurrentIndex();
 
   // While the pointer is over the group row, the row is the drop target.
   SelectKeys({anderson, dalton});
@@ -491,7 +491,7 @@ TEST_F(RecordCommandsTest, RowsDraggedOntoAGroupRowJoinItAndOntoATreeNodeAreCopi
   EXPECT_TRUE(group.IsMember(1));
   EXPECT_TRUE(group.IsMember(4));
   EXPECT_EQ(group.GetMemberCount(), 7);
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
   Shot("CMainFrame-DropOntoGroupRow");
 
@@ -499,7 +499,7 @@ TEST_F(RecordCommandsTest, RowsDraggedOntoAGroupRowJoinItAndOntoATreeNodeAreCopi
   DragTo({noFax}, RowPoint(suppliers));
   ASSERT_EQ(Book().GetAioFaxGroup(1, &group), ADR_OK);
   EXPECT_FALSE(group.IsMember(3));
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
 
   // Onto the PC Fax Address Book node: copies as PC-Fax entries.
   SelectKeys({anderson, dalton});
@@ -510,14 +510,14 @@ TEST_F(RecordCommandsTest, RowsDraggedOntoAGroupRowJoinItAndOntoATreeNodeAreCopi
   List().OnDragRelease();
   Pump();
   EXPECT_EQ(Book().GetCount(ADRKIND_PCFAX), 2u);
-  EXPECT_TRUE(Doc().m_pcFaxModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
 
   // Onto the Contact node: new contacts; the Server node refuses contacts.
   DragTo({anderson}, NodePoint(NODE_SERVER));
   EXPECT_EQ(Book().GetCount(ADRKIND_AIOCONTACT), 36u);
   DragTo({anderson}, NodePoint(NODE_CONTACT));
   EXPECT_EQ(Book().GetCount(ADRKIND_AIOCONTACT), 37u);
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 3);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 3);
 
   // Esc ends a drag without a drop.
   SelectKeys({anderson});
@@ -547,7 +547,7 @@ TEST_F(RecordCommandsTest, AnEmailGroupTakesMembersUpToTenAndRefusesMore) {
   ASSERT_EQ(Book().GetAioEmailGroup(1, &group), ADR_OK);
   EXPECT_EQ(group.GetMemberCount(), 10);
   EXPECT_TRUE(answers.Texts().empty());
-  const int index = Doc().m_history.GetCurrentIndex();
+  const int index = Doc().History().GetCurrentIndex();
 
   DragTo(contacts({8}), RowPoint(salesTeam));
   DragTo(contacts({8, 9}), RowPoint(salesTeam));
@@ -557,7 +557,7 @@ TEST_F(RecordCommandsTest, AnEmailGroupTakesMembersUpToTenAndRefusesMore) {
   // Members already in the group change nothing and show nothing.
   DragTo(contacts({1, 3}), RowPoint(salesTeam));
   EXPECT_EQ(answers.Texts().size(), 2u);
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index);
   ASSERT_EQ(Book().GetAioEmailGroup(1, &group), ADR_OK);
   EXPECT_EQ(group.GetMemberCount(), 10);
   Shot("CMainFrame-EmailGroupFull");
@@ -570,14 +570,14 @@ TEST_F(RecordCommandsTest, EmptyingAFaxNumberLeavesTheFaxGroupsInTheSameStep) {
   // Contact 2 is a member of fax group 1 "Suppliers" and has no e-mail address.
   const ItemKey baker = MakeItemKey(ADRKIND_AIOCONTACT, 2);
   SelectKeys({baker});
-  const int index = Doc().m_history.GetCurrentIndex();
+  const int index = Doc().History().GetCurrentIndex();
   CommandWithEditor(ID_TOOL_EDIT, FillEditor(IDD_CONTACT_MEMBER, {{IDC_CONTACT_FAX, u""},
                                                                  {IDC_CONTACT_EMAIL, u"baker@example.com"}}));
   const CAdrData book = Book();
   CAdrGroupAioFax suppliers;
   ASSERT_EQ(book.GetAioFaxGroup(1, &suppliers), ADR_OK);
   EXPECT_FALSE(suppliers.IsMember(2));
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
   Command(ID_EDIT_UNDO);
   ASSERT_EQ(Book().GetAioFaxGroup(1, &suppliers), ADR_OK);
   EXPECT_TRUE(suppliers.IsMember(2));
@@ -586,17 +586,17 @@ TEST_F(RecordCommandsTest, EmptyingAFaxNumberLeavesTheFaxGroupsInTheSameStep) {
 TEST_F(RecordCommandsTest, EmailMessageSettingsAndPcFaxDeletesTouchOnlyTheirBook) {
   StartOnMachine();
   FocusList();
-  const int index = Doc().m_history.GetCurrentIndex();
+  const int index = Doc().History().GetCurrentIndex();
   CommandWithEditor(ID_TOOL_EMAIL_SETTINGS, FillEditor(IDD_EMAIL_MESSAGE, {{IDC_EMAIL_SUBJECT, u"Scans for you"}}));
   CAdrSubComm subComm;
   Book().GetSubComm(&subComm);
   EXPECT_EQ(subComm.m_subject, u"Scans for you");
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
-  EXPECT_TRUE(Doc().m_machineModified);
-  EXPECT_FALSE(Doc().m_pcFaxModified);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
+  EXPECT_TRUE(Doc().IsMachineModified());
+  EXPECT_FALSE(Doc().IsPcFaxModified());
 
   // Deleting PC-Fax rows sets only the PC-Fax book's flag.
-  Doc().m_machineModified = FALSE;
+  Doc().SetMachineModified(false);
   AddPcFaxEntries(3, {{u"Branches", {1, 2}}});
   SelectNode(NODE_PCFAX);
   FocusList();
@@ -607,8 +607,8 @@ TEST_F(RecordCommandsTest, EmailMessageSettingsAndPcFaxDeletesTouchOnlyTheirBook
   EXPECT_NE(book.Exists(2, ADRKIND_PCFAX), ADR_OK);
   EXPECT_NE(book.Exists(1, ADRKIND_PCFAXGROUP), ADR_OK);
   EXPECT_EQ(List().GetRowCount(), 2);
-  EXPECT_TRUE(Doc().m_pcFaxModified);
-  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
+  EXPECT_FALSE(Doc().IsMachineModified());
   Shot("CMainFrame-DeletePcFaxRows");
 }
 
@@ -664,7 +664,7 @@ TEST_F(RecordCommandsTest, AServerIsCreatedAndRenumberedInItsEditorAndItsShareFo
   FocusList();
   ShareServerOne();
   const BookState start = State();
-  const int firstIndex = Doc().m_history.GetCurrentIndex();
+  const int firstIndex = Doc().History().GetCurrentIndex();
   const WORD shareIndex = TableValue(start.table, 1);
   ASSERT_NE(shareIndex, 0);
 
@@ -689,8 +689,8 @@ TEST_F(RecordCommandsTest, AServerIsCreatedAndRenumberedInItsEditorAndItsShareFo
   EXPECT_EQ(server.m_serverType, ADRSERVER_SMB);
   EXPECT_EQ(server.m_modified, 1);
   EXPECT_EQ(ShareOf(created.book, 3).m_linkedServerId, 0);
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 1);
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 1);
+  EXPECT_TRUE(Doc().IsMachineModified());
   const ItemKey plans = MakeItemKey(ADRKIND_AIOSERVER, 3);
   ASSERT_GE(RowOf(plans), 0);
   EXPECT_EQ(qm::Utf16ToUtf8(List().GetCellText(RowOf(plans), COLUMN_NAME)), "Plans (Studio)");
@@ -712,7 +712,7 @@ TEST_F(RecordCommandsTest, AServerIsCreatedAndRenumberedInItsEditorAndItsShareFo
   ASSERT_EQ(moved.book.GetAioServer(5, &server), ADR_OK);
   EXPECT_EQ(server.GetName(), u"Plans (Studio 2)");
   EXPECT_EQ(server.m_shareName, u"Plans");
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 2);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 2);
   EXPECT_EQ(RowOf(plans), -1);
   EXPECT_GE(RowOf(MakeItemKey(ADRKIND_AIOSERVER, 5)), 0);
 
@@ -736,7 +736,7 @@ TEST_F(RecordCommandsTest, AServerIsCreatedAndRenumberedInItsEditorAndItsShareFo
   EXPECT_EQ(share.m_shareCreated, 1);
   EXPECT_EQ(TableValue(shared.table, 9), shareIndex);
   EXPECT_EQ(TableValue(shared.table, 1), 0);
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 3);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 3);
   EXPECT_EQ(RowOf(reception), -1);
   const ItemKey renumbered = MakeItemKey(ADRKIND_AIOSERVER, 9);
   ASSERT_GE(RowOf(renumbered), 0);
@@ -745,7 +745,7 @@ TEST_F(RecordCommandsTest, AServerIsCreatedAndRenumberedInItsEditorAndItsShareFo
 
   // OK without a change records nothing.
   CommandWithEditor(ID_TOOL_EDIT, FillEditor(IDD_SERVER_MEMBER, {}));
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), firstIndex + 3);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), firstIndex + 3);
 
   ExpectUndoAndRedoThrough({&start, &created, &moved, &shared});
 }
@@ -756,8 +756,8 @@ TEST_F(RecordCommandsTest, APcFaxEntryMovedToAnotherGroupInItsEditorIsOneUndoSte
   SelectNode(NODE_PCFAX);
   FocusList();
   const BookState start = State();
-  const int index = Doc().m_history.GetCurrentIndex();
-  ASSERT_FALSE(Doc().m_pcFaxModified);
+  const int index = Doc().History().GetCurrentIndex();
+  ASSERT_FALSE(Doc().IsPcFaxModified());
   SelectKeys({MakeItemKey(ADRKIND_PCFAX, 1)});
 
   CommandWithDialogs(ID_TOOL_EDIT,
@@ -787,7 +787,7 @@ TEST_F(RecordCommandsTest, APcFaxEntryMovedToAnotherGroupInItsEditorIsOneUndoSte
                        }}});
 
   const BookState moved = State();
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
   CAdrGroupPcFax branches;
   CAdrGroupPcFax headOffice;
   ASSERT_EQ(moved.book.GetPcFaxGroup(1, &branches), ADR_OK);
@@ -815,8 +815,8 @@ TEST_F(RecordCommandsTest, APcFaxEntryMovedToAnotherGroupInItsEditorIsOneUndoSte
             branches.GetUpdatedOnText());
   EXPECT_EQ(List().GetCellText(RowOf(MakeItemKey(ADRKIND_PCFAXGROUP, 2)), COLUMN_UPDATED_ON),
             headOffice.GetUpdatedOnText());
-  EXPECT_TRUE(Doc().m_pcFaxModified);
-  EXPECT_FALSE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsPcFaxModified());
+  EXPECT_FALSE(Doc().IsMachineModified());
   Shot("CMainFrame-MovePcFaxEntry");
 
   ExpectUndoAndRedoThrough({&start, &moved});
@@ -827,7 +827,7 @@ TEST_F(RecordCommandsTest, AFaxGroupRenumberedInItsEditorKeepsItsMembersInOneUnd
   SelectNode(NODE_FAX);
   FocusList();
   const BookState start = State();
-  const int index = Doc().m_history.GetCurrentIndex();
+  const int index = Doc().History().GetCurrentIndex();
   const ItemKey suppliers = MakeItemKey(ADRKIND_AIOFAXGROUP, 1);
   SelectKeys({suppliers});
   // OK on a changed group shows its members for confirmation first.
@@ -841,7 +841,7 @@ TEST_F(RecordCommandsTest, AFaxGroupRenumberedInItsEditorKeepsItsMembersInOneUnd
                 }),
        OnEditor(IDD_GROUP_CONFIRM, [](qm::ui::CTemplateDialog& confirm) { qmtest::Press(confirm, qm::ui::IDOK); })});
   const BookState renumbered = State();
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
   EXPECT_NE(renumbered.book.Exists(1, ADRKIND_AIOFAXGROUP), ADR_OK);
   CAdrGroupAioFax group;
   CAdrGroupAioFax original;
@@ -862,7 +862,7 @@ TEST_F(RecordCommandsTest, AFaxGroupRenumberedInItsEditorKeepsItsMembersInOneUnd
     ASSERT_EQ(renumbered.book.GetAioContact(c.contact, &contact), ADR_OK);
     EXPECT_EQ(contact.m_modified != 0, c.member) << c.contact;
   }
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   EXPECT_EQ(RowOf(suppliers), -1);
   const ItemKey moved = MakeItemKey(ADRKIND_AIOFAXGROUP, 5);
   ASSERT_GE(RowOf(moved), 0);
@@ -879,7 +879,7 @@ TEST_F(RecordCommandsTest, DeletingASharedServerAsksAboutItsShareAndCancelChange
   FocusList();
   ShareServerOne();
   const BookState start = State();
-  const int index = Doc().m_history.GetCurrentIndex();
+  const int index = Doc().History().GetCurrentIndex();
   const ItemKey reception = MakeItemKey(ADRKIND_AIOSERVER, 1);
   const std::u16string question =
       u"/srv/scans/reception is shared as Scans. File(s) in this folder may be in use. Deleting the data will "
@@ -893,7 +893,7 @@ TEST_F(RecordCommandsTest, DeletingASharedServerAsksAboutItsShareAndCancelChange
   ASSERT_EQ(m_answers.Texts().size(), 2u);
   EXPECT_EQ(m_answers.Texts()[1], question);
   EXPECT_TRUE(SameState(State(), start));
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index);
   EXPECT_GE(RowOf(reception), 0);
   EXPECT_FALSE(Enabled(ID_EDIT_REDO));
 
@@ -908,9 +908,9 @@ TEST_F(RecordCommandsTest, DeletingASharedServerAsksAboutItsShareAndCancelChange
   EXPECT_NE(deleted.book.Exists(1, ADRKIND_AIOSERVER), ADR_OK);
   EXPECT_EQ(ShareOf(deleted.book, 1).m_linkedServerId, 0);
   EXPECT_EQ(deleted.table.m_extraCount, 0);
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
   EXPECT_EQ(RowOf(reception), -1);
-  EXPECT_TRUE(Doc().m_machineModified);
+  EXPECT_TRUE(Doc().IsMachineModified());
   Shot("CMainFrame-DeleteSharedServer");
   ExpectUndoAndRedoThrough({&start, &deleted});
 
@@ -925,7 +925,7 @@ TEST_F(RecordCommandsTest, DeletingASharedServerAsksAboutItsShareAndCancelChange
   EXPECT_NE(kept.book.Exists(1, ADRKIND_AIOSERVER), ADR_OK);
   EXPECT_EQ(kept.table.m_extraCount, 1);
   EXPECT_EQ(TableValue(kept.table, kept.table.m_firstExtraKey), TableValue(start.table, 1));
-  EXPECT_EQ(Doc().m_history.GetCurrentIndex(), index + 1);
+  EXPECT_EQ(Doc().History().GetCurrentIndex(), index + 1);
   EXPECT_FALSE(Enabled(ID_EDIT_REDO));
   ExpectUndoAndRedoThrough({&start, &kept});
 }

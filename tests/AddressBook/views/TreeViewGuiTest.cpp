@@ -11,6 +11,7 @@
 #include "support/DialogInput.h"
 #include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
+#include "support/DocAccess.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ TEST_F(TreeViewTest, TheMachineLabelFollowsTheConnection) {
       {CONNECTION_NONE, u"", "Machine Address Book(Offline)"},
   };
   for (const auto& c : cases) {
-    Doc().m_connection.type = c.type;
-    Doc().m_connection.address = c.address;
+    qmtest::DocAccess(Doc()).Connection().type = c.type;
+    qmtest::DocAccess(Doc()).Connection().address = c.address;
     Tree().UpdateNodeImages();
     EXPECT_EQ(Tree().GetItemText(Tree().GetNode(NODE_MACHINE)).utf8_string(), c.label);
   }
@@ -153,7 +154,7 @@ TEST_F(TreeViewTest, EachNodeHasItsContextMenu) {
   contact.SetId(99);
   contact.SetName(u"Copied");
   contact.m_faxNumber = u"0111";
-  Doc().m_copyBuffer.selection.SetAioContact(&contact);
+  qmtest::DocAccess(Doc()).CopyBuffer().selection.SetAioContact(&contact);
   Tree().SetFocus();
   Pump();
   EXPECT_EQ(Describe(*Tree().BuildNodeMenu(NODE_CONTACT)), "32868 - 32807 - 57637");
