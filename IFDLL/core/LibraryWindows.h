@@ -10,11 +10,17 @@
 // It is linked to libTolvexa.so (DT_NEEDED) and uses the library's code and state from
 // there, through the version node TOLVEXA_INTERNAL of Tolvexa.map, which shows the few
 // C++ functions and classes the windows call (the library application with its help file,
-// the log, the thread language and resources, the UiServices facade and its worker host,
-// the import and LDAP helpers). So the log writer, the settings, the thread language, the
-// help file, the facade and the one-operation-at-a-time guard exist once, in libTolvexa.so,
-// and nothing needs handing over. The library binds its own symbols to itself
-// (-Bsymbolic), so no copy elsewhere in the process can take their place.
+// the log, the thread language and resources, the import and LDAP helpers). So the log
+// writer, the settings, the thread language, the help file and the machine operations with
+// their one-at-a-time guard exist once, in libTolvexa.so, and nothing needs handing over.
+// The library binds its own symbols to itself (-Bsymbolic), so no copy elsewhere in the
+// process can take their place.
+//
+// The platform code (namespace qm) is not shown: a program links it too and must keep its
+// own copy. The companion links the window-free platform code it needs as well, except the
+// UiServices facade: its qm::ui::Services() and InstallServices() forward to the library's
+// facade (TolvexaInternal_Services below; windows/CompanionServices.cpp), so the library
+// and its windows share one.
 //
 // Whether a wx application runs is told to the library by the wx application itself: the
 // wx glue (platform/ui/wx) has a wxModule, which wx initialises once the application object
@@ -46,6 +52,13 @@ inline constexpr char kTolvexaWindowsEntry[] = "TolvexaWindows_Api";
 // The C entry of libTolvexa.so through which a wx application says that it runs (1) or
 // ends (0); see platform/ui/wx/WxUiServices.cpp.
 inline constexpr char kTolvexaWxApplicationEntry[] = "TolvexaInternal_WxApplicationRuns";
+
+// The library's UiServices facade, for the companion.
+namespace qm::ui {
+class UiServices;
+}
+qm::ui::UiServices& TolvexaInternal_Services();
+qm::ui::UiServices* TolvexaInternal_InstallServices(qm::ui::UiServices* services);
 
 // The companion, loaded when needed; null when no window can be shown in this process.
 // Defined twice: by the shared library (loads the companion) and by the static build of

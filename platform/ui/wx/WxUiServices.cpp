@@ -344,3 +344,5 @@ struct NoticeRegistration {
 const NoticeRegistration kNoticeRegistration;
 
 }  // namespace
+
+void qm::ui::UseWxApplicationNotice() {}
