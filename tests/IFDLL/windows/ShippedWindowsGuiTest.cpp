@@ -4,14 +4,18 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/modalhook.h>
+#include <wx/toplevel.h>
 #include <wx/wizard.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Tolvexa.h"
+#include "support/MachineSimProcess.h"
 #include "support/TempRoot.h"
 
 namespace {
@@ -42,6 +46,22 @@ class CancelDialogs : public wxModalDialogHook {
   void Exit(wxDialog*) override {}
 };
 
+// Records where the class of each top-level window shown while it lives comes from.
+class ShownWindows : public wxEventFilter {
+ public:
+  ShownWindows() { wxEvtHandler::AddFilter(this); }
+  ~ShownWindows() override { wxEvtHandler::RemoveFilter(this); }
+
+  std::vector<std::string> modules;
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown()) {
+      if (auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject())) modules.push_back(ModuleOf(window));
+    }
+    return Event_Skip;
+  }
+};
+
 class ShippedWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(Abif_Initialize(1033), ABIF_OK); }
@@ -67,6 +87,34 @@ TEST_F(ShippedWindowsTest, BackupAsksWithTheCompanionsPasswordWindow) {
   ASSERT_EQ(dialogs.modules.size(), 1u);
   EXPECT_EQ(dialogs.modules[0], "libTolvexaWindows.so");
   EXPECT_FALSE(dialogs.wizards[0]);
+  ABIFData_Delete(book);
+}
+
+// A machine whose panel is locked: its passcode is asked for, and reading it shows the
+// operation's progress window.
+TEST_F(ShippedWindowsTest, MachineOperationShowsTheCompanionsProgressAndPasscodeWindows) {
+  qmtest::MachineSimProcess machine("qmshipped-sim-", /*quitOnClose=*/false);
+  ASSERT_FALSE(machine.Folder().empty());
+  std::ofstream(machine.Folder() / "book.json") << R"({"locks": {"panel": 1234, "scanFax": null}, "contacts": []})";
+  machine.Start({"--control", "--no-sti", "--book", (machine.Folder() / "book.json").string()});
+  ASSERT_TRUE(machine.Running());
+  char16_t device[260] = {};
+  ASSERT_EQ(AbifDevice_SetDestinationDevice(device, 1, machine.Address().c_str(), 2), ABIF_OK);
+
+  char16_t passcode[5] = {};
+  CancelDialogs dialogs;
+  EXPECT_EQ(AbifDevice_CertificationPassword(device, ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD | ABIF_FLAG_PROMPT |
+                                                         ABIF_FLAG_PANEL_LOCK | ABIF_FLAG_THREE_TRIES,
+                                             passcode),
+            ABIF_ERR_CANCELED);
+  ASSERT_EQ(dialogs.modules.size(), 1u);
+  EXPECT_EQ(dialogs.modules[0], "libTolvexaWindows.so");
+
+  CAbifData* book = ABIFData_Create();
+  ShownWindows shown;
+  EXPECT_EQ(AbifDevice_ReadData(device, book, ABIF_FLAG_PANEL_LOCK, u"1234"), ABIF_OK);
+  ASSERT_FALSE(shown.modules.empty());
+  EXPECT_EQ(shown.modules[0], "libTolvexaWindows.so");
   ABIFData_Delete(book);
 }
 
