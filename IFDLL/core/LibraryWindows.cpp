@@ -1,45 +1,26 @@
 #include "IFDLL/core/LibraryWindows.h"
 
-#include <string>
-
-#include "IFDLL/core/L10N.h"
-#include "IFDLL/core/QVADBKIFApp.h"
-#include "platform/ui/NoGuiUiServices.h"
 #include "platform/ui/UiServices.h"
 
-namespace {
+qm::ui::UiServices& TolvexaInternal_Services() { return qm::ui::Services(); }
 
-// The companion with the calling thread's state handed over, or null.
-const TolvexaWindowsApi* Prepared() {
-  const TolvexaWindowsApi* windows = FindLibraryWindows();
-  if (windows == nullptr) return nullptr;
-  const std::u16string help = GetLibraryApp().GetHelpFilePath();
-  windows->prepare(L10NGetLangId(), help.c_str());
-  return windows;
+qm::ui::UiServices* TolvexaInternal_InstallServices(qm::ui::UiServices* services) {
+  return qm::ui::InstallServices(services);
 }
 
-}  // namespace
-
 void AttachLibraryWindows() {
-  const TolvexaWindowsApi* windows = Prepared();
-  if (windows == nullptr) return;
-  qm::ui::UiServices* services = windows->attachServices();
-  // Services the caller installed stay; only the no-GUI default gives way.
-  if (services != nullptr && services != &qm::ui::Services() &&
-      dynamic_cast<qm::ui::NoGuiUiServices*>(&qm::ui::Services()) != nullptr) {
-    qm::ui::InstallServices(services);
-  }
+  if (const TolvexaWindowsApi* windows = FindLibraryWindows()) windows->attachServices();
 }
 
 void PrepareDeviceWindows() {
-  if (const TolvexaWindowsApi* windows = Prepared()) windows->registerDeviceWindows();
+  if (const TolvexaWindowsApi* windows = FindLibraryWindows()) windows->registerDeviceWindows();
 }
 
 void PreparePasswordWindow() {
-  if (const TolvexaWindowsApi* windows = Prepared()) windows->registerPasswordPrompt();
+  if (const TolvexaWindowsApi* windows = FindLibraryWindows()) windows->registerPasswordPrompt();
 }
 
 bool ShowLibraryImportWizard(ImportWizardState& state) {
-  const TolvexaWindowsApi* windows = Prepared();
+  const TolvexaWindowsApi* windows = FindLibraryWindows();
   return windows != nullptr && windows->showImportWizard(state);
 }

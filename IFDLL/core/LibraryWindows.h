@@ -6,25 +6,40 @@
 // no window system at all (questions and prompts get the cancel answer, machine operations
 // run without a progress window on the caller's thread, the import wizard does not open).
 //
-// The companion carries its own copy of the library's code; before each export that may
-// show a window, the calling thread's language and the help file are handed over to it.
+// One copy of the library in a process: the companion holds the windows and nothing else.
+// It is linked to libTolvexa.so (DT_NEEDED) and uses the library's code and state from
+// there, through the version node TOLVEXA_INTERNAL of Tolvexa.map, which shows the few
+// C++ functions and classes the windows call (the library application with its help file,
+// the log, the thread language and resources, the import and LDAP helpers). So the log
+// writer, the settings, the thread language, the help file and the machine operations with
+// their one-at-a-time guard exist once, in libTolvexa.so, and nothing needs handing over.
+// The library binds its own symbols to itself (-Bsymbolic), so no copy elsewhere in the
+// process can take their place.
+//
+// The platform code (namespace qm) is not shown: a program links it too and must keep its
+// own copy. The companion links the window-free platform code it needs as well, except the
+// UiServices facade: its qm::ui::Services() and InstallServices() forward to the library's
+// facade (TolvexaInternal_Services below; windows/CompanionServices.cpp), so the library
+// and its windows share one.
+//
+// Whether a wx application runs is told to the library by the wx application itself: the
+// wx glue (platform/ui/wx) has a wxModule, which wx initialises once the application object
+// exists and cleans up before it goes; it calls the library's C entry
+// "TolvexaInternal_WxApplicationRuns" (found with dlsym, as the glue does not link the
+// library). The library then finds the companion's entry "TolvexaWindows_Api" after
+// loading it.
 #pragma once
 
 #include "platform/base/WinTypes.h"
 
 struct ImportWizardState;
-namespace qm::ui {
-class UiServices;
-}
 
 // What the companion offers; its entry point "TolvexaWindows_Api" returns it.
 struct TolvexaWindowsApi {
   unsigned version;
-  // Takes the calling thread's language and the help file over into the companion.
-  void (*prepare)(LANGID language, const char16_t* helpFile);
-  // The companion's wx services, installed there first when a wx application runs; null
-  // without one.
-  qm::ui::UiServices* (*attachServices)();
+  // Installs the library's wx services in its UiServices facade when a wx application
+  // runs and only the no-GUI default is installed there.
+  void (*attachServices)();
   // Registers the progress and passcode windows, and the password window, with them.
   void (*registerDeviceWindows)();
   void (*registerPasswordPrompt)();
@@ -32,8 +47,18 @@ struct TolvexaWindowsApi {
   bool (*showImportWizard)(ImportWizardState& state);
 };
 
-inline constexpr unsigned kTolvexaWindowsApiVersion = 1;
+inline constexpr unsigned kTolvexaWindowsApiVersion = 2;
 inline constexpr char kTolvexaWindowsEntry[] = "TolvexaWindows_Api";
+// The C entry of libTolvexa.so through which a wx application says that it runs (1) or
+// ends (0); see platform/ui/wx/WxUiServices.cpp.
+inline constexpr char kTolvexaWxApplicationEntry[] = "TolvexaInternal_WxApplicationRuns";
+
+// The library's UiServices facade, for the companion.
+namespace qm::ui {
+class UiServices;
+}
+qm::ui::UiServices& TolvexaInternal_Services();
+qm::ui::UiServices* TolvexaInternal_InstallServices(qm::ui::UiServices* services);
 
 // The companion, loaded when needed; null when no window can be shown in this process.
 // Defined twice: by the shared library (loads the companion) and by the static build of
@@ -41,8 +66,7 @@ inline constexpr char kTolvexaWindowsEntry[] = "TolvexaWindows_Api";
 const TolvexaWindowsApi* FindLibraryWindows();
 
 // Calls for the exports: each does nothing when no window can be shown.
-// Lets the library ask its questions and prompts with wx windows (its own facade then
-// uses the companion's wx services).
+// Lets the library ask its questions and prompts with wx windows.
 void AttachLibraryWindows();
 void PrepareDeviceWindows();
 void PreparePasswordWindow();

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/base/DynLib.h"
-#include "stand-ins/sti/qvsSTILib.h"
+#include "IFDLL/device/StiInterface.h"
 
 class CStiLib {
  public:

@@ -1,5 +1,5 @@
-// The library's code built together with its windows (the static build the tests use, and
-// the companion's own copy): the windows are at hand, and usable once a wx application runs.
+// The windows at hand: in the static build of the library's code that the tests use, and in
+// the companion itself; usable once a wx application runs.
 #include "IFDLL/core/LibraryWindows.h"
 
 extern "C" const TolvexaWindowsApi* TolvexaWindows_Api();

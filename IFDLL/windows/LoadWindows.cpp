@@ -1,8 +1,10 @@
 // libTolvexa.so: the companion with the library's windows is loaded from the folder of
-// this library on first use, and only in a process that runs a wx application; any other
-// process never loads wx or GTK through the library.
+// this library on first use, and only in a process that runs a wx application, which the
+// application tells the library (TolvexaInternal_WxApplicationRuns); any other process
+// never loads wx or GTK through the library.
 #include <dlfcn.h>
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
@@ -11,13 +13,8 @@
 namespace {
 
 constexpr char kCompanionName[] = "libTolvexaWindows.so";
-// wxAppConsoleBase::ms_appInstance: present once wx is loaded, set while an application runs.
-constexpr char kWxAppInstance[] = "_ZN16wxAppConsoleBase14ms_appInstanceE";
 
-bool WxApplicationRuns() {
-  void* const* instance = static_cast<void* const*>(dlsym(RTLD_DEFAULT, kWxAppInstance));
-  return instance != nullptr && *instance != nullptr;
-}
+std::atomic<bool> wxApplicationRuns{false};
 
 const TolvexaWindowsApi* LoadCompanion() {
   Dl_info self{};
@@ -34,10 +31,16 @@ const TolvexaWindowsApi* LoadCompanion() {
 
 }  // namespace
 
+// Called by the wx glue of the application (a wxModule): 1 once the wx application has
+// started, 0 when it ends. Shown in the version node TOLVEXA_INTERNAL only.
+extern "C" __attribute__((visibility("default"))) void TolvexaInternal_WxApplicationRuns(int runs) {
+  wxApplicationRuns.store(runs != 0, std::memory_order_release);
+}
+
 const TolvexaWindowsApi* FindLibraryWindows() {
   static std::mutex mutex;
   static const TolvexaWindowsApi* loaded = nullptr;
   const std::lock_guard lock(mutex);
-  if (loaded == nullptr && WxApplicationRuns()) loaded = LoadCompanion();
+  if (loaded == nullptr && wxApplicationRuns.load(std::memory_order_acquire)) loaded = LoadCompanion();
   return loaded;
 }

@@ -1,7 +1,7 @@
 // Stand-in for the maker's still-image library: every command goes, as one frame, to the
 // machine simulator over a Unix socket, whose reply fills the caller's descriptor. The
 // socket is named by QUILLMATE_STI_SOCKET, else machine-sim.sock in the state folder.
-#include "stand-ins/sti/qvsSTILib.h"
+#include "IFDLL/device/StiInterface.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,5 +1,7 @@
 # Compares the defined dynamic symbols of the library (nm -D --defined-only) with the
 # expected list, and checks that every expected name is declared in the public header.
+# The symbols of the version node TOLVEXA_INTERNAL, which only the library's window
+# companion and the wx glue use, are not exports: every other symbol is compared.
 # Arguments: NM, LIBRARY, HEADER, EXPECTED (a file with one name per line).
 cmake_minimum_required(VERSION 3.25)
 
@@ -12,11 +14,15 @@ string(REPLACE "\n" ";" _lines "${_nm}")
 set(_exported)
 foreach(_line IN LISTS _lines)
   # "<address> <type> <name>"; symbol versions from the version script appear as "@@...".
-  if(_line MATCHES "^[0-9a-fA-F]+ ([A-Za-z]) ([^@ ]+)")
+  if(_line MATCHES "^[0-9a-fA-F]+ ([A-Za-z]) ([^@ ]+)(@*[^ ]*)")
     set(_type ${CMAKE_MATCH_1})
     set(_name ${CMAKE_MATCH_2})
+    set(_version ${CMAKE_MATCH_3})
     if(_type STREQUAL "A")
       continue()  # version nodes
+    endif()
+    if(_version MATCHES "^@+TOLVEXA_INTERNAL$")
+      continue()  # for the companion
     endif()
     list(APPEND _exported ${_name})
   endif()

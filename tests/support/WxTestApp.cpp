@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/ui/wx/WxUiServices.h"
 #include "tests/support/CtestDisplay.h"
 #include "tests/support/ToolkitMessages.h"
 
@@ -34,6 +35,9 @@ class WxEnvironment : public ::testing::Environment {
     qmtest::InstallToolkitMessageRecorder();
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
+    // Like the program, the test program tells the library's exports that a wx application
+    // runs, so that they show their windows.
+    qm::ui::UseWxApplicationNotice();
     wxApp::SetInstance(new wxApp);
     // A failed set-up makes googletest skip every test, and ctest counts skipped tests as
     // passed: without wx the program stops with a failure instead.

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "stand-ins/sti/StiWire.h"
-#include "stand-ins/sti/qvsSTILib.h"
+#include "IFDLL/device/StiInterface.h"
 
 namespace sim {
 

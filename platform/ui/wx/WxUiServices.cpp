@@ -1,9 +1,11 @@
 #include "platform/ui/wx/WxUiServices.h"
 
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/module.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -296,3 +298,51 @@ DWORD WxUiServices::RunWithProgress(const ProgressRequest& request, const Progre
 }
 
 }  // namespace qm::ui
+
+namespace {
+
+// Tells the libraries loaded in the process that show windows only inside a wx application
+// (libTolvexa.so) that one runs: wx initialises its modules once the application object
+// exists and cleans them up (and deletes them) before the application goes. The library
+// is not linked here, so its entry is looked up by name; without it nothing happens.
+class WxApplicationNotice : public wxModule {
+ public:
+  ~WxApplicationNotice() override { registered = nullptr; }
+
+  bool OnInit() override {
+    Tell(1);
+    return true;
+  }
+  void OnExit() override { Tell(0); }
+
+  static WxApplicationNotice* registered;
+
+ private:
+  static void Tell(int runs) {
+    using Entry = void (*)(int);
+    if (auto entry = reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, "TolvexaInternal_WxApplicationRuns"))) entry(runs);
+  }
+};
+
+WxApplicationNotice* WxApplicationNotice::registered = nullptr;
+
+// Registers the module when this code is loaded before wx starts, as in a program; code
+// loaded into a running application (such as the library's window companion) has nothing
+// to tell. A module that wx never took up is deleted at exit.
+struct NoticeRegistration {
+  NoticeRegistration() {
+    if (wxTheApp != nullptr) return;
+    WxApplicationNotice::registered = new WxApplicationNotice;
+    wxModule::RegisterModule(WxApplicationNotice::registered);
+  }
+  ~NoticeRegistration() {
+    // Takes the module off wx's list and deletes it.
+    if (WxApplicationNotice::registered != nullptr) wxModule::UnregisterModule(WxApplicationNotice::registered);
+  }
+};
+
+const NoticeRegistration kNoticeRegistration;
+
+}  // namespace
+
+void qm::ui::UseWxApplicationNotice() {}

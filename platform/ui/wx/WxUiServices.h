@@ -51,4 +51,9 @@ class WxUiServices : public UiServices {
   std::map<std::string, ProgressDialogFactory> progressDialogs_;
 };
 
+// This file's wx module tells libraries loaded with the program (libTolvexa.so) that a wx
+// application runs. A program that uses WxUiServices has it; any other wx program that
+// wants the library's windows calls this (it does nothing) so that the module is linked.
+void UseWxApplicationNotice();
+
 }  // namespace qm::ui

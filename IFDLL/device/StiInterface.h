@@ -1,7 +1,8 @@
 /* Interface of the still-image library that carries the machine's transfers over USB:
- * one command function (open, close, transfer, lock, unlock) and one status query. */
-#ifndef QVSSTILIB_H
-#define QVSSTILIB_H
+ * one command function (open, close, transfer, lock, unlock) and one status query. The
+ * library loads it at run time (StiLib.h); the stand-in in stand-ins/sti implements it. */
+#ifndef QM_IFDLL_DEVICE_STIINTERFACE_H
+#define QM_IFDLL_DEVICE_STIINTERFACE_H
 
 #include <stdint.h>
 
