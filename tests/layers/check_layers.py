@@ -71,7 +71,6 @@ LAYERS = {
 # Headers of a layer that named lower layers may include: the interface a consumer loads
 # (implemented by a stand-in) and the public faces of the document and the main frame.
 FACES = {
-    "IFDLL/device": ["stand-ins/sti/qvsSTILib.h"],
     "stand-ins/sti": ["IFDLL/device/StiInterface.h"],
     "stand-ins/discovery": ["AddressBook/services/KdrDiscovery.h"],
     "AddressBook/views": ["AddressBook/shell/QuillmateDoc.h", "AddressBook/shell/MainFrame.h"],
