@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -164,6 +165,27 @@ void ClearScanServiceAccount(ScanServiceAccount& account) {
   account.created = 0;
   account.login.clear();
   WipeSecret(account.password);
+}
+
+std::optional<std::vector<BYTE>> SealScanPassword(ScanServiceAccount& account) {
+  const auto* bytes = reinterpret_cast<const BYTE*>(account.password.data());
+  std::optional<std::vector<BYTE>> sealed =
+      qm::ProtectData(std::span<const BYTE>(bytes, account.password.size() * sizeof(char16_t)));
+  if (sealed) WipeSecret(account.password);
+  return sealed;
+}
+
+bool UnsealScanPassword(const std::vector<BYTE>& sealed, ScanServiceAccount& account) {
+  std::optional<std::vector<BYTE>> bytes = qm::UnprotectData(sealed);
+  if (!bytes || bytes->size() % sizeof(char16_t) != 0) {
+    if (bytes) qm::WipeBytes(bytes->data(), bytes->size());
+    return false;
+  }
+  WipeSecret(account.password);
+  account.password.resize(bytes->size() / sizeof(char16_t));
+  std::memcpy(account.password.data(), bytes->data(), bytes->size());
+  qm::WipeBytes(bytes->data(), bytes->size());
+  return true;
 }
 
 bool LocalUserAccountExists(std::u16string_view login) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ struct ScanServiceAccount {
 };
 // Empties the account, wiping the password.
 void ClearScanServiceAccount(ScanServiceAccount& account);
+
+// The account's password sealed for the current user (qm::ProtectData), so that whoever
+// keeps the account between the store's load and its next save holds no clear copy.
+// Moves the password out of `account` (wiping it) into the returned blob; nothing, with
+// the account unchanged, when it cannot be sealed.
+std::optional<std::vector<BYTE>> SealScanPassword(ScanServiceAccount& account);
+// Puts a sealed password back into `account`; false, with the account unchanged, when the
+// blob cannot be opened.
+bool UnsealScanPassword(const std::vector<BYTE>& sealed, ScanServiceAccount& account);
 
 enum class AccountStoreLoad {
   NoFile,        // nothing stored: the account is unchanged

@@ -456,6 +456,8 @@ WORD CQuillmateDoc::OnFileConnectAnother() {
 BOOL CQuillmateDoc::LoadAccountStore() {
   // The store replaces the account in place, wiping the password it held.
   const AccountStoreLoadResult result = CAccountStore().Load(m_scanAccount);
+  m_sealedScanPassword.reset();
+  if (!m_scanAccount.password.empty()) m_sealedScanPassword = SealScanPassword(m_scanAccount);
   if (result.EmptiesShareList()) {
     CAdrArray<CAdrShareData*> none;
     m_history.SetShareList(&none);
@@ -463,7 +465,16 @@ BOOL CQuillmateDoc::LoadAccountStore() {
   return result.outcome == AccountStoreLoad::Loaded || result.outcome == AccountStoreLoad::NoFile;
 }
 
-DWORD CQuillmateDoc::SaveAccountStore() { return CAccountStore().Save(m_scanAccount); }
+DWORD CQuillmateDoc::SaveAccountStore() {
+  if (!m_sealedScanPassword) return CAccountStore().Save(m_scanAccount);
+  ScanServiceAccount account = m_scanAccount;
+  // A password that can no longer be opened is not replaced by an empty one on disk.
+  constexpr DWORD kInvalidData = 13;
+  if (!UnsealScanPassword(*m_sealedScanPassword, account)) return kInvalidData;
+  const DWORD result = CAccountStore().Save(account);
+  ClearScanServiceAccount(account);
+  return result;
+}
 
 // ---------------------------------------------------------------------------------------
 // Column layout and paths

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,10 +236,13 @@ class CQuillmateDoc : public wxEvtHandler {
   std::u16string m_lastPcFaxPath;
   std::u16string m_dataFolder;
   ConnectionType m_commandLineType = CONNECTION_NONE;
-  // The scan-service account as the account store holds it: whether it exists, its login
-  // (which the share set-up checks) and its password, which is kept only to be written
-  // back with the store and is wiped when it is replaced and when the document ends.
+  // The scan-service account as the account store holds it: whether it exists and its
+  // login (which the share set-up checks). Its password is needed only to write the store
+  // back: it is kept sealed for the current user (m_sealedScanPassword) and opened only
+  // for the time of that write. Should sealing fail, the account keeps it in the clear,
+  // wiped when it is replaced and when the document ends.
   ScanServiceAccount m_scanAccount;
+  std::optional<std::vector<BYTE>> m_sealedScanPassword;
   // The privileged helper, started at the first need and kept until the document ends.
   EasySettingSlot m_easySetting;
   ConnectionInfo m_connection;

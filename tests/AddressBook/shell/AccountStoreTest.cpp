@@ -419,6 +419,30 @@ TEST_F(AccountStoreTest, ResetShowsMessage191ClearsTheAccountAndDeletesTheStore)
   EXPECT_EQ(ui_.LastMessage(), qm::Utf8ToUtf16(kDamagedMessage));
 }
 
+// The document keeps the stored password sealed between the store's load and its next
+// save: sealing leaves no clear copy in the account, opening gives it back whole (also
+// outside the basic plane), and a blob sealed under another key or damaged opens to nothing.
+TEST_F(AccountStoreTest, ASealedPasswordLeavesTheAccountAndComesBackWhole) {
+  ScanServiceAccount account = Account(1, u"scan", u"S\u00e9cret \U0001F511 pw");
+  std::optional<std::vector<BYTE>> sealed = SealScanPassword(account);
+  ASSERT_TRUE(sealed.has_value());
+  ExpectAccount(account, Account(1, u"scan", u""), "sealed");
+  const std::string blob(sealed->begin(), sealed->end());
+  EXPECT_EQ(blob.find("pw"), std::string::npos);
+
+  ASSERT_TRUE(UnsealScanPassword(*sealed, account));
+  ExpectAccount(account, Account(1, u"scan", u"S\u00e9cret \U0001F511 pw"), "opened");
+
+  std::vector<BYTE> damaged = *sealed;
+  damaged.back() ^= 0x01;
+  ScanServiceAccount other = Account(0, u"x", u"kept");
+  EXPECT_FALSE(UnsealScanPassword(damaged, other));
+  ExpectAccount(other, Account(0, u"x", u"kept"), "damaged blob");
+  std::ofstream(qm::AppDataFolder() / "user.key", std::ios::binary | std::ios::trunc) << std::string(32, 'k');
+  EXPECT_FALSE(UnsealScanPassword(*sealed, other));
+  ExpectAccount(other, Account(0, u"x", u"kept"), "another key");
+}
+
 TEST(LocalUserAccount, ExistsOnlyForKnownLoginNames) {
   EXPECT_TRUE(LocalUserAccountExists(u"root"));
   EXPECT_FALSE(LocalUserAccountExists(u""));

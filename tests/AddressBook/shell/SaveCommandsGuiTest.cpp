@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/services/AccountStore.h"
 #include "AddressBook/services/EasySettingClient.h"
 #include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrDefs.h"
@@ -77,6 +78,24 @@ TEST_F(FileCommandsTest, SaveAllWritesOnlyTheChangedKindsAndThePcFaxFile) {
   EXPECT_FALSE(Doc().IsRecordModified(1, 2));
   EXPECT_FALSE(Doc().IsRecordModified(5, 4));
   EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_saved"));
+}
+
+// The scan account's password read from the store at the start is not kept in the clear
+// by the program, and Save All writes the store back with it whole.
+TEST_F(FileCommandsTest, TheStoredScanPasswordIsKeptSealedAndWrittenBackWhole) {
+  StartOnMachine([] { ASSERT_EQ(CAccountStore().Save({0, u"QV_kept1", u"Kept password9"}), 0u); });
+  EXPECT_EQ(qmtest::DocAccess(Doc()).ScanAccount().login, u"QV_kept1");
+  EXPECT_TRUE(qmtest::DocAccess(Doc()).ScanAccount().password.empty());
+
+  RenameContact(1, u"Renamed Contact");
+  qmtest::MessageAnswers messages;
+  RunCommand(ID_FILE_SAVE_ALL);
+  EXPECT_FALSE(Doc().IsMachineModified());
+  ScanServiceAccount stored;
+  ASSERT_EQ(CAccountStore().Load(stored).outcome, AccountStoreLoad::Loaded);
+  EXPECT_EQ(stored.login, u"QV_kept1");
+  EXPECT_EQ(stored.password, u"Kept password9");
+  EXPECT_TRUE(qmtest::DocAccess(Doc()).ScanAccount().password.empty());
 }
 
 TEST_F(FileCommandsTest, SaveAllWithoutPcFaxFileAsksForOneFirst) {
