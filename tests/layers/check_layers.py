@@ -59,7 +59,8 @@ LAYERS = {
                                  "AddressBook/resources", "common"] + LIBRARY_FACE + PLATFORM, False),
     "AddressBook/dialogs": (["AddressBook/dialogs/rules", "AddressBook/services", "AddressBook/settings",
                              "AddressBook/model", "AddressBook/resources", "common"] + LIBRARY_FACE + PLATFORM, True),
-    "AddressBook/views": (["AddressBook/dialogs", "AddressBook/views/rules", "AddressBook/dialogs/rules",
+    "AddressBook/views": (["AddressBook/dialogs", "AddressBook/views/rules", "AddressBook/shell/rules",
+                           "AddressBook/dialogs/rules",
                            "AddressBook/services", "AddressBook/settings", "AddressBook/model",
                            "AddressBook/resources", "common"] + LIBRARY_FACE + PLATFORM, True),
     "AddressBook/shell": (["AddressBook/views", "AddressBook/dialogs", "AddressBook/shell/rules",
@@ -73,7 +74,8 @@ LAYERS = {
 FACES = {
     "stand-ins/sti": ["IFDLL/device/StiInterface.h"],
     "stand-ins/discovery": ["AddressBook/services/KdrDiscovery.h"],
-    "AddressBook/views": ["AddressBook/shell/QuillmateDoc.h", "AddressBook/shell/MainFrame.h"],
+    "AddressBook/views": ["AddressBook/shell/QuillmateDoc.h", "AddressBook/shell/MainFrame.h",
+                          "AddressBook/shell/TpDlgBar.h"],
 }
 
 # Folders that are not product code.
@@ -128,16 +130,37 @@ def check(root):
                     if header in FACES.get(layer, []):
                         continue
                     faults.append(f"{path}:{number}: {layer} may not include {header} ({target})")
+    # A face may bring in only what the layers it serves may include themselves, so that
+    # no circle runs through it.
+    for served, faces in FACES.items():
+        allowed = LAYERS[served][0]
+        for face in faces:
+            if not os.path.exists(os.path.join(root, face)):
+                continue
+            with open(os.path.join(root, face), encoding="utf-8", errors="replace") as source:
+                for number, line in enumerate(source, 1):
+                    match = QUOTED_INCLUDE.match(line)
+                    if not match or "/" not in match.group(1):
+                        continue
+                    header = match.group(1)
+                    if not os.path.exists(os.path.join(root, header)):
+                        continue
+                    target = layer_of(header)
+                    if target is None or target in allowed or header in faces:
+                        continue
+                    faults.append(f"{face}:{number}: a face of {layer_of(face)} for {served} includes {header} ({target})")
     return faults
 
 
 def self_test():
     """The check finds a view that includes the application, a window-free rule that
-    includes wx, and a layer including one above it; a face and a lower layer pass."""
+    includes wx, a layer including one above it and a face that includes a view; a face
+    and a lower layer pass."""
     import tempfile
     files = {
         "AddressBook/shell/QuillmateApp.h": "",
-        "AddressBook/shell/QuillmateDoc.h": "",
+        "AddressBook/shell/QuillmateDoc.h": '#include "AddressBook/views/QmtTreeView.h"\n',
+        "AddressBook/views/QmtTreeView.h": "",
         "AddressBook/model/AdrData.h": "",
         "AddressBook/dialogs/DlgSearch.h": "",
         "AddressBook/views/QmtListView.cpp": '#include "AddressBook/shell/QuillmateApp.h"\n'
@@ -153,8 +176,8 @@ def self_test():
             with open(os.path.join(root, path), "w", encoding="utf-8") as out:
                 out.write(text)
         found = sorted(fault.split(":")[0] + ":" + fault.split(":")[1] for fault in check(root))
-    expected = ["AddressBook/model/AdrData.cpp:1", "AddressBook/views/QmtListView.cpp:1",
-                "AddressBook/views/rules/ListSort.cpp:1"]
+    expected = ["AddressBook/model/AdrData.cpp:1", "AddressBook/shell/QuillmateDoc.h:1",
+                "AddressBook/views/QmtListView.cpp:1", "AddressBook/views/rules/ListSort.cpp:1"]
     if found != expected:
         print(f"self-test: found {found}, expected {expected}")
         return 1
