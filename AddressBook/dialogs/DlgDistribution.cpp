@@ -111,13 +111,6 @@ _DEVICEITEMDATA* CDlgDistribution::RowAt(long item) const {
   return m_list ? reinterpret_cast<_DEVICEITEMDATA*>(m_list->GetItemData(item)) : nullptr;
 }
 
-std::vector<const _DEVICEITEMDATA*> CDlgDistribution::Rows() const {
-  std::vector<const _DEVICEITEMDATA*> rows;
-  if (m_list == nullptr) return rows;
-  for (long item = 0; item < m_list->GetItemCount(); ++item) rows.push_back(RowAt(item));
-  return rows;
-}
-
 long CDlgDistribution::AddRow(std::unique_ptr<_DEVICEITEMDATA> row, long position) {
   if (m_list == nullptr) return -1;
   const long count = m_list->GetItemCount();

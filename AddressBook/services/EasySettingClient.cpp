@@ -134,18 +134,10 @@ HRESULT IEasySetting::CreateUser(std::u16string_view user, std::u16string_view p
   return Call(EasySettingMethod::CreateUser, {user, password, comment});
 }
 
-HRESULT IEasySetting::DeleteUser(std::u16string_view user) { return Call(EasySettingMethod::DeleteUser, {user}); }
-
 HRESULT IEasySetting::SetKyoyu(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
                                std::u16string_view password, std::u16string_view remark, std::int16_t* errorCode) {
   if (errorCode != nullptr) *errorCode = qm::accounts::KYOYU_OK;
   return Call(EasySettingMethod::SetKyoyu, {folder, shareName, user, password, remark}, errorCode);
-}
-
-HRESULT IEasySetting::ClearKyoyu(std::u16string_view server, std::u16string_view shareName, std::u16string_view user,
-                                 std::int16_t* errorCode) {
-  if (errorCode != nullptr) *errorCode = qm::accounts::KYOYU_OK;
-  return Call(EasySettingMethod::ClearKyoyu, {server, shareName, user}, errorCode);
 }
 
 HRESULT IEasySetting::EnableUser(std::u16string_view user, bool enable) {
