@@ -24,7 +24,6 @@ class CEditBoxByteLimit {
  public:
   void SetLimit(int bytes) { m_limit = bytes; }
   void Attach(wxTextCtrl* edit);
-  wxTextCtrl* Edit() const { return m_edit; }
 
  private:
   // The edit's text and selection (in characters).

@@ -44,7 +44,6 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   CQmtListView(wxWindow* parent, CQuillmateDoc* document);
   ~CQmtListView() override;
 
-  CQuillmateDoc* GetDocument() const { return m_document; }
   void DetachDocument() { m_document = nullptr; }
   // Once, when the main window first shows: image lists, columns, the first sort by type
   // and the notice for an unavailable machine book.
