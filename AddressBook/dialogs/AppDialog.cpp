@@ -6,6 +6,7 @@
 
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Help.h"
 
@@ -42,10 +43,9 @@ void CAppDialog::ReportInputError(UINT message, UINT id) {
 }
 
 void ShowProgramHelp(DWORD context) {
-  std::error_code ec;
-  std::filesystem::path book = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::filesystem::path book = qm::ProgramPath();
   bool shown = false;
-  if (!ec) {
+  if (!book.empty()) {
     book.replace_extension(".CHM");
     shown = qm::ui::ShowHelp({.format = qm::ui::HelpFormat::HtmlHelp,
                               .book = qm::Utf8ToUtf16(book.string()),

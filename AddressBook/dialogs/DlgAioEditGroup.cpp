@@ -69,10 +69,7 @@ bool CDlgAioEditGroup<Group>::OnInitDialog() {
   const IdMemberList offered = OfferedContacts(m_book, m_kind);
   m_names = NamesOf(offered);
   m_list.Sort(m_sort, true, m_names);
-  if (offered.empty()) {
-    if (m_list.List()) m_list.List()->Disable();
-    if (wxWindow* membership = GetDlgItem(IDC_GROUP_MEMBERSHIP)) membership->Disable();
-  }
+  DisableMembershipWhenNoneOffered(*this, m_list, offered);
   OnSpecify();
   return true;
 }
@@ -121,17 +118,12 @@ void CDlgAioEditGroup<Group>::OnGroupMembership() {
   param.selectable = &selectable;
   param.chosen = &chosen;
   param.mode = MEMBERSHIP_MODE_MEMBERS;
-  param.dialogIcon = m_kind.icon;
-  param.rowIcon = m_kind.icon;
-  param.title = qm::ui::FromWx(GetTitle());
-  param.noIdColumn = 0;
   param.groupKind = m_kind.chooserKind;
   param.maximum = m_kind.maxMembers;
-  IdMemberList result;
-  CDlgAioPcEditMember chooser(this, param, &result, &m_book);
-  if (chooser.DoModal() != qm::ui::IDOK) return;
+  const std::optional<IdMemberList> result = ChooseMembership(*this, std::move(param), m_kind.icon, m_book);
+  if (!result) return;
   m_list.DeleteAll();
-  for (const IdMember& member : ApplyChosenMembers(result, m_kind.maxMembers, m_group)) m_list.Append(member, true);
+  for (const IdMember& member : ApplyChosenMembers(*result, m_kind.maxMembers, m_group)) m_list.Append(member, true);
   SortByNumberAgain();
 }
 

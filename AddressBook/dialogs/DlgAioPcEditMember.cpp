@@ -3,6 +3,7 @@
 #include <wx/utils.h>
 
 #include "AddressBook/dialogs/EditorWindow.h"
+#include "AddressBook/dialogs/rules/PcFaxMemberChecks.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/DlgListCtrl.h"
@@ -216,4 +217,33 @@ void CDlgAioPcEditMember::OnOK() {
 void CDlgAioPcEditMember::OnCancel() {
   EndDrag();
   EndDialog(qm::ui::IDCANCEL);
+}
+
+std::optional<IdMemberList> ChooseMembership(CAppDialog& editor, EditMemberParam param, UINT icon,
+                                             const CAdrData& book) {
+  param.title = qm::ui::FromWx(editor.GetTitle());
+  param.dialogIcon = icon;
+  param.rowIcon = icon;
+  IdMemberList result;
+  CDlgAioPcEditMember chooser(&editor, param, &result, &book);
+  if (chooser.DoModal() != qm::ui::IDOK) return std::nullopt;
+  return result;
+}
+
+std::optional<IdMemberList> ChoosePcFaxMembership(CAppDialog& editor, WORD mode, const IdMemberList& selectable,
+                                                  const IdMemberList& chosen, const CAdrData& book) {
+  EditMemberParam param;
+  param.selectable = &selectable;
+  param.chosen = &chosen;
+  param.mode = mode;
+  param.groupKind = MEMBERSHIP_GROUP_PCFAX;
+  param.maximum = kPcFaxGroupMembers;
+  param.noIdColumn = 1;
+  return ChooseMembership(editor, std::move(param), IDI_NODE_PCFAX, book);
+}
+
+void DisableMembershipWhenNoneOffered(CAppDialog& editor, MemberList& list, const IdMemberList& offered) {
+  if (!offered.empty()) return;
+  if (list.List()) list.List()->Disable();
+  if (wxWindow* membership = editor.GetDlgItem(IDC_GROUP_MEMBERSHIP)) membership->Disable();
 }

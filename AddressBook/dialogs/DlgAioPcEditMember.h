@@ -6,6 +6,8 @@
 
 #include <wx/cursor.h>
 
+#include <optional>
+
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/MemberList.h"
@@ -63,3 +65,14 @@ class CDlgAioPcEditMember : public CAppDialog {
   wxCursor m_dropCursor;
   wxCursor m_noDropCursor;
 };
+
+// Opens the chooser over `editor` with `param`'s lists and rules, the editor's title and
+// `icon` on the window and its rows: the entries chosen on OK, else nothing.
+std::optional<IdMemberList> ChooseMembership(CAppDialog& editor, EditMemberParam param, UINT icon,
+                                             const CAdrData& book);
+// The chooser of the PC-Fax editors: PC-Fax entries or groups (`mode`) by name alone, at
+// most 30 to a group, with the PC-Fax icon.
+std::optional<IdMemberList> ChoosePcFaxMembership(CAppDialog& editor, WORD mode, const IdMemberList& selectable,
+                                                  const IdMemberList& chosen, const CAdrData& book);
+// Greys an editor's member list and its membership button when nothing is offered to choose.
+void DisableMembershipWhenNoneOffered(CAppDialog& editor, MemberList& list, const IdMemberList& offered);

@@ -4,7 +4,6 @@ wxDEFINE_EVENT(EVT_DLG_UPDATETITLE, wxCommandEvent);
 wxDEFINE_EVENT(EVT_DLG_EDITCHANGED, wxCommandEvent);
 
 void CDlgCtrlEdit::Attach(wxTextCtrl* edit) {
-  m_edit = edit;
   if (edit == nullptr) return;
   edit->Bind(wxEVT_TEXT, [edit](wxCommandEvent&) {
     wxWindow* parent = edit->GetParent();

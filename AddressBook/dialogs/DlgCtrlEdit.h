@@ -13,8 +13,4 @@ wxDECLARE_EVENT(EVT_DLG_EDITCHANGED, wxCommandEvent);
 class CDlgCtrlEdit {
  public:
   void Attach(wxTextCtrl* edit);
-  wxTextCtrl* Edit() const { return m_edit; }
-
- private:
-  wxTextCtrl* m_edit = nullptr;
 };

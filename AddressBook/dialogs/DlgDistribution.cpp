@@ -111,13 +111,6 @@ _DEVICEITEMDATA* CDlgDistribution::RowAt(long item) const {
   return m_list ? reinterpret_cast<_DEVICEITEMDATA*>(m_list->GetItemData(item)) : nullptr;
 }
 
-std::vector<const _DEVICEITEMDATA*> CDlgDistribution::Rows() const {
-  std::vector<const _DEVICEITEMDATA*> rows;
-  if (m_list == nullptr) return rows;
-  for (long item = 0; item < m_list->GetItemCount(); ++item) rows.push_back(RowAt(item));
-  return rows;
-}
-
 long CDlgDistribution::AddRow(std::unique_ptr<_DEVICEITEMDATA> row, long position) {
   if (m_list == nullptr) return -1;
   const long count = m_list->GetItemCount();
@@ -230,21 +223,10 @@ void CDlgDistribution::StartSearch() {
   // The list is emptied here, on this thread, rather than by the worker.
   if (m_list) m_list->DeleteAllItems();
   m_rows.clear();
-  CDiscoverySearch::Settings settings;
-  if (m_userInfo) {
-    settings.seconds = m_userInfo->GetDiscoveryTimeOut();
-    settings.community = m_userInfo->GetCommunityName();
-    settings.subnet = m_userInfo->GetSubnet();
-  }
-  const BOOL started = m_search.Start(
-      settings, [this](std::size_t index, const FOUNDDEVICE& device) { OnDeviceFound(index, device); },
+  const BOOL started = m_search.StartWithCriteria(
+      m_userInfo, [this](std::size_t index, const FOUNDDEVICE& device) { OnDeviceFound(index, device); },
       [this] { OnSearchDone(); });
-  if (!started) {
-    // A worker that cannot start is a search that found nothing.
-    CallAfter([this] { OnSearchDone(); });
-    return;
-  }
-  EnableSearchButtons(false);
+  if (started) EnableSearchButtons(false);
 }
 
 void CDlgDistribution::OnDeviceFound(std::size_t index, const FOUNDDEVICE& device) {

@@ -28,8 +28,6 @@ class CDlgDistribution : public CAppDialog {
 
   // Adds a row by address, as the add dialog does after OK (a test and the add button use it).
   void AddManualRow(const std::u16string& address);
-  // The rows in list order.
-  std::vector<const _DEVICEITEMDATA*> Rows() const;
   bool IsSearching() const { return m_search.IsRunning(); }
 
  protected:

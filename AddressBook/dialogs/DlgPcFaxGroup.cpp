@@ -46,10 +46,7 @@ bool CDlgPcFaxGroup::OnInitDialog() {
   m_list.AddColumn(IDS_NAME, kNameWidth);
   for (const IdMember& member : PcFaxGroupMembers(m_book, m_group)) m_list.Append(member, false);
   const IdMemberList entries = PcFaxEntryList(m_book);
-  if (entries.empty()) {
-    if (m_list.List()) m_list.List()->Disable();
-    if (wxWindow* membership = GetDlgItem(IDC_GROUP_MEMBERSHIP)) membership->Disable();
-  }
+  DisableMembershipWhenNoneOffered(*this, m_list, entries);
   m_entryNames = NamesOf(entries);
   m_list.Sort(m_sort, false, m_entryNames);
   return true;
@@ -69,21 +66,11 @@ void CDlgPcFaxGroup::OnGroupMembership() {
   }
   if (refreshed) chosen = PcFaxGroupMembers(m_book, m_group);
 
-  EditMemberParam param;
-  param.selectable = &selectable;
-  param.chosen = &chosen;
-  param.mode = MEMBERSHIP_MODE_MEMBERS;
-  param.groupKind = MEMBERSHIP_GROUP_PCFAX;
-  param.maximum = kPcFaxGroupMembers;
-  param.noIdColumn = 1;
-  param.title = qm::ui::FromWx(GetTitle());
-  param.dialogIcon = IDI_NODE_PCFAX;
-  param.rowIcon = IDI_NODE_PCFAX;
-  IdMemberList result;
-  CDlgAioPcEditMember chooser(this, param, &result, &m_book);
-  if (chooser.DoModal() != qm::ui::IDOK) return;
+  const std::optional<IdMemberList> result =
+      ChoosePcFaxMembership(*this, MEMBERSHIP_MODE_MEMBERS, selectable, chosen, m_book);
+  if (!result) return;
   m_list.DeleteAll();
-  for (const IdMember& member : ApplyChosenPcFaxMembers(result, m_group)) m_list.Append(member, false);
+  for (const IdMember& member : ApplyChosenPcFaxMembers(*result, m_group)) m_list.Append(member, false);
   m_sort.Flip();
   m_list.Sort(m_sort, false, m_entryNames);
 }

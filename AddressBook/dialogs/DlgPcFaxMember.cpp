@@ -51,10 +51,7 @@ bool CDlgPcFaxMember::OnInitDialog() {
   SetWindowIcon(*this, IDI_NODE_PCFAX);
   SetTitle(qm::ui::ToWx(PcFaxMemberTitle(m_input.name)));
   const IdMemberList groups = PcFaxGroupList(m_book);
-  if (groups.empty()) {
-    if (m_list.List()) m_list.List()->Disable();
-    if (wxWindow* membership = GetDlgItem(IDC_GROUP_MEMBERSHIP)) membership->Disable();
-  }
+  DisableMembershipWhenNoneOffered(*this, m_list, groups);
   m_groupNames = NamesOf(groups);
   m_list.Sort(m_sort, false, m_groupNames);
   return true;
@@ -74,22 +71,12 @@ void CDlgPcFaxMember::OnColumnClick(wxListEvent& event) {
 void CDlgPcFaxMember::OnGroupMembership() {
   const IdMemberList selectable = PcFaxGroupList(m_book);
   const IdMemberList chosen = PcFaxGroupsOf(m_book, m_groups);
-  EditMemberParam param;
-  param.selectable = &selectable;
-  param.chosen = &chosen;
-  param.mode = MEMBERSHIP_MODE_GROUPS;
-  param.groupKind = MEMBERSHIP_GROUP_PCFAX;
-  param.maximum = kPcFaxGroupMembers;
-  param.noIdColumn = 1;
-  param.title = qm::ui::FromWx(GetTitle());
-  param.dialogIcon = IDI_NODE_PCFAX;
-  param.rowIcon = IDI_NODE_PCFAX;
-  IdMemberList result;
-  CDlgAioPcEditMember chooser(this, param, &result, &m_book);
-  if (chooser.DoModal() != qm::ui::IDOK) return;
+  const std::optional<IdMemberList> result =
+      ChoosePcFaxMembership(*this, MEMBERSHIP_MODE_GROUPS, selectable, chosen, m_book);
+  if (!result) return;
   m_list.DeleteAll();
   m_groups.clear();
-  AppendGroups(result);
+  AppendGroups(*result);
   m_sort.Flip();
   m_list.Sort(m_sort, false, m_groupNames);
 }

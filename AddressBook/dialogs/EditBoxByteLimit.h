@@ -23,9 +23,7 @@ void KeepArrivingTextWithin(wxTextCtrl& edit, std::function<TextBudget()> budget
 class CEditBoxByteLimit {
  public:
   void SetLimit(int bytes) { m_limit = bytes; }
-  int Limit() const { return m_limit; }
   void Attach(wxTextCtrl* edit);
-  wxTextCtrl* Edit() const { return m_edit; }
 
  private:
   // The edit's text and selection (in characters).

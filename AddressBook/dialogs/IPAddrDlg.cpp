@@ -103,20 +103,10 @@ void CIPAddrDlg::StartSearch() {
   if (m_search.IsRunning()) return;
   // The list is emptied here, on this thread, rather than by the worker.
   if (m_list) m_list->DeleteAllItems();
-  CDiscoverySearch::Settings settings;
-  if (m_userInfo) {
-    settings.seconds = m_userInfo->GetDiscoveryTimeOut();
-    settings.community = m_userInfo->GetCommunityName();
-    settings.subnet = m_userInfo->GetSubnet();
-  }
-  const BOOL started = m_search.Start(
-      settings, [this](std::size_t index, const FOUNDDEVICE& device) { OnDeviceFound(index, device); },
+  const BOOL started = m_search.StartWithCriteria(
+      m_userInfo, [this](std::size_t index, const FOUNDDEVICE& device) { OnDeviceFound(index, device); },
       [this] { OnSearchDone(); });
-  if (!started) {
-    // A worker that cannot start is a search that found nothing.
-    CallAfter([this] { OnSearchDone(); });
-    return;
-  }
+  if (!started) return;
   if (wxWindow* searchAll = GetDlgItem(IDC_IP_SEARCH_ALL)) searchAll->Disable();
   if (wxWindow* again = GetDlgItem(IDC_IP_SEARCH_AGAIN)) again->Disable();
 }

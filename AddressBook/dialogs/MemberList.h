@@ -24,8 +24,6 @@ class MemberList {
 
   wxListCtrl* List() const { return m_list; }
   void AddColumn(UINT titleId, int width);
-  // The row image, -1 without a row icon.
-  int RowImage() const { return m_row; }
 
   // Appends a row: with the number column the number as "%03d" and the name beside it,
   // else the name; item data the number.

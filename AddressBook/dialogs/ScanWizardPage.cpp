@@ -17,7 +17,7 @@ using qm::ui::ToWx;
 
 CScanWizardPage::CScanWizardPage(CDlgSMBEasySettingWizard& sheet, UINT templateId, UINT title, UINT subtitle,
                                  DWORD help)
-    : wxWizardPage(&sheet), m_sheet(sheet), m_templateId(templateId), m_help(help) {
+    : wxWizardPage(&sheet), m_sheet(sheet), m_help(help) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   auto* heading = new wxStaticText(this, wxID_ANY, ToWx(LoadAppString(title)));
   heading->SetFont(heading->GetFont().Bold());

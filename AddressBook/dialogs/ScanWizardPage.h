@@ -22,7 +22,6 @@ class CScanWizardPage : public wxWizardPage {
     m_next = next;
   }
   DWORD HelpContext() const { return m_help; }
-  UINT TemplateId() const { return m_templateId; }
 
   // The control of the template with id `id`, or nullptr.
   wxWindow* GetDlgItem(UINT id) const;
@@ -52,7 +51,6 @@ class CScanWizardPage : public wxWizardPage {
   wxWizardPage* m_next = nullptr;
 
  private:
-  UINT m_templateId;
   DWORD m_help;
   wxWindow* m_body = nullptr;
 };

@@ -27,7 +27,6 @@ class CAdrShareData {
   static BOOL IsEqual(const CAdrShareData* a, const CAdrShareData* b, int mode = SHARECMP_ALL);
 
   std::u16string GetShareName() const { return m_shareName; }
-  std::u16string GetFolder() const { return m_folder; }
   std::u16string GetPath() const { return m_path; }
   std::u16string GetLoginName() const { return m_loginName; }
   std::u16string GetPassword() const { return m_password; }

@@ -13,6 +13,8 @@
 #include "common/IpAddress.h"
 #include "AddressBook/settings/CommandLine.h"
 #include "AddressBook/settings/LanguageTables.h"
+#include "AddressBook/settings/UserInfo.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -56,9 +58,7 @@ std::filesystem::path ProgramLibraryFolder() {
     const std::lock_guard lock(g_folderMutex);
     if (!g_folder.empty()) return g_folder;
   }
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : program.parent_path();
+  return qm::ProgramFolder();
 }
 
 BOOL LoadDiscoveryLibrary(const std::filesystem::path& folder, CVantrel& binder) {
@@ -208,6 +208,21 @@ BOOL CDiscoverySearch::Start(const Settings& settings, std::function<void(std::s
     return FALSE;
   }
   return TRUE;
+}
+
+BOOL CDiscoverySearch::StartWithCriteria(const CUserInfo* criteria,
+                                         std::function<void(std::size_t, const FOUNDDEVICE&)> found,
+                                         std::function<void()> done) {
+  if (IsRunning()) return FALSE;
+  Settings settings;
+  if (criteria) {
+    settings.seconds = criteria->GetDiscoveryTimeOut();
+    settings.community = criteria->GetCommunityName();
+    settings.subnet = criteria->GetSubnet();
+  }
+  if (Start(settings, std::move(found), done)) return TRUE;
+  m_post(std::move(done));
+  return FALSE;
 }
 
 void CDiscoverySearch::Stop() {

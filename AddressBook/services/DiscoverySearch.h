@@ -16,6 +16,8 @@
 
 #include "AddressBook/services/Vantrel.h"
 
+class CUserInfo;
+
 // Messages of a search, numbered as in the whole system.
 inline constexpr UINT WM_DISCOVERY_FOUND = 0x8100;
 inline constexpr UINT WM_DISCOVERY_START = 0x8200;
@@ -90,6 +92,11 @@ class CDiscoverySearch {
   // to. FALSE when a search runs or the thread cannot start; `done` is then not called.
   BOOL Start(const Settings& settings, std::function<void(std::size_t, const FOUNDDEVICE&)> found,
              std::function<void()> done);
+  // Starts a search with the Search Criteria of `criteria` (the defaults without it). A
+  // worker that cannot start is a search that found nothing: `done` still comes, through
+  // `post`. FALSE when a search runs or the worker cannot start.
+  BOOL StartWithCriteria(const CUserInfo* criteria, std::function<void(std::size_t, const FOUNDDEVICE&)> found,
+                         std::function<void()> done);
   // Whether a worker is held: from Start until the end is collected or Stop returns.
   bool IsRunning() const { return m_worker.joinable(); }
   // Stops a running search and waits for its worker; its later reports are dropped.

@@ -19,7 +19,6 @@ class CDynamicLoadLibrary {
   // Loads the library at `path` and binds it; keeps it on success, else frees it.
   BOOL LoadAndBind(const std::string& path);
   bool IsLoaded() const { return m_module.IsOpen(); }
-  void Free() { m_module.Close(); }
 
  protected:
   qm::DynLib m_module;

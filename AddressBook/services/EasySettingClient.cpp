@@ -1,7 +1,6 @@
 #include "AddressBook/services/EasySettingClient.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/base/NoSigPipe.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Protect.h"
 #include "platform/base/Text.h"
 
@@ -20,30 +21,6 @@ namespace {
 using qm::accounts::EasySettingMethod;
 
 std::vector<std::string> g_command;
-
-// Blocks SIGPIPE on this thread while it lives, so that a helper that has gone gives a
-// write error instead of ending the program; a SIGPIPE raised meanwhile is taken before
-// the old mask returns.
-class NoSigPipe {
- public:
-  NoSigPipe() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
-  }
-  ~NoSigPipe() {
-    const timespec none = {0, 0};
-    while (sigtimedwait(&pipe_, nullptr, &none) > 0) {
-    }
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-  NoSigPipe(const NoSigPipe&) = delete;
-  NoSigPipe& operator=(const NoSigPipe&) = delete;
-
- private:
-  sigset_t pipe_;
-  sigset_t old_;
-};
 
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
@@ -133,7 +110,8 @@ HRESULT IEasySetting::Call(EasySettingMethod method, std::vector<std::u16string_
   request.Wipe();
   bool sent = false;
   {
-    NoSigPipe guard;
+    // A helper that has gone gives a write error instead of ending the program.
+    const qm::NoSigPipe guard;
     sent = qm::accounts::WriteFrame(m_to, frame);
   }
   qm::WipeBytes(frame.data(), frame.size());
@@ -156,18 +134,10 @@ HRESULT IEasySetting::CreateUser(std::u16string_view user, std::u16string_view p
   return Call(EasySettingMethod::CreateUser, {user, password, comment});
 }
 
-HRESULT IEasySetting::DeleteUser(std::u16string_view user) { return Call(EasySettingMethod::DeleteUser, {user}); }
-
 HRESULT IEasySetting::SetKyoyu(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
                                std::u16string_view password, std::u16string_view remark, std::int16_t* errorCode) {
   if (errorCode != nullptr) *errorCode = qm::accounts::KYOYU_OK;
   return Call(EasySettingMethod::SetKyoyu, {folder, shareName, user, password, remark}, errorCode);
-}
-
-HRESULT IEasySetting::ClearKyoyu(std::u16string_view server, std::u16string_view shareName, std::u16string_view user,
-                                 std::int16_t* errorCode) {
-  if (errorCode != nullptr) *errorCode = qm::accounts::KYOYU_OK;
-  return Call(EasySettingMethod::ClearKyoyu, {server, shareName, user}, errorCode);
 }
 
 HRESULT IEasySetting::EnableUser(std::u16string_view user, bool enable) {
@@ -181,10 +151,10 @@ HRESULT IEasySetting::IsEnableUserAccount(std::u16string_view user) {
 // The installed helper: where the install put it beside the program, else (a program run
 // from the build tree) the configured place that the polkit action names.
 static std::string HelperPath() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path beside = (program.parent_path() / QM_UTIL_FROM_PROGRAM).lexically_normal();
+  const std::filesystem::path folder = qm::ProgramFolder();
+  if (!folder.empty()) {
+    std::error_code error;
+    const std::filesystem::path beside = (folder / QM_UTIL_FROM_PROGRAM).lexically_normal();
     if (std::filesystem::is_regular_file(beside, error)) return beside.string();
   }
   return QM_UTIL_INSTALL_PATH;

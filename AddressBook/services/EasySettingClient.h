@@ -36,11 +36,8 @@ class IEasySetting {
   // The methods: S_OK, S_FALSE, or a negative result when the helper did not answer (it is
   // then taken for dead).
   HRESULT CreateUser(std::u16string_view user, std::u16string_view password, std::u16string_view comment);
-  HRESULT DeleteUser(std::u16string_view user);
   HRESULT SetKyoyu(std::u16string_view folder, std::u16string_view shareName, std::u16string_view user,
                    std::u16string_view password, std::u16string_view remark, std::int16_t* errorCode);
-  HRESULT ClearKyoyu(std::u16string_view server, std::u16string_view shareName, std::u16string_view user,
-                     std::int16_t* errorCode);
   HRESULT EnableUser(std::u16string_view user, bool enable);
   HRESULT IsEnableUserAccount(std::u16string_view user);
 

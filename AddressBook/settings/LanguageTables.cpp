@@ -1,12 +1,12 @@
 #include "AddressBook/settings/LanguageTables.h"
 
 #include <algorithm>
-#include <system_error>
 #include <vector>
 
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/BuiltinResources.h"
 #include "AddressBook/settings/AppProfile.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Registry.h"
 #include "platform/base/Text.h"
 
@@ -117,9 +117,7 @@ LanguageResources LoadLanguageResources(const std::filesystem::path& programPath
 }
 
 void InstallLanguageResources() {
-  std::error_code ec;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  LanguageResources resources = LoadLanguageResources(program, QuillmateBuiltinResources());
+  LanguageResources resources = LoadLanguageResources(qm::ProgramPath(), QuillmateBuiltinResources());
   SetAppResources(std::move(resources.module), resources.language);
 }
 

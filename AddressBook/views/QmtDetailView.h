@@ -23,7 +23,6 @@ class CQmtDetailView : public wxScrolledWindow {
   CQmtDetailView(wxWindow* parent, CQuillmateDoc* document);
   ~CQmtDetailView() override;
 
-  CQuillmateDoc* GetDocument() const { return m_document; }
   void DetachDocument() { m_document = nullptr; }
   void OnInitialUpdate() {}
 

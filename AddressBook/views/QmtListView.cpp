@@ -286,10 +286,6 @@ std::vector<std::pair<ColumnId, int>> CQmtListView::GetHeaderLayout() const {
   return layout;
 }
 
-wxString CQmtListView::GetHeaderTitle(int position) const {
-  return position >= 0 ? m_header->GetColumnTitle(static_cast<unsigned int>(position)) : wxString();
-}
-
 int CQmtListView::GetHeaderImage(int position) const {
   return position >= 0 && static_cast<std::size_t>(position) < m_headerImageOf.size() ? m_headerImageOf[position]
                                                                                        : -1;
@@ -515,10 +511,6 @@ int CQmtListView::DeleteRow(ItemKey key) {
   m_rows.erase(m_rows.begin() + row);
   if (row < m_rowsCtrl->GetItemCount()) m_rowsCtrl->DeleteItem(row);
   return 1;
-}
-
-int CQmtListView::DeleteContactRow(const CAdrMemberAioContact* contact) {
-  return contact ? DeleteRow(KEY_CONTACT | contact->GetId()) : 0;
 }
 
 int CQmtListView::InsertRow(int position, const std::u16string& text, int image, ItemKey key) {

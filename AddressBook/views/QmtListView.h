@@ -44,7 +44,6 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   CQmtListView(wxWindow* parent, CQuillmateDoc* document);
   ~CQmtListView() override;
 
-  CQuillmateDoc* GetDocument() const { return m_document; }
   void DetachDocument() { m_document = nullptr; }
   // Once, when the main window first shows: image lists, columns, the first sort by type
   // and the notice for an unavailable machine book.
@@ -68,9 +67,8 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   void ShowOverlay(int show);
   bool IsOverlayShown() const { return m_overlayShown != 0; }
   wxStaticText* Overlay() const { return m_overlay; }
-  // The title of a column and its header picture (0 type, 1 group, 2 ascending, 3
-  // descending; -1 none), by position.
-  wxString GetHeaderTitle(int position) const;
+  // The header picture of a column (0 type, 1 group, 2 ascending, 3 descending; -1
+  // none), by position.
   int GetHeaderImage(int position) const;
   // Sets two columns' header texts: {ColumnId, string number} each.
   void SetHeaderTexts(std::pair<ColumnId, UINT> first, std::pair<ColumnId, UINT> second);
@@ -96,7 +94,6 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   // The first row of the key (kind value | number); the row count with found false.
   int FindRow(DWORD kindValue, WORD id, bool* found = nullptr) const;
   int DeleteRow(ItemKey key);
-  int DeleteContactRow(const CAdrMemberAioContact* contact);
   // Inserts a row with its first cell, picture and key; 0 while column 0 is hidden.
   int InsertRow(int position, const std::u16string& text, int image, ItemKey key);
   int SetGroupMarkCell(int row, const std::u16string& text);

@@ -22,7 +22,6 @@ class CQmtTreeView : public wxTreeCtrl {
  public:
   CQmtTreeView(wxWindow* parent, CQuillmateDoc* document);
 
-  CQuillmateDoc* GetDocument() const { return m_document; }
   void DetachDocument() { m_document = nullptr; }
   // Once, when the main window first shows: the nodes, their images, all expanded.
   void OnInitialUpdate();

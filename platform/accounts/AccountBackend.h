@@ -50,8 +50,6 @@ class AccountBackend {
 
   // The account of that exact name, or nothing.
   virtual std::optional<LocalUser> FindUser(std::string_view name) = 0;
-  // The account with that uid, or nothing.
-  virtual std::optional<LocalUser> FindUserById(uid_t uid) = 0;
   // The lowest uid of a regular (not system) account.
   virtual uid_t FirstRegularUid() = 0;
   // The highest uid of a regular account.

@@ -8,36 +8,12 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
-#include <ctime>
+
+#include "platform/base/NoSigPipe.h"
 
 namespace qm::accounts {
 
 namespace {
-
-// Blocks SIGPIPE on this thread while it lives, so that a tool that ends without reading
-// its input gives a write error instead of ending the caller; a SIGPIPE raised meanwhile
-// is taken before the old mask returns.
-class NoSigPipe {
- public:
-  NoSigPipe() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
-  }
-  ~NoSigPipe() {
-    const timespec none = {0, 0};
-    while (sigtimedwait(&pipe_, nullptr, &none) > 0) {
-    }
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-  NoSigPipe(const NoSigPipe&) = delete;
-  NoSigPipe& operator=(const NoSigPipe&) = delete;
-
- private:
-  sigset_t pipe_;
-  sigset_t old_;
-};
 
 class Pipe {
  public:
@@ -90,7 +66,8 @@ CommandResult ProcessCommandRunner::Run(const std::vector<std::string>& argv, st
   out.CloseWrite();
   if (spawned != 0) return result;
 
-  const NoSigPipe noSigPipe;
+  // A tool that ends without reading its input gives a write error instead of ending the caller.
+  const qm::NoSigPipe noSigPipe;
   // Feed the input and drain the output together, so that neither side waits on a full pipe.
   fcntl(in.Write(), F_SETFL, O_NONBLOCK);
   std::size_t written = 0;

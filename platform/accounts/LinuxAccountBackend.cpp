@@ -128,14 +128,6 @@ std::optional<LocalUser> LinuxAccountBackend::FindUser(std::string_view name) {
   return FromPasswd(entry);
 }
 
-std::optional<LocalUser> LinuxAccountBackend::FindUserById(uid_t uid) {
-  struct passwd entry {};
-  struct passwd* found = nullptr;
-  std::vector<char> buffer(16384);
-  if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return std::nullopt;
-  return FromPasswd(entry);
-}
-
 uid_t LinuxAccountBackend::LoginDefsUid(std::string_view name, uid_t fallback) const {
   std::ifstream in(m_config.loginDefs);
   std::string line;

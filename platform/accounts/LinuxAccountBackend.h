@@ -43,7 +43,6 @@ class LinuxAccountBackend : public AccountBackend {
   explicit LinuxAccountBackend(LinuxAccountConfig config = {}, std::unique_ptr<CommandRunner> runner = nullptr);
 
   std::optional<LocalUser> FindUser(std::string_view name) override;
-  std::optional<LocalUser> FindUserById(uid_t uid) override;
   uid_t FirstRegularUid() override;
   uid_t LastRegularUid() override;
   // Records the real uid of the running process as the creator.

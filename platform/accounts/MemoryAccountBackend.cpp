@@ -76,13 +76,6 @@ std::optional<LocalUser> MemoryAccountBackend::FindUser(std::string_view name) {
   return it->record;
 }
 
-std::optional<LocalUser> MemoryAccountBackend::FindUserById(uid_t uid) {
-  for (const User& u : m_users) {
-    if (u.record.uid == uid) return u.record;
-  }
-  return std::nullopt;
-}
-
 AccountStatus MemoryAccountBackend::CreateUser(std::string_view name, std::string_view password,
                                                std::string_view comment) {
   if (Fails(Operation::CreateUser)) return AccountStatus::Failed;

@@ -43,7 +43,6 @@ class MemoryAccountBackend : public AccountBackend {
   bool LoadFromFile(const std::filesystem::path& file);
 
   std::optional<LocalUser> FindUser(std::string_view name) override;
-  std::optional<LocalUser> FindUserById(uid_t uid) override;
   uid_t FirstRegularUid() override { return 1000; }
   uid_t LastRegularUid() override { return 60000; }
   // Makes an account of the program without a known creator.

@@ -126,4 +126,13 @@ fs::path RuntimeFolder() {
   return folder;
 }
 
+fs::path ProgramPath() {
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return program;
+}
+
+fs::path ProgramFolder() { return ProgramPath().parent_path(); }
+
 }  // namespace qm

@@ -28,6 +28,11 @@ std::filesystem::path AppStateFolder();
 // Created when missing; empty when it cannot be made or is not the user's own.
 std::filesystem::path RuntimeFolder();
 
+// The file of the running program (/proc/self/exe), and the folder that holds it, where
+// the installation puts the program's libraries and helpers. Empty when it cannot be read.
+std::filesystem::path ProgramPath();
+std::filesystem::path ProgramFolder();
+
 // The machine-wide registry hive: /etc/quillmate/system.reg
 // (or $QUILLMATE_ROOT/etc/quillmate/system.reg).
 std::filesystem::path MachineHivePath();

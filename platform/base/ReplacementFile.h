@@ -42,8 +42,6 @@ class ReplacementFile {
   int Commit();
   // The handle, open on the file that now bears the target's name.
   FileHandle TakeHandle() { return std::move(handle_); }
-  // The file that is replaced: the target with its symbolic links followed.
-  const std::filesystem::path& Target() const { return target_; }
 
  private:
   void Discard();

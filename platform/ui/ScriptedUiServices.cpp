@@ -12,9 +12,8 @@ class ScriptedUiServices::Context : public WorkerHost {
  public:
   Context(ScriptedUiServices& owner, int cancelAfter) : owner_(owner), cancelAfter_(cancelAfter) {}
 
-  void SetRange(DWORD lower, DWORD upper) override {
+  void SetRange(DWORD /*lower*/, DWORD upper) override {
     std::lock_guard lock(owner_.mutex_);
-    owner_.rangeLower_ = lower;
     owner_.rangeUpper_ = upper;
   }
   void SetPos(DWORD pos) override {
@@ -98,11 +97,6 @@ void ScriptedUiServices::Clear() {
 std::size_t ScriptedUiServices::PendingAnswers() const {
   std::lock_guard lock(mutex_);
   return answers_.size() + files_.size() + secrets_.size();
-}
-
-DWORD ScriptedUiServices::LastRangeLower() const {
-  std::lock_guard lock(mutex_);
-  return rangeLower_;
 }
 
 DWORD ScriptedUiServices::LastRangeUpper() const {

@@ -48,8 +48,8 @@ class ScriptedUiServices : public UiServices {
   // Answers still queued, so a test can check that all were used.
   std::size_t PendingAnswers() const;
 
-  // The most recent range and position reported by a progress job.
-  DWORD LastRangeLower() const;
+  // The upper end of the most recent range, and the most recent position, reported by a
+  // progress job.
   DWORD LastRangeUpper() const;
   DWORD LastPos() const;
   bool LastCancelEnabled() const;
@@ -69,7 +69,6 @@ class ScriptedUiServices : public UiServices {
   std::deque<std::optional<std::filesystem::path>> files_;
   std::deque<std::optional<std::u16string>> secrets_;
   int cancelAfter_ = -1;
-  DWORD rangeLower_ = 0;
   DWORD rangeUpper_ = 100;
   DWORD pos_ = 0;
   bool cancelEnabled_ = true;

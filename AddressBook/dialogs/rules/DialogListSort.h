@@ -13,7 +13,6 @@
 class DialogListSort {
  public:
   int Column() const { return m_column; }
-  bool NextAscending() const { return m_ascending; }
 
   // A click on `column`: a column other than the sort column becomes the sort column,
   // sorted ascending. Returns the column whose arrow goes, or -1 when it stays.

@@ -17,8 +17,6 @@ class CUpDownCtrl : public wxControl {
   void SetRange(int minimum, int maximum);
   void SetValue(int value);
   int GetValue() const { return value_; }
-  int GetMin() const { return min_; }
-  int GetMax() const { return max_; }
 
   // Steps the value by `delta` within the range and tells the owner.
   void Step(int delta);

@@ -98,8 +98,6 @@ void ApplyLabels(wxMessageDialog& dialog, UINT style) {
 
 void SetMessageBoxLabels(MessageBoxLabels labels) { Labels() = std::move(labels); }
 
-const MessageBoxLabels& GetMessageBoxLabels() { return Labels(); }
-
 int ShowMessageBox(wxWindow* parent, std::u16string_view text, std::u16string_view caption, UINT style) {
   wxMessageDialog dialog(parent, ToWx(text), ToWx(caption), MessageBoxStyleToWx(style));
   const MessageBoxLabels& labels = Labels();

@@ -24,7 +24,6 @@ struct MessageBoxLabels {
 };
 // Labels the buttons of every message box shown from now on. UI thread only.
 void SetMessageBoxLabels(MessageBoxLabels labels);
-const MessageBoxLabels& GetMessageBoxLabels();
 
 // Shows a modal message box over `parent` (may be null); returns IDOK, IDCANCEL, IDYES or IDNO.
 int ShowMessageBox(wxWindow* parent, std::u16string_view text, std::u16string_view caption, UINT style);

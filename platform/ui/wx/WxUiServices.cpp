@@ -149,11 +149,6 @@ class BackgroundHost : public WorkerHost {
 
 }  // namespace
 
-void WxUiServices::SetParent(wxWindow* parent) {
-  std::lock_guard lock(mutex_);
-  parent_ = parent;
-}
-
 void WxUiServices::RegisterSecretDialog(SecretKind kind, SecretDialog dialog) {
   std::lock_guard lock(mutex_);
   secretDialogs_[kind] = std::move(dialog);

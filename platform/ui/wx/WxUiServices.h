@@ -25,7 +25,6 @@ class WxUiServices : public UiServices {
   // `parent` is the owner of the windows shown; null means the application's top window.
   explicit WxUiServices(wxWindow* parent = nullptr) : parent_(parent) {}
 
-  void SetParent(wxWindow* parent);
   // Replaces the built-in prompt for `kind` (the built-in one is a wxPasswordEntryDialog).
   void RegisterSecretDialog(SecretKind kind, SecretDialog dialog);
   // Progress requests whose `dialog` equals `key` show the factory's window.

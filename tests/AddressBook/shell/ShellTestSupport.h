@@ -53,7 +53,6 @@ class StateFileBackend : public qm::accounts::AccountBackend {
  public:
   explicit StateFileBackend(std::filesystem::path file) : m_file(std::move(file)) {}
   std::optional<qm::accounts::LocalUser> FindUser(std::string_view name) override { return Now().FindUser(name); }
-  std::optional<qm::accounts::LocalUser> FindUserById(uid_t uid) override { return Now().FindUserById(uid); }
   uid_t FirstRegularUid() override { return Now().FirstRegularUid(); }
   qm::accounts::AccountStatus CreateUser(std::string_view, std::string_view, std::string_view) override;
   qm::accounts::AccountStatus DeleteUser(std::string_view) override;

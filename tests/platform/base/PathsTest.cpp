@@ -78,5 +78,13 @@ TEST_F(PathsWithoutRoot, MalformedUserDirsEntriesFallBack) {
   EXPECT_EQ(DesktopFolder(), dir_.path() / "home" / "Desktop");
 }
 
+TEST(Paths, ProgramPathNamesTheRunningTestProgram) {
+  const fs::path program = ProgramPath();
+  ASSERT_TRUE(program.is_absolute());
+  EXPECT_TRUE(fs::is_regular_file(program));
+  EXPECT_EQ(program.filename(), "test_platform_base");
+  EXPECT_EQ(ProgramFolder(), program.parent_path());
+}
+
 }  // namespace
 }  // namespace qm
