@@ -30,9 +30,8 @@ bool IsMachineType(ConnectionType type) { return type == CONNECTION_USB || type 
 
 // The help book passed to the library: the program's path with the extension ".CHM".
 std::u16string HelpFilePath() {
-  std::error_code ec;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
+  std::filesystem::path self = qm::ProgramPath();
+  if (self.empty()) return {};
   self.replace_extension(".CHM");
   return qm::Utf8ToUtf16(self.string());
 }
