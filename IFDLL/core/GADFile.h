@@ -7,10 +7,9 @@
 
 #include <vector>
 
-#include "IFDLL/core/EncFile.h"
-#include "IFDLL/core/UnicodeFile.h"
+#include "IFDLL/core/EncRecordFile.h"
 
-class CGADFile : public CUnicodeFile, public CEncFile {
+class CGADFile : public CEncRecordFile {
  public:
   static constexpr WORD kMyFaxType = 1;
   static constexpr WORD kMyFaxGroupType = 2;
@@ -35,9 +34,6 @@ class CGADFile : public CUnicodeFile, public CEncFile {
 
  protected:
   DWORD ReadRecord(WORD type, CAbifData& store) override;
-  void ReserveStream(std::uint64_t bytes) override { ReservePayload(bytes); }
-  std::span<const BYTE> PlainStream() override { return PayloadView(); }
-  BYTE* StreamSpace(std::size_t bytes) override { return PayloadSpace(bytes); }
   // All PC-Fax entries, then all PC-Fax groups; the machine's lists are not stored.
   void WriteRecords(const CAbifData& store) override;
 

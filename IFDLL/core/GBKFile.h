@@ -11,8 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "IFDLL/core/EncFile.h"
-#include "IFDLL/core/UnicodeFile.h"
+#include "IFDLL/core/EncRecordFile.h"
 
 // The backup key constant: setting "Backup" of section "Keys" in the library INI, used
 // only when it holds exactly 16 bytes.
@@ -22,7 +21,7 @@ inline constexpr BYTE kDefaultBackupKey[kBackupKeyLength] = {0x3E, 0x71, 0xA4, 0
                                                              0x1F, 0xC3, 0x5A, 0x86, 0xE9, 0x04, 0xB1, 0x7D};
 std::vector<BYTE> GetBackupKey();
 
-class CGBKFile : public CUnicodeFile, public CEncFile {
+class CGBKFile : public CEncRecordFile {
  public:
   // Record types of a backup stream.
   static constexpr WORD kTypeFaxGroup = 6;
@@ -57,9 +56,6 @@ class CGBKFile : public CUnicodeFile, public CEncFile {
 
  protected:
   DWORD ReadRecord(WORD type, CAbifData& store) override;
-  void ReserveStream(std::uint64_t bytes) override { ReservePayload(bytes); }
-  std::span<const BYTE> PlainStream() override { return PayloadView(); }
-  BYTE* StreamSpace(std::size_t bytes) override { return PayloadSpace(bytes); }
   // Contacts, fax groups, e-mail groups, server destinations, subject, body.
   void WriteRecords(const CAbifData& store) override;
 
