@@ -16,8 +16,8 @@
 #include <stdlib.h>
 #include <wx/app.h>
 #include <wx/display.h>
-#include <wx/imaglist.h>
 #include <wx/frame.h>
+#include <wx/imaglist.h>
 #include <wx/init.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
@@ -31,15 +31,15 @@
 #include <memory>
 #include <string>
 
+#include "AddressBook/settings/UserInfo.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/settings/UserInfo.h"
 #include "AddressBook/shell/TpDlgBar.h"
-#include "AddressBook/views/rules/ListRowTexts.h"
 #include "AddressBook/views/QmtListRows.h"
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"
+#include "AddressBook/views/rules/ListRowTexts.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"

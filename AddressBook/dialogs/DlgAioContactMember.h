@@ -4,10 +4,10 @@
 // succeeds.
 #pragma once
 
-#include "AddressBook/dialogs/rules/AioContactMemberChecks.h"
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/DlgCtrlEdit.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
+#include "AddressBook/dialogs/rules/AioContactMemberChecks.h"
 #include "AddressBook/model/AdrMemberAioContact.h"
 
 class CAdrData;

@@ -4,12 +4,12 @@
 // with a copy of the book for the checks and the offered contacts.
 #pragma once
 
-#include "AddressBook/dialogs/rules/AioEditGroupChecks.h"
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/DlgCtrlEdit.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
 #include "AddressBook/dialogs/MemberList.h"
+#include "AddressBook/dialogs/rules/AioEditGroupChecks.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 
 class CAdrData;
 class wxListEvent;

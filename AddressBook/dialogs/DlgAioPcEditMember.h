@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/MemberList.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/rules/MembershipChoice.h"
 #include "platform/ui/wx/ListDragImage.h"
 

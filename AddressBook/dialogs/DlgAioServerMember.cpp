@@ -5,10 +5,10 @@
 
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/dialogs/EditorWindow.h"
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"
 

@@ -5,10 +5,10 @@
 // path, login name and password it gave stay unchanged; those fields are then locked.
 #pragma once
 
-#include "AddressBook/dialogs/rules/AioServerMemberChecks.h"
 #include "AddressBook/dialogs/AppDialog.h"
 #include "AddressBook/dialogs/DlgCtrlEdit.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
+#include "AddressBook/dialogs/rules/AioServerMemberChecks.h"
 #include "AddressBook/dialogs/rules/ScanFolderChecks.h"
 #include "AddressBook/model/AdrMemberAioServer.h"
 

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/DlgDistAddAddress.h"
 #include "AddressBook/dialogs/EditorWindow.h"
 #include "AddressBook/dialogs/PreferenceDlg.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/services/DiscoverySearch.h"
 #include "AddressBook/dialogs/rules/DistributionChecks.h"
+#include "AddressBook/services/DiscoverySearch.h"
 
 class CAdrData;
 class CAdrInputOutput;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/MemberList.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/rules/MembershipChoice.h"
 
 class wxListEvent;

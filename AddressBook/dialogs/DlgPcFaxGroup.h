@@ -7,9 +7,9 @@
 #include <string>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
 #include "AddressBook/dialogs/MemberList.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/model/AdrGroupPcFax.h"
 
 class CAdrData;

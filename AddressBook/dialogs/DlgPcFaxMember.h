@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/EditBoxByteLimit.h"
 #include "AddressBook/dialogs/MemberList.h"
+#include "AddressBook/dialogs/rules/DialogListSort.h"
 #include "AddressBook/dialogs/rules/PcFaxMemberChecks.h"
 
 class CAdrData;

@@ -4,15 +4,15 @@
 #include <wx/dirdlg.h>
 #include <wx/textctrl.h>
 
-#include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingStep21.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingStep22.h"
+#include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/dialogs/rules/ScanFolderChecks.h"
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/model/InputValidation.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxText.h"
 

@@ -3,9 +3,9 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 

@@ -4,8 +4,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "AddressBook/dialogs/rules/EditBoxByteLimitRules.h"
 #include "AddressBook/dialogs/EditorWindow.h"
+#include "AddressBook/dialogs/rules/EditBoxByteLimitRules.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/ui/wx/WxText.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "AddressBook/dialogs/AppDialog.h"
-#include "AddressBook/services/DiscoverySearch.h"
 #include "AddressBook/dialogs/IpAddrEdit.h"
+#include "AddressBook/services/DiscoverySearch.h"
 
 class CUserInfo;
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <system_error>
 
-#include "common/IpAddress.h"
 #include "AddressBook/settings/CommandLine.h"
 #include "AddressBook/settings/LanguageTables.h"
 #include "AddressBook/settings/UserInfo.h"
+#include "common/IpAddress.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/ui/UiServices.h"
 
 namespace {

@@ -1,6 +1,6 @@
 
-#include "AddressBook/shell/rules/ClipboardRules.h"
 #include "AddressBook/shell/MainFrame.h"
+#include "AddressBook/shell/rules/ClipboardRules.h"
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"
 

@@ -2,9 +2,9 @@
 
 #include <wx/app.h>
 #include <wx/display.h>
-#include <wx/sizer.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AddressBook/model/AppResources.h"
+#include "AddressBook/resources/Resource.h"
 #include "AddressBook/settings/FrameSettings.h"
 #include "AddressBook/shell/QmtSplitterWnd.h"
 #include "AddressBook/shell/QuillmateApp.h"
@@ -19,10 +20,9 @@
 #include "AddressBook/views/QmtDetailView.h"
 #include "AddressBook/views/QmtListRows.h"
 #include "AddressBook/views/QmtListView.h"
-#include "AddressBook/views/rules/ListSort.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "AddressBook/views/ViewImages.h"
-#include "AddressBook/resources/Resource.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/WxResources.h"
 #include "platform/ui/wx/WxText.h"

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/services/EasySettingClient.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrHistory.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/services/AccountStore.h"
+#include "AddressBook/services/EasySettingClient.h"
+#include "AddressBook/services/ShareSetup.h"
 #include "AddressBook/settings/ColumnData.h"
 #include "AddressBook/settings/ConnectionType.h"
-#include "AddressBook/shell/rules/RecordPaste.h"
-#include "AddressBook/services/ShareSetup.h"
 #include "AddressBook/settings/UserInfo.h"
+#include "AddressBook/shell/rules/RecordPaste.h"
 #include "AddressBook/views/rules/ItemKeys.h"
 #include "platform/base/WinTypes.h"
 

@@ -12,6 +12,7 @@
 // columns by dragging nor refuse such a move.
 #pragma once
 
+#include <wx/cursor.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -19,7 +20,6 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/treebase.h>
-#include <wx/cursor.h>
 
 #include <array>
 #include <memory>

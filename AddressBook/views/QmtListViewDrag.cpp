@@ -11,11 +11,11 @@
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/views/rules/DropRules.h"
 #include "AddressBook/views/QmtListRows.h"
 #include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "AddressBook/views/ViewImages.h"
+#include "AddressBook/views/rules/DropRules.h"
 
 namespace {
 

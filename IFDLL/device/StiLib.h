@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/base/DynLib.h"
 #include "IFDLL/device/StiInterface.h"
+#include "platform/base/DynLib.h"
 
 class CStiLib {
  public:

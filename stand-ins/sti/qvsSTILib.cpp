@@ -1,8 +1,6 @@
 // Stand-in for the maker's still-image library: every command goes, as one frame, to the
 // machine simulator over a Unix socket, whose reply fills the caller's descriptor. The
 // socket is named by QUILLMATE_STI_SOCKET, else machine-sim.sock in the state folder.
-#include "IFDLL/device/StiInterface.h"
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "IFDLL/device/StiInterface.h"
 #include "platform/base/Paths.h"
 #include "stand-ins/sti/StiWire.h"
 

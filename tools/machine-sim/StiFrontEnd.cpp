@@ -11,8 +11,8 @@
 #include <cstring>
 #include <thread>
 
-#include "stand-ins/sti/StiWire.h"
 #include "IFDLL/device/StiInterface.h"
+#include "stand-ins/sti/StiWire.h"
 
 namespace sim {
 

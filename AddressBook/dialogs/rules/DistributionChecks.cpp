@@ -1,7 +1,7 @@
 #include "AddressBook/dialogs/rules/DistributionChecks.h"
 
-#include "common/IpAddress.h"
 #include "AddressBook/resources/Resource.h"
+#include "common/IpAddress.h"
 #include "platform/base/Text.h"
 
 PasswordEntry ParsePanelPassword(std::u16string_view text) {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <utility>
 
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrMemberAioServer.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/model/InputValidation.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/accounts/AccountNames.h"
 #include "platform/accounts/FolderAccess.h"
 #include "platform/base/Text.h"

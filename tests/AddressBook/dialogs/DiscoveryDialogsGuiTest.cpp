@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/services/DiscoverySearch.h"
 #include "AddressBook/dialogs/DlgDistribution.h"
 #include "AddressBook/dialogs/IPAddrDlg.h"
 #include "AddressBook/model/AdrData.h"
@@ -24,6 +23,7 @@
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/DiscoverySearch.h"
 #include "AddressBook/settings/UserInfo.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/WxText.h"

@@ -2,8 +2,6 @@
 // and whole searches through the real library against Debian's snmpd on a loopback port
 // (or a loopback port where nothing answers). Every search names 127.0.0.1 or ::1, so no
 // request leaves the computer.
-#include "AddressBook/services/DiscoverySearch.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "AddressBook/services/DiscoverySearch.h"
 #include "support/SnmpdProcess.h"
 #include "support/TempRoot.h"
 

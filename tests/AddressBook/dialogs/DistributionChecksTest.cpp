@@ -1,9 +1,8 @@
 // The distribution dialog's window-free rules: the password edit, the tick limit, the
 // Status column's texts, the sort keys and the destinations handed to the library.
-#include "AddressBook/dialogs/rules/DistributionChecks.h"
-
 #include <gtest/gtest.h>
 
+#include "AddressBook/dialogs/rules/DistributionChecks.h"
 #include "AddressBook/resources/Resource.h"
 
 namespace {

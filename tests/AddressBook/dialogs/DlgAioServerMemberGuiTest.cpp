@@ -3,15 +3,14 @@
 // entry and its share link, and Cancel leaving both.
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
-
 #include <wx/wizard.h>
 
 #include "AddressBook/dialogs/DlgAioServerMember.h"
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "EditorTestSupport.h"
 #include "EditorWindows.h"
 #include "platform/accounts/MemoryAccountBackend.h"

@@ -11,15 +11,15 @@
 
 #include "AddressBook/dialogs/DlgAioServerMember.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "EditorTestSupport.h"
 #include "EditorWindows.h"
 #include "platform/accounts/MemoryAccountBackend.h"
-#include "support/ImportWizardDriver.h"
 #include "platform/base/Text.h"
+#include "support/ImportWizardDriver.h"
 #include "support/TempRoot.h"
 
 namespace {

@@ -1,13 +1,12 @@
 // The scan-folder wizard's window-free rules: cleaning texts, the folder page's Next rule,
 // the path below the share, the account pages' rules and the confirmation rows.
-#include "AddressBook/dialogs/rules/ScanFolderChecks.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "AddressBook/services/ShareUtils.h"
+#include "AddressBook/dialogs/rules/ScanFolderChecks.h"
 #include "AddressBook/model/AdrMemberAioServer.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/base/Text.h"
 #include "support/TempRoot.h"

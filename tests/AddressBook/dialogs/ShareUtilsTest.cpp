@@ -1,8 +1,6 @@
 // The share and account utilities on the in-memory back end: the account queries, the
 // drawn names, the share look-ups, this PC's names, network paths, the name rule and
 // whether automatic sharing is offered.
-#include "AddressBook/services/ShareUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -12,10 +10,11 @@
 
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/base/Registry.h"
-#include "platform/ui/ScriptedUiServices.h"
 #include "platform/base/Text.h"
+#include "platform/ui/ScriptedUiServices.h"
 #include "support/TempRoot.h"
 
 namespace {

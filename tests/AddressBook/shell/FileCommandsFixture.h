@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "AddressBook/model/AdrDefs.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/settings/UserInfo.h"
 #include "AddressBook/views/QmtListView.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/CommandIds.h"

@@ -31,10 +31,10 @@
 #include "platform/ui/wx/TemplateDialog.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
+#include "support/DocAccess.h"
 #include "support/MessageAnswers.h"
 #include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
-#include "support/DocAccess.h"
 
 namespace fs = std::filesystem;
 using filecmd::FileCommandsTest;

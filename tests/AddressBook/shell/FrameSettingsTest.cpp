@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>

@@ -16,24 +16,24 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/services/AccountStore.h"
-#include "AddressBook/services/EasySettingClient.h"
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/services/AccountStore.h"
+#include "AddressBook/services/EasySettingClient.h"
+#include "AddressBook/services/ShareUtils.h"
+#include "AddressBook/settings/AppProfile.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
-#include "AddressBook/settings/AppProfile.h"
 #include "AddressBook/shell/QuillmateDoc.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "FileCommandsFixture.h"
 #include "ShellTestSupport.h"
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/base/Text.h"
+#include "support/DocAccess.h"
 #include "support/MessageAnswers.h"
 #include "support/Screenshot.h"
-#include "support/DocAccess.h"
 
 namespace fs = std::filesystem;
 using filecmd::FileCommandsTest;

@@ -1,8 +1,6 @@
 // The client of the privileged helper and the set-up after a machine save, against the
 // stand-in helper on the in-memory back end: the program's checks and the helper's work
 // see one state file, so a test sees what the helper was asked to do.
-#include "AddressBook/services/ShareSetup.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "AddressBook/services/EasySettingClient.h"
-#include "AddressBook/services/ShareUtils.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrHistory.h"
-#include "platform/accounts/MemoryAccountBackend.h"
-#include "platform/ui/ScriptedUiServices.h"
-#include "platform/base/Text.h"
+#include "AddressBook/services/EasySettingClient.h"
+#include "AddressBook/services/ShareSetup.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "ShellTestSupport.h"
+#include "platform/accounts/MemoryAccountBackend.h"
+#include "platform/base/Text.h"
+#include "platform/ui/ScriptedUiServices.h"
 #include "support/TempRoot.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // commands sent as the menu bar and the context menus send them after their state pass,
 // and toolbar buttons clicked with the mouse. Each enabled command does something that
 // can be seen; a greyed command's key does nothing.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -10,8 +11,6 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
-
-#include <dlfcn.h>
 
 #include <deque>
 #include <functional>
@@ -28,11 +27,11 @@
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "support/DialogInput.h"
+#include "support/DocAccess.h"
 #include "support/MessageAnswers.h"
 #include "support/ModalStepDriver.h"
 #include "support/RecordingHelp.h"
 #include "support/Screenshot.h"
-#include "support/DocAccess.h"
 
 namespace {
 

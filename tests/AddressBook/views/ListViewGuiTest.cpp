@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "AddressBook/resources/Resource.h"
-#include "AddressBook/views/rules/ListSort.h"
 #include "AddressBook/views/QmtListHeader.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
-#include "support/Screenshot.h"
 #include "support/DocAccess.h"
+#include "support/Screenshot.h"
 
 namespace {
 

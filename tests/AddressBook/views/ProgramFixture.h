@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "AddressBook/model/AdrDefs.h"
+#include "AddressBook/settings/UserInfo.h"
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
-#include "AddressBook/settings/UserInfo.h"
 #include "AddressBook/views/QmtDetailView.h"
 #include "AddressBook/views/QmtListRows.h"
 #include "AddressBook/views/QmtListView.h"

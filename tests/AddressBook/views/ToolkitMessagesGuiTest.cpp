@@ -2,10 +2,9 @@
 // toolbar, its buttons or the search bar) while it starts, is shown, opens the toolbar's
 // drop-downs, hides and shows its bars, and is made as small as the window system allows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +16,9 @@
 
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/settings/ColumnData.h"
-#include "AddressBook/views/rules/ListSort.h"
-#include "AddressBook/views/QmtListHeader.h"
 #include "AddressBook/shell/TpDlgBar.h"
+#include "AddressBook/views/QmtListHeader.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "support/Screenshot.h"

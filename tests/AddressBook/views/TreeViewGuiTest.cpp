@@ -9,9 +9,9 @@
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TemplateDialog.h"
 #include "support/DialogInput.h"
+#include "support/DocAccess.h"
 #include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
-#include "support/DocAccess.h"
 
 namespace {
 

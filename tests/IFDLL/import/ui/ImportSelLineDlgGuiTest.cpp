@@ -14,12 +14,12 @@
 #include "IFDLL/import/ImportTypes.h"
 #include "IFDLL/import/ui/ImportSelLineDlg.h"
 #include "IFDLL/resources/ImportResource.h"
-#include "support/ListInput.h"
 #include "Tolvexa.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
 #include "support/ExpectMessage.h"
 #include "support/LibraryHelpFile.h"
+#include "support/ListInput.h"
 #include "support/RecordingHelp.h"
 
 namespace {
