@@ -80,16 +80,20 @@ TEST_F(FileCommandsTest, SaveAllWritesOnlyTheChangedKindsAndThePcFaxFile) {
   EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_saved"));
 }
 
-// The scan account's password read from the store at the start is not kept in the clear
-// by the program, and Save All writes the store back with it whole.
+// The scan account's password read from the store (here by Check for Updated
+// Information) is not kept in the clear by the program, and Save All writes the store
+// back with it whole.
 TEST_F(FileCommandsTest, TheStoredScanPasswordIsKeptSealedAndWrittenBackWhole) {
-  StartOnMachine([] { ASSERT_EQ(CAccountStore().Save({0, u"QV_kept1", u"Kept password9"}), 0u); });
+  StartOnMachine();
+  ASSERT_EQ(CAccountStore().Save({0, u"QV_kept1", u"Kept password9"}), 0u);
+  qmtest::MessageAnswers messages;
+  RunCommand(ID_FILE_CHECK_UPDATE);
   EXPECT_EQ(qmtest::DocAccess(Doc()).ScanAccount().login, u"QV_kept1");
   EXPECT_TRUE(qmtest::DocAccess(Doc()).ScanAccount().password.empty());
 
   RenameContact(1, u"Renamed Contact");
-  qmtest::MessageAnswers messages;
   RunCommand(ID_FILE_SAVE_ALL);
+  EXPECT_TRUE(messages.Texts().empty());
   EXPECT_FALSE(Doc().IsMachineModified());
   ScanServiceAccount stored;
   ASSERT_EQ(CAccountStore().Load(stored).outcome, AccountStoreLoad::Loaded);
