@@ -29,15 +29,11 @@ CEasySetting::CEasySetting(AccountBackend& backend, uid_t caller, std::string lo
 std::optional<LocalUser> CEasySetting::AcceptedUser(std::string_view user, bool programOnly) {
   if (!IsStrictUserName(user)) return std::nullopt;
   std::optional<LocalUser> account = m_backend.FindUser(user);
-  if (!account || !IsRegularUid(account->uid) || account->name == "nobody" || account->uid == m_caller) {
+  if (!account || !m_backend.IsRegularAccount(*account) || account->uid == m_caller) {
     return std::nullopt;
   }
   if (programOnly && !account->programAccount) return std::nullopt;
   return account;
-}
-
-bool CEasySetting::IsRegularUid(uid_t uid) {
-  return uid != 0 && uid != kNobodyUid && uid >= m_backend.FirstRegularUid() && uid <= m_backend.LastRegularUid();
 }
 
 std::optional<LocalUser> CEasySetting::CallersAccount(std::string_view user, bool enabling) {

@@ -26,9 +26,6 @@
 
 class CEasySetting {
  public:
-  // The uid of the account "nobody", never a regular user.
-  static constexpr uid_t kNobodyUid = 65534;
-
   // `caller` is the uid of the user who started the helper; `localAddress` this PC's
   // first IPv4 address, which names it as well as its computer name does.
   CEasySetting(qm::accounts::AccountBackend& backend, uid_t caller, std::string localAddress);
@@ -49,9 +46,6 @@ class CEasySetting {
   // The account `user` when the helper may act on it: a regular account, not root and not
   // the caller's; with `programOnly` also one the program made.
   std::optional<qm::accounts::LocalUser> AcceptedUser(std::string_view user, bool programOnly);
-  // Whether `uid` is a regular account's: between the system's first and last regular uid,
-  // and neither root nor nobody.
-  bool IsRegularUid(uid_t uid);
   // The program's account `user` when it was made for the caller; an account whose creator
   // is not known only when `enabling`.
   std::optional<qm::accounts::LocalUser> CallersAccount(std::string_view user, bool enabling);

@@ -71,13 +71,13 @@ class Simulator {
 
 // Every table full and every text at its longest. The variant differs from the plain book
 // in the last character of every text, so that a save between the two changes every kind.
-std::string BookText(char fill, std::size_t length, bool variant) {
+inline std::string BookText(char fill, std::size_t length, bool variant) {
   std::string text(length, fill);
   if (variant && length > 0) text.back() = fill == 'z' ? 'y' : 'z';
   return text;
 }
 
-json FullMachineBook(bool variant = false) {
+inline json FullMachineBook(bool variant = false) {
   auto Text = [variant](char fill, std::size_t length) { return BookText(fill, length, variant); };
   json contacts = json::array();
   for (int no = 1; no <= 120; ++no) {

@@ -249,7 +249,7 @@ void CDlgSMBEasySettingStep1::OnSharedFolderChanged() {
 
 void CDlgSMBEasySettingStep1::OnAutoShare() {
   TakeTexts();
-  m_shareName = m_autoShare != 0 ? MakeAutoShareName() : std::u16string();
+  m_shareName = m_autoShare != 0 ? MakeAutoShareName(Shares()) : std::u16string();
   ShowMembers();
   ApplyNextRule();
 }

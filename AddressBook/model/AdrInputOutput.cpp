@@ -28,8 +28,8 @@ constexpr DWORD kFlagsDeviceUpdate = ABIF_FLAG_CONFIRM_OVERWRITE | ABIF_FLAG_PAN
 constexpr DWORD kFlagsFileUpdate = ABIF_FLAG_CONFIRM_OVERWRITE;
 constexpr DWORD kFlagsBackup = ABIF_FLAG_PASSWORD | ABIF_FLAG_GIVEN_PASSWORD | ABIF_FLAG_PROMPT | ABIF_FLAG_THREE_TRIES;
 constexpr DWORD kDeviceIfVersion = 2;
-constexpr DWORD kDeviceReadyMask = 0xFF000000u;
-// A device error carries the machine's answer in its lowest byte; 0x83: address book in use.
+// The status class of a device status (ready, error) in its highest byte; a device error
+// carries the machine's answer in its lowest byte (0x83: address book in use).
 constexpr DWORD kDeviceStatusClassMask = 0xFF000000u;
 constexpr DWORD kDeviceAnswerMask = 0xFFu;
 constexpr DWORD kDeviceBookInUse = 0x83u;
@@ -537,7 +537,7 @@ DWORD CAdrInputOutput::WithPasscode(Operation operation, WORD& result) {
 WORD CAdrInputOutput::ReadMachineBook(CAdrData* book) {
   if (book == nullptr) return ADRIO_ERR_PARAM;
   const DWORD ready = AbifDevice_GetStatus(m_deviceName, kFlagsNone);
-  if ((ready & kDeviceReadyMask) != ABIF_DEVICE_READY) return MapResult(ADRIO_ERR_NOTREADY, ready);
+  if ((ready & kDeviceStatusClassMask) != ABIF_DEVICE_READY) return MapResult(ADRIO_ERR_NOTREADY, ready);
   CAbifHandle handle = CAbifHandle::Create();
   if (!handle) return ADRIO_ERR_READ;
   WORD passcodeResult = ADRIO_OK;

@@ -91,15 +91,11 @@ BOOL IsScanServiceUser(std::u16string_view user) {
 }
 
 ScanLoginRefusal RefusedScanLogin(std::u16string_view login) {
-  constexpr uid_t kNobody = 65534;
   qm::accounts::AccountBackend& backend = ShareBackend();
   const auto account = backend.FindUser(Utf16ToUtf8(login));
   if (!account) return ScanLoginRefusal::None;
   if (account->uid == getuid()) return ScanLoginRefusal::OwnAccount;
-  if (account->uid == 0 || account->uid < backend.FirstRegularUid() || account->uid > backend.LastRegularUid() ||
-      account->uid == kNobody || account->name == "nobody") {
-    return ScanLoginRefusal::SystemAccount;
-  }
+  if (!backend.IsRegularAccount(*account)) return ScanLoginRefusal::SystemAccount;
   return ScanLoginRefusal::None;
 }
 

@@ -197,9 +197,7 @@ bool CMainFrame::CreateBars() {
   // The accelerators are looked up by the frame's key hook, not by the toolkit, so that a
   // key runs its command only after the command's state was asked (as the menu does).
   if (const qm::res::AcceleratorTable* table = AppResourceModule().FindAccelerators(IDR_MAINFRAME, AppLanguage())) {
-    for (const qm::res::Accelerator& accelerator : table->entries) {
-      if (wxAcceleratorEntry entry = qm::ui::ToWxAccelerator(accelerator); entry.IsOk()) m_accelerators.push_back(entry);
-    }
+    m_accelerators = qm::ui::ToWxAccelerators(*table);
   }
 
   // The toolbar and the search bar share one strip at the top, as two bands of a rebar.
@@ -655,8 +653,9 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
       if (const int command = AcceleratorCommand(event); command != wxID_NONE) RunCommand(command);
       return;
     }
-    // Keys that are also the frame's accelerators act on the text, never on the records.
-    if (!HandleTextEditKey(*searchEdit, event) && !HandleSearchEditKey(event)) event.Skip();
+    // Keys that are also the frame's accelerators act on the text, never on the records;
+    // the frame's other Ctrl accelerators do nothing while the search box has the focus.
+    if (!HandleTextEditKey(*searchEdit, event) && event.GetModifiers() != wxMOD_CONTROL) event.Skip();
     return;
   }
   // A text field of the frame (the detail panel's) keeps its editing keys; its other keys
@@ -713,11 +712,6 @@ bool CMainFrame::HandleTextEditKey(wxTextCtrl& edit, const wxKeyEvent& event) {
   return true;
 }
 
-bool CMainFrame::HandleSearchEditKey(const wxKeyEvent& event) {
-  const int modifiers = event.GetModifiers();
-  // The other accelerators of the frame do nothing while the search box has the focus.
-  return modifiers == wxMOD_CONTROL;
-}
 
 void CMainFrame::OnSysColourChanged(wxSysColourChangedEvent& event) {
   event.Skip();

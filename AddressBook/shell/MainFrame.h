@@ -120,8 +120,6 @@ class CMainFrame : public wxFrame {
   // Edits a text field's text for an editing key (copy, cut, paste, undo, redo, select all,
   // delete) that is also an accelerator; false for other keys.
   static bool HandleTextEditKey(wxTextCtrl& edit, const wxKeyEvent& event);
-  // The search box swallows the frame's other accelerators; false for keys it lets pass.
-  static bool HandleSearchEditKey(const wxKeyEvent& event);
   void OnSysColourChanged(wxSysColourChangedEvent& event);
   void OnMoveOrSize(wxEvent& event);
 

@@ -468,8 +468,7 @@ DWORD CQuillmateDoc::SaveAccountStore() {
   if (!m_sealedScanPassword) return CAccountStore().Save(m_scanAccount);
   ScanServiceAccount account = m_scanAccount;
   // A password that can no longer be opened is not replaced by an empty one on disk.
-  constexpr DWORD kInvalidData = 13;
-  if (!UnsealScanPassword(*m_sealedScanPassword, account)) return kInvalidData;
+  if (!UnsealScanPassword(*m_sealedScanPassword, account)) return WinError::InvalidData;
   const DWORD result = CAccountStore().Save(account);
   ClearScanServiceAccount(account);
   return result;

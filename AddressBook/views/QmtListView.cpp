@@ -223,9 +223,9 @@ void CQmtListView::ShowColumn(ColumnId column) {
   // the scroll follows at idle time, again at the next ones (a few at most) while a later
   // layout still leaves the column cut.
   m_columnToShow = column;
+  const bool pending = m_showColumnTries > 0;
   m_showColumnTries = 5;
-  if (m_showColumnPending) return;
-  m_showColumnPending = true;
+  if (pending) return;
   m_rowsCtrl->RowsWindow()->Bind(wxEVT_IDLE, &CQmtListView::OnIdleShowColumn, this);
 }
 
@@ -233,7 +233,7 @@ void CQmtListView::OnIdleShowColumn(wxIdleEvent& event) {
   event.Skip();
   if (!ScrollColumnIntoSight(m_columnToShow) && --m_showColumnTries > 0) return;
   m_rowsCtrl->RowsWindow()->Unbind(wxEVT_IDLE, &CQmtListView::OnIdleShowColumn, this);
-  m_showColumnPending = false;
+  m_showColumnTries = 0;
 }
 
 bool CQmtListView::ScrollColumnIntoSight(ColumnId column) {

@@ -227,7 +227,7 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   CQmtListRows* m_rowsCtrl = nullptr;
   // A column to scroll into sight at the rows' next idle time (ShowColumn).
   ColumnId m_columnToShow = 0;
-  bool m_showColumnPending = false;
+  // Idle times left to try; more than 0 while the scroll is pending.
   int m_showColumnTries = 0;
   wxPanel* m_overlayPanel = nullptr;
   wxStaticText* m_overlay = nullptr;

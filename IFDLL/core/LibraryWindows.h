@@ -49,9 +49,6 @@ struct TolvexaWindowsApi {
 
 inline constexpr unsigned kTolvexaWindowsApiVersion = 2;
 inline constexpr char kTolvexaWindowsEntry[] = "TolvexaWindows_Api";
-// The C entry of libTolvexa.so through which a wx application says that it runs (1) or
-// ends (0); see platform/ui/wx/WxUiServices.cpp.
-inline constexpr char kTolvexaWxApplicationEntry[] = "TolvexaInternal_WxApplicationRuns";
 
 // The library's UiServices facade, for the companion.
 namespace qm::ui {

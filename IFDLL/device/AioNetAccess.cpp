@@ -18,6 +18,7 @@
 
 #include "IFDLL/device/DeviceSleep.h"
 #include "common/IpAddress.h"
+#include "platform/base/Text.h"
 #include "soapAioCmdBinProxy.h"
 
 namespace {
@@ -128,13 +129,10 @@ bool IsPort(std::string_view text) {
   return value >= 1 && value <= 65535;
 }
 
-// The ASCII text as the shared address rule takes it.
-std::u16string Widen(std::string_view text) { return std::u16string(text.begin(), text.end()); }
-
 // An IPv4 address as the program's own check takes it (leading zeros allowed), written in
 // plain decimal: a resolver would read a leading zero as octal.
 std::optional<std::string> DecimalIPv4(std::string_view text) {
-  if (!IsIPv4Address(Widen(text))) return std::nullopt;
+  if (!IsIPv4Address(qm::Utf8ToUtf16(text))) return std::nullopt;
   std::string decimal;
   std::size_t start = 0;
   while (true) {
@@ -188,7 +186,7 @@ bool IsBracketedIPv6(std::string_view text) {
     }
     inner = inner.substr(0, percent);
   }
-  return !inner.empty() && IsIPv6Address(Widen(inner));
+  return !inner.empty() && IsIPv6Address(qm::Utf8ToUtf16(inner));
 }
 
 // Printable ASCII only; anything else cannot be part of a valid address.

@@ -54,6 +54,13 @@ class AccountBackend {
   virtual uid_t FirstRegularUid() = 0;
   // The highest uid of a regular account.
   virtual uid_t LastRegularUid() { return 60000; }
+  // A regular account a person logs on with: not root, not "nobody" (uid 65534) and
+  // within the regular uid range.
+  bool IsRegularAccount(const LocalUser& user) {
+    constexpr uid_t kNobodyUid = 65534;
+    return user.uid != 0 && user.uid != kNobodyUid && user.name != "nobody" && user.uid >= FirstRegularUid() &&
+           user.uid <= LastRegularUid();
+  }
   // Creates an enabled regular account without a home folder or a log-on shell, with the
   // program's mark, `comment` as description and `password` for share log-on.
   virtual AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) = 0;

@@ -298,7 +298,7 @@ static std::vector<std::pair<dev_t, ino_t>> FoldersOnPaths(const std::vector<std
   for (const std::string& path : paths) {
     std::size_t parts = 0;
     std::vector<UniqueFd> folders = OpenAncestors(path, parts);
-    if (const UniqueFd last = OpenFolderNoFollow(path); last.Valid()) folders.push_back(UniqueFd(dup(last.Get())));
+    if (UniqueFd last = OpenFolderNoFollow(path); last.Valid()) folders.push_back(std::move(last));
     for (const UniqueFd& folder : folders) {
       struct stat st {};
       if (folder.Valid() && fstat(folder.Get(), &st) == 0) ids.emplace_back(st.st_dev, st.st_ino);

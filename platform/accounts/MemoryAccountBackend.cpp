@@ -151,10 +151,6 @@ AccountStatus MemoryAccountBackend::GrantFolder(std::string_view path, uid_t, st
   return added ? AccountStatus::Ok : AccountStatus::Exists;
 }
 
-AccountStatus MemoryAccountBackend::GrantOpenFolder(std::string_view path, int, uid_t owner, std::string_view user) {
-  return GrantFolder(path, owner, user);
-}
-
 AccountStatus MemoryAccountBackend::RevokeFolder(std::string_view path, uid_t, std::string_view user) {
   // Another share of the user for the same folder still needs the rights.
   const bool stillShared = std::any_of(m_shares.begin(), m_shares.end(),

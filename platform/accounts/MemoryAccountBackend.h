@@ -44,7 +44,6 @@ class MemoryAccountBackend : public AccountBackend {
 
   std::optional<LocalUser> FindUser(std::string_view name) override;
   uid_t FirstRegularUid() override { return 1000; }
-  uid_t LastRegularUid() override { return 60000; }
   // Makes an account of the program without a known creator.
   AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) override;
   AccountStatus CreateUserFor(std::string_view name, std::string_view password, std::string_view comment,
@@ -57,7 +56,6 @@ class MemoryAccountBackend : public AccountBackend {
                          std::string_view user) override;
   AccountStatus RemoveShare(std::string_view name) override;
   AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) override;
-  AccountStatus GrantOpenFolder(std::string_view path, int folder, uid_t owner, std::string_view user) override;
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;
   std::string ComputerName() override { return m_computerName; }
 

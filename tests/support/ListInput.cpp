@@ -2,13 +2,14 @@
 
 #include <wx/app.h>
 #include <wx/imaglist.h>
-#include <wx/mstream.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include "platform/ui/wx/WxResources.h"
 
 namespace selecttest {
 
@@ -49,14 +50,12 @@ wxImage HeaderPicture(const wxListCtrl& list, int column) {
   return images->GetBitmap(item.GetImage()).ConvertToImage();
 }
 
-wxImage ListPicture(std::span<const unsigned char> png) {
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  wxMemoryInputStream stream(png.data(), png.size());
-  const wxImage decoded(stream, wxBITMAP_TYPE_PNG);
+wxImage ListPicture(const qm::res::Image& image) {
+  const wxBitmap decoded = qm::ui::LoadBitmap(image);
   if (!decoded.IsOk()) return wxImage();
   // Through an image list like the lists' own, so that both pictures are held alike.
   wxImageList images(16, 16, true);
-  const int index = images.Add(wxBitmap(decoded));
+  const int index = images.Add(decoded);
   return index < 0 ? wxImage() : images.GetBitmap(index).ConvertToImage();
 }
 

@@ -6,10 +6,10 @@
 #include <wx/image.h>
 #include <wx/listctrl.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/res/Resources.h"
 #include "platform/ui/wx/TemplateDialog.h"
 
 namespace selecttest {
@@ -22,9 +22,9 @@ std::vector<int> HeaderImages(const wxListCtrl& list);
 // The picture that the header of `column` shows, taken from the list's small image list;
 // an invalid image when the header shows none.
 wxImage HeaderPicture(const wxListCtrl& list, int column);
-// The picture that the PNG data `png` becomes once a list's 16-pixel image list holds it,
+// The picture that a resource image becomes once a list's 16-pixel image list holds it,
 // to compare with HeaderPicture. An invalid image when the data is not a PNG.
-wxImage ListPicture(std::span<const unsigned char> png);
+wxImage ListPicture(const qm::res::Image& image);
 // Both pictures valid, of one size, and alike in every pixel's colour and transparency.
 bool SamePicture(const wxImage& a, const wxImage& b);
 // Selects exactly the rows whose first-column text is listed.

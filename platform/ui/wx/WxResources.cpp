@@ -121,12 +121,17 @@ wxAcceleratorEntry ToWxAccelerator(const Accelerator& accelerator) {
   return wxAcceleratorEntry(flags, key, ToWxCommandId(accelerator.command));
 }
 
-wxAcceleratorTable CreateAcceleratorTable(const AcceleratorTable& table) {
+std::vector<wxAcceleratorEntry> ToWxAccelerators(const AcceleratorTable& table) {
   std::vector<wxAcceleratorEntry> entries;
   for (const Accelerator& accelerator : table.entries) {
     wxAcceleratorEntry entry = ToWxAccelerator(accelerator);
     if (entry.IsOk()) entries.push_back(entry);
   }
+  return entries;
+}
+
+wxAcceleratorTable CreateAcceleratorTable(const AcceleratorTable& table) {
+  std::vector<wxAcceleratorEntry> entries = ToWxAccelerators(table);
   return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }
 

@@ -25,6 +25,8 @@ wxMenu* CreateMenu(std::span<const res::MenuItem> items, std::span<const UINT> c
 // The wx entry of one accelerator: virtual keys mapped to wx key codes, FCONTROL/FSHIFT/FALT
 // to the wx modifiers, the command through ToWxCommandId. An invalid entry (IsOk() false) for a key wx cannot express.
 wxAcceleratorEntry ToWxAccelerator(const res::Accelerator& accelerator);
+// The table's entries that wx can express (ToWxAccelerator), in order.
+std::vector<wxAcceleratorEntry> ToWxAccelerators(const res::AcceleratorTable& table);
 wxAcceleratorTable CreateAcceleratorTable(const res::AcceleratorTable& table);
 
 // Decodes an image's PNG bytes; an invalid bitmap when they are not a PNG.

@@ -27,7 +27,7 @@ std::string Utf8(const std::u16string& text) { return qm::ui::ToWx(text).utf8_st
 // A sort arrow as the program's resources hold it, as a list's image list shows it.
 wxImage SortArrow(UINT id) {
   const qm::res::Image* image = AppResourceModule().FindImage(qm::res::ResType::Icon, id, AppLanguage());
-  return image ? ListPicture(image->png) : wxImage();
+  return image ? ListPicture(*image) : wxImage();
 }
 
 class ChooserTest : public EditorWindowTest {

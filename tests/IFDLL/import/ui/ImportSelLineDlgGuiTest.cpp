@@ -78,7 +78,7 @@ class ImportSelLineDlgTest : public ::testing::Test {
 // A sort arrow as the library's resources hold it, as a list's image list shows it.
 wxImage SortArrow(UINT id) {
   const qm::res::Image* image = L10NResources().FindImage(qm::res::ResType::Icon, id, L10NGetLangId());
-  return image ? ListPicture(image->png) : wxImage();
+  return image ? ListPicture(*image) : wxImage();
 }
 
 // The two arrows exist and can be told apart, so that a header showing one is known to
