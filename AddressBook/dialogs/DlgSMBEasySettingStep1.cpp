@@ -14,6 +14,7 @@
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/services/ShareUtils.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/wx/FileChooserSettle.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace {
@@ -263,7 +264,9 @@ void CDlgSMBEasySettingStep1::OnShareNameChanged() {
 void CDlgSMBEasySettingStep1::OnBrowse(UINT editId) {
   const UINT title = editId == IDC_SCAN_SAVE_IN ? IDS_SAVE_IN_FOLDER : IDS_SHARED_FOLDER;
   wxDirDialog chooser(this, qm::ui::ToWx(LoadAppString(title)), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-  if (chooser.ShowModal() != wxID_OK) return;
+  const int answer = chooser.ShowModal();
+  qm::ui::SettleFileChooser(chooser);
+  if (answer != wxID_OK) return;
   // Setting the text raises its change event, which runs the matching change step.
   if (auto* edit = FindControl<wxTextCtrl>(editId)) edit->SetValue(chooser.GetPath());
 }

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/ui/WorkerHost.h"
+#include "platform/ui/wx/FileChooserSettle.h"
 #include "platform/ui/wx/ProgressDialog.h"
 #include "platform/ui/wx/UiThread.h"
 #include "platform/ui/wx/WxMessageBox.h"
@@ -186,7 +187,9 @@ std::optional<std::filesystem::path> WxUiServices::ShowFileDialog(const FileChoi
   wxFileDialog dialog(Parent(), ToWx(choice.title), wxString::FromUTF8(choice.defaultFolder.string()),
                       ToWx(choice.defaultName), FilterWildcard(choice.filters), style);
   if (choice.filterIndex < choice.filters.size()) dialog.SetFilterIndex(static_cast<int>(choice.filterIndex));
-  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  const int answer = dialog.ShowModal();
+  SettleFileChooser(dialog);
+  if (answer != wxID_OK) return std::nullopt;
   wxString chosen = dialog.GetPath();
   // The GTK chooser may report only folder and name (e.g. when the path was set, not picked).
   if (chosen.empty() && !dialog.GetFilename().empty()) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <atomic>
 #include <future>
@@ -275,6 +278,52 @@ TEST_F(WxUiServicesTest, FileChoiceReturnsThePickedPathOrNothing) {
   wxTEST_DIALOG(picked = Services().ChooseFile({.title = u"Open"}), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
   EXPECT_FALSE(picked.has_value());
   EXPECT_EQ(WxUiServices::FilterWildcard({}), wxFileSelectorDefaultWildcardStr);
+}
+
+// Remembers the dialog being shown, and lets it show.
+class ShownDialog : public wxModalDialogHook {
+ public:
+  ShownDialog() { Register(); }
+  ~ShownDialog() override { Unregister(); }
+  wxDialog* dialog = nullptr;
+
+ protected:
+  int Enter(wxDialog* shown) override {
+    dialog = shown;
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override { dialog = nullptr; }
+};
+
+// A person who presses Escape the moment the file chooser shows closes it before the toolkit
+// has done with the name it opened with; nothing of the closed chooser may run afterwards
+// (the toolkit's critical would end this test).
+TEST_F(WxUiServicesTest, AFileDialogClosedAtOnceLeavesNothingRunningOnIt) {
+  for (int i = 0; i < 3; ++i) {
+    ShownDialog shown;
+    int ticks = 0;
+    bool pressed = false;
+    wxTimer escape;
+    escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      if (shown.dialog == nullptr || !shown.dialog->IsShown()) return;
+      ++ticks;
+      if (ticks == 1) {
+        shown.dialog->Raise();
+      } else if (ticks == 2) {
+        pressed = true;
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+      } else if (ticks == 500) {
+        shown.dialog->EndModal(wxID_OK);  // the key never reached it: fails below
+      }
+    });
+    escape.Start(10);
+    const std::optional<std::filesystem::path> picked =
+        Services().ChooseFile({.save = true, .title = u"Export", .defaultName = u"book.csv"});
+    escape.Stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(picked.has_value());
+    test::PumpEventsUntil([] { return false; }, std::chrono::milliseconds(600));
+  }
 }
 
 }  // namespace
