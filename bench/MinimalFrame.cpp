@@ -34,4 +34,12 @@ class MinimalApp : public wxApp {
 
 }  // namespace
 
+// The macro also defines wxGetApp(), which nothing here calls.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-function"
+#endif
 wxIMPLEMENT_APP(MinimalApp);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

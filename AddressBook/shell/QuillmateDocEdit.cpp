@@ -70,7 +70,7 @@ void CQuillmateDoc::BindEditCommands() {
       {ID_EDIT_REDO, &CQuillmateDoc::OnEditRedo},
   };
   for (const auto& [command, handler] : commands) {
-    Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, ToWxCommandId(command));
+    Bind(wxEVT_MENU, [this, handler = handler](wxCommandEvent&) { (this->*handler)(); }, ToWxCommandId(command));
   }
 
   // Command states: the rules' table, and Copy and Paste from the selection and the buffer.

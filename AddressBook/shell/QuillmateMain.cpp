@@ -88,7 +88,15 @@ class CQuillmateWxApp : public wxApp {
 
 }  // namespace
 
+// The macro also defines wxGetApp(), which nothing here calls.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-function"
+#endif
 wxIMPLEMENT_APP_NO_MAIN(CQuillmateWxApp);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 int main(int argc, char** argv) {
   LeaveGlAloneWhileStarting();

@@ -78,8 +78,16 @@ class CQmtListView : public wxPanel, public CSearchOwner {
 
   // -- rows
   // Rebuilds every row from the current snapshot for the tree's node, filters them by the
-  // search bar's text and updates the headers, sort, status text and detail panel.
+  // search bar's text and updates the headers, sort, status text and detail panel. The
+  // window's own repaint stays reachable as wxWindow::Refresh.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   int Refresh();
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   // Adds, rewrites or removes only the rows of the records that differ between the two
   // snapshots; 0 when either is missing.
   int UpdateRows(const CAdrData* newBook, const CAdrData* previous);

@@ -260,9 +260,11 @@ BYTE* CEncFile::PayloadSpace(std::size_t count) {
   const std::uint64_t end = m_contentPosition + count;
   if (end > kMaxContainerSize) ThrowOsError(WinError::DiskFull);
   if (end > PayloadSize()) ResizePayload(static_cast<std::size_t>(end));
+  // No room asked for: an empty container may hold no image to point into.
+  if (count == 0) return nullptr;
   BYTE* space = m_image.data() + PayloadOffset() + m_contentPosition;
   m_contentPosition = end;
-  if (count > 0) m_clean = false;
+  m_clean = false;
   return space;
 }
 

@@ -48,7 +48,7 @@ class CEncFile : public virtual CFile {
   void ReservePayload(std::uint64_t bytes);
   // In container mode: room for `count` payload bytes at the position, which moves past
   // them, for the caller to fill (what stood there stays until it does); valid until the
-  // payload next changes. Null in plain-file mode.
+  // payload next changes. Null in plain-file mode and for no bytes.
   BYTE* PayloadSpace(std::size_t count);
   // In container mode the plain payload, loaded first; valid until it next changes.
   // Nothing in plain-file mode.

@@ -527,10 +527,11 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    const bool all = PrintRatio(reporter, "machine read", "BM_MachineRead", "BM_MachineReadFloor", 1.3) &
-                     PrintRatio(reporter, "machine write", "BM_MachineWrite", "BM_MachineWriteFloor", 1.3) &
-                     PrintRatio(reporter, "PC-Fax book open", "BM_PcFaxOpen", "BM_PcFaxOpenFloor", 1.1) &
-                     PrintRatio(reporter, "PC-Fax book save", "BM_PcFaxSave", "BM_PcFaxSaveFloor", 1.5);
+    // Every ratio is printed, whether or not an earlier one missed its target.
+    bool all = PrintRatio(reporter, "machine read", "BM_MachineRead", "BM_MachineReadFloor", 1.3);
+    all = PrintRatio(reporter, "machine write", "BM_MachineWrite", "BM_MachineWriteFloor", 1.3) && all;
+    all = PrintRatio(reporter, "PC-Fax book open", "BM_PcFaxOpen", "BM_PcFaxOpenFloor", 1.1) && all;
+    all = PrintRatio(reporter, "PC-Fax book save", "BM_PcFaxSave", "BM_PcFaxSaveFloor", 1.5) && all;
     result = all ? 0 : 1;
   } else {
     std::fprintf(stderr, "set-up failed\n");

@@ -20,7 +20,7 @@ class CImportLdapAttributeDlg : public CL10NDialog {
   void FillCombo(UINT id, std::u16string_view first, std::u16string_view second, std::u16string_view current);
   // Every field filled and no two names equal (ASCII letters compared without case);
   // reports what it finds.
-  bool Validate();
+  bool Validate() override;
 
  protected:
   bool OnInitDialog() override;

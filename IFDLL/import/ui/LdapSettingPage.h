@@ -17,7 +17,7 @@ class CLdapSettingPage : public CL10NPropPage {
   // Copies the page's part of a block, built from its boxes, over `dest`.
   virtual void SaveTo(LDAPSETTINGS& dest) const = 0;
   // Checks the boxes in order; the first failure is reported on its box.
-  virtual bool Validate() = 0;
+  bool Validate() override = 0;
 
  protected:
   // `sheetSettings`: the sheet's block (not owned), which OK saves into; `copy`: the

@@ -43,7 +43,7 @@ CSelectListDlg::CSelectListDlg(UINT templateId, wxWindow* parent, Rules rules)
                                                                  {IDC_IMP_HELP, &CSelectListDlg::OnBnClickedHelp}};
   for (const auto& [id, handler] : buttons) {
     if (wxWindow* button = GetDlgItem(id)) {
-      button->Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); });
+      button->Bind(wxEVT_BUTTON, [this, handler = handler](wxCommandEvent&) { (this->*handler)(); });
     }
   }
   Bind(wxEVT_LIST_COL_CLICK, &CSelectListDlg::OnColumnClick, this);

@@ -758,7 +758,8 @@ TEST_F(DeviceOpsTest, EveryMachineExportTurnsExceptionsIntoStatuses) {
               expected);
     EXPECT_EQ(AbifDevice_ReadData(deviceName_, data_, 8, u""), expected);
     EXPECT_EQ(AbifDevice_UpdateData(deviceName_, data_, data_, out_, 0x28, u""), expected);
-    DESTDEVICE destination{0, 1, sim_.Address().c_str(), 0xFFFF, 0};
+    const std::u16string address = sim_.Address();
+    DESTDEVICE destination{0, 1, address.c_str(), 0xFFFF, 0};
     EXPECT_EQ(AbifDevice_WriteData(deviceName_, data_, 8, &destination, 1), expected);
   }
 }
