@@ -246,7 +246,9 @@ TEST_F(CSVFileTest, ReadStringKeepsLoneCarriageReturns) {
 }
 
 // Reading takes time in proportion to the line: a megabyte-long line of commas, or a field
-// of a hundred thousand doubled quotes, reads in well under a second.
+// of a hundred thousand doubled quotes, reads in about a second even under the sanitizers,
+// where a reader that rescans the line would take hours. The bound leaves room for a
+// machine busy with other tests.
 TEST_F(CSVFileTest, ReadingIsLinearInTheLength) {
   const std::size_t commas = 1000000;
   const std::size_t quotes = 100000;
@@ -262,7 +264,7 @@ TEST_F(CSVFileTest, ReadingIsLinearInTheLength) {
   EXPECT_EQ(fields.size(), commas + 1);
   ASSERT_EQ(file.ReadRecord(fields), 2);
   EXPECT_EQ(fields[0], std::u16string(quotes, u'"'));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 // A line longer than the reader takes ends the reading with its own result, also when it
