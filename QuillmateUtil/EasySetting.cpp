@@ -64,8 +64,9 @@ std::optional<qm::accounts::LocalShare> CEasySetting::FindLocalShare(std::string
   if (!local) return std::nullopt;
   const auto shares = m_backend.ListShares();
   if (!shares) return std::nullopt;
+  const std::string key = SambaShareKey(shareName);
   for (const qm::accounts::LocalShare& share : *shares) {
-    if (EqualsIgnoringCase(share.name, shareName) && !share.path.empty()) return share;
+    if (SambaShareKey(share.name) == key && !share.path.empty()) return share;
   }
   return std::nullopt;
 }
@@ -107,9 +108,16 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
     code = KYOYU_ERR_ACCESS;
     return EASY_S_FALSE;
   }
+  // Samba answers a share named after an account with that account's home share; a share
+  // of that name would take the home share's place.
+  if (m_backend.IsLoginName(shareName)) {
+    code = KYOYU_ERR_NAME_TAKEN;
+    return EASY_S_FALSE;
+  }
   bool exists = false;
+  const std::string key = SambaShareKey(shareName);
   for (const LocalShare& share : *shares) {
-    if (!EqualsIgnoringCase(share.name, shareName)) continue;
+    if (SambaShareKey(share.name) != key) continue;
     // The program's share of this folder for this user, asked for again (a save that failed
     // before): its rights are made sure of below. Any other share of that name would let
     // the machine scan somewhere else or log on as someone else.
@@ -130,6 +138,8 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
     return EASY_S_FALSE;
   }
   if (m_backend.GrantOpenFolder(folder, dir.Get(), m_caller, user) == AccountStatus::Failed) {
+    // A share the user cannot write into does not stay: the section made here goes again.
+    if (!exists) m_backend.RemoveShare(shareName);
     code = KYOYU_ERR_ACL;
     return EASY_S_FALSE;
   }

@@ -50,6 +50,9 @@ class AccountBackend {
 
   // The account of that exact name, or nothing.
   virtual std::optional<LocalUser> FindUser(std::string_view name) = 0;
+  // Whether `name` is, in any letter case, the login name of an account of this PC: Samba
+  // answers a share of that name with the account's home share.
+  virtual bool IsLoginName(std::string_view name) { return FindUser(name).has_value(); }
   // The lowest uid of a regular (not system) account.
   virtual uid_t FirstRegularUid() = 0;
   // The highest uid of a regular account.

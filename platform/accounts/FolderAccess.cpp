@@ -278,7 +278,9 @@ FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user) 
   std::size_t parts = 0;
   std::vector<UniqueFd> folders = OpenAncestors(path, parts);
   if (folders.size() != parts) return FolderChange::Failed;
-  FolderChange result = FolderChange::AlreadyThere;
+  // Every folder that stops the user is found first, so that a folder the helper may not
+  // change fails the request before any other folder has changed.
+  std::vector<std::pair<int, std::vector<AclEntry>>> changes;
   for (const UniqueFd& folder : folders) {
     struct stat st {};
     auto acl = AccessAcl(folder.Get());
@@ -287,10 +289,12 @@ FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user) 
     if (st.st_uid != owner) return FolderChange::Failed;
     // A named entry without search (or one the mask cuts) gains search and keeps the rest.
     SetNamedUser(*acl, user, static_cast<std::uint16_t>(EffectiveOf(*acl, user) | kAclExecute));
-    if (!WriteAcl(folder.Get(), kAccessAcl, *acl)) return FolderChange::Failed;
-    result = FolderChange::Done;
+    changes.emplace_back(folder.Get(), std::move(*acl));
   }
-  return result;
+  for (const auto& [fd, acl] : changes) {
+    if (!WriteAcl(fd, kAccessAcl, acl)) return FolderChange::Failed;
+  }
+  return changes.empty() ? FolderChange::AlreadyThere : FolderChange::Done;
 }
 
 static std::vector<std::pair<dev_t, ino_t>> FoldersOnPaths(const std::vector<std::string>& paths) {

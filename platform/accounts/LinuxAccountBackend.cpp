@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/accounts/AccountNames.h"
 #include "platform/accounts/FolderAccess.h"
 #include "platform/accounts/LocalHost.h"
 #include "platform/base/FileUtil.h"
@@ -128,6 +129,26 @@ std::optional<LocalUser> LinuxAccountBackend::FindUser(std::string_view name) {
   return FromPasswd(entry);
 }
 
+bool LinuxAccountBackend::IsLoginName(std::string_view name) {
+  const std::string wanted = Lower(name);
+  // Samba looks a user up as given, in lower case and in upper case.
+  std::string upper(name);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  for (const std::string& form : {std::string(name), wanted, upper}) {
+    if (FindUser(form)) return true;
+  }
+  bool found = false;
+  setpwent();
+  while (const passwd* entry = getpwent()) {
+    if (Lower(entry->pw_name) == wanted) {
+      found = true;
+      break;
+    }
+  }
+  endpwent();
+  return found;
+}
+
 uid_t LinuxAccountBackend::LoginDefsUid(std::string_view name, uid_t fallback) const {
   std::ifstream in(m_config.loginDefs);
   std::string line;
@@ -234,8 +255,12 @@ std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
       m_runner->Run({m_config.testparm, "-s", "--suppress-prompt", m_config.smbConf.string()});
   if (listed.exitCode != 0) return std::nullopt;
   std::vector<LocalShare> shares = ParseShares(listed.output);
-  const std::vector<std::string> own = ProgramShareNames();
-  for (LocalShare& share : shares) share.programShare = std::find(own.begin(), own.end(), share.name) != own.end();
+  // testparm shows each name as Samba read it; the file keeps it as it was written.
+  std::vector<std::string> own;
+  for (const std::string& name : ProgramShareNames()) own.push_back(SambaShareKey(name));
+  for (LocalShare& share : shares) {
+    share.programShare = std::find(own.begin(), own.end(), SambaShareKey(share.name)) != own.end();
+  }
   return shares;
 }
 
@@ -298,8 +323,8 @@ AccountStatus LinuxAccountBackend::WriteNewShare(std::string_view name, std::str
   const FolderLock lock(m_config.sharesFile.parent_path());
   const std::optional<std::vector<LocalShare>> shares = ListShares();
   if (!shares) return AccountStatus::Failed;
-  const std::string wanted = Lower(name);
-  if (std::any_of(shares->begin(), shares->end(), [&](const LocalShare& s) { return Lower(s.name) == wanted; })) {
+  const std::string wanted = SambaShareKey(name);
+  if (std::any_of(shares->begin(), shares->end(), [&](const LocalShare& s) { return SambaShareKey(s.name) == wanted; })) {
     return AccountStatus::Exists;
   }
   std::string text;
@@ -319,7 +344,7 @@ AccountStatus LinuxAccountBackend::RemoveShare(std::string_view name) {
   std::string rewritten(kSharesHeader);
   bool removed = false;
   for (const std::string& section : SplitSections(text)) {
-    if (!removed && SectionName(section) == name) {
+    if (!removed && SambaShareKey(SectionName(section)) == SambaShareKey(name)) {
       removed = true;
       continue;
     }
@@ -343,10 +368,12 @@ AccountStatus LinuxAccountBackend::GrantOpenFolder(std::string_view path, int fo
   if (!account) return AccountStatus::Failed;
   struct stat st {};
   if (fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != owner) return AccountStatus::Failed;
-  const FolderChange granted = GrantFolderRights(folder, owner, account->uid);
-  if (granted == FolderChange::Failed) return AccountStatus::Failed;
+  // The way in first: a folder above that the user may not pass and the helper may not
+  // change refuses the request before the folder's own rights change.
   const FolderChange passed = GrantPathTraversal(path, owner, account->uid);
   if (passed == FolderChange::Failed) return AccountStatus::Failed;
+  const FolderChange granted = GrantFolderRights(folder, owner, account->uid);
+  if (granted == FolderChange::Failed) return AccountStatus::Failed;
   // The way opened must lead to the folder whose rights were given.
   const UniqueFd reached = OpenFolderNoFollow(path);
   if (!reached.Valid() || !SameFolder(reached.Get(), folder)) return AccountStatus::Failed;

@@ -43,6 +43,8 @@ class LinuxAccountBackend : public AccountBackend {
   explicit LinuxAccountBackend(LinuxAccountConfig config = {}, std::unique_ptr<CommandRunner> runner = nullptr);
 
   std::optional<LocalUser> FindUser(std::string_view name) override;
+  // Every account the system lists, and the forms Samba tries for a user it looks up.
+  bool IsLoginName(std::string_view name) override;
   uid_t FirstRegularUid() override;
   uid_t LastRegularUid() override;
   // Records the real uid of the running process as the creator.

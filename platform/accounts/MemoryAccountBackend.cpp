@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/accounts/AccountNames.h"
 #include "platform/base/FileUtil.h"
 
 namespace qm::accounts {
@@ -70,6 +71,12 @@ std::vector<LocalUser> MemoryAccountBackend::Users() const {
   return users;
 }
 
+bool MemoryAccountBackend::IsLoginName(std::string_view name) {
+  const std::string key = SambaShareKey(name);
+  return std::any_of(m_users.begin(), m_users.end(),
+                     [&key, name](const User& u) { return u.record.name.size() == name.size() && SambaShareKey(u.record.name) == key; });
+}
+
 std::optional<LocalUser> MemoryAccountBackend::FindUser(std::string_view name) {
   const auto it = Find(name);
   if (it == m_users.end()) return std::nullopt;
@@ -125,11 +132,9 @@ std::optional<std::vector<LocalShare>> MemoryAccountBackend::ListShares() {
 AccountStatus MemoryAccountBackend::AddShare(std::string_view name, std::string_view path, std::string_view remark,
                                              std::string_view user) {
   if (Fails(Operation::AddShare)) return AccountStatus::Failed;
-  const bool taken = std::any_of(m_shares.begin(), m_shares.end(), [name](const Share& s) {
-    return s.record.name.size() == name.size() &&
-           std::equal(name.begin(), name.end(), s.record.name.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
-  });
+  const std::string key = SambaShareKey(name);
+  const bool taken =
+      std::any_of(m_shares.begin(), m_shares.end(), [&key](const Share& s) { return SambaShareKey(s.record.name) == key; });
   if (taken) return AccountStatus::Exists;
   m_shares.push_back({{std::string(name), std::string(path), std::string(remark), true}, std::string(user)});
   return AccountStatus::Ok;

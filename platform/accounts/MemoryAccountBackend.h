@@ -43,6 +43,7 @@ class MemoryAccountBackend : public AccountBackend {
   bool LoadFromFile(const std::filesystem::path& file);
 
   std::optional<LocalUser> FindUser(std::string_view name) override;
+  bool IsLoginName(std::string_view name) override;
   uid_t FirstRegularUid() override { return 1000; }
   // Makes an account of the program without a known creator.
   AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) override;

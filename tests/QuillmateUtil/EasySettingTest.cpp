@@ -226,15 +226,14 @@ TEST_F(EasySettingTest, AShareAskedForAgainGetsItsFolderRightsAgain) {
   EXPECT_TRUE(backend.FolderUsers(folder).empty());
 }
 
-TEST_F(EasySettingTest, SharingReportsWhereTheSystemFailed) {
+TEST_F(EasySettingTest, SharingReportsWhereTheSystemFailedAndLeavesNoShare) {
   const struct {
     Op failing;
     std::int16_t code;
-    bool shareStays;
   } cases[] = {
-      {Op::ListShares, KYOYU_ERR_ACCESS, false},
-      {Op::AddShare, KYOYU_ERR_SHARE, false},
-      {Op::GrantFolder, KYOYU_ERR_ACL, true},
+      {Op::ListShares, KYOYU_ERR_ACCESS},
+      {Op::AddShare, KYOYU_ERR_SHARE},
+      {Op::GrantFolder, KYOYU_ERR_ACL},
   };
   for (const auto& c : cases) {
     MemoryAccountBackend failing;
@@ -245,7 +244,7 @@ TEST_F(EasySettingTest, SharingReportsWhereTheSystemFailed) {
     EXPECT_EQ(e.SetKyoyu(folder, "S$", "QV_own", "", kRemark, &code), EASY_S_FALSE);
     EXPECT_EQ(code, c.code);
     if (c.failing != Op::ListShares) {
-      EXPECT_EQ(failing.ListShares()->size(), c.shareStays ? 1u : 0u);
+      EXPECT_TRUE(failing.ListShares()->empty()) << "a share whose folder the user cannot use does not stay";
     }
   }
 }
