@@ -79,6 +79,17 @@ HRESULT CEasySetting::CreateUser(std::string_view user, std::string_view passwor
 
 HRESULT CEasySetting::DeleteUser(std::string_view user) {
   if (!CallersAccount(user, false)) return EASY_S_FALSE;
+  // A share that names the account would let the next account of that name (which gets
+  // the same uid) in: the account stays while any share names it.
+  const auto shares = m_backend.ListShares();
+  if (!shares) return EASY_S_FALSE;
+  for (const LocalShare& share : *shares) {
+    if (EqualsIgnoringCase(share.user, user) ||
+        std::any_of(share.named.begin(), share.named.end(),
+                    [user](const std::string& named) { return EqualsIgnoringCase(named, user); })) {
+      return EASY_S_FALSE;
+    }
+  }
   return Result(m_backend.DeleteUser(user) == AccountStatus::Ok);
 }
 
@@ -154,9 +165,10 @@ HRESULT CEasySetting::ClearKyoyu(std::string_view server, std::string_view share
   const auto share = IsStrictShareName(shareName) ? FindLocalShare(server, shareName) : std::nullopt;
   const std::string folder = share ? share->path : std::string();
   if (share) {
-    // Only a share the program made, of a folder of the caller, is removed. Removing takes
-    // rights away only, so a folder below one that others may change still counts.
-    if (!share->programShare || !IsCallersFolder(folder) || m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
+    // Only a share the program made for the caller is removed: a folder at the same path
+    // may since belong to another user, who did not make the share.
+    if (!share->programShare || !share->creator || *share->creator != m_caller ||
+        m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
       code = KYOYU_ERR_UNSHARE;
       return EASY_S_FALSE;
     }

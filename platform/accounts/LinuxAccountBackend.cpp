@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -61,6 +63,18 @@ std::vector<std::string> SplitSections(const std::string& text) {
     if (!sections.empty() && !line.empty()) sections.back() += line + "\n";
   }
   return sections;
+}
+
+// The comment line of a share's section that names the uid it was made for.
+constexpr std::string_view kMadeFor = "\t# made for uid ";
+
+std::optional<uid_t> ParseUid(std::string_view text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const unsigned long value = std::stoul(std::string(text));
+  if (value > 0xFFFFFFFEul) return std::nullopt;
+  return static_cast<uid_t>(value);
 }
 
 std::string SectionName(const std::string& section) {
@@ -194,9 +208,56 @@ AccountStatus LinuxAccountBackend::CreateUserFor(std::string_view name, std::str
   return AccountStatus::Ok;
 }
 
+std::vector<LinuxAccountBackend::GivenRight> LinuxAccountBackend::GivenRights() {
+  std::string text;
+  ReadWholeFile(m_config.rightsFile, text);
+  std::vector<GivenRight> rights;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t first = line.find('\t');
+    const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+    if (second == std::string::npos) continue;
+    const std::optional<uid_t> owner = ParseUid(std::string_view(line).substr(0, first));
+    if (owner) rights.push_back({*owner, line.substr(first + 1, second - first - 1), line.substr(second + 1)});
+  }
+  return rights;
+}
+
+bool LinuxAccountBackend::RecordRight(const GivenRight& right, bool given) {
+  std::error_code ec;
+  std::filesystem::create_directories(m_config.rightsFile.parent_path(), ec);
+  const FolderLock lock(m_config.rightsFile.parent_path());
+  std::vector<GivenRight> rights = GivenRights();
+  const bool known = std::find(rights.begin(), rights.end(), right) != rights.end();
+  if (known == given) return true;
+  if (given) {
+    rights.push_back(right);
+  } else {
+    rights.erase(std::remove(rights.begin(), rights.end(), right), rights.end());
+  }
+  std::string text;
+  for (const GivenRight& r : rights) text += std::to_string(r.owner) + "\t" + r.user + "\t" + r.path + "\n";
+  return ReplaceFileAtomically(m_config.rightsFile, text, 0600) == 0;
+}
+
 AccountStatus LinuxAccountBackend::DeleteUser(std::string_view name) {
-  if (!FindUser(name)) return AccountStatus::NotFound;
+  const std::optional<LocalUser> account = FindUser(name);
+  if (!account) return AccountStatus::NotFound;
   const std::string user(name);
+  // The next account of this name would get the same uid, and with it every right given
+  // to this one: each is taken away first, the folder's entries and the way to it.
+  for (const GivenRight& right : GivenRights()) {
+    if (right.user != user) continue;
+    const UniqueFd folder = OpenFolderNoFollow(right.path);
+    if (folder.Valid()) {
+      if (RevokeFolderRights(folder.Get(), account->uid) == FolderChange::Failed) return AccountStatus::Failed;
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+      return AccountStatus::Failed;
+    }
+    RevokePathTraversal(right.path, right.owner, account->uid);
+    if (!RecordRight(right, false)) return AccountStatus::Failed;
+  }
   m_runner->Run({m_config.smbpasswd, "-c", m_config.smbConf.string(), "-s", "-x", user});
   return m_runner->Run({m_config.userdel, "--", user}).exitCode == 0 ? AccountStatus::Ok : AccountStatus::Failed;
 }
@@ -238,16 +299,37 @@ std::vector<LocalShare> LinuxAccountBackend::ParseShares(std::string_view testpa
     if (key == "valid users") {
       shares.back().user = value.find_first_of(" \t,@+&") == std::string::npos ? value : std::string();
     }
+    static constexpr std::string_view kUserLists[] = {"valid users", "invalid users", "read list",
+                                                      "write list",  "admin users",   "force user"};
+    if (std::find(std::begin(kUserLists), std::end(kUserLists), key) != std::end(kUserLists)) {
+      std::istringstream names(value);
+      std::string name;
+      while (std::getline(names, name, ',')) {
+        std::istringstream words(name);
+        std::string word;
+        while (words >> word) {
+          if (word.front() != '@' && word.front() != '+' && word.front() != '&') shares.back().named.push_back(word);
+        }
+      }
+    }
   }
   return shares;
 }
 
-std::vector<std::string> LinuxAccountBackend::ProgramShareNames() {
+std::vector<std::pair<std::string, std::optional<uid_t>>> LinuxAccountBackend::ProgramShares() {
   std::string text;
   ReadWholeFile(m_config.sharesFile, text);
-  std::vector<std::string> names;
-  for (const std::string& section : SplitSections(text)) names.push_back(SectionName(section));
-  return names;
+  std::vector<std::pair<std::string, std::optional<uid_t>>> shares;
+  for (const std::string& section : SplitSections(text)) {
+    std::optional<uid_t> creator;
+    const std::size_t at = section.find("\n" + std::string(kMadeFor));
+    if (at != std::string::npos) {
+      const std::size_t start = at + 1 + kMadeFor.size();
+      creator = ParseUid(std::string_view(section).substr(start, section.find('\n', start) - start));
+    }
+    shares.emplace_back(SectionName(section), creator);
+  }
+  return shares;
 }
 
 std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
@@ -256,17 +338,21 @@ std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
   if (listed.exitCode != 0) return std::nullopt;
   std::vector<LocalShare> shares = ParseShares(listed.output);
   // testparm shows each name as Samba read it; the file keeps it as it was written.
-  std::vector<std::string> own;
-  for (const std::string& name : ProgramShareNames()) own.push_back(SambaShareKey(name));
+  const auto own = ProgramShares();
   for (LocalShare& share : shares) {
-    share.programShare = std::find(own.begin(), own.end(), SambaShareKey(share.name)) != own.end();
+    const auto found = std::find_if(own.begin(), own.end(), [&share](const auto& program) {
+      return SambaShareKey(program.first) == SambaShareKey(share.name);
+    });
+    share.programShare = found != own.end();
+    if (share.programShare) share.creator = found->second;
   }
   return shares;
 }
 
 std::string LinuxAccountBackend::ShareSection(std::string_view name, std::string_view path, std::string_view remark,
-                                              std::string_view user) {
+                                              std::string_view user, std::optional<uid_t> creator) {
   std::string section = "[" + std::string(name) + "]\n";
+  if (creator) section += std::string(kMadeFor) + std::to_string(*creator) + "\n";
   section += "\tcomment = " + std::string(remark) + "\n";
   section += "\tpath = " + std::string(path) + "\n";
   section += "\tvalid users = " + std::string(user) + "\n";
@@ -303,7 +389,7 @@ void LinuxAccountBackend::ReloadSamba() {
 
 AccountStatus LinuxAccountBackend::AddShare(std::string_view name, std::string_view path, std::string_view remark,
                                             std::string_view user) {
-  return WriteNewShare(name, path, remark, user, [] { return true; });
+  return WriteNewShare(name, path, remark, user, getuid(), [] { return true; });
 }
 
 AccountStatus LinuxAccountBackend::AddShareOfFolder(std::string_view name, std::string_view path,
@@ -312,14 +398,15 @@ AccountStatus LinuxAccountBackend::AddShareOfFolder(std::string_view name, std::
   // Samba serves the path, not the folder that was checked: right before the share is
   // written the path must still lead, through folders only the owner or root can change,
   // to the folder the caller's checks were made on.
-  return WriteNewShare(name, path, remark, user, [&] {
+  return WriteNewShare(name, path, remark, user, owner, [&] {
     const UniqueFd now = OpenOwnedFolder(path, owner);
     return now.Valid() && SameFolder(now.Get(), folder);
   });
 }
 
 AccountStatus LinuxAccountBackend::WriteNewShare(std::string_view name, std::string_view path, std::string_view remark,
-                                                 std::string_view user, const std::function<bool()>& stillSafe) {
+                                                 std::string_view user, uid_t creator,
+                                                 const std::function<bool()>& stillSafe) {
   const FolderLock lock(m_config.sharesFile.parent_path());
   const std::optional<std::vector<LocalShare>> shares = ListShares();
   if (!shares) return AccountStatus::Failed;
@@ -331,7 +418,7 @@ AccountStatus LinuxAccountBackend::WriteNewShare(std::string_view name, std::str
   ReadWholeFile(m_config.sharesFile, text);
   std::string rewritten(kSharesHeader);
   for (const std::string& section : SplitSections(text)) rewritten += "\n" + section;
-  rewritten += "\n" + ShareSection(name, path, remark, user);
+  rewritten += "\n" + ShareSection(name, path, remark, user, creator);
   if (!stillSafe() || !WriteShares(rewritten)) return AccountStatus::Failed;
   ReloadSamba();
   return AccountStatus::Ok;
@@ -374,6 +461,12 @@ AccountStatus LinuxAccountBackend::GrantOpenFolder(std::string_view path, int fo
   if (passed == FolderChange::Failed) return AccountStatus::Failed;
   const FolderChange granted = GrantFolderRights(folder, owner, account->uid);
   if (granted == FolderChange::Failed) return AccountStatus::Failed;
+  // Recorded before anything is checked further: whatever was given is taken away again
+  // when the user is deleted.
+  if ((granted == FolderChange::Done || passed == FolderChange::Done) &&
+      !RecordRight({owner, std::string(user), std::string(path)}, true)) {
+    return AccountStatus::Failed;
+  }
   // The way opened must lead to the folder whose rights were given.
   const UniqueFd reached = OpenFolderNoFollow(path);
   if (!reached.Valid() || !SameFolder(reached.Get(), folder)) return AccountStatus::Failed;
@@ -402,6 +495,8 @@ AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t own
   const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above);
   RevokePathTraversal(path, owner, account->uid, others);
   if (revoked == FolderChange::Failed) return AccountStatus::Failed;
+  // A folder that keeps the way to a share below stays recorded for that share.
+  if (!above) RecordRight({owner, std::string(user), self}, false);
   return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;
 }
 

@@ -22,6 +22,9 @@ struct LinuxAccountConfig {
   std::filesystem::path smbConf = "/etc/samba/smb.conf";
   // The program's shares; the back end rewrites it whole.
   std::filesystem::path sharesFile = "/etc/samba/quillmate-shares.conf";
+  // The folder rights the helper gave, one line each (owner's uid, user, folder), so that
+  // deleting a user takes them all away again; root's alone.
+  std::filesystem::path rightsFile = "/etc/quillmate/scan-folder-rights";
   std::filesystem::path loginDefs = "/etc/login.defs";
   std::string useradd = "/usr/sbin/useradd";
   std::string userdel = "/usr/sbin/userdel";
@@ -65,9 +68,10 @@ class LinuxAccountBackend : public AccountBackend {
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;
   std::string ComputerName() override;
 
-  // The section the shares file gets for one share.
+  // The section the shares file gets for one share, with a comment line naming the uid of
+  // the user it was made for.
   static std::string ShareSection(std::string_view name, std::string_view path, std::string_view remark,
-                                  std::string_view user);
+                                  std::string_view user, std::optional<uid_t> creator = std::nullopt);
   // The shares of testparm's output (sections other than [global], with their path and
   // comment).
   static std::vector<LocalShare> ParseShares(std::string_view testparmOutput);
@@ -81,9 +85,18 @@ class LinuxAccountBackend : public AccountBackend {
   // Adds the share's section when the name is free and `stillSafe` holds right before the
   // file is written.
   AccountStatus WriteNewShare(std::string_view name, std::string_view path, std::string_view remark,
-                              std::string_view user, const std::function<bool()>& stillSafe);
-  // The names of the sections of the shares file.
-  std::vector<std::string> ProgramShareNames();
+                              std::string_view user, uid_t creator, const std::function<bool()>& stillSafe);
+  // The names of the sections of the shares file, with the uid each was made for.
+  std::vector<std::pair<std::string, std::optional<uid_t>>> ProgramShares();
+  // The rights given, as lines of the rights file; adding or dropping one line.
+  struct GivenRight {
+    uid_t owner = 0;
+    std::string user;
+    std::string path;
+    bool operator==(const GivenRight&) const = default;
+  };
+  std::vector<GivenRight> GivenRights();
+  bool RecordRight(const GivenRight& right, bool given);
   // Writes the shares file and makes sure Samba's configuration includes it.
   bool WriteShares(const std::string& text);
   void ReloadSamba();

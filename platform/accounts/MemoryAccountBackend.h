@@ -55,6 +55,8 @@ class MemoryAccountBackend : public AccountBackend {
   std::optional<std::vector<LocalShare>> ListShares() override;
   AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
                          std::string_view user) override;
+  AccountStatus AddShareOfFolder(std::string_view name, std::string_view path, std::string_view remark,
+                                 std::string_view user, int folder, uid_t owner) override;
   AccountStatus RemoveShare(std::string_view name) override;
   AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) override;
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;

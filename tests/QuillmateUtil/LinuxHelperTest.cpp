@@ -460,6 +460,46 @@ TEST_F(LinuxHelperTest, RemovingOneShareKeepsWhatTheUsersOtherSharesNeed) {
   }
 }
 
+TEST_F(LinuxHelperTest, ADeletedScanUserLeavesNoShareAndNoRightForTheNextAccountOfItsUid) {
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_gone1");
+  const uid_t uid = UidOf(user);
+  ASSERT_EQ(Share(helper, folder, "SCAN_GONE1$", user).result, EASY_S_OK);
+  EXPECT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_FALSE) << "a share still names it";
+  EXPECT_NE(getpwnam(user.c_str()), nullptr);
+  // The share goes without its user's rights (no user named), then the account.
+  ASSERT_EQ(helper.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_GONE1$", ""}).result, EASY_S_OK);
+  ASSERT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_OK);
+  EXPECT_EQ(getpwnam(user.c_str()), nullptr);
+  for (const auto& [path, name] : {std::pair{home, kAccess}, {folder, kAccess}, {folder, kDefault}}) {
+    EXPECT_EQ(Effective(ReadAcl(path, name), kAclUser, uid), -1) << path << " " << name;
+  }
+}
+
+TEST_F(LinuxHelperTest, AShareIsClearedOnlyForTheCallerWhoMadeIt) {
+  // A folder where everyone may make folders, each keeping their own.
+  const fs::path pub = dir.path() / "pub";
+  MakeFolder(pub, 0, 01777);
+  const fs::path scans = pub / "Scans";
+  MakeFolder(scans, kOtherCaller, 0700);
+  Helper bob(kOtherCaller);
+  const std::string bobUser = ScanUser(bob, "QV_bob7");
+  ASSERT_EQ(Share(bob, scans, "SCAN_BOB7$", bobUser).result, EASY_S_OK);
+  // Bob's folder goes, and another user makes one at the same path.
+  fs::remove_all(scans);
+  MakeFolder(scans, kCaller, 0700);
+  Helper alice(kCaller);
+  const EasySettingReply refused = alice.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_BOB7$", ""});
+  EXPECT_EQ(refused.result, EASY_S_FALSE);
+  EXPECT_EQ(refused.code, KYOYU_ERR_UNSHARE);
+  EXPECT_NE(ReadText(kSharesFile).find("[SCAN_BOB7$]"), std::string::npos);
+  const EasySettingReply cleared = bob.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_BOB7$", ""});
+  EXPECT_EQ(cleared.result, EASY_S_OK) << cleared.code;
+  EXPECT_EQ(ReadText(kSharesFile).find("[SCAN_BOB7$]"), std::string::npos);
+}
+
 TEST_F(LinuxHelperTest, AFolderSwappedForALinkAfterTheCheckIsNeverShared) {
   const fs::path folder = home / "Scans";
   MakeFolder(folder, kCaller, 0700);

@@ -97,7 +97,7 @@ TEST_F(LinuxBackendTest, SharesGoIntoTheIncludedFileAndOutAgain) {
   ASSERT_EQ(backend->AddShare("SCAN_AB12CD34$", "/home/alice/Scans", "Sharing for the scanner", "QV_u"),
             AccountStatus::Ok);
   const std::string shares = Read(config.sharesFile);
-  EXPECT_NE(shares.find("[SCAN_AB12CD34$]\n\tcomment = Sharing for the scanner\n\tpath = /home/alice/Scans\n"
+  EXPECT_NE(shares.find("[SCAN_AB12CD34$]\n\t# made for uid " + std::to_string(getuid()) + "\n\tcomment = Sharing for the scanner\n\tpath = /home/alice/Scans\n"
                         "\tvalid users = QV_u\n\twrite list = QV_u\n"),
             std::string::npos)
       << shares;
