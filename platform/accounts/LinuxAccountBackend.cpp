@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <iterator>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -164,17 +165,30 @@ bool LinuxAccountBackend::IsLoginName(std::string_view name) {
 }
 
 uid_t LinuxAccountBackend::LoginDefsUid(std::string_view name, uid_t fallback) const {
+  // As the account tools read the file: a line is a name, blanks, then the value up to the
+  // end of the line (quotes dropped); a later line of the same name replaces an earlier
+  // one; a value that is not one whole number (decimal, 0x hexadecimal or 0 octal) gives
+  // the default.
   std::ifstream in(m_config.loginDefs);
   std::string line;
+  std::optional<std::string> value;
   while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string key;
-    unsigned long value = 0;
-    if (words >> key && key == name && words >> value && value > 0 && value < 0xFFFFFFFFul) {
-      return static_cast<uid_t>(value);
-    }
+    const std::size_t end = line.find_last_not_of(" \t\r\n\v\f");
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const std::size_t gap = line.find_first_of(" \t", start);
+    if (gap == std::string::npos) continue;
+    if (std::string_view(line).substr(start, gap - start) != name) continue;
+    std::string text = line.substr(std::min(line.size(), line.find_first_not_of(" \"\t", gap)));
+    value = text.substr(0, text.find('"'));
   }
-  return fallback;
+  if (!value || value->empty() || !std::isdigit(static_cast<unsigned char>(value->front()))) return fallback;
+  errno = 0;
+  char* stop = nullptr;
+  const unsigned long long number = std::strtoull(value->c_str(), &stop, 0);
+  if (errno == ERANGE || stop == nullptr || *stop != '\0' || number > 0xFFFFFFFEull) return fallback;
+  return static_cast<uid_t>(number);
 }
 
 uid_t LinuxAccountBackend::FirstRegularUid() { return LoginDefsUid("UID_MIN", 1000); }
