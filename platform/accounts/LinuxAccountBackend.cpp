@@ -228,12 +228,24 @@ std::vector<LinuxAccountBackend::GivenRight> LinuxAccountBackend::GivenRights() 
   std::vector<GivenRight> rights;
   std::istringstream in(text);
   std::string line;
+  // Each line: owner's uid, user, "o" when the owner's entry was added (else "-"), folder.
   while (std::getline(in, line)) {
-    const std::size_t first = line.find('\t');
-    const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-    if (second == std::string::npos) continue;
-    const std::optional<uid_t> owner = ParseUid(std::string_view(line).substr(0, first));
-    if (owner) rights.push_back({*owner, line.substr(first + 1, second - first - 1), line.substr(second + 1)});
+    std::size_t at[3] = {};
+    std::size_t from = 0;
+    bool whole = true;
+    for (std::size_t& tab : at) {
+      tab = line.find('\t', from);
+      if (tab == std::string::npos) {
+        whole = false;
+        break;
+      }
+      from = tab + 1;
+    }
+    if (!whole) continue;
+    const std::optional<uid_t> owner = ParseUid(std::string_view(line).substr(0, at[0]));
+    if (!owner) continue;
+    rights.push_back({*owner, line.substr(at[0] + 1, at[1] - at[0] - 1), line.substr(at[2] + 1),
+                      line.substr(at[1] + 1, at[2] - at[1] - 1) == "o"});
   }
   return rights;
 }
@@ -243,16 +255,36 @@ bool LinuxAccountBackend::RecordRight(const GivenRight& right, bool given) {
   std::filesystem::create_directories(m_config.rightsFile.parent_path(), ec);
   const FolderLock lock(m_config.rightsFile.parent_path());
   std::vector<GivenRight> rights = GivenRights();
-  const bool known = std::find(rights.begin(), rights.end(), right) != rights.end();
-  if (known == given) return true;
+  const auto known = std::find_if(rights.begin(), rights.end(), [&](const GivenRight& r) { return r.Same(right); });
   if (given) {
-    rights.push_back(right);
+    if (known == rights.end()) {
+      rights.push_back(right);
+    } else {
+      known->ownerEntry = known->ownerEntry || right.ownerEntry;
+    }
   } else {
-    rights.erase(std::remove(rights.begin(), rights.end(), right), rights.end());
+    if (known == rights.end()) return true;
+    const bool ownerEntry = known->ownerEntry;
+    rights.erase(known);
+    const auto sibling = std::find_if(rights.begin(), rights.end(),
+                                      [&](const GivenRight& r) { return r.path == right.path && r.owner == right.owner; });
+    if (ownerEntry && sibling != rights.end()) sibling->ownerEntry = true;
   }
   std::string text;
-  for (const GivenRight& r : rights) text += std::to_string(r.owner) + "\t" + r.user + "\t" + r.path + "\n";
+  for (const GivenRight& r : rights) {
+    text += std::to_string(r.owner) + "\t" + r.user + "\t" + (r.ownerEntry ? "o" : "-") + "\t" + r.path + "\n";
+  }
   return ReplaceFileAtomically(m_config.rightsFile, text, 0600) == 0;
+}
+
+std::optional<uid_t> LinuxAccountBackend::OwnerEntryToRemove(const GivenRight& right) {
+  const std::vector<GivenRight> rights = GivenRights();
+  const auto known = std::find_if(rights.begin(), rights.end(), [&](const GivenRight& r) { return r.Same(right); });
+  if (known == rights.end() || !known->ownerEntry) return std::nullopt;
+  const bool shared = std::any_of(rights.begin(), rights.end(), [&](const GivenRight& r) {
+    return !r.Same(right) && r.path == right.path && r.owner == right.owner;
+  });
+  return shared ? std::nullopt : std::optional<uid_t>(right.owner);
 }
 
 AccountStatus LinuxAccountBackend::DeleteUser(std::string_view name) {
@@ -265,7 +297,9 @@ AccountStatus LinuxAccountBackend::DeleteUser(std::string_view name) {
     if (right.user != user) continue;
     const UniqueFd folder = OpenFolderNoFollow(right.path);
     if (folder.Valid()) {
-      if (RevokeFolderRights(folder.Get(), account->uid) == FolderChange::Failed) return AccountStatus::Failed;
+      if (RevokeFolderRights(folder.Get(), account->uid, false, OwnerEntryToRemove(right)) == FolderChange::Failed) {
+        return AccountStatus::Failed;
+      }
     } else if (errno != ENOENT && errno != ENOTDIR) {
       return AccountStatus::Failed;
     }
@@ -473,12 +507,13 @@ AccountStatus LinuxAccountBackend::GrantOpenFolder(std::string_view path, int fo
   // change refuses the request before the folder's own rights change.
   const FolderChange passed = GrantPathTraversal(path, owner, account->uid);
   if (passed == FolderChange::Failed) return AccountStatus::Failed;
-  const FolderChange granted = GrantFolderRights(folder, owner, account->uid);
+  bool ownerEntry = false;
+  const FolderChange granted = GrantFolderRights(folder, owner, account->uid, &ownerEntry);
   if (granted == FolderChange::Failed) return AccountStatus::Failed;
   // Recorded before anything is checked further: whatever was given is taken away again
   // when the user is deleted.
   if ((granted == FolderChange::Done || passed == FolderChange::Done) &&
-      !RecordRight({owner, std::string(user), std::string(path)}, true)) {
+      !RecordRight({owner, std::string(user), std::string(path), ownerEntry}, true)) {
     return AccountStatus::Failed;
   }
   // The way opened must lead to the folder whose rights were given.
@@ -506,11 +541,12 @@ AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t own
   const bool above = std::any_of(others.begin(), others.end(), [&self](const std::string& other) {
     return other.size() > self.size() && other.compare(0, self.size(), self) == 0 && other[self.size()] == '/';
   });
-  const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above);
+  const GivenRight right{owner, std::string(user), self};
+  const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above, OwnerEntryToRemove(right));
   RevokePathTraversal(path, owner, account->uid, others);
   if (revoked == FolderChange::Failed) return AccountStatus::Failed;
   // A folder that keeps the way to a share below stays recorded for that share.
-  if (!above) RecordRight({owner, std::string(user), self}, false);
+  if (!above) RecordRight(right, false);
   return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;
 }
 

@@ -88,15 +88,24 @@ class LinuxAccountBackend : public AccountBackend {
                               std::string_view user, uid_t creator, const std::function<bool()>& stillSafe);
   // The names of the sections of the shares file, with the uid each was made for.
   std::vector<std::pair<std::string, std::optional<uid_t>>> ProgramShares();
-  // The rights given, as lines of the rights file; adding or dropping one line.
+  // The rights given, as lines of the rights file.
   struct GivenRight {
     uid_t owner = 0;
     std::string user;
     std::string path;
-    bool operator==(const GivenRight&) const = default;
+    // Granting added the owner's entry to the folder's default ACL.
+    bool ownerEntry = false;
+    bool Same(const GivenRight& other) const {
+      return owner == other.owner && user == other.user && path == other.path;
+    }
   };
   std::vector<GivenRight> GivenRights();
+  // Records a right given (keeping an owner's entry recorded before), or forgets one; the
+  // owner's entry of a forgotten right passes to another user's right of the same folder.
   bool RecordRight(const GivenRight& right, bool given);
+  // The owner whose default-ACL entry goes with `right`: the right added it and no other
+  // user's right of the folder still needs it.
+  std::optional<uid_t> OwnerEntryToRemove(const GivenRight& right);
   // Writes the shares file and makes sure Samba's configuration includes it.
   bool WriteShares(const std::string& text);
   void ReloadSamba();

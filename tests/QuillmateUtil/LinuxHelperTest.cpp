@@ -460,6 +460,50 @@ TEST_F(LinuxHelperTest, RemovingOneShareKeepsWhatTheUsersOtherSharesNeed) {
   }
 }
 
+TEST_F(LinuxHelperTest, SharingLeavesTheOwnersNewFilesAsPrivateAndRemovingLeavesNoEntry) {
+  const std::vector<AclEntry> minimal = {{kAclUserObj, 7}, {kAclGroupObj, 0}, {kAclOther, 0}};
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_umask1");
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+  const struct {
+    const char* folder;
+    bool withDefault;
+  } cases[] = {{"Open", false}, {"Private", true}};
+  for (const auto& c : cases) {
+    const fs::path folder = home / c.folder;
+    MakeFolder(folder, kCaller, 0755);
+    if (c.withDefault) WriteAcl(folder, kDefault, minimal);
+    const std::string share = std::string("SCAN_") + c.folder + "$";
+    ASSERT_EQ(Share(helper, folder, share, user).result, EASY_S_OK) << c.folder;
+    EXPECT_TRUE(Stores(share, user, folder)) << c.folder;
+    // A file the owner makes with a umask of 077 is the owner's alone (the scan user aside).
+    const mode_t before = umask(077);
+    const int fd = open((folder / "mine").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    umask(before);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::vector<AclEntry> mine = ReadAcl(folder / "mine", kAccess);
+    struct stat st {};
+    ASSERT_EQ(stat((folder / "mine").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07, 0u) << c.folder;
+    if (mine.empty()) {
+      EXPECT_EQ(st.st_mode & 077, 0u) << c.folder;
+    } else {
+      EXPECT_EQ(Effective(mine, kAclGroupObj), 0) << c.folder;
+      EXPECT_EQ(Effective(mine, kAclOther), 0) << c.folder;
+    }
+
+    const EasySettingReply cleared = helper.Call(M::ClearKyoyu, {LocalHostName(), share, user});
+    ASSERT_EQ(cleared.result, EASY_S_OK) << c.folder << " " << cleared.code;
+    EXPECT_TRUE(ReadAcl(folder, kAccess).empty()) << c.folder;
+    EXPECT_TRUE(ReadAcl(home, kAccess).empty()) << c.folder;
+    EXPECT_EQ(ReadAcl(folder, kDefault), c.withDefault ? minimal : std::vector<AclEntry>{}) << c.folder;
+    ASSERT_EQ(stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << c.folder;
+  }
+}
+
 TEST_F(LinuxHelperTest, ADeletedScanUserLeavesNoShareAndNoRightForTheNextAccountOfItsUid) {
   const fs::path folder = home / "Scans";
   MakeFolder(folder, kCaller, 0700);
