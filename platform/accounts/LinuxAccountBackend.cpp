@@ -458,8 +458,7 @@ AccountStatus LinuxAccountBackend::WriteNewShare(std::string_view name, std::str
   const FolderLock lock(m_config.sharesFile.parent_path());
   const std::optional<std::vector<LocalShare>> shares = ListShares();
   if (!shares) return AccountStatus::Failed;
-  const std::string wanted = SambaShareKey(name);
-  if (std::any_of(shares->begin(), shares->end(), [&](const LocalShare& s) { return SambaShareKey(s.name) == wanted; })) {
+  if (ShareAnsweringTo(*shares, name) != nullptr) {
     return AccountStatus::Exists;
   }
   std::string text;
