@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <iterator>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "platform/accounts/AccountNames.h"
@@ -266,8 +266,9 @@ bool LinuxAccountBackend::RecordRight(const GivenRight& right, bool given) {
     if (known == rights.end()) return true;
     const bool ownerEntry = known->ownerEntry;
     rights.erase(known);
-    const auto sibling = std::find_if(rights.begin(), rights.end(),
-                                      [&](const GivenRight& r) { return r.path == right.path && r.owner == right.owner; });
+    const auto sibling = std::find_if(rights.begin(), rights.end(), [&](const GivenRight& r) {
+      return r.path == right.path && r.owner == right.owner;
+    });
     if (ownerEntry && sibling != rights.end()) sibling->ownerEntry = true;
   }
   std::string text;

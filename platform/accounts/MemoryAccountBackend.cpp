@@ -73,8 +73,9 @@ std::vector<LocalUser> MemoryAccountBackend::Users() const {
 
 bool MemoryAccountBackend::IsLoginName(std::string_view name) {
   const std::string key = SambaShareKey(name);
-  return std::any_of(m_users.begin(), m_users.end(),
-                     [&key, name](const User& u) { return u.record.name.size() == name.size() && SambaShareKey(u.record.name) == key; });
+  return std::any_of(m_users.begin(), m_users.end(), [&key, name](const User& u) {
+    return u.record.name.size() == name.size() && SambaShareKey(u.record.name) == key;
+  });
 }
 
 std::optional<LocalUser> MemoryAccountBackend::FindUser(std::string_view name) {
@@ -135,16 +136,15 @@ AccountStatus MemoryAccountBackend::AddShare(std::string_view name, std::string_
                                              std::string_view user) {
   if (Fails(Operation::AddShare)) return AccountStatus::Failed;
   const std::string key = SambaShareKey(name);
-  const bool taken =
-      std::any_of(m_shares.begin(), m_shares.end(), [&key](const Share& s) { return SambaShareKey(s.record.name) == key; });
+  const bool taken = std::any_of(m_shares.begin(), m_shares.end(),
+                                 [&key](const Share& s) { return SambaShareKey(s.record.name) == key; });
   if (taken) return AccountStatus::Exists;
   m_shares.push_back({{std::string(name), std::string(path), std::string(remark), true}, std::string(user)});
   return AccountStatus::Ok;
 }
 
 AccountStatus MemoryAccountBackend::AddShareOfFolder(std::string_view name, std::string_view path,
-                                                     std::string_view remark, std::string_view user, int,
-                                                     uid_t owner) {
+                                                     std::string_view remark, std::string_view user, int, uid_t owner) {
   const AccountStatus added = AddShare(name, path, remark, user);
   if (added == AccountStatus::Ok) m_shares.back().record.creator = owner;
   return added;

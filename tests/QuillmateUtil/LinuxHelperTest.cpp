@@ -282,7 +282,7 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
   EXPECT_EQ(getpwnam("4242"), nullptr);
   EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
   for (const fs::path& path : {home, folder, others / "Scans", open / "Scans", grouped / "Scans", closed,
-                                closed / "Scans", fs::path("/etc")}) {
+                               closed / "Scans", fs::path("/etc")}) {
     EXPECT_TRUE(ReadAcl(path, kAccess).empty()) << path;
   }
   for (const char* account : {"root", "daemon", "nobody", "qm_high1", "qm_caller1"}) {
@@ -320,17 +320,12 @@ TEST_F(LinuxHelperTest, NoShareNameLandsOnAnotherShareAsSambaReadsIt) {
     const char* name;
     std::int16_t code;
   } cases[] = {
-      {"Team  Docs", KYOYU_ERR_SHARE},   // Samba folds the blanks: the administrator's share
-      {"team docs", KYOYU_ERR_NAME_TAKEN},
-      {"Bob  Scans", KYOYU_ERR_SHARE},   // another caller's share
-      {"BOB SCANS", KYOYU_ERR_NAME_TAKEN},
-      {"x  y", KYOYU_ERR_SHARE},         // a name nobody could reach
-      {"Ho mes", KYOYU_ERR_SHARE},       // Samba's home shares
-      {"Globals", KYOYU_ERR_SHARE},
-      {"qm_bob1", KYOYU_ERR_NAME_TAKEN}, // a login: Bob's home share
-      {"QM_Bob1", KYOYU_ERR_NAME_TAKEN},
-      {"QV_fold1", KYOYU_ERR_NAME_TAKEN},
-      {"root", KYOYU_ERR_NAME_TAKEN},
+      {"Team  Docs", KYOYU_ERR_SHARE},  // Samba folds the blanks: the administrator's share
+      {"team docs", KYOYU_ERR_NAME_TAKEN}, {"Bob  Scans", KYOYU_ERR_SHARE},    // another caller's share
+      {"BOB SCANS", KYOYU_ERR_NAME_TAKEN}, {"x  y", KYOYU_ERR_SHARE},          // a name nobody could reach
+      {"Ho mes", KYOYU_ERR_SHARE},                                             // Samba's home shares
+      {"Globals", KYOYU_ERR_SHARE},        {"qm_bob1", KYOYU_ERR_NAME_TAKEN},  // a login: Bob's home share
+      {"QM_Bob1", KYOYU_ERR_NAME_TAKEN},   {"QV_fold1", KYOYU_ERR_NAME_TAKEN}, {"root", KYOYU_ERR_NAME_TAKEN},
   };
   for (const auto& c : cases) {
     const EasySettingReply reply = Share(helper, folder, c.name, user);

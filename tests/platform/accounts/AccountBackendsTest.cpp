@@ -98,7 +98,8 @@ TEST_F(LinuxBackendTest, SharesGoIntoTheIncludedFileAndOutAgain) {
   ASSERT_EQ(backend->AddShare("SCAN_AB12CD34$", "/home/alice/Scans", "Sharing for the scanner", "QV_u"),
             AccountStatus::Ok);
   const std::string shares = Read(config.sharesFile);
-  EXPECT_NE(shares.find("[SCAN_AB12CD34$]\n\t# made for uid " + std::to_string(getuid()) + "\n\tcomment = Sharing for the scanner\n\tpath = /home/alice/Scans\n"
+  EXPECT_NE(shares.find("[SCAN_AB12CD34$]\n\t# made for uid " + std::to_string(getuid()) +
+                        "\n\tcomment = Sharing for the scanner\n\tpath = /home/alice/Scans\n"
                         "\tvalid users = QV_u\n\twrite list = QV_u\n"),
             std::string::npos)
       << shares;
@@ -162,11 +163,20 @@ TEST_F(LinuxBackendTest, RegularAccountsStartAtTheSystemsFirstRegularUid) {
     const char* text;
     uid_t first;
   } cases[] = {
-      {"UID_MIN 900\nUID_MIN 1500\n", 1500},    {"UID_MIN 900 # x\n", 1000},  {"UID_MIN 0x3E8\n", 1000},
-      {"UID_MIN 0x5DC\n", 1500},                 {"UID_MIN 02734\n", 1500},   {"UID_MIN 0900\n", 1000},
-      {"UID_MIN \"1500\"\n", 1500},               {"UID_MIN 1500 \t\n", 1500}, {"UID_MIN -5\n", 1000},
-      {"UID_MIN 1500x\n", 1000},                 {"UID_MIN\n", 1000},          {"  UID_MIN 1500\n", 1500},
-      {"UID_MIN 99999999999999999999\n", 1000},  {"UID_MIN 1500\nUID_MIN\n", 1500},
+      {"UID_MIN 900\nUID_MIN 1500\n", 1500},
+      {"UID_MIN 900 # x\n", 1000},
+      {"UID_MIN 0x3E8\n", 1000},
+      {"UID_MIN 0x5DC\n", 1500},
+      {"UID_MIN 02734\n", 1500},
+      {"UID_MIN 0900\n", 1000},
+      {"UID_MIN \"1500\"\n", 1500},
+      {"UID_MIN 1500 \t\n", 1500},
+      {"UID_MIN -5\n", 1000},
+      {"UID_MIN 1500x\n", 1000},
+      {"UID_MIN\n", 1000},
+      {"  UID_MIN 1500\n", 1500},
+      {"UID_MIN 99999999999999999999\n", 1000},
+      {"UID_MIN 1500\nUID_MIN\n", 1500},
   };
   for (const auto& c : cases) {
     std::ofstream(config.loginDefs) << c.text;
