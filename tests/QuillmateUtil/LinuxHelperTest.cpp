@@ -472,6 +472,13 @@ TEST_F(LinuxHelperTest, SharingLeavesTheOwnersNewFilesAsPrivateAndRemovingLeaves
     const std::string share = std::string("SCAN_") + c.folder + "$";
     ASSERT_EQ(Share(helper, folder, share, user).result, EASY_S_OK) << c.folder;
     EXPECT_TRUE(Stores(share, user, folder)) << c.folder;
+    // The owner reads what the scan user stored.
+    const fs::path stored = folder / ("stored-" + std::to_string(m_pages) + ".pdf");
+    struct stat scanned {};
+    ASSERT_EQ(stat(stored.c_str(), &scanned), 0);
+    const int ownerEntry = Effective(ReadAcl(stored, kAccess), kAclUser, kCaller);
+    EXPECT_TRUE(ownerEntry >= 0 ? (ownerEntry & kAclRead) != 0 : (scanned.st_mode & S_IROTH) != 0)
+        << c.folder << " " << std::oct << scanned.st_mode;
     // A file the owner makes with a umask of 077 is the owner's alone (the scan user aside).
     const mode_t before = umask(077);
     const int fd = open((folder / "mine").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
