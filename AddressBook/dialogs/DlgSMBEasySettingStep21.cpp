@@ -89,6 +89,12 @@ bool CDlgSMBEasySettingStep21::OnWizardNext() {
     // The helper gives an existing account no share password: say what it needs.
     AppMessageBox(qm::Format(LoadAppString(IDS_SCAN_EXISTING_ACCOUNT_PASSWORD), login, login, login),
                   qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
+  } else if (UserAccountExists(login) && (login != m_sheet.m_proposedLogin ||
+                                          GetText(IDC_SCAN_PASSWORD) != m_sheet.m_proposedPassword)) {
+    // The program's account exists already: it is not made again, so a password typed
+    // for it is not set either. Say so plainly.
+    AppMessageBox(qm::Format(LoadAppString(IDS_SCAN_EXISTING_ACCOUNT_PASSWORD), login, login, login),
+                  qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
   }
   // The helper makes no account without a password.
   if (m_sheet.m_createAccount != 0 && !UserAccountExists(login) && GetText(IDC_SCAN_PASSWORD).empty()) {

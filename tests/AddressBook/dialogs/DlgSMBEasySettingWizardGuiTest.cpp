@@ -439,6 +439,33 @@ TEST_F(ScanFolderWizardTest, TheFolderPageRefusesWhatCannotWork) {
   EXPECT_EQ(share.m_shareName, u"SCAN_FREE$");
 }
 
+TEST_F(ScanFolderWizardTest, APasswordTypedForTheProgramsExistingAccountIsSaidNotToBeSet) {
+  backend.AddExistingUser({"QV_mine1", 1700, kComment, true});
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, true);
+              qmtest::Type(PageEdit(IDC_SCAN_LOGIN), u"QV_mine1");
+              qmtest::Type(PageEdit(IDC_SCAN_PASSWORD), u"Other1");
+              qmtest::Type(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"Other1");
+              answers.Answer(wxID_OK);
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); }, [] { RunningWizard()->Close(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(answers.Texts(),
+            (std::vector<std::u16string>{
+                u"The machine will log on as QV_mine1 with the password you typed.\nThis PC's file sharing must know "
+                u"that password for QV_mine1: if it does not, an administrator sets it with the command \"smbpasswd "
+                u"-a QV_mine1\"."}));
+}
+
 TEST_F(ScanFolderWizardTest, TheFolderPageRefusesAShareNameTheHelperWouldRefuseAndSaysWhy) {
   // A share whose name Samba reads with its blanks folded, and a login of this PC.
   backend.AddExistingShare({"Bob  Scans", "/srv/bob", "", true});
