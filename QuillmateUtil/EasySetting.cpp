@@ -64,8 +64,9 @@ std::optional<qm::accounts::LocalShare> CEasySetting::FindLocalShare(std::string
   if (!local) return std::nullopt;
   const auto shares = m_backend.ListShares();
   if (!shares) return std::nullopt;
+  const std::string key = SambaShareKey(shareName);
   for (const qm::accounts::LocalShare& share : *shares) {
-    if (EqualsIgnoringCase(share.name, shareName) && !share.path.empty()) return share;
+    if (SambaShareKey(share.name) == key && !share.path.empty()) return share;
   }
   return std::nullopt;
 }
@@ -78,6 +79,17 @@ HRESULT CEasySetting::CreateUser(std::string_view user, std::string_view passwor
 
 HRESULT CEasySetting::DeleteUser(std::string_view user) {
   if (!CallersAccount(user, false)) return EASY_S_FALSE;
+  // A share that names the account would let the next account of that name (which gets
+  // the same uid) in: the account stays while any share names it.
+  const auto shares = m_backend.ListShares();
+  if (!shares) return EASY_S_FALSE;
+  for (const LocalShare& share : *shares) {
+    if (EqualsIgnoringCase(share.user, user) ||
+        std::any_of(share.named.begin(), share.named.end(),
+                    [user](const std::string& named) { return EqualsIgnoringCase(named, user); })) {
+      return EASY_S_FALSE;
+    }
+  }
   return Result(m_backend.DeleteUser(user) == AccountStatus::Ok);
 }
 
@@ -107,9 +119,16 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
     code = KYOYU_ERR_ACCESS;
     return EASY_S_FALSE;
   }
+  // Samba answers a share named after an account with that account's home share; a share
+  // of that name would take the home share's place.
+  if (m_backend.IsLoginName(shareName)) {
+    code = KYOYU_ERR_NAME_TAKEN;
+    return EASY_S_FALSE;
+  }
   bool exists = false;
+  const std::string key = SambaShareKey(shareName);
   for (const LocalShare& share : *shares) {
-    if (!EqualsIgnoringCase(share.name, shareName)) continue;
+    if (SambaShareKey(share.name) != key) continue;
     // The program's share of this folder for this user, asked for again (a save that failed
     // before): its rights are made sure of below. Any other share of that name would let
     // the machine scan somewhere else or log on as someone else.
@@ -130,6 +149,8 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
     return EASY_S_FALSE;
   }
   if (m_backend.GrantOpenFolder(folder, dir.Get(), m_caller, user) == AccountStatus::Failed) {
+    // A share the user cannot write into does not stay: the section made here goes again.
+    if (!exists) m_backend.RemoveShare(shareName);
     code = KYOYU_ERR_ACL;
     return EASY_S_FALSE;
   }
@@ -144,9 +165,10 @@ HRESULT CEasySetting::ClearKyoyu(std::string_view server, std::string_view share
   const auto share = IsStrictShareName(shareName) ? FindLocalShare(server, shareName) : std::nullopt;
   const std::string folder = share ? share->path : std::string();
   if (share) {
-    // Only a share the program made, of a folder of the caller, is removed. Removing takes
-    // rights away only, so a folder below one that others may change still counts.
-    if (!share->programShare || !IsCallersFolder(folder) || m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
+    // Only a share the program made for the caller is removed: a folder at the same path
+    // may since belong to another user, who did not make the share.
+    if (!share->programShare || !share->creator || *share->creator != m_caller ||
+        m_backend.RemoveShare(share->name) != AccountStatus::Ok) {
       code = KYOYU_ERR_UNSHARE;
       return EASY_S_FALSE;
     }

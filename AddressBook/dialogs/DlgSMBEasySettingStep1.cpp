@@ -303,6 +303,19 @@ bool CDlgSMBEasySettingStep1::OnWizardNext() {
     ShowInvalidCharsMessage(IDS_SHARE_NAME, IDS_RULE_PRINTABLE);
     return false;
   }
+  // A share the helper will make must have a name it accepts and that Samba reads as no
+  // other share, checked by the helper's own rules before anything is saved.
+  if (!network && m_autoShare != 0) {
+    const ScanShareNameRefusal refusal = RefusedScanShareName(m_shareName, ListLocalShares());
+    if (refusal != ScanShareNameRefusal::None) {
+      AppMessageBox(ScanShareNameRefusalMessage(refusal), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+      if (auto* control = FindControl<wxTextCtrl>(IDC_SCAN_SHARE_NAME)) {
+        control->SetFocus();
+        control->SelectAll();
+      }
+      return false;
+    }
+  }
   std::u16string path;
   if (m_useSharedFolder != 0) {
     m_sharedFolder = m_saveInFolder;

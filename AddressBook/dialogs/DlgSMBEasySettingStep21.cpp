@@ -61,6 +61,10 @@ bool CDlgSMBEasySettingStep21::OnWizardNext() {
   const std::u16string login = GetText(IDC_SCAN_LOGIN);
   // What the set-up helper would refuse at save time is refused here, with the reason.
   switch (RefusedScanLogin(login)) {
+    case ScanLoginRefusal::NameForm:
+      AppMessageBox(LoadAppString(IDS_SCAN_LOGIN_NAME_FORM), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+      FocusLogin();
+      return false;
     case ScanLoginRefusal::OwnAccount:
       AppMessageBox(LoadAppString(IDS_SCAN_LOGIN_OWN_ACCOUNT), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
       FocusLogin();
@@ -85,6 +89,18 @@ bool CDlgSMBEasySettingStep21::OnWizardNext() {
     // The helper gives an existing account no share password: say what it needs.
     AppMessageBox(qm::Format(LoadAppString(IDS_SCAN_EXISTING_ACCOUNT_PASSWORD), login, login, login),
                   qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
+  } else if (UserAccountExists(login) && (login != m_sheet.m_proposedLogin ||
+                                          GetText(IDC_SCAN_PASSWORD) != m_sheet.m_proposedPassword)) {
+    // The program's account exists already: it is not made again, so a password typed
+    // for it is not set either. Say so plainly.
+    AppMessageBox(qm::Format(LoadAppString(IDS_SCAN_EXISTING_ACCOUNT_PASSWORD), login, login, login),
+                  qm::ui::MB_OK | qm::ui::MB_ICONINFORMATION);
+  }
+  // The helper makes no account without a password.
+  if (m_sheet.m_createAccount != 0 && !UserAccountExists(login) && GetText(IDC_SCAN_PASSWORD).empty()) {
+    AppMessageBox(LoadAppString(IDS_SCAN_PASSWORD_EMPTY), qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
+    if (auto* edit = FindControl<wxTextCtrl>(IDC_SCAN_PASSWORD)) edit->SetFocus();
+    return false;
   }
   StoreAccount();
   SaveState(GetCheck(IDC_SCAN_ENABLE_EDIT) ? 1 : 0);

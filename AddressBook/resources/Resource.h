@@ -232,6 +232,16 @@ inline constexpr UINT IDS_SCAN_FOLDER_NOT_FULL_PATH = 61764;
 inline constexpr UINT IDS_SCAN_FOLDER_LINK = 61765;
 inline constexpr UINT IDS_SCAN_FOLDER_NOT_OWNED = 61766;
 inline constexpr UINT IDS_SCAN_FOLDER_UNSAFE_PARENT = 61767;
+// A share name the set-up helper would refuse, and why.
+inline constexpr UINT IDS_SCAN_SHARE_NAME_REFUSED = 61768;
+inline constexpr UINT IDS_SCAN_SHARE_NAME_CHARS = 61769;
+inline constexpr UINT IDS_SCAN_SHARE_NAME_BLANKS = 61770;
+inline constexpr UINT IDS_SCAN_SHARE_NAME_RESERVED = 61771;
+inline constexpr UINT IDS_SCAN_SHARE_NAME_TAKEN = 61772;
+inline constexpr UINT IDS_SCAN_SHARE_NAME_LOGIN = 61773;
+// A login name or a password the set-up helper would refuse for a new scan account.
+inline constexpr UINT IDS_SCAN_LOGIN_NAME_FORM = 61774;
+inline constexpr UINT IDS_SCAN_PASSWORD_EMPTY = 61775;
 // The buttons that the toolkit makes: those of message boxes and of the scan-folder
 // wizard, in the program's language.
 inline constexpr UINT IDS_MSGBOX_OK = 61800;

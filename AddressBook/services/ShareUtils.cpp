@@ -11,6 +11,7 @@
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "platform/accounts/AccountBackend.h"
+#include "platform/accounts/AccountNames.h"
 #include "platform/accounts/LinuxAccountBackend.h"
 #include "platform/accounts/LocalHost.h"
 #include "platform/base/Registry.h"
@@ -91,12 +92,30 @@ BOOL IsScanServiceUser(std::u16string_view user) {
 }
 
 ScanLoginRefusal RefusedScanLogin(std::u16string_view login) {
+  if (!qm::accounts::IsStrictUserName(Utf16ToUtf8(login))) return ScanLoginRefusal::NameForm;
   qm::accounts::AccountBackend& backend = ShareBackend();
   const auto account = backend.FindUser(Utf16ToUtf8(login));
   if (!account) return ScanLoginRefusal::None;
   if (account->uid == getuid()) return ScanLoginRefusal::OwnAccount;
   if (!backend.IsRegularAccount(*account)) return ScanLoginRefusal::SystemAccount;
   return ScanLoginRefusal::None;
+}
+
+ScanShareNameRefusal RefusedScanShareName(std::u16string_view name, const LocalShareList& shares) {
+  const std::string text = Utf16ToUtf8(name);
+  switch (qm::accounts::CheckShareNameForm(text)) {
+    case qm::accounts::ShareNameForm::Characters:
+      return ScanShareNameRefusal::Characters;
+    case qm::accounts::ShareNameForm::Blanks:
+      return ScanShareNameRefusal::Blanks;
+    case qm::accounts::ShareNameForm::Reserved:
+      return ScanShareNameRefusal::Reserved;
+    case qm::accounts::ShareNameForm::Ok:
+      break;
+  }
+  if (shares && qm::accounts::ShareAnsweringTo(*shares, text) != nullptr) return ScanShareNameRefusal::Taken;
+  if (ShareBackend().IsLoginName(text)) return ScanShareNameRefusal::LoginName;
+  return ScanShareNameRefusal::None;
 }
 
 LocalShareList ListLocalShares() { return ShareBackend().ListShares(); }

@@ -34,7 +34,8 @@ BOOL IsScanServiceUser(std::u16string_view user);
 // Why an existing account cannot be the scan account the set-up helper shares a folder
 // for: the person's own account, or one that is not a regular user (root, a system
 // account, nobody, a uid past the regular range). None for a name without an account.
-enum class ScanLoginRefusal { None, OwnAccount, SystemAccount };
+// NameForm: a login name the helper's user-name rule refuses (the check comes first).
+enum class ScanLoginRefusal { None, NameForm, OwnAccount, SystemAccount };
 ScanLoginRefusal RefusedScanLogin(std::u16string_view login);
 
 // The shares of this PC as listed once (listing them runs the system's share tools, which
@@ -42,6 +43,13 @@ ScanLoginRefusal RefusedScanLogin(std::u16string_view login);
 // when the shares cannot be listed.
 using LocalShareList = std::optional<std::vector<qm::accounts::LocalShare>>;
 LocalShareList ListLocalShares();
+
+// Why the set-up helper would refuse a new share of this name, by its own rules: a
+// character or start it refuses (such as "%" or "#"), blanks in a row that Samba reads as
+// one, a name Samba keeps for itself, a name Samba takes for one of `shares` (it ignores
+// letter case and folds blanks), or the login name of an account of this PC.
+enum class ScanShareNameRefusal { None, Characters, Blanks, Reserved, Taken, LoginName };
+ScanShareNameRefusal RefusedScanShareName(std::u16string_view name, const LocalShareList& shares);
 
 // "SCAN_", 8 upper-case letters or digits and "$", not the name of a listed share (exact
 // comparison); empty when the shares cannot be listed or 100 draws all met a listed name.

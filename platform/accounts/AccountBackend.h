@@ -42,6 +42,12 @@ struct LocalShare {
   bool programShare = false;
   // The user the share lets in (its valid users); empty when it names none or several.
   std::string user = {};
+  // The uid of the user for whom the program made the share; nothing for other shares and
+  // for shares of the program made before this was recorded.
+  std::optional<uid_t> creator = std::nullopt;
+  // Every user name the share's user lists name (valid, invalid, read, write and admin
+  // users, the forced user), groups left out.
+  std::vector<std::string> named = {};
 };
 
 class AccountBackend {
@@ -50,6 +56,9 @@ class AccountBackend {
 
   // The account of that exact name, or nothing.
   virtual std::optional<LocalUser> FindUser(std::string_view name) = 0;
+  // Whether `name` is, in any letter case, the login name of an account of this PC: Samba
+  // answers a share of that name with the account's home share.
+  virtual bool IsLoginName(std::string_view name) { return FindUser(name).has_value(); }
   // The lowest uid of a regular (not system) account.
   virtual uid_t FirstRegularUid() = 0;
   // The highest uid of a regular account.
@@ -70,6 +79,8 @@ class AccountBackend {
     static_cast<void>(creator);
     return CreateUser(name, password, comment);
   }
+  // Deletes the account and first takes away every folder right given to it (Failed, and
+  // the account stays, when a right cannot be taken away).
   virtual AccountStatus DeleteUser(std::string_view name) = 0;
   virtual AccountStatus SetUserEnabled(std::string_view name, bool enabled) = 0;
   // Whether the account may log on to shares; false also when that cannot be read.
@@ -81,8 +92,9 @@ class AccountBackend {
   virtual AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
                                  std::string_view user) = 0;
   // The same for the folder open as `folder` (a directory descriptor), which belongs to
-  // `owner`: the share is written only while `path` still leads to that very folder
-  // through folders no one but `owner` or root could change (Failed otherwise).
+  // `owner`, recording `owner` as the share's creator: the share is written only while
+  // `path` still leads to that very folder through folders no one but `owner` or root could
+  // change (Failed otherwise).
   virtual AccountStatus AddShareOfFolder(std::string_view name, std::string_view path, std::string_view remark,
                                          std::string_view user, int folder, uid_t owner) {
     static_cast<void>(folder);

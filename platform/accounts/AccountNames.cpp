@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 namespace qm::accounts {
@@ -56,22 +57,59 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsStrictUserName(std::string_view name) {
   if (name.empty() || name.size() > 32 || name.front() == '-' || name.front() == '.') return false;
+  if (name.find_first_not_of("0123456789") == std::string_view::npos) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
   });
 }
 
-bool IsStrictShareName(std::string_view name) {
+ShareNameForm CheckShareNameForm(std::string_view name) {
   static constexpr std::string_view kForbidden = "[]%/\\:;,\"#=+<>|*?";
-  static constexpr std::array<std::string_view, 5> kReserved = {"global", "homes", "printers", "print$", "ipc$"};
-  if (name.empty() || name.size() > 32) return false;
-  if (name.front() == ' ' || name.front() == '-' || name.back() == ' ') return false;
-  if (name.find_first_not_of('.') == std::string_view::npos) return false;
+  // Samba takes a section for its global settings, the home shares or the printers when
+  // its name matches one of these with every blank left out.
+  static constexpr std::array<std::string_view, 4> kSpecialSections = {"global", "globals", "homes", "printers"};
+  static constexpr std::array<std::string_view, 2> kReserved = {"print$", "ipc$"};
+  if (name.empty() || name.size() > 32) return ShareNameForm::Characters;
+  if (name.front() == ' ' || name.front() == '-' || name.back() == ' ') return ShareNameForm::Characters;
+  if (name.find_first_not_of('.') == std::string_view::npos) return ShareNameForm::Characters;
   for (char c : name) {
-    if (!IsPrintableAscii(c) || kForbidden.find(c) != std::string_view::npos) return false;
+    if (!IsPrintableAscii(c) || kForbidden.find(c) != std::string_view::npos) return ShareNameForm::Characters;
   }
-  return std::none_of(kReserved.begin(), kReserved.end(),
-                      [name](std::string_view reserved) { return EqualsIgnoringCase(name, reserved); });
+  if (name.find("  ") != std::string_view::npos) return ShareNameForm::Blanks;
+  std::string withoutBlanks;
+  std::copy_if(name.begin(), name.end(), std::back_inserter(withoutBlanks), [](char c) { return c != ' '; });
+  const auto matches = [&](std::string_view reserved) {
+    return EqualsIgnoringCase(withoutBlanks, reserved) || EqualsIgnoringCase(name, reserved);
+  };
+  if (std::any_of(kSpecialSections.begin(), kSpecialSections.end(), matches) ||
+      std::any_of(kReserved.begin(), kReserved.end(), matches)) {
+    return ShareNameForm::Reserved;
+  }
+  return ShareNameForm::Ok;
+}
+
+bool IsStrictShareName(std::string_view name) { return CheckShareNameForm(name) == ShareNameForm::Ok; }
+
+const LocalShare* ShareAnsweringTo(const std::vector<LocalShare>& shares, std::string_view name) {
+  const std::string key = SambaShareKey(name);
+  const auto found =
+      std::find_if(shares.begin(), shares.end(), [&key](const LocalShare& s) { return SambaShareKey(s.name) == key; });
+  return found == shares.end() ? nullptr : &*found;
+}
+
+std::string SambaShareKey(std::string_view name) {
+  std::string key;
+  bool blank = false;
+  for (char c : name) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      blank = !key.empty();
+      continue;
+    }
+    if (blank) key += ' ';
+    blank = false;
+    key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return key;
 }
 
 bool IsStrictComment(std::string_view text) {

@@ -68,6 +68,19 @@ auto FindUser(std::vector<AclEntry>& acl, uid_t uid) {
 
 bool Names(std::vector<AclEntry>& acl, uid_t uid) { return FindUser(acl, uid) != acl.end(); }
 
+// A mask that no longer limits any named entry is folded into the owning group's entry,
+// which is how the ACL read before a named entry made the mask necessary.
+void DropLoneMask(std::vector<AclEntry>& acl) {
+  const bool named =
+      std::any_of(acl.begin(), acl.end(), [](const AclEntry& e) { return e.tag == kAclUser || e.tag == kAclGroup; });
+  const auto mask = std::find_if(acl.begin(), acl.end(), [](const AclEntry& e) { return e.tag == kAclMask; });
+  if (named || mask == acl.end()) return;
+  for (AclEntry& e : acl) {
+    if (e.tag == kAclGroupObj) e.perm &= mask->perm;
+  }
+  acl.erase(mask);
+}
+
 // Whether `user` (not the owner, in none of the folder's groups) may pass through `st`/`acl`.
 bool CanPass(const struct stat& st, std::vector<AclEntry>& acl, uid_t user) {
   if (st.st_uid == user) return (st.st_mode & S_IXUSR) != 0;
@@ -221,29 +234,27 @@ bool SameFolder(int a, int b) {
          first.st_ino == second.st_ino;
 }
 
-FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user) {
+FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user, bool* ownerEntryAdded) {
+  if (ownerEntryAdded) *ownerEntryAdded = false;
   auto access = AccessAcl(dir);
   if (!access) return FolderChange::Failed;
+  // Without a default ACL, what is made inside takes its rights from the maker's umask; one
+  // built here would override the owner's umask for every file the owner makes.
   auto inherited = ReadAcl(dir, kDefaultAcl);
-  bool hadDefault = true;
-  if (!inherited) {
-    if (errno != ENODATA) return FolderChange::Failed;
-    struct stat st {};
-    if (fstat(dir, &st) != 0) return FolderChange::Failed;
-    inherited = AclFromMode(st.st_mode);
-    hadDefault = false;
-  }
+  if (!inherited && errno != ENODATA) return FolderChange::Failed;
   // Whatever named the user before (a search-only entry, fewer rights, a narrow mask),
   // the user ends with read, write and search on the folder and on what is made inside.
-  const bool inheritedDone =
-      hadDefault && EffectiveOf(*inherited, user) == kAclAll && Names(*inherited, owner);
+  const bool inheritedDone = !inherited || (EffectiveOf(*inherited, user) == kAclAll && Names(*inherited, owner));
   const bool accessDone = EffectiveOf(*access, user) == kAclAll;
   if (inheritedDone && accessDone) return FolderChange::AlreadyThere;
   // The default ACL first: a second try after a failure then finds the access ACL still
   // short of the user's rights and completes the change.
   if (!inheritedDone) {
     if (EffectiveOf(*inherited, user) != kAclAll) SetNamedUser(*inherited, user, kAclAll);
-    if (!Names(*inherited, owner)) SetNamedUser(*inherited, owner, kAclAll);
+    if (!Names(*inherited, owner)) {
+      SetNamedUser(*inherited, owner, kAclAll);
+      if (ownerEntryAdded) *ownerEntryAdded = true;
+    }
     if (!WriteAcl(dir, kDefaultAcl, *inherited)) return FolderChange::Failed;
   }
   if (!accessDone) {
@@ -253,7 +264,7 @@ FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user) {
   return FolderChange::Done;
 }
 
-FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch) {
+FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch, std::optional<uid_t> ownerEntry) {
   auto access = AccessAcl(dir);
   if (!access) return FolderChange::Failed;
   const auto named = FindUser(*access, user);
@@ -263,13 +274,20 @@ FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch) {
     SetNamedUser(*access, user, kAclExecute);
   } else {
     access->erase(named);
+    DropLoneMask(*access);
   }
   if (!WriteAcl(dir, kAccessAcl, *access)) return FolderChange::Failed;
   if (auto inherited = ReadAcl(dir, kDefaultAcl)) {
-    if (const auto entry = FindUser(*inherited, user); entry != inherited->end()) {
-      inherited->erase(entry);
-      if (!WriteAcl(dir, kDefaultAcl, *inherited)) return FolderChange::Failed;
+    bool changed = false;
+    for (const std::optional<uid_t> uid : {std::optional<uid_t>(user), ownerEntry}) {
+      if (!uid) continue;
+      if (const auto entry = FindUser(*inherited, *uid); entry != inherited->end()) {
+        inherited->erase(entry);
+        changed = true;
+      }
     }
+    DropLoneMask(*inherited);
+    if (changed && !WriteAcl(dir, kDefaultAcl, *inherited)) return FolderChange::Failed;
   }
   return FolderChange::Done;
 }
@@ -278,7 +296,9 @@ FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user) 
   std::size_t parts = 0;
   std::vector<UniqueFd> folders = OpenAncestors(path, parts);
   if (folders.size() != parts) return FolderChange::Failed;
-  FolderChange result = FolderChange::AlreadyThere;
+  // Every folder that stops the user is found first, so that a folder the helper may not
+  // change fails the request before any other folder has changed.
+  std::vector<std::pair<int, std::vector<AclEntry>>> changes;
   for (const UniqueFd& folder : folders) {
     struct stat st {};
     auto acl = AccessAcl(folder.Get());
@@ -287,10 +307,12 @@ FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user) 
     if (st.st_uid != owner) return FolderChange::Failed;
     // A named entry without search (or one the mask cuts) gains search and keeps the rest.
     SetNamedUser(*acl, user, static_cast<std::uint16_t>(EffectiveOf(*acl, user) | kAclExecute));
-    if (!WriteAcl(folder.Get(), kAccessAcl, *acl)) return FolderChange::Failed;
-    result = FolderChange::Done;
+    changes.emplace_back(folder.Get(), std::move(*acl));
   }
-  return result;
+  for (const auto& [fd, acl] : changes) {
+    if (!WriteAcl(fd, kAccessAcl, acl)) return FolderChange::Failed;
+  }
+  return changes.empty() ? FolderChange::AlreadyThere : FolderChange::Done;
 }
 
 static std::vector<std::pair<dev_t, ino_t>> FoldersOnPaths(const std::vector<std::string>& paths) {
@@ -325,6 +347,7 @@ void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user, const s
     const auto named = FindUser(*acl, user);
     if (named == acl->end() || named->perm != kAclExecute) continue;
     acl->erase(named);
+    DropLoneMask(*acl);
     WriteAcl(folder.Get(), kAccessAcl, *acl);
   }
 }

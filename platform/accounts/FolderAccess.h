@@ -90,14 +90,19 @@ bool SameFolder(int a, int b);
 enum class FolderChange { Done, AlreadyThere, NotThere, Failed };
 
 // Gives `user` read, write and search rights on the directory `dir` (owned by `owner`)
-// and, through its default ACL, on everything made inside it, for `user` and for the owner.
-// An entry of the user with fewer rights is raised. AlreadyThere when the user has all of
-// them already (nothing changes).
-FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user);
-// Removes the entry naming `user` from the folder's ACL and from its default ACL; with
-// `keepSearch` the access entry stays as a search-only one. NotThere when the ACL does
-// not name the user.
-FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch = false);
+// and, where the folder has a default ACL, through it on everything made inside it, for
+// `user` and for the owner (whose entry is added when missing; `ownerEntryAdded` tells).
+// A folder without a default ACL gets none: what its owner makes inside stays as the
+// owner's umask leaves it. An entry of the user with fewer rights is raised. AlreadyThere
+// when the user has all of them already (nothing changes).
+FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user, bool* ownerEntryAdded = nullptr);
+// Removes the entry naming `user` from the folder's ACL and from its default ACL, and with
+// `ownerEntry` the owner's entry that granting added to the default ACL; a mask left with
+// no named entry to limit goes too, so the folder's rights read as before. With
+// `keepSearch` the access entry stays as a search-only one. NotThere when the ACL does not
+// name the user.
+FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch = false,
+                                std::optional<uid_t> ownerEntry = std::nullopt);
 // Lets `user` pass through every folder above `path` that it could not pass yet: a
 // search-only entry on each such folder owned by `owner`; Failed when a folder owned by
 // someone else stops it.

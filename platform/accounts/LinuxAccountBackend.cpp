@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
+#include "platform/accounts/AccountNames.h"
 #include "platform/accounts/FolderAccess.h"
 #include "platform/accounts/LocalHost.h"
 #include "platform/base/FileUtil.h"
@@ -60,6 +64,18 @@ std::vector<std::string> SplitSections(const std::string& text) {
     if (!sections.empty() && !line.empty()) sections.back() += line + "\n";
   }
   return sections;
+}
+
+// The comment line of a share's section that names the uid it was made for.
+constexpr std::string_view kMadeFor = "\t# made for uid ";
+
+std::optional<uid_t> ParseUid(std::string_view text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const unsigned long value = std::stoul(std::string(text));
+  if (value > 0xFFFFFFFEul) return std::nullopt;
+  return static_cast<uid_t>(value);
 }
 
 std::string SectionName(const std::string& section) {
@@ -128,18 +144,51 @@ std::optional<LocalUser> LinuxAccountBackend::FindUser(std::string_view name) {
   return FromPasswd(entry);
 }
 
-uid_t LinuxAccountBackend::LoginDefsUid(std::string_view name, uid_t fallback) const {
-  std::ifstream in(m_config.loginDefs);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string key;
-    unsigned long value = 0;
-    if (words >> key && key == name && words >> value && value > 0 && value < 0xFFFFFFFFul) {
-      return static_cast<uid_t>(value);
+bool LinuxAccountBackend::IsLoginName(std::string_view name) {
+  const std::string wanted = Lower(name);
+  // Samba looks a user up as given, in lower case and in upper case.
+  std::string upper(name);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  for (const std::string& form : {std::string(name), wanted, upper}) {
+    if (FindUser(form)) return true;
+  }
+  bool found = false;
+  setpwent();
+  while (const passwd* entry = getpwent()) {
+    if (Lower(entry->pw_name) == wanted) {
+      found = true;
+      break;
     }
   }
-  return fallback;
+  endpwent();
+  return found;
+}
+
+uid_t LinuxAccountBackend::LoginDefsUid(std::string_view name, uid_t fallback) const {
+  // As the account tools read the file: a line is a name, blanks, then the value up to the
+  // end of the line (quotes dropped); a later line of the same name replaces an earlier
+  // one; a value that is not one whole number (decimal, 0x hexadecimal or 0 octal) gives
+  // the default.
+  std::ifstream in(m_config.loginDefs);
+  std::string line;
+  std::optional<std::string> value;
+  while (std::getline(in, line)) {
+    const std::size_t end = line.find_last_not_of(" \t\r\n\v\f");
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const std::size_t gap = line.find_first_of(" \t", start);
+    if (gap == std::string::npos) continue;
+    if (std::string_view(line).substr(start, gap - start) != name) continue;
+    std::string text = line.substr(std::min(line.size(), line.find_first_not_of(" \"\t", gap)));
+    value = text.substr(0, text.find('"'));
+  }
+  if (!value || value->empty() || !std::isdigit(static_cast<unsigned char>(value->front()))) return fallback;
+  errno = 0;
+  char* stop = nullptr;
+  const unsigned long long number = std::strtoull(value->c_str(), &stop, 0);
+  if (errno == ERANGE || stop == nullptr || *stop != '\0' || number > 0xFFFFFFFEull) return fallback;
+  return static_cast<uid_t>(number);
 }
 
 uid_t LinuxAccountBackend::FirstRegularUid() { return LoginDefsUid("UID_MIN", 1000); }
@@ -173,9 +222,91 @@ AccountStatus LinuxAccountBackend::CreateUserFor(std::string_view name, std::str
   return AccountStatus::Ok;
 }
 
+std::vector<LinuxAccountBackend::GivenRight> LinuxAccountBackend::GivenRights() {
+  std::string text;
+  ReadWholeFile(m_config.rightsFile, text);
+  std::vector<GivenRight> rights;
+  std::istringstream in(text);
+  std::string line;
+  // Each line: owner's uid, user, "o" when the owner's entry was added (else "-"), folder.
+  while (std::getline(in, line)) {
+    std::size_t at[3] = {};
+    std::size_t from = 0;
+    bool whole = true;
+    for (std::size_t& tab : at) {
+      tab = line.find('\t', from);
+      if (tab == std::string::npos) {
+        whole = false;
+        break;
+      }
+      from = tab + 1;
+    }
+    if (!whole) continue;
+    const std::optional<uid_t> owner = ParseUid(std::string_view(line).substr(0, at[0]));
+    if (!owner) continue;
+    rights.push_back({*owner, line.substr(at[0] + 1, at[1] - at[0] - 1), line.substr(at[2] + 1),
+                      line.substr(at[1] + 1, at[2] - at[1] - 1) == "o"});
+  }
+  return rights;
+}
+
+bool LinuxAccountBackend::RecordRight(const GivenRight& right, bool given) {
+  std::error_code ec;
+  std::filesystem::create_directories(m_config.rightsFile.parent_path(), ec);
+  const FolderLock lock(m_config.rightsFile.parent_path());
+  std::vector<GivenRight> rights = GivenRights();
+  const auto known = std::find_if(rights.begin(), rights.end(), [&](const GivenRight& r) { return r.Same(right); });
+  if (given) {
+    if (known == rights.end()) {
+      rights.push_back(right);
+    } else {
+      known->ownerEntry = known->ownerEntry || right.ownerEntry;
+    }
+  } else {
+    if (known == rights.end()) return true;
+    const bool ownerEntry = known->ownerEntry;
+    rights.erase(known);
+    const auto sibling = std::find_if(rights.begin(), rights.end(), [&](const GivenRight& r) {
+      return r.path == right.path && r.owner == right.owner;
+    });
+    if (ownerEntry && sibling != rights.end()) sibling->ownerEntry = true;
+  }
+  std::string text;
+  for (const GivenRight& r : rights) {
+    text += std::to_string(r.owner) + "\t" + r.user + "\t" + (r.ownerEntry ? "o" : "-") + "\t" + r.path + "\n";
+  }
+  return ReplaceFileAtomically(m_config.rightsFile, text, 0600) == 0;
+}
+
+std::optional<uid_t> LinuxAccountBackend::OwnerEntryToRemove(const GivenRight& right) {
+  const std::vector<GivenRight> rights = GivenRights();
+  const auto known = std::find_if(rights.begin(), rights.end(), [&](const GivenRight& r) { return r.Same(right); });
+  if (known == rights.end() || !known->ownerEntry) return std::nullopt;
+  const bool shared = std::any_of(rights.begin(), rights.end(), [&](const GivenRight& r) {
+    return !r.Same(right) && r.path == right.path && r.owner == right.owner;
+  });
+  return shared ? std::nullopt : std::optional<uid_t>(right.owner);
+}
+
 AccountStatus LinuxAccountBackend::DeleteUser(std::string_view name) {
-  if (!FindUser(name)) return AccountStatus::NotFound;
+  const std::optional<LocalUser> account = FindUser(name);
+  if (!account) return AccountStatus::NotFound;
   const std::string user(name);
+  // The next account of this name would get the same uid, and with it every right given
+  // to this one: each is taken away first, the folder's entries and the way to it.
+  for (const GivenRight& right : GivenRights()) {
+    if (right.user != user) continue;
+    const UniqueFd folder = OpenFolderNoFollow(right.path);
+    if (folder.Valid()) {
+      if (RevokeFolderRights(folder.Get(), account->uid, false, OwnerEntryToRemove(right)) == FolderChange::Failed) {
+        return AccountStatus::Failed;
+      }
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+      return AccountStatus::Failed;
+    }
+    RevokePathTraversal(right.path, right.owner, account->uid);
+    if (!RecordRight(right, false)) return AccountStatus::Failed;
+  }
   m_runner->Run({m_config.smbpasswd, "-c", m_config.smbConf.string(), "-s", "-x", user});
   return m_runner->Run({m_config.userdel, "--", user}).exitCode == 0 ? AccountStatus::Ok : AccountStatus::Failed;
 }
@@ -217,16 +348,37 @@ std::vector<LocalShare> LinuxAccountBackend::ParseShares(std::string_view testpa
     if (key == "valid users") {
       shares.back().user = value.find_first_of(" \t,@+&") == std::string::npos ? value : std::string();
     }
+    static constexpr std::string_view kUserLists[] = {"valid users", "invalid users", "read list",
+                                                      "write list",  "admin users",   "force user"};
+    if (std::find(std::begin(kUserLists), std::end(kUserLists), key) != std::end(kUserLists)) {
+      std::istringstream names(value);
+      std::string name;
+      while (std::getline(names, name, ',')) {
+        std::istringstream words(name);
+        std::string word;
+        while (words >> word) {
+          if (word.front() != '@' && word.front() != '+' && word.front() != '&') shares.back().named.push_back(word);
+        }
+      }
+    }
   }
   return shares;
 }
 
-std::vector<std::string> LinuxAccountBackend::ProgramShareNames() {
+std::vector<std::pair<std::string, std::optional<uid_t>>> LinuxAccountBackend::ProgramShares() {
   std::string text;
   ReadWholeFile(m_config.sharesFile, text);
-  std::vector<std::string> names;
-  for (const std::string& section : SplitSections(text)) names.push_back(SectionName(section));
-  return names;
+  std::vector<std::pair<std::string, std::optional<uid_t>>> shares;
+  for (const std::string& section : SplitSections(text)) {
+    std::optional<uid_t> creator;
+    const std::size_t at = section.find("\n" + std::string(kMadeFor));
+    if (at != std::string::npos) {
+      const std::size_t start = at + 1 + kMadeFor.size();
+      creator = ParseUid(std::string_view(section).substr(start, section.find('\n', start) - start));
+    }
+    shares.emplace_back(SectionName(section), creator);
+  }
+  return shares;
 }
 
 std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
@@ -234,14 +386,22 @@ std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
       m_runner->Run({m_config.testparm, "-s", "--suppress-prompt", m_config.smbConf.string()});
   if (listed.exitCode != 0) return std::nullopt;
   std::vector<LocalShare> shares = ParseShares(listed.output);
-  const std::vector<std::string> own = ProgramShareNames();
-  for (LocalShare& share : shares) share.programShare = std::find(own.begin(), own.end(), share.name) != own.end();
+  // testparm shows each name as Samba read it; the file keeps it as it was written.
+  const auto own = ProgramShares();
+  for (LocalShare& share : shares) {
+    const auto found = std::find_if(own.begin(), own.end(), [&share](const auto& program) {
+      return SambaShareKey(program.first) == SambaShareKey(share.name);
+    });
+    share.programShare = found != own.end();
+    if (share.programShare) share.creator = found->second;
+  }
   return shares;
 }
 
 std::string LinuxAccountBackend::ShareSection(std::string_view name, std::string_view path, std::string_view remark,
-                                              std::string_view user) {
+                                              std::string_view user, std::optional<uid_t> creator) {
   std::string section = "[" + std::string(name) + "]\n";
+  if (creator) section += std::string(kMadeFor) + std::to_string(*creator) + "\n";
   section += "\tcomment = " + std::string(remark) + "\n";
   section += "\tpath = " + std::string(path) + "\n";
   section += "\tvalid users = " + std::string(user) + "\n";
@@ -278,7 +438,7 @@ void LinuxAccountBackend::ReloadSamba() {
 
 AccountStatus LinuxAccountBackend::AddShare(std::string_view name, std::string_view path, std::string_view remark,
                                             std::string_view user) {
-  return WriteNewShare(name, path, remark, user, [] { return true; });
+  return WriteNewShare(name, path, remark, user, getuid(), [] { return true; });
 }
 
 AccountStatus LinuxAccountBackend::AddShareOfFolder(std::string_view name, std::string_view path,
@@ -287,26 +447,26 @@ AccountStatus LinuxAccountBackend::AddShareOfFolder(std::string_view name, std::
   // Samba serves the path, not the folder that was checked: right before the share is
   // written the path must still lead, through folders only the owner or root can change,
   // to the folder the caller's checks were made on.
-  return WriteNewShare(name, path, remark, user, [&] {
+  return WriteNewShare(name, path, remark, user, owner, [&] {
     const UniqueFd now = OpenOwnedFolder(path, owner);
     return now.Valid() && SameFolder(now.Get(), folder);
   });
 }
 
 AccountStatus LinuxAccountBackend::WriteNewShare(std::string_view name, std::string_view path, std::string_view remark,
-                                                 std::string_view user, const std::function<bool()>& stillSafe) {
+                                                 std::string_view user, uid_t creator,
+                                                 const std::function<bool()>& stillSafe) {
   const FolderLock lock(m_config.sharesFile.parent_path());
   const std::optional<std::vector<LocalShare>> shares = ListShares();
   if (!shares) return AccountStatus::Failed;
-  const std::string wanted = Lower(name);
-  if (std::any_of(shares->begin(), shares->end(), [&](const LocalShare& s) { return Lower(s.name) == wanted; })) {
+  if (ShareAnsweringTo(*shares, name) != nullptr) {
     return AccountStatus::Exists;
   }
   std::string text;
   ReadWholeFile(m_config.sharesFile, text);
   std::string rewritten(kSharesHeader);
   for (const std::string& section : SplitSections(text)) rewritten += "\n" + section;
-  rewritten += "\n" + ShareSection(name, path, remark, user);
+  rewritten += "\n" + ShareSection(name, path, remark, user, creator);
   if (!stillSafe() || !WriteShares(rewritten)) return AccountStatus::Failed;
   ReloadSamba();
   return AccountStatus::Ok;
@@ -319,7 +479,7 @@ AccountStatus LinuxAccountBackend::RemoveShare(std::string_view name) {
   std::string rewritten(kSharesHeader);
   bool removed = false;
   for (const std::string& section : SplitSections(text)) {
-    if (!removed && SectionName(section) == name) {
+    if (!removed && SambaShareKey(SectionName(section)) == SambaShareKey(name)) {
       removed = true;
       continue;
     }
@@ -343,10 +503,19 @@ AccountStatus LinuxAccountBackend::GrantOpenFolder(std::string_view path, int fo
   if (!account) return AccountStatus::Failed;
   struct stat st {};
   if (fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != owner) return AccountStatus::Failed;
-  const FolderChange granted = GrantFolderRights(folder, owner, account->uid);
-  if (granted == FolderChange::Failed) return AccountStatus::Failed;
+  // The way in first: a folder above that the user may not pass and the helper may not
+  // change refuses the request before the folder's own rights change.
   const FolderChange passed = GrantPathTraversal(path, owner, account->uid);
   if (passed == FolderChange::Failed) return AccountStatus::Failed;
+  bool ownerEntry = false;
+  const FolderChange granted = GrantFolderRights(folder, owner, account->uid, &ownerEntry);
+  if (granted == FolderChange::Failed) return AccountStatus::Failed;
+  // Recorded before anything is checked further: whatever was given is taken away again
+  // when the user is deleted.
+  if ((granted == FolderChange::Done || passed == FolderChange::Done) &&
+      !RecordRight({owner, std::string(user), std::string(path), ownerEntry}, true)) {
+    return AccountStatus::Failed;
+  }
   // The way opened must lead to the folder whose rights were given.
   const UniqueFd reached = OpenFolderNoFollow(path);
   if (!reached.Valid() || !SameFolder(reached.Get(), folder)) return AccountStatus::Failed;
@@ -372,9 +541,12 @@ AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t own
   const bool above = std::any_of(others.begin(), others.end(), [&self](const std::string& other) {
     return other.size() > self.size() && other.compare(0, self.size(), self) == 0 && other[self.size()] == '/';
   });
-  const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above);
+  const GivenRight right{owner, std::string(user), self};
+  const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above, OwnerEntryToRemove(right));
   RevokePathTraversal(path, owner, account->uid, others);
   if (revoked == FolderChange::Failed) return AccountStatus::Failed;
+  // A folder that keeps the way to a share below stays recorded for that share.
+  if (!above) RecordRight(right, false);
   return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;
 }
 

@@ -22,6 +22,9 @@ struct LinuxAccountConfig {
   std::filesystem::path smbConf = "/etc/samba/smb.conf";
   // The program's shares; the back end rewrites it whole.
   std::filesystem::path sharesFile = "/etc/samba/quillmate-shares.conf";
+  // The folder rights the helper gave, one line each (owner's uid, user, folder), so that
+  // deleting a user takes them all away again; root's alone.
+  std::filesystem::path rightsFile = "/etc/quillmate/scan-folder-rights";
   std::filesystem::path loginDefs = "/etc/login.defs";
   std::string useradd = "/usr/sbin/useradd";
   std::string userdel = "/usr/sbin/userdel";
@@ -43,6 +46,8 @@ class LinuxAccountBackend : public AccountBackend {
   explicit LinuxAccountBackend(LinuxAccountConfig config = {}, std::unique_ptr<CommandRunner> runner = nullptr);
 
   std::optional<LocalUser> FindUser(std::string_view name) override;
+  // Every account the system lists, and the forms Samba tries for a user it looks up.
+  bool IsLoginName(std::string_view name) override;
   uid_t FirstRegularUid() override;
   uid_t LastRegularUid() override;
   // Records the real uid of the running process as the creator.
@@ -63,9 +68,10 @@ class LinuxAccountBackend : public AccountBackend {
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;
   std::string ComputerName() override;
 
-  // The section the shares file gets for one share.
+  // The section the shares file gets for one share, with a comment line naming the uid of
+  // the user it was made for.
   static std::string ShareSection(std::string_view name, std::string_view path, std::string_view remark,
-                                  std::string_view user);
+                                  std::string_view user, std::optional<uid_t> creator = std::nullopt);
   // The shares of testparm's output (sections other than [global], with their path and
   // comment).
   static std::vector<LocalShare> ParseShares(std::string_view testparmOutput);
@@ -79,9 +85,27 @@ class LinuxAccountBackend : public AccountBackend {
   // Adds the share's section when the name is free and `stillSafe` holds right before the
   // file is written.
   AccountStatus WriteNewShare(std::string_view name, std::string_view path, std::string_view remark,
-                              std::string_view user, const std::function<bool()>& stillSafe);
-  // The names of the sections of the shares file.
-  std::vector<std::string> ProgramShareNames();
+                              std::string_view user, uid_t creator, const std::function<bool()>& stillSafe);
+  // The names of the sections of the shares file, with the uid each was made for.
+  std::vector<std::pair<std::string, std::optional<uid_t>>> ProgramShares();
+  // The rights given, as lines of the rights file.
+  struct GivenRight {
+    uid_t owner = 0;
+    std::string user;
+    std::string path;
+    // Granting added the owner's entry to the folder's default ACL.
+    bool ownerEntry = false;
+    bool Same(const GivenRight& other) const {
+      return owner == other.owner && user == other.user && path == other.path;
+    }
+  };
+  std::vector<GivenRight> GivenRights();
+  // Records a right given (keeping an owner's entry recorded before), or forgets one; the
+  // owner's entry of a forgotten right passes to another user's right of the same folder.
+  bool RecordRight(const GivenRight& right, bool given);
+  // The owner whose default-ACL entry goes with `right`: the right added it and no other
+  // user's right of the folder still needs it.
+  std::optional<uid_t> OwnerEntryToRemove(const GivenRight& right);
   // Writes the shares file and makes sure Samba's configuration includes it.
   bool WriteShares(const std::string& text);
   void ReloadSamba();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/accounts/AccountNames.h"
 #include "platform/base/FileUtil.h"
 
 namespace qm::accounts {
@@ -70,6 +71,13 @@ std::vector<LocalUser> MemoryAccountBackend::Users() const {
   return users;
 }
 
+bool MemoryAccountBackend::IsLoginName(std::string_view name) {
+  const std::string key = SambaShareKey(name);
+  return std::any_of(m_users.begin(), m_users.end(), [&key, name](const User& u) {
+    return u.record.name.size() == name.size() && SambaShareKey(u.record.name) == key;
+  });
+}
+
 std::optional<LocalUser> MemoryAccountBackend::FindUser(std::string_view name) {
   const auto it = Find(name);
   if (it == m_users.end()) return std::nullopt;
@@ -96,6 +104,7 @@ AccountStatus MemoryAccountBackend::DeleteUser(std::string_view name) {
   const auto it = Find(name);
   if (it == m_users.end()) return AccountStatus::NotFound;
   m_users.erase(it);
+  for (auto& [path, users] : m_grants) users.erase(std::string(name));
   return AccountStatus::Ok;
 }
 
@@ -118,6 +127,7 @@ std::optional<std::vector<LocalShare>> MemoryAccountBackend::ListShares() {
   for (const Share& s : m_shares) {
     shares.push_back(s.record);
     shares.back().user = s.user;
+    if (!s.user.empty()) shares.back().named = {s.user};
   }
   return shares;
 }
@@ -125,14 +135,19 @@ std::optional<std::vector<LocalShare>> MemoryAccountBackend::ListShares() {
 AccountStatus MemoryAccountBackend::AddShare(std::string_view name, std::string_view path, std::string_view remark,
                                              std::string_view user) {
   if (Fails(Operation::AddShare)) return AccountStatus::Failed;
-  const bool taken = std::any_of(m_shares.begin(), m_shares.end(), [name](const Share& s) {
-    return s.record.name.size() == name.size() &&
-           std::equal(name.begin(), name.end(), s.record.name.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
-  });
+  const std::string key = SambaShareKey(name);
+  const bool taken = std::any_of(m_shares.begin(), m_shares.end(),
+                                 [&key](const Share& s) { return SambaShareKey(s.record.name) == key; });
   if (taken) return AccountStatus::Exists;
   m_shares.push_back({{std::string(name), std::string(path), std::string(remark), true}, std::string(user)});
   return AccountStatus::Ok;
+}
+
+AccountStatus MemoryAccountBackend::AddShareOfFolder(std::string_view name, std::string_view path,
+                                                     std::string_view remark, std::string_view user, int, uid_t owner) {
+  const AccountStatus added = AddShare(name, path, remark, user);
+  if (added == AccountStatus::Ok) m_shares.back().record.creator = owner;
+  return added;
 }
 
 AccountStatus MemoryAccountBackend::RemoveShare(std::string_view name) {
@@ -172,7 +187,9 @@ std::string MemoryAccountBackend::Save() const {
   }
   for (const Share& s : m_shares) {
     out << "share\t" << s.record.name << '\t' << s.record.path << '\t' << s.record.remark << '\t'
-        << s.record.programShare << '\t' << s.user << '\n';
+        << s.record.programShare << '\t' << s.user;
+    if (s.record.creator) out << '\t' << *s.record.creator;
+    out << '\n';
   }
   for (const auto& [path, users] : m_grants) {
     for (const std::string& user : users) out << "grant\t" << path << '\t' << user << '\n';
@@ -202,8 +219,14 @@ bool MemoryAccountBackend::Load(std::string_view text) {
         if (!ParseNumber(f[7], creator)) return false;
         loaded.m_users.back().record.creator = static_cast<uid_t>(creator);
       }
-    } else if (f[0] == "share" && f.size() == 6) {
+    } else if (f[0] == "share" && (f.size() == 6 || f.size() == 7)) {
       loaded.m_shares.push_back({{f[1], f[2], f[3], f[4] == "1"}, f[5]});
+      // A seventh field is the uid of the user the share was made for.
+      if (f.size() == 7) {
+        unsigned long creator = 0;
+        if (!ParseNumber(f[6], creator)) return false;
+        loaded.m_shares.back().record.creator = static_cast<uid_t>(creator);
+      }
     } else if (f[0] == "grant" && f.size() == 3) {
       loaded.m_grants[f[1]].insert(f[2]);
     } else if (f[0] == "fail" && f.size() == 2 && ParseNumber(f[1], number) &&

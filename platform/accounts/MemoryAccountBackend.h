@@ -43,6 +43,7 @@ class MemoryAccountBackend : public AccountBackend {
   bool LoadFromFile(const std::filesystem::path& file);
 
   std::optional<LocalUser> FindUser(std::string_view name) override;
+  bool IsLoginName(std::string_view name) override;
   uid_t FirstRegularUid() override { return 1000; }
   // Makes an account of the program without a known creator.
   AccountStatus CreateUser(std::string_view name, std::string_view password, std::string_view comment) override;
@@ -54,6 +55,8 @@ class MemoryAccountBackend : public AccountBackend {
   std::optional<std::vector<LocalShare>> ListShares() override;
   AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
                          std::string_view user) override;
+  AccountStatus AddShareOfFolder(std::string_view name, std::string_view path, std::string_view remark,
+                                 std::string_view user, int folder, uid_t owner) override;
   AccountStatus RemoveShare(std::string_view name) override;
   AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) override;
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;

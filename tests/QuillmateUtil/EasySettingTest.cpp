@@ -201,7 +201,7 @@ TEST_F(EasySettingTest, SharingRefusesEveryUnsafeAsk) {
 TEST_F(EasySettingTest, AShareAskedForAgainGetsItsFolderRightsAgain) {
   // The program's share of the folder for the user is there, the folder's rights are not
   // (the first request failed at that step).
-  backend.AddExistingShare({"S$", folder, kRemark, true}, "QV_own");
+  backend.AddExistingShare({"S$", folder, kRemark, true, {}, caller}, "QV_own");
   CEasySetting e = EASY;
   std::int16_t code = -1;
   EXPECT_EQ(e.SetKyoyu(folder, "s$", "QV_own", "", kRemark, &code), EASY_S_OK);
@@ -226,15 +226,14 @@ TEST_F(EasySettingTest, AShareAskedForAgainGetsItsFolderRightsAgain) {
   EXPECT_TRUE(backend.FolderUsers(folder).empty());
 }
 
-TEST_F(EasySettingTest, SharingReportsWhereTheSystemFailed) {
+TEST_F(EasySettingTest, SharingReportsWhereTheSystemFailedAndLeavesNoShare) {
   const struct {
     Op failing;
     std::int16_t code;
-    bool shareStays;
   } cases[] = {
-      {Op::ListShares, KYOYU_ERR_ACCESS, false},
-      {Op::AddShare, KYOYU_ERR_SHARE, false},
-      {Op::GrantFolder, KYOYU_ERR_ACL, true},
+      {Op::ListShares, KYOYU_ERR_ACCESS},
+      {Op::AddShare, KYOYU_ERR_SHARE},
+      {Op::GrantFolder, KYOYU_ERR_ACL},
   };
   for (const auto& c : cases) {
     MemoryAccountBackend failing;
@@ -245,7 +244,7 @@ TEST_F(EasySettingTest, SharingReportsWhereTheSystemFailed) {
     EXPECT_EQ(e.SetKyoyu(folder, "S$", "QV_own", "", kRemark, &code), EASY_S_FALSE);
     EXPECT_EQ(code, c.code);
     if (c.failing != Op::ListShares) {
-      EXPECT_EQ(failing.ListShares()->size(), c.shareStays ? 1u : 0u);
+      EXPECT_TRUE(failing.ListShares()->empty()) << "a share whose folder the user cannot use does not stay";
     }
   }
 }
@@ -287,6 +286,25 @@ TEST_F(EasySettingTest, ClearingRefusesWhatTheProgramDidNotMake) {
     EXPECT_EQ(backend.ListShares()->size(), 1u) << user;
   }
   EXPECT_EQ(backend.FolderUsers(folder), std::set<std::string>{"QV_own"});
+  // The program's shares made for another user, or for no one known, stay.
+  backend.AddExistingShare({"Bobs$", folder, kRemark, true, {}, caller + 1}, "QV_theirs");
+  backend.AddExistingShare({"Older$", folder, kRemark, true}, "QV_older");
+  for (const char* name : {"Bobs$", "Older$"}) {
+    EXPECT_EQ(e.ClearKyoyu("SCANPC", name, "", &code), EASY_S_FALSE) << name;
+    EXPECT_EQ(code, KYOYU_ERR_UNSHARE) << name;
+  }
+  EXPECT_EQ(backend.ListShares()->size(), 3u);
+}
+
+TEST_F(EasySettingTest, AUserIsDeletedOnlyWhenNoShareNamesIt) {
+  CEasySetting e = EASY;
+  std::int16_t code = -1;
+  ASSERT_EQ(e.SetKyoyu(folder, "S$", "QV_own", "", kRemark, &code), EASY_S_OK);
+  EXPECT_EQ(e.DeleteUser("QV_own"), EASY_S_FALSE);
+  EXPECT_TRUE(backend.FindUser("QV_own"));
+  ASSERT_EQ(e.ClearKyoyu("SCANPC", "S$", "", &code), EASY_S_OK);
+  EXPECT_EQ(e.DeleteUser("QV_own"), EASY_S_OK);
+  EXPECT_TRUE(backend.FolderUsers(folder).empty()) << "the rights went with the account";
 }
 
 TEST_F(EasySettingTest, RequestsOfTheWrongShapeFail) {

@@ -235,6 +235,11 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
   const fs::path grouped = dir.path() / "grouped";
   MakeFolder(grouped, 0, 0775);
   MakeFolder(grouped / "Scans", kCaller, 0700);
+  // A folder the caller owns below a folder only root may enter: the scan user could never
+  // reach it, and the helper may not open the way.
+  const fs::path closed = dir.path() / "closed";
+  MakeFolder(closed, 0, 0700);
+  MakeFolder(closed / "Scans", kCaller, 0700);
   std::ofstream(home / "file") << "x";
   ASSERT_EQ(chown((home / "file").c_str(), kCaller, static_cast<gid_t>(-1)), 0);
 
@@ -265,14 +270,19 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
       {"a missing account", folder, "S1$", "QV_missing", KYOYU_ERR_ACCOUNT},
       {"a disabled account, which cannot log on", folder, "S1$", off, KYOYU_ERR_ACCOUNT},
       {"an option as the user", folder, "S1$", "-x", KYOYU_ERR_ACCOUNT},
+      {"below a folder only root may enter", (closed / "Scans").string(), "S1$", user, KYOYU_ERR_ACL},
   };
   for (const auto& c : cases) {
     const EasySettingReply reply = Share(helper, c.folder, c.share, c.user);
     EXPECT_EQ(reply.result, EASY_S_FALSE) << c.what;
     EXPECT_EQ(reply.code, c.code) << c.what;
   }
+  // A name of digits alone would be read as the uid of another account by chown and setfacl.
+  EXPECT_EQ(helper.Call(M::CreateUser, {"4242", "Pw 4242", kComment}).result, EASY_S_FALSE);
+  EXPECT_EQ(getpwnam("4242"), nullptr);
   EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
-  for (const fs::path& path : {home, folder, others / "Scans", open / "Scans", grouped / "Scans", fs::path("/etc")}) {
+  for (const fs::path& path : {home, folder, others / "Scans", open / "Scans", grouped / "Scans", closed,
+                               closed / "Scans", fs::path("/etc")}) {
     EXPECT_TRUE(ReadAcl(path, kAccess).empty()) << path;
   }
   for (const char* account : {"root", "daemon", "nobody", "qm_high1", "qm_caller1"}) {
@@ -281,6 +291,53 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(helper.Call(M::DeleteUser, {account}).result, EASY_S_FALSE) << account;
     EXPECT_NE(getpwnam(account), nullptr) << account;
   }
+}
+
+TEST_F(LinuxHelperTest, NoShareNameLandsOnAnotherShareAsSambaReadsIt) {
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  // The administrator's share, home shares, and another caller's share.
+  const fs::path teamDocs = dir.path() / "team";
+  MakeFolder(teamDocs, 0, 0755);
+  {
+    std::ofstream conf("/etc/samba/smb.conf", std::ios::app);
+    conf << "\n[Team Docs]\n\tpath = " << teamDocs.string() << "\n";
+    if (ReadText("/etc/samba/smb.conf").find("[homes]") == std::string::npos) conf << "\n[homes]\n\tread only = no\n";
+  }
+  AddSystemUser("qm_bob1", {}, "Pw qm_bob1");
+  const fs::path bobHome = dir.path() / "bob";
+  MakeFolder(bobHome, kOtherCaller, 0700);
+  MakeFolder(bobHome / "Scans", kOtherCaller, 0700);
+  Helper bob(kOtherCaller);
+  const std::string bobUser = ScanUser(bob, "QV_bobscan1");
+  ASSERT_EQ(Share(bob, bobHome / "Scans", "Bob Scans", bobUser).result, EASY_S_OK);
+
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_fold1");
+  const std::string sharesBefore = ReadText(kSharesFile);
+  const std::string confBefore = ReadText("/etc/samba/smb.conf");
+  const struct {
+    const char* name;
+    std::int16_t code;
+  } cases[] = {
+      {"Team  Docs", KYOYU_ERR_SHARE},  // Samba folds the blanks: the administrator's share
+      {"team docs", KYOYU_ERR_NAME_TAKEN}, {"Bob  Scans", KYOYU_ERR_SHARE},    // another caller's share
+      {"BOB SCANS", KYOYU_ERR_NAME_TAKEN}, {"x  y", KYOYU_ERR_SHARE},          // a name nobody could reach
+      {"Ho mes", KYOYU_ERR_SHARE},                                             // Samba's home shares
+      {"Globals", KYOYU_ERR_SHARE},        {"qm_bob1", KYOYU_ERR_NAME_TAKEN},  // a login: Bob's home share
+      {"QM_Bob1", KYOYU_ERR_NAME_TAKEN},   {"QV_fold1", KYOYU_ERR_NAME_TAKEN}, {"root", KYOYU_ERR_NAME_TAKEN},
+  };
+  for (const auto& c : cases) {
+    const EasySettingReply reply = Share(helper, folder, c.name, user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << c.name;
+    EXPECT_EQ(reply.code, c.code) << c.name;
+  }
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_EQ(ReadText("/etc/samba/smb.conf"), confBefore);
+  EXPECT_TRUE(ReadAcl(folder, kAccess).empty());
+  // Bob's share is still Bob's.
+  const EasySettingReply cleared = bob.Call(M::ClearKyoyu, {LocalHostName(), "Bob Scans", bobUser});
+  EXPECT_EQ(cleared.result, EASY_S_OK) << cleared.code;
 }
 
 // The helper run on one raw byte stream from a caller; its exit code.
@@ -396,6 +453,97 @@ TEST_F(LinuxHelperTest, RemovingOneShareKeepsWhatTheUsersOtherSharesNeed) {
   for (const fs::path& path : {home, first, second, below}) {
     EXPECT_EQ(Effective(ReadAcl(path, kAccess), kAclUser, UidOf(user)), -1) << path;
   }
+}
+
+TEST_F(LinuxHelperTest, SharingLeavesTheOwnersNewFilesAsPrivateAndRemovingLeavesNoEntry) {
+  const std::vector<AclEntry> minimal = {{kAclUserObj, 7}, {kAclGroupObj, 0}, {kAclOther, 0}};
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_umask1");
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+  const struct {
+    const char* folder;
+    bool withDefault;
+  } cases[] = {{"Open", false}, {"Private", true}};
+  for (const auto& c : cases) {
+    const fs::path folder = home / c.folder;
+    MakeFolder(folder, kCaller, 0755);
+    if (c.withDefault) WriteAcl(folder, kDefault, minimal);
+    const std::string share = std::string("SCAN_") + c.folder + "$";
+    ASSERT_EQ(Share(helper, folder, share, user).result, EASY_S_OK) << c.folder;
+    EXPECT_TRUE(Stores(share, user, folder)) << c.folder;
+    // The owner reads what the scan user stored.
+    const fs::path stored = folder / ("stored-" + std::to_string(m_pages) + ".pdf");
+    struct stat scanned {};
+    ASSERT_EQ(stat(stored.c_str(), &scanned), 0);
+    const int ownerEntry = Effective(ReadAcl(stored, kAccess), kAclUser, kCaller);
+    EXPECT_TRUE(ownerEntry >= 0 ? (ownerEntry & kAclRead) != 0 : (scanned.st_mode & S_IROTH) != 0)
+        << c.folder << " " << std::oct << scanned.st_mode;
+    // A file the owner makes with a umask of 077 is the owner's alone (the scan user aside).
+    const mode_t before = umask(077);
+    const int fd = open((folder / "mine").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    umask(before);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::vector<AclEntry> mine = ReadAcl(folder / "mine", kAccess);
+    struct stat st {};
+    ASSERT_EQ(stat((folder / "mine").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07, 0u) << c.folder;
+    if (mine.empty()) {
+      EXPECT_EQ(st.st_mode & 077, 0u) << c.folder;
+    } else {
+      EXPECT_EQ(Effective(mine, kAclGroupObj), 0) << c.folder;
+      EXPECT_EQ(Effective(mine, kAclOther), 0) << c.folder;
+    }
+
+    const EasySettingReply cleared = helper.Call(M::ClearKyoyu, {LocalHostName(), share, user});
+    ASSERT_EQ(cleared.result, EASY_S_OK) << c.folder << " " << cleared.code;
+    EXPECT_TRUE(ReadAcl(folder, kAccess).empty()) << c.folder;
+    EXPECT_TRUE(ReadAcl(home, kAccess).empty()) << c.folder;
+    EXPECT_EQ(ReadAcl(folder, kDefault), c.withDefault ? minimal : std::vector<AclEntry>{}) << c.folder;
+    ASSERT_EQ(stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << c.folder;
+  }
+}
+
+TEST_F(LinuxHelperTest, ADeletedScanUserLeavesNoShareAndNoRightForTheNextAccountOfItsUid) {
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_gone1");
+  const uid_t uid = UidOf(user);
+  ASSERT_EQ(Share(helper, folder, "SCAN_GONE1$", user).result, EASY_S_OK);
+  EXPECT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_FALSE) << "a share still names it";
+  EXPECT_NE(getpwnam(user.c_str()), nullptr);
+  // The share goes without its user's rights (no user named), then the account.
+  ASSERT_EQ(helper.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_GONE1$", ""}).result, EASY_S_OK);
+  ASSERT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_OK);
+  EXPECT_EQ(getpwnam(user.c_str()), nullptr);
+  for (const auto& [path, name] : {std::pair{home, kAccess}, {folder, kAccess}, {folder, kDefault}}) {
+    EXPECT_EQ(Effective(ReadAcl(path, name), kAclUser, uid), -1) << path << " " << name;
+  }
+}
+
+TEST_F(LinuxHelperTest, AShareIsClearedOnlyForTheCallerWhoMadeIt) {
+  // A folder where everyone may make folders, each keeping their own.
+  const fs::path pub = dir.path() / "pub";
+  MakeFolder(pub, 0, 01777);
+  const fs::path scans = pub / "Scans";
+  MakeFolder(scans, kOtherCaller, 0700);
+  Helper bob(kOtherCaller);
+  const std::string bobUser = ScanUser(bob, "QV_bob7");
+  ASSERT_EQ(Share(bob, scans, "SCAN_BOB7$", bobUser).result, EASY_S_OK);
+  // Bob's folder goes, and another user makes one at the same path.
+  fs::remove_all(scans);
+  MakeFolder(scans, kCaller, 0700);
+  Helper alice(kCaller);
+  const EasySettingReply refused = alice.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_BOB7$", ""});
+  EXPECT_EQ(refused.result, EASY_S_FALSE);
+  EXPECT_EQ(refused.code, KYOYU_ERR_UNSHARE);
+  EXPECT_NE(ReadText(kSharesFile).find("[SCAN_BOB7$]"), std::string::npos);
+  const EasySettingReply cleared = bob.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_BOB7$", ""});
+  EXPECT_EQ(cleared.result, EASY_S_OK) << cleared.code;
+  EXPECT_EQ(ReadText(kSharesFile).find("[SCAN_BOB7$]"), std::string::npos);
 }
 
 TEST_F(LinuxHelperTest, AFolderSwappedForALinkAfterTheCheckIsNeverShared) {

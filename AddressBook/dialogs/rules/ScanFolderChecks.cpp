@@ -157,6 +157,20 @@ ScanFolderRefusal RefusedScanFolder(std::u16string_view folder) {
   }
 }
 
+std::u16string ScanShareNameRefusalMessage(ScanShareNameRefusal refusal) {
+  constexpr std::pair<ScanShareNameRefusal, UINT> kReasons[] = {
+      {ScanShareNameRefusal::Characters, IDS_SCAN_SHARE_NAME_CHARS},
+      {ScanShareNameRefusal::Blanks, IDS_SCAN_SHARE_NAME_BLANKS},
+      {ScanShareNameRefusal::Reserved, IDS_SCAN_SHARE_NAME_RESERVED},
+      {ScanShareNameRefusal::Taken, IDS_SCAN_SHARE_NAME_TAKEN},
+      {ScanShareNameRefusal::LoginName, IDS_SCAN_SHARE_NAME_LOGIN},
+  };
+  for (const auto& [kind, reason] : kReasons) {
+    if (kind == refusal) return qm::Format(LoadAppString(IDS_SCAN_SHARE_NAME_REFUSED), LoadAppString(reason));
+  }
+  return {};
+}
+
 std::u16string ScanFolderRefusalMessage(ScanFolderRefusal refusal) {
   constexpr std::pair<ScanFolderRefusal, UINT> kReasons[] = {
       {ScanFolderRefusal::NotFullPath, IDS_SCAN_FOLDER_NOT_FULL_PATH},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AddressBook/services/EasySettingClient.h"
+#include "AddressBook/services/ShareUtils.h"
 #include "platform/base/WinTypes.h"
 
 class CAdrMemberAioServer;
@@ -51,6 +52,9 @@ enum class ScanFolderRefusal { None, NotFullPath, Link, NotOwned, UnsafeParent }
 ScanFolderRefusal RefusedScanFolder(std::u16string_view folder);
 // The message of a refusal, naming its reason.
 std::u16string ScanFolderRefusalMessage(ScanFolderRefusal refusal);
+
+// The message of a share name the set-up helper would refuse, naming its reason.
+std::u16string ScanShareNameRefusalMessage(ScanShareNameRefusal refusal);
 
 // Back and Next of the account pages: a login name of 1 to 20 characters that passes the
 // name rule and passwords of at most 32 characters.

@@ -439,6 +439,70 @@ TEST_F(ScanFolderWizardTest, TheFolderPageRefusesWhatCannotWork) {
   EXPECT_EQ(share.m_shareName, u"SCAN_FREE$");
 }
 
+TEST_F(ScanFolderWizardTest, APasswordTypedForTheProgramsExistingAccountIsSaidNotToBeSet) {
+  backend.AddExistingUser({"QV_mine1", 1700, kComment, true});
+  ModalStepDriver driver;
+  driver
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [&] {
+              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+              PressNext();
+            })
+      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&] {
+              qmtest::ClickCheck(*RunningWizard()->GetCurrentPage(), IDC_SCAN_ENABLE_EDIT, true);
+              qmtest::Type(PageEdit(IDC_SCAN_LOGIN), u"QV_mine1");
+              qmtest::Type(PageEdit(IDC_SCAN_PASSWORD), u"Other1");
+              qmtest::Type(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"Other1");
+              answers.Answer(wxID_OK);
+              PressNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); }, [] { RunningWizard()->Close(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(answers.Texts(),
+            (std::vector<std::u16string>{
+                u"The machine will log on as QV_mine1 with the password you typed.\nThis PC's file sharing must know "
+                u"that password for QV_mine1: if it does not, an administrator sets it with the command \"smbpasswd "
+                u"-a QV_mine1\"."}));
+}
+
+TEST_F(ScanFolderWizardTest, TheFolderPageRefusesAShareNameTheHelperWouldRefuseAndSaysWhy) {
+  // A share whose name Samba reads with its blanks folded, and a login of this PC.
+  backend.AddExistingShare({"Bob  Scans", "/srv/bob", "", true});
+  const std::u16string head = u"This share name cannot be used for scanning:\n";
+  const struct {
+    const char16_t* name;
+    const char16_t* reason;
+  } cases[] = {
+      {u"Team  Docs", u"It has blanks in a row, which file sharing reads as one blank."},
+      {u"bob scans",
+       u"File sharing reads it as the name of an existing share (letter case and blanks in a row do not count)."},
+      {u"S%U", u"It must not begin with \"-\" or contain any of % # [ ] / \\ : ; , \" = + < > | * ?"},
+      {u"Scans#1", u"It must not begin with \"-\" or contain any of % # [ ] / \\ : ; , \" = + < > | * ?"},
+      {u"Ho mes", u"File sharing keeps this name for itself (global, homes, printers)."},
+      {u"ALICE",
+       u"It is the login name of a user of this PC: the share would take the place of that user's home share."},
+  };
+  ModalStepDriver driver;
+  driver.Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); }, [&] {
+    PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
+    for (const auto& c : cases) {
+      qmtest::Retype(PageEdit(IDC_SCAN_SHARE_NAME), c.name);
+      ASSERT_TRUE(NextEnabled()) << qm::Utf16ToUtf8(c.name);
+      answers.Answer(wxID_OK);
+      PressNext();
+      EXPECT_EQ(answers.Last(), head + c.reason) << qm::Utf16ToUtf8(c.name);
+      EXPECT_TRUE(OnPage(IDC_SCAN_SAVE_IN)) << "the page stays";
+      EXPECT_EQ(wxWindow::FindFocus(), &PageEdit(IDC_SCAN_SHARE_NAME));
+    }
+    qmtest::Retype(PageEdit(IDC_SCAN_SHARE_NAME), u"Team Docs");
+    PressNext();
+  });
+  driver.Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); }, [] { RunningWizard()->Close(); });
+  RunFromEditor(driver, State());
+  EXPECT_EQ(answers.Texts().size(), std::size(cases)) << "the good name passes without a message";
+}
+
 // A back end that counts how often the shares are listed (on Linux each listing runs
 // Samba's configuration tool, half a second or more).
 class CountingBackend : public qm::accounts::MemoryAccountBackend {
@@ -497,6 +561,10 @@ TEST_F(ScanFolderWizardTest, TheAccountPageRefusesWhatTheHelperRefusesAndANewNam
       {u"nobody", u"nobody is an account of the system and cannot be the scan account.\nType another \"Login Name\"."},
       {u"farout", u"farout is an account of the system and cannot be the scan account.\nType another \"Login Name\"."},
   };
+  // Names the helper's user-name rule refuses (a blank, an "@", digits alone).
+  const std::u16string nameForm =
+      u"A scan account's login name may hold only letters (a-z A-Z), digits and the characters _ . -, must not "
+      u"begin with - or . and must not be digits only.\nType another \"Login Name\".";
   ModalStepDriver driver;
   driver
       .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
@@ -517,6 +585,26 @@ TEST_F(ScanFolderWizardTest, TheAccountPageRefusesWhatTheHelperRefusesAndANewNam
                 EXPECT_TRUE(OnPage(IDC_SCAN_ENABLE_EDIT)) << "the page stays";
                 EXPECT_EQ(wxWindow::FindFocus(), &PageEdit(IDC_SCAN_LOGIN));
               }
+              for (const char16_t* name : {u"QV scan", u"qv@office", u"1001"}) {
+                qmtest::Retype(PageEdit(IDC_SCAN_LOGIN), name);
+                ASSERT_TRUE(NextEnabled()) << qm::Utf16ToUtf8(name);
+                answers.Answer(wxID_OK);
+                PressNext();
+                EXPECT_EQ(answers.Last(), nameForm) << qm::Utf16ToUtf8(name);
+                EXPECT_TRUE(OnPage(IDC_SCAN_ENABLE_EDIT)) << "the page stays";
+                EXPECT_EQ(wxWindow::FindFocus(), &PageEdit(IDC_SCAN_LOGIN));
+              }
+              // A new account without a password: the helper would make none.
+              qmtest::Retype(PageEdit(IDC_SCAN_LOGIN), u"QV_nopw1");
+              qmtest::Retype(PageEdit(IDC_SCAN_PASSWORD), u"");
+              qmtest::Retype(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"");
+              answers.Answer(wxID_OK);
+              PressNext();
+              EXPECT_EQ(answers.Last(), u"A new scan account needs a password.\nType a \"Login Password\".");
+              EXPECT_TRUE(OnPage(IDC_SCAN_ENABLE_EDIT)) << "the page stays";
+              EXPECT_EQ(wxWindow::FindFocus(), &PageEdit(IDC_SCAN_PASSWORD));
+              qmtest::Type(PageEdit(IDC_SCAN_PASSWORD), u"pw");
+              qmtest::Type(PageEdit(IDC_SCAN_CONFIRM_PASSWORD), u"pw");
               // An existing account chosen, then Back, then a new name: the new one is created.
               PageEdit(IDC_SCAN_LOGIN).SetValue("alice");
               answers.Answer(wxID_YES);

@@ -357,8 +357,8 @@ TEST_F(ShareSetupTest, SharingFailuresShowTheShareMessageOnce) {
     const std::vector<std::u16string> expected =
         c.result == 0 ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"Unable to share the folder."};
     EXPECT_EQ(Messages(), expected) << c.name;
-    // A share made before the folder rights failed stays.
-    EXPECT_EQ(State().ShareUserOf("NEW$"), c.failure == Op::GrantFolder ? "QV_own" : "") << c.name;
+    // A share whose folder rights failed does not stay.
+    EXPECT_EQ(State().ShareUserOf("NEW$"), "") << c.name;
   }
 }
 

@@ -39,6 +39,7 @@ class LinuxBackendTest : public ::testing::Test {
     config.smbConf = dir.path() / "smb.conf";
     config.sharesFile = dir.path() / "quillmate-shares.conf";
     config.loginDefs = dir.path() / "login.defs";
+    config.rightsFile = dir.path() / "rights";
     std::ofstream(config.smbConf) << "[global]\n\tserver role = standalone server\n";
     auto runner = std::make_unique<RecordingRunner>();
     runner->calls = &calls;
@@ -97,7 +98,8 @@ TEST_F(LinuxBackendTest, SharesGoIntoTheIncludedFileAndOutAgain) {
   ASSERT_EQ(backend->AddShare("SCAN_AB12CD34$", "/home/alice/Scans", "Sharing for the scanner", "QV_u"),
             AccountStatus::Ok);
   const std::string shares = Read(config.sharesFile);
-  EXPECT_NE(shares.find("[SCAN_AB12CD34$]\n\tcomment = Sharing for the scanner\n\tpath = /home/alice/Scans\n"
+  EXPECT_NE(shares.find("[SCAN_AB12CD34$]\n\t# made for uid " + std::to_string(getuid()) +
+                        "\n\tcomment = Sharing for the scanner\n\tpath = /home/alice/Scans\n"
                         "\tvalid users = QV_u\n\twrite list = QV_u\n"),
             std::string::npos)
       << shares;
@@ -156,6 +158,30 @@ TEST_F(LinuxBackendTest, RegularAccountsStartAtTheSystemsFirstRegularUid) {
   std::ofstream(config.loginDefs) << "# UID_MIN 5\nUID_MIN\t\t 2000\nUID_MAX 30000\n";
   EXPECT_EQ(backend->FirstRegularUid(), 2000u);
   EXPECT_EQ(backend->LastRegularUid(), 30000u);
+  // Read as useradd reads it: the last line wins, the value is the rest of the line.
+  const struct {
+    const char* text;
+    uid_t first;
+  } cases[] = {
+      {"UID_MIN 900\nUID_MIN 1500\n", 1500},
+      {"UID_MIN 900 # x\n", 1000},
+      {"UID_MIN 0x3E8\n", 1000},
+      {"UID_MIN 0x5DC\n", 1500},
+      {"UID_MIN 02734\n", 1500},
+      {"UID_MIN 0900\n", 1000},
+      {"UID_MIN \"1500\"\n", 1500},
+      {"UID_MIN 1500 \t\n", 1500},
+      {"UID_MIN -5\n", 1000},
+      {"UID_MIN 1500x\n", 1000},
+      {"UID_MIN\n", 1000},
+      {"  UID_MIN 1500\n", 1500},
+      {"UID_MIN 99999999999999999999\n", 1000},
+      {"UID_MIN 1500\nUID_MIN\n", 1500},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(config.loginDefs) << c.text;
+    EXPECT_EQ(backend->FirstRegularUid(), c.first) << c.text;
+  }
 }
 
 TEST(MemoryBackend, StateSurvivesAFileAndFailuresAreKept) {

@@ -131,28 +131,49 @@ TEST(FolderAccess, OnlyFoldersNoOneElseCouldSwapAreOpenedAsTheOwners) {
   }
 }
 
-TEST(FolderAccess, GrantingGivesTheUserAndWhatIsMadeInsideChangeRightsOnce) {
-  test::TempDir dir("qmacl-");
-  const fs::path folder = dir.path() / "Scans";
-  fs::create_directory(folder);
-  chmod(folder.c_str(), 0700);
-  const UniqueFd fd = OpenFolderNoFollow(folder.string());
-  ASSERT_TRUE(fd.Valid());
+TEST(FolderAccess, GrantingGivesTheUserChangeRightsOnceAndRevokingLeavesTheFolderAsItWas) {
+  // A folder without a default ACL, and one whose default ACL names no one.
+  const std::vector<AclEntry> minimal = {{kAclUserObj, 7}, {kAclGroupObj, 0}, {kAclOther, 0}};
+  for (const bool withDefault : {false, true}) {
+    test::TempDir dir("qmacl-");
+    const fs::path folder = dir.path() / "Scans";
+    fs::create_directory(folder);
+    chmod(folder.c_str(), 0750);
+    if (withDefault) {
+      const std::vector<char> bytes = EncodeAcl(minimal);
+      ASSERT_EQ(setxattr(folder.c_str(), "system.posix_acl_default", bytes.data(), bytes.size(), 0), 0);
+    }
+    const UniqueFd fd = OpenFolderNoFollow(folder.string());
+    ASSERT_TRUE(fd.Valid());
 
-  ASSERT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther), FolderChange::Done);
-  const auto access = Read(folder, "system.posix_acl_access");
-  EXPECT_EQ(PermOf(access, kAclUser, kOther), kAclAll);
-  EXPECT_EQ(PermOf(access, kAclMask), kAclAll);
-  EXPECT_EQ(PermOf(access, kAclOther), 0);
-  const auto inherited = Read(folder, "system.posix_acl_default");
-  EXPECT_EQ(PermOf(inherited, kAclUser, kOther), kAclAll);
-  EXPECT_EQ(PermOf(inherited, kAclUser, getuid()), kAclAll);  // the owner reaches the scans
+    bool ownerEntry = false;
+    ASSERT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther, &ownerEntry), FolderChange::Done);
+    const auto access = Read(folder, "system.posix_acl_access");
+    EXPECT_EQ(PermOf(access, kAclUser, kOther), kAclAll);
+    EXPECT_EQ(PermOf(access, kAclMask), kAclAll);
+    EXPECT_EQ(PermOf(access, kAclOther), 0);
+    const auto inherited = Read(folder, "system.posix_acl_default");
+    if (withDefault) {
+      EXPECT_EQ(PermOf(inherited, kAclUser, kOther), kAclAll);
+      EXPECT_EQ(PermOf(inherited, kAclUser, getuid()), kAclAll);  // the owner reaches the scans
+      EXPECT_TRUE(ownerEntry);
+    } else {
+      // None is made: the owner's files keep what the owner's umask gives them.
+      EXPECT_TRUE(inherited.empty());
+      EXPECT_FALSE(ownerEntry);
+    }
 
-  EXPECT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther), FolderChange::AlreadyThere);
-  EXPECT_EQ(RevokeFolderRights(fd.Get(), kOther), FolderChange::Done);
-  EXPECT_EQ(PermOf(Read(folder, "system.posix_acl_access"), kAclUser, kOther), 0xFFFF);
-  EXPECT_EQ(PermOf(Read(folder, "system.posix_acl_default"), kAclUser, kOther), 0xFFFF);
-  EXPECT_EQ(RevokeFolderRights(fd.Get(), kOther), FolderChange::NotThere);
+    EXPECT_EQ(GrantFolderRights(fd.Get(), getuid(), kOther), FolderChange::AlreadyThere);
+    EXPECT_EQ(RevokeFolderRights(fd.Get(), kOther, false, ownerEntry ? std::optional<uid_t>(getuid()) : std::nullopt),
+              FolderChange::Done);
+    // Nothing granting added stays: no access ACL beyond the mode, the default as it was.
+    EXPECT_TRUE(Read(folder, "system.posix_acl_access").empty()) << withDefault;
+    struct stat st {};
+    ASSERT_EQ(stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0750u);
+    EXPECT_EQ(Read(folder, "system.posix_acl_default"), withDefault ? minimal : std::vector<AclEntry>{});
+    EXPECT_EQ(RevokeFolderRights(fd.Get(), kOther), FolderChange::NotThere);
+  }
 }
 
 TEST(FolderAccess, FoldersAreNeverReachedThroughALink) {
