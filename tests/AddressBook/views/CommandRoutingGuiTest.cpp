@@ -223,13 +223,20 @@ TEST_F(CommandRoutingTest, AboutThroughTheHelpMenuShowsTheAboutDialog) {
   EXPECT_TRUE(MenuEnabled(ID_APP_ABOUT));
   bool shown = false;
   qmtest::ModalStepDriver driver;
-  driver.Then("about dialog", [] { return qmtest::ModalDialog<CAboutDlg>() != nullptr; },
+  driver.Then("about dialog with the focus",
+              [] {
+                CAboutDlg* about = qmtest::ModalDialog<CAboutDlg>();
+                wxWindow* focus = wxWindow::FindFocus();
+                return about != nullptr && focus != nullptr && about->IsDescendant(focus);
+              },
               [&shown] {
                 CAboutDlg* about = qmtest::ModalDialog<CAboutDlg>();
                 shown = true;
                 qmtest::SaveScreenshot(*about, "HelpMenuAbout");
-                qmtest::Press(*about, qm::ui::IDOK);
+                // Enter, as the person presses it, is OK: the window closes.
+                wxUIActionSimulator().Char(WXK_RETURN);
               });
+  driver.Then("about closed by Enter", [] { return qmtest::ModalDialog<CAboutDlg>() == nullptr; }, [] {});
   driver.RunSteps([&] {
     MenuCommand(ID_APP_ABOUT);
     return 0;
