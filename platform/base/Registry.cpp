@@ -630,6 +630,24 @@ DWORD RegWriteBinary(RegHive hive, std::u16string_view key, std::u16string_view 
   return WriteValue(hive, key, name, std::move(v));
 }
 
+DWORD RegUpdateBinary(RegHive hive, std::u16string_view key, std::u16string_view name,
+                      const std::function<bool(std::vector<BYTE>&)>& change) {
+  return Modify(hive, [&](Tree& tree) {
+    std::vector<BYTE> bytes;
+    if (const auto it = tree.find(Fold(NormalizeKey(key))); it != tree.end()) {
+      if (const Value* value = it->second.Find(name); value && value->type != REG_SZ && value->type != REG_DWORD) {
+        bytes = value->bytes;
+      }
+    }
+    if (!change(bytes)) return WinError::Success;
+    Value v;
+    v.type = REG_BINARY;
+    v.bytes = std::move(bytes);
+    AddKey(tree, NormalizeKey(key)).Set(name, std::move(v));
+    return WinError::Success;
+  });
+}
+
 DWORD RegOpenKey(RegHive hive, std::u16string_view key) {
   std::shared_ptr<const Tree> loaded;
   if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
