@@ -309,6 +309,34 @@ TEST(ProgramLanguagesTest, TextIsLaidOutInTheProgramsLanguage) {
   for (const auto& [language, tag] : cases) EXPECT_EQ(TextLanguageTag(language), tag) << language;
 }
 
+// Chinese texts about another machine or several say "device", not "this machine"; an
+// address-book address is an address, not a network address.
+TEST(ProgramLanguagesWordingTest, ChineseTextsNameTheMachinesTheyMean) {
+  const struct {
+    const char* code;
+    std::vector<UINT> ids;
+    std::u16string_view wrong;
+  } cases[] = {
+      {"sch",
+       {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
+        ID_FILE_DISTRIBUTE},
+       u"\u672c\u673a"},
+      {"tch",
+       {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
+        ID_FILE_DISTRIBUTE},
+       u"\u672c\u6a5f"},
+      {"tch", {IDS_ADDRESS_ID, IDS_EMAIL_GROUP_TITLE}, u"\u4f4d\u5740"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<ResourceModule> bundle = LoadBundle(c.code);
+    ASSERT_TRUE(bundle.has_value()) << c.code;
+    const LANGID language = bundle->Languages().front().language;
+    for (UINT id : c.ids) {
+      EXPECT_EQ(bundle->LoadString(id, language).find(c.wrong), std::u16string::npos) << c.code << " " << id;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bundles, ProgramLanguagesTest, ::testing::ValuesIn(BundleLanguages()), LanguageName);
 
 // Records the installed language in the machine hive (a REGEDIT4 datum), or none.
