@@ -520,12 +520,14 @@ void CQuillmateDoc::OnFileEnvironmentSettings() {
   dialog.m_doNotShow = m_userInfo.GetConTypeSave();
   const BOOL conTypeSave = dialog.m_doNotShow;
   if (dialog.DoModal() != qm::ui::IDOK) return;
-  // Only the settings the person changed are written, into the record as stored now: a
-  // setting another instance changed while the dialog was open is kept.
+  // Only the settings that the dialog leaves other than they were stored when it opened
+  // are written, into the record as stored now: a setting another instance changed while
+  // the dialog was open is kept. The caution's bit follows the check box.
+  const bool cautionHidden = (config.flags & CONFIG_FLAG_HIDE_CONNECT_CAUTION) != 0;
   m_userInfo.UpdateConfig([&](UserConfig& stored) {
     if (dialog.m_speedDialRule != config.speedDialRule) stored.speedDialRule = dialog.m_speedDialRule;
     if (dialog.m_realTimeSearch != config.realTimeSearch) stored.realTimeSearch = dialog.m_realTimeSearch;
-    if ((dialog.m_doNotShow != 0) != (conTypeSave != 0)) {
+    if ((dialog.m_doNotShow != 0) != cautionHidden) {
       stored.flags = (stored.flags & ~CONFIG_FLAG_HIDE_CONNECT_CAUTION) |
                      (dialog.m_doNotShow != 0 ? CONFIG_FLAG_HIDE_CONNECT_CAUTION : 0);
     }

@@ -493,7 +493,7 @@ TEST_F(MainFrameTest, SettingsOkKeepsASettingAnotherInstanceChangedMeanwhile) {
   ASSERT_TRUE(CUserInfo().GetConfig(stored));
   EXPECT_EQ(stored.speedDialRule, 2);
   EXPECT_EQ(stored.realTimeSearch, 0);
-  EXPECT_EQ(stored.flags, opened.flags);
+  EXPECT_EQ(stored.machineAccess, opened.machineAccess);
 }
 
 TEST_F(MainFrameTest, ThePlacementIsKeptAcrossStarts) {
