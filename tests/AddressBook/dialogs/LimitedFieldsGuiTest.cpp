@@ -25,6 +25,8 @@
 #include "AddressBook/dialogs/DlgPcFaxGroup.h"
 #include "AddressBook/dialogs/DlgPcFaxMember.h"
 #include "AddressBook/dialogs/DlgSearch.h"
+#include "AddressBook/dialogs/rules/AioContactMemberChecks.h"
+#include "AddressBook/dialogs/rules/AioEditGroupChecks.h"
 #include "AddressBook/dialogs/rules/AioServerMemberChecks.h"
 #include "AddressBook/dialogs/rules/EmailSubCommChecks.h"
 #include "AddressBook/dialogs/rules/PcFaxMemberChecks.h"
@@ -187,15 +189,26 @@ TEST_F(LimitedFieldsTest, TextArrivingWithoutAKeyIsCutToWhatFits) {
   EXPECT_TRUE(answers.Texts().empty());
 }
 
-// One field whose characters the editor limits.
+// One field whose characters the editor limits, and the check box that makes it editable
+// (clicked into the state given), if any.
 struct CharacterLimitedField {
   const char* name;
   std::function<qm::ui::CTemplateDialog*(Records&)> open;
   UINT id;
   std::size_t chars;
+  UINT unlock = 0;
+  bool unlockChecked = true;
 };
 
 const CharacterLimitedField kCharacterFields[] = {
+    {"contact number", [](Records& r) { return new CDlgAioContactMember(nullptr, r.book, r.contact); },
+     IDC_CONTACT_ID, kContactIdChars, IDC_SPECIFY_NUMBER},
+    {"fax group number", [](Records& r) { return new CDlgAioFaxEditGroup(nullptr, r.book, r.faxGroup); }, IDC_NUMBER,
+     kGroupIdChars, IDC_SPECIFY_NUMBER},
+    {"server number", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_NUMBER, kServerIdChars, IDC_SPECIFY_NUMBER},
+    {"server port", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_SERVER_PORT, kServerPortChars, IDC_SERVER_DEFAULT_PORT, false},
     {"server host", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
      IDC_SERVER_HOST, kServerHostChars},
     {"server share", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
@@ -223,6 +236,7 @@ TEST_F(LimitedFieldsTest, APasteLongerThanACharacterLimitedFieldIsCutToTheLimit)
     qm::ui::CTemplateDialog* dialog = field.open(records);
     dialog->InitDialog();
     dialog->Show();
+    if (field.unlock != 0) qmtest::ClickCheck(*dialog, field.unlock, field.unlockChecked);
     wxTextCtrl& edit = Edit(*dialog, field.id);
     // In front with the focus in the field, as a click there leaves it.
     ASSERT_TRUE(qm::ui::test::PumpEventsUntil(
@@ -247,7 +261,7 @@ TEST_F(LimitedFieldsTest, APasteLongerThanACharacterLimitedFieldIsCutToTheLimit)
     }
     wxUIActionSimulator().Char('v', wxMOD_CONTROL);
     EXPECT_TRUE(holds(std::u16string(field.chars, u'6'))) << qm::Utf16ToUtf8(Text(*dialog, field.id));
-    if (&field == &kCharacterFields[0]) qmtest::SaveScreenshot(*dialog, "CDlgAioServerMember_PastedHost");
+    if (field.id == IDC_SERVER_HOST) qmtest::SaveScreenshot(*dialog, "CDlgAioServerMember_PastedHost");
     dialog->Destroy();
     qm::ui::test::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(3));
   }
