@@ -1,5 +1,6 @@
 #include "AddressBook/dialogs/AboutDlg.h"
 
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -38,7 +39,13 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : CAppDialog(parent, IDD_ABOUTBOX) {
 
 bool CAboutDlg::OnInitDialog() {
   LayoutAboutDialog();
-  return true;
+  // OK is the default button and holds the focus: Enter closes the window rather than
+  // opening the web site, whose button comes first in the tab order.
+  if (auto* ok = FindControl<wxButton>(qm::ui::IDOK)) {
+    ok->SetDefault();
+    ok->SetFocus();
+  }
+  return false;
 }
 
 void CAboutDlg::LayoutAboutDialog() {

@@ -34,15 +34,6 @@ bool Passed(qm::ui::CTemplateDialog& dialog, const EditorCheck& check) {
   return check.ok;
 }
 
-void LimitText(qm::ui::CTemplateDialog& dialog, UINT id, unsigned long maxChars) {
-  auto* edit = dialog.FindControl<wxTextCtrl>(id);
-  if (edit == nullptr) return;
-  // The native limit counts characters, so a character outside the basic plane (two
-  // units) could pass it: the text is kept within the units as well.
-  edit->SetMaxLength(maxChars);
-  KeepArrivingTextWithin(*edit, [maxChars] { return TextBudget{TextBudget::Unit::Utf16Unit, maxChars, 0}; });
-}
-
 namespace {
 
 // What typing or pasting may add to the edit: the limit less the text, the selection
@@ -56,24 +47,41 @@ std::size_t Room(const wxTextCtrl& edit, const TextBudget& budget) {
   return used < budget.limit ? budget.limit - used : 0;
 }
 
-}  // namespace
-
-void LimitMultilineText(qm::ui::CTemplateDialog& dialog, UINT id, std::size_t maxChars, std::size_t lineBreakChars) {
-  auto* edit = dialog.FindControl<wxTextCtrl>(id);
-  if (edit == nullptr) return;
-  const TextBudget budget{TextBudget::Unit::Utf16Unit, maxChars, lineBreakChars};
-  KeepArrivingTextWithin(*edit, [budget] { return budget; });
-  edit->Bind(wxEVT_CHAR, [=](wxKeyEvent& event) {
+// A typed character that does not fit is dropped before it reaches the edit; a line
+// break counts only in a multi-line edit.
+void DropTypedCharactersBeyond(wxTextCtrl& edit, const TextBudget& budget) {
+  wxTextCtrl* control = &edit;
+  edit.Bind(wxEVT_CHAR, [control, budget](wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    const bool lineBreak = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    const bool lineBreak = control->IsMultiLine() && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER);
     const wxChar typed = event.GetUnicodeKey();
     if (!lineBreak && (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE || event.ControlDown())) {
       event.Skip();
       return;
     }
     const std::u16string text = lineBreak ? u"\n" : qm::ui::FromWx(wxString(typed));
-    if (MeasuredSize(text, budget) <= Room(*edit, budget)) event.Skip();
+    if (MeasuredSize(text, budget) <= Room(*control, budget)) event.Skip();
   });
+}
+
+}  // namespace
+
+void LimitText(qm::ui::CTemplateDialog& dialog, UINT id, unsigned long maxChars) {
+  auto* edit = dialog.FindControl<wxTextCtrl>(id);
+  if (edit == nullptr) return;
+  // No native maximum length: the toolkit's refuses a whole insertion that does not fit,
+  // where a paste is to be cut to the part that fits.
+  const TextBudget budget{TextBudget::Unit::Utf16Unit, maxChars, 0};
+  KeepArrivingTextWithin(*edit, [budget] { return budget; });
+  DropTypedCharactersBeyond(*edit, budget);
+}
+
+void LimitMultilineText(qm::ui::CTemplateDialog& dialog, UINT id, std::size_t maxChars, std::size_t lineBreakChars) {
+  auto* edit = dialog.FindControl<wxTextCtrl>(id);
+  if (edit == nullptr) return;
+  const TextBudget budget{TextBudget::Unit::Utf16Unit, maxChars, lineBreakChars};
+  KeepArrivingTextWithin(*edit, [budget] { return budget; });
+  DropTypedCharactersBeyond(*edit, budget);
   edit->Bind(wxEVT_TEXT_PASTE, [=](wxClipboardTextEvent&) {
     wxClipboardLocker clipboard;
     if (!clipboard || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return;

@@ -33,6 +33,9 @@ constexpr DWORD kDeviceIfVersion = 2;
 constexpr DWORD kDeviceStatusClassMask = 0xFF000000u;
 constexpr DWORD kDeviceAnswerMask = 0xFFu;
 constexpr DWORD kDeviceBookInUse = 0x83u;
+// The library's mark of an exchange that failed in the transport (connection refused or
+// dropped, HTTP error, bad reply framing): the machine could not be reached.
+constexpr DWORD kDeviceTransportFailure = ABIF_DEVICE_ERROR | 0x00010002u;
 // How many times a refused passcode is asked for again (the library's prompt itself
 // allows three tries each time) before the operation fails.
 constexpr int kPasscodeRounds = 3;
@@ -57,7 +60,8 @@ struct StatusResult {
   DWORD status;
   WORD result;
 };
-constexpr std::array<StatusResult, 6> kResultMap{{
+constexpr std::array<StatusResult, 7> kResultMap{{
+    {kDeviceTransportFailure, ADRIO_ERR_NOTREADY},
     {ABIF_ERR_CANCELED, ADRIO_CANCEL},
     {ABIF_ERR_DEVICE_IN_USE, ADRIO_ERR_BUSY},
     {ABIF_ERR_BOOK_IN_USE, ADRIO_ERR_INUSE},

@@ -48,6 +48,12 @@ BOOL WriteProfileBinary(std::u16string_view name, std::span<const BYTE> bytes) {
   return qm::RegWriteBinary(kUser, *key, name, std::vector<BYTE>(bytes.begin(), bytes.end())) == 0;
 }
 
+BOOL UpdateProfileBinary(std::u16string_view name, const std::function<bool(std::vector<BYTE>&)>& change) {
+  const auto key = ProfileKey();
+  if (!key) return FALSE;
+  return qm::RegUpdateBinary(kUser, *key, name, change) == 0;
+}
+
 BOOL WriteProfileDword(std::u16string_view name, DWORD value) {
   const auto key = ProfileKey();
   if (!key) return FALSE;

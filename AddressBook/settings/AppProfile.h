@@ -3,6 +3,7 @@
 // beside it. The framework's profile functions, over the registry stand-in.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,5 +28,8 @@ std::optional<std::u16string> GetProfileText(std::u16string_view name);
 
 // Writes of one profile value; FALSE when there is no profile or the write failed.
 BOOL WriteProfileBinary(std::u16string_view name, std::span<const BYTE> bytes);
+// Changes a binary value in place under the profile's lock: `change` gets the stored
+// bytes (none when absent) and returns false to leave them.
+BOOL UpdateProfileBinary(std::u16string_view name, const std::function<bool(std::vector<BYTE>&)>& change);
 BOOL WriteProfileDword(std::u16string_view name, DWORD value);
 BOOL WriteProfileText(std::u16string_view name, std::u16string_view text);

@@ -45,6 +45,21 @@ DWORD GetU32(const BYTE* p) {
          (static_cast<DWORD>(p[3]) << 24);
 }
 
+// The Config record of its stored bytes; the defaults for any length but 16.
+UserConfig ConfigFromBytes(const std::vector<BYTE>& bytes) {
+  if (bytes.size() != kConfigSize) return UserConfig{};
+  const BYTE* p = bytes.data();
+  return {static_cast<INT>(GetU32(p)), static_cast<INT>(GetU32(p + 4)), static_cast<INT>(GetU32(p + 8)),
+          static_cast<INT>(GetU32(p + 12))};
+}
+
+std::vector<BYTE> ConfigToBytes(const UserConfig& config) {
+  std::vector<BYTE> bytes;
+  for (INT v : {config.machineAccess, config.realTimeSearch, config.speedDialRule, config.flags})
+    PutU32(bytes, static_cast<DWORD>(v));
+  return bytes;
+}
+
 std::optional<INT> StoredWidth(const std::vector<BYTE>& records, ColumnId id) {
   for (std::size_t at = 0; at + kColumnRecordSize <= records.size(); at += kColumnRecordSize) {
     if (GetU16(&records[at]) == id) return static_cast<INT>(GetU32(&records[at + 4]));
@@ -109,24 +124,25 @@ BOOL CUserInfo::SaveColumnData(const std::vector<ColumnId>& visible, const std::
 BOOL CUserInfo::GetConfig(UserConfig& config) const {
   const auto name = ProfileValueName(IDS_VALUE_CONFIG);
   if (!name) return FALSE;
-  const auto bytes = GetProfileBinary(*name);
-  if (!bytes || bytes->size() != kConfigSize) {
-    config = UserConfig{};
-    return TRUE;
-  }
-  const BYTE* p = bytes->data();
-  config = {static_cast<INT>(GetU32(p)), static_cast<INT>(GetU32(p + 4)), static_cast<INT>(GetU32(p + 8)),
-            static_cast<INT>(GetU32(p + 12))};
+  config = ConfigFromBytes(GetProfileBinary(*name).value_or(std::vector<BYTE>{}));
   return TRUE;
 }
 
 BOOL CUserInfo::SetConfig(const UserConfig& config) const {
   const auto name = ProfileValueName(IDS_VALUE_CONFIG);
   if (!name) return FALSE;
-  std::vector<BYTE> bytes;
-  for (INT v : {config.machineAccess, config.realTimeSearch, config.speedDialRule, config.flags})
-    PutU32(bytes, static_cast<DWORD>(v));
-  return WriteProfileBinary(*name, bytes);
+  return WriteProfileBinary(*name, ConfigToBytes(config));
+}
+
+BOOL CUserInfo::UpdateConfig(const std::function<void(UserConfig&)>& change) const {
+  const auto name = ProfileValueName(IDS_VALUE_CONFIG);
+  if (!name) return FALSE;
+  return UpdateProfileBinary(*name, [&change](std::vector<BYTE>& bytes) {
+    UserConfig config = ConfigFromBytes(bytes);
+    change(config);
+    bytes = ConfigToBytes(config);
+    return true;
+  });
 }
 
 BOOL CUserInfo::GetLastFileName(std::u16string& path) const {

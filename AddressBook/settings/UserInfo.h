@@ -4,6 +4,7 @@
 // to the profile, so any number of objects see the same values.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ class CUserInfo {
   // ways); FALSE with the record untouched when there is no profile.
   BOOL GetConfig(UserConfig& config) const;
   BOOL SetConfig(const UserConfig& config) const;
+  // Changes the stored record in place under the profile's lock, so that a change another
+  // instance made since it was read is kept: `change` gets the record as stored now.
+  BOOL UpdateConfig(const std::function<void(UserConfig&)>& change) const;
 
   // The last PC-Fax book, stored as UTF-16 with its terminator; the empty text when absent.
   BOOL GetLastFileName(std::u16string& path) const;

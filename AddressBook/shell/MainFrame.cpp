@@ -648,14 +648,16 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
       if (m_pListView) m_pListView->Refresh();
       return;
     }
-    // F1 asks for help from the search box too, as an edit hands it on to its window.
-    if (key == WXK_F1 && !event.HasAnyModifiers()) {
-      if (const int command = AcceleratorCommand(event); command != wxID_NONE) RunCommand(command);
+    // Editing keys that are also the frame's accelerators act on the text, never on the
+    // records; the frame's other accelerators (Ctrl+S, Ctrl+F, F1...) run their commands as
+    // from anywhere in the window; every other key (Ctrl+Left, Ctrl+BackSpace...) is the
+    // edit's own.
+    if (HandleTextEditKey(*searchEdit, event)) return;
+    if (const int command = AcceleratorCommand(event); command != wxID_NONE) {
+      RunCommand(command);
       return;
     }
-    // Keys that are also the frame's accelerators act on the text, never on the records;
-    // the frame's other Ctrl accelerators do nothing while the search box has the focus.
-    if (!HandleTextEditKey(*searchEdit, event) && event.GetModifiers() != wxMOD_CONTROL) event.Skip();
+    event.Skip();
     return;
   }
   // A text field of the frame (the detail panel's) keeps its editing keys; its other keys

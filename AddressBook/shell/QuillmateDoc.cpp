@@ -244,8 +244,7 @@ WORD CQuillmateDoc::LoadMachine(CAdrData* book) {
         CDlgConnectCaution caution(frame);
         caution.DoModal();
         if (caution.m_doNotShow == 1) {
-          config.flags |= CONFIG_FLAG_HIDE_CONNECT_CAUTION;
-          m_userInfo.SetConfig(config);
+          m_userInfo.UpdateConfig([](UserConfig& stored) { stored.flags |= CONFIG_FLAG_HIDE_CONNECT_CAUTION; });
         }
       }
       break;
@@ -519,14 +518,23 @@ void CQuillmateDoc::OnFileEnvironmentSettings() {
   dialog.m_speedDialRule = config.speedDialRule;
   dialog.m_realTimeSearch = config.realTimeSearch;
   dialog.m_doNotShow = m_userInfo.GetConTypeSave();
+  const BOOL conTypeSave = dialog.m_doNotShow;
   if (dialog.DoModal() != qm::ui::IDOK) return;
-  // Only the settings of this dialog change: the flags keep every bit but the caution's.
-  config.speedDialRule = dialog.m_speedDialRule;
-  config.realTimeSearch = dialog.m_realTimeSearch;
-  config.flags = (config.flags & ~CONFIG_FLAG_HIDE_CONNECT_CAUTION) |
-                 (dialog.m_doNotShow != 0 ? CONFIG_FLAG_HIDE_CONNECT_CAUTION : 0);
-  m_userInfo.SetConfig(config);
-  m_userInfo.SetConTypeSave(dialog.m_doNotShow != 0 ? TRUE : FALSE);
+  // Only the settings that the dialog leaves other than they were stored when it opened
+  // are written, into the record as stored now: a setting another instance changed while
+  // the dialog was open is kept. The caution's bit follows the check box.
+  const bool cautionHidden = (config.flags & CONFIG_FLAG_HIDE_CONNECT_CAUTION) != 0;
+  m_userInfo.UpdateConfig([&](UserConfig& stored) {
+    if (dialog.m_speedDialRule != config.speedDialRule) stored.speedDialRule = dialog.m_speedDialRule;
+    if (dialog.m_realTimeSearch != config.realTimeSearch) stored.realTimeSearch = dialog.m_realTimeSearch;
+    if ((dialog.m_doNotShow != 0) != cautionHidden) {
+      stored.flags = (stored.flags & ~CONFIG_FLAG_HIDE_CONNECT_CAUTION) |
+                     (dialog.m_doNotShow != 0 ? CONFIG_FLAG_HIDE_CONNECT_CAUTION : 0);
+    }
+  });
+  if ((dialog.m_doNotShow != 0) != (conTypeSave != 0)) {
+    m_userInfo.SetConTypeSave(dialog.m_doNotShow != 0 ? TRUE : FALSE);
+  }
 }
 
 void CQuillmateDoc::OnViewCustomize() {

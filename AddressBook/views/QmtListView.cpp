@@ -411,9 +411,23 @@ int CQmtListView::Refresh() {
   }
   ApplySearchBarFilter();
   SyncRowCount();
+  if (filter != m_shownFilter) {
+    m_shownFilter = filter;
+    ShowFirstColumns();
+  }
   UpdateStatusText();
   OnItemChanged();
   return 0;
+}
+
+void CQmtListView::ShowFirstColumns() {
+  // Another node's rows start at their first columns, however far the last ones were
+  // scrolled sideways or were still to scroll to a new column.
+  if (m_showColumnTries > 0) {
+    m_rowsCtrl->RowsWindow()->Unbind(wxEVT_IDLE, &CQmtListView::OnIdleShowColumn, this);
+    m_showColumnTries = 0;
+  }
+  if (m_rowsCtrl->HorizontalOffset() != 0) m_rowsCtrl->Scroll(0, -1);
 }
 
 void CQmtListView::ApplySearchBarFilter() {

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,7 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   void OnIdleShowColumn(wxIdleEvent& event);
   // Scrolls toward showing the column whole; true when it already shows (or is hidden).
   bool ScrollColumnIntoSight(ColumnId column);
+  void ShowFirstColumns();
   void LayoutChildren();
   void SyncRowCount();
   void SyncRowColumns();
@@ -237,6 +239,8 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   ColumnId m_columnToShow = 0;
   // Idle times left to try; more than 0 while the scroll is pending.
   int m_showColumnTries = 0;
+  // The filter of the rows shown, to tell another node's list from a refill of the same.
+  std::optional<ListFilter> m_shownFilter;
   wxPanel* m_overlayPanel = nullptr;
   wxStaticText* m_overlay = nullptr;
   wxImageList m_itemImages;

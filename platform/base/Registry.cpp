@@ -89,7 +89,9 @@ class Key {
   std::unordered_map<std::u16string, std::size_t> index_;
 };
 
-// Keys by their case-folded path; a parent path sorts before its children.
+// Keys by their case-folded path; a parent path sorts before its children. Only the keys
+// named in the file or created are held: their ancestors exist through them, so that a
+// key many levels deep costs its own path once, not a path for every level above it.
 using Tree = std::map<std::u16string, Key>;
 
 const char* RootName(RegHive hive) { return hive == RegHive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE"; }
@@ -116,17 +118,26 @@ bool IsBelow(const std::u16string& folded, const std::u16string& parentFolded) {
          folded[parentFolded.size()] == u'\\';
 }
 
-// Adds the key and every missing ancestor; returns the key.
-Key& AddKey(Tree& tree, const std::u16string& path) {
-  std::size_t pos = 0;
-  for (;;) {
-    pos = path.find(u'\\', pos);
-    const std::u16string prefix = path.substr(0, pos);
-    auto [it, added] = tree.try_emplace(Fold(prefix));
-    if (added) it->second.path = prefix;
-    if (pos == std::u16string::npos) return it->second;
-    ++pos;
+// The first held key below `folded` (the hive's root: the first key); end() when none is.
+Tree::const_iterator FirstBelow(const Tree& tree, const std::u16string& folded) {
+  if (folded.empty()) {
+    const auto first = tree.begin();
+    return first != tree.end() && first->first.empty() ? std::next(first) : first;
   }
+  const auto it = tree.lower_bound(folded + u'\\');
+  return it != tree.end() && IsBelow(it->first, folded) ? it : tree.end();
+}
+
+// Whether the key exists: held itself, or the ancestor of a held key.
+bool KeyExists(const Tree& tree, const std::u16string& folded) {
+  return folded.empty() || tree.count(folded) != 0 || FirstBelow(tree, folded) != tree.end();
+}
+
+// Adds the key when it is not held yet; returns the key.
+Key& AddKey(Tree& tree, const std::u16string& path) {
+  auto [it, added] = tree.try_emplace(Fold(path));
+  if (added) it->second.path = path;
+  return it->second;
 }
 
 // ---- Parsing ----
@@ -630,12 +641,28 @@ DWORD RegWriteBinary(RegHive hive, std::u16string_view key, std::u16string_view 
   return WriteValue(hive, key, name, std::move(v));
 }
 
+DWORD RegUpdateBinary(RegHive hive, std::u16string_view key, std::u16string_view name,
+                      const std::function<bool(std::vector<BYTE>&)>& change) {
+  return Modify(hive, [&](Tree& tree) {
+    std::vector<BYTE> bytes;
+    if (const auto it = tree.find(Fold(NormalizeKey(key))); it != tree.end()) {
+      if (const Value* value = it->second.Find(name); value && value->type != REG_SZ && value->type != REG_DWORD) {
+        bytes = value->bytes;
+      }
+    }
+    if (!change(bytes)) return WinError::Success;
+    Value v;
+    v.type = REG_BINARY;
+    v.bytes = std::move(bytes);
+    AddKey(tree, NormalizeKey(key)).Set(name, std::move(v));
+    return WinError::Success;
+  });
+}
+
 DWORD RegOpenKey(RegHive hive, std::u16string_view key) {
   std::shared_ptr<const Tree> loaded;
   if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
-  const Tree& tree = *loaded;
-  const std::u16string folded = Fold(NormalizeKey(key));
-  return folded.empty() || tree.count(folded) ? WinError::Success : WinError::FileNotFound;
+  return KeyExists(*loaded, Fold(NormalizeKey(key))) ? WinError::Success : WinError::FileNotFound;
 }
 
 DWORD RegCreateKey(RegHive hive, std::u16string_view key) {
@@ -657,8 +684,16 @@ DWORD RegDeleteKey(RegHive hive, std::u16string_view key) {
   const std::u16string folded = Fold(NormalizeKey(key));
   if (folded.empty()) return WinError::AccessDenied;  // the hive's root stays
   return Modify(hive, [&](Tree& tree) {
-    if (!tree.erase(folded)) return WinError::FileNotFound;
-    std::erase_if(tree, [&](const auto& entry) { return IsBelow(entry.first, folded); });
+    if (!KeyExists(tree, folded)) return WinError::FileNotFound;
+    tree.erase(folded);
+    auto it = FirstBelow(tree, folded);
+    while (it != tree.end() && IsBelow(it->first, folded)) it = tree.erase(it);
+    // The parent stays, also when it existed only through the deleted key.
+    const std::u16string path = NormalizeKey(key);
+    if (const std::size_t slash = path.rfind(u'\\'); slash != std::u16string::npos) {
+      const std::u16string parent = path.substr(0, slash);
+      if (!KeyExists(tree, Fold(parent))) AddKey(tree, parent);
+    }
     return WinError::Success;
   });
 }
@@ -668,8 +703,9 @@ DWORD RegEnumValues(RegHive hive, std::u16string_view key, std::vector<std::u16s
   std::shared_ptr<const Tree> loaded;
   if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
   const Tree& tree = *loaded;
-  auto it = tree.find(Fold(NormalizeKey(key)));
-  if (it == tree.end()) return Fold(NormalizeKey(key)).empty() ? WinError::Success : WinError::FileNotFound;
+  const std::u16string folded = Fold(NormalizeKey(key));
+  auto it = tree.find(folded);
+  if (it == tree.end()) return KeyExists(tree, folded) ? WinError::Success : WinError::FileNotFound;
   for (const auto& [name, value] : it->second.Values()) names.push_back(name);
   return WinError::Success;
 }
@@ -680,13 +716,16 @@ DWORD RegEnumKeys(RegHive hive, std::u16string_view key, std::vector<std::u16str
   if (DWORD rc = Load(hive, loaded); rc != WinError::Success) return rc;
   const Tree& tree = *loaded;
   const std::u16string folded = Fold(NormalizeKey(key));
-  if (!folded.empty() && !tree.count(folded)) return WinError::FileNotFound;
-  for (const auto& [path, k] : tree) {
-    if (!IsBelow(path, folded)) continue;
-    const std::size_t start = folded.empty() ? 0 : folded.size() + 1;
-    if (path.find(u'\\', start) != std::u16string::npos) continue;
-    names.push_back(k.path.substr(start));
+  if (!KeyExists(tree, folded)) return WinError::FileNotFound;
+  // Each child once, in order, whether held itself or only through a key below it.
+  const std::size_t start = folded.empty() ? 0 : folded.size() + 1;
+  std::map<std::u16string, std::u16string> children;
+  for (auto it = FirstBelow(tree, folded); it != tree.end() && IsBelow(it->first, folded); ++it) {
+    const std::size_t end = it->first.find(u'\\', start);
+    const std::size_t length = end == std::u16string::npos ? std::u16string::npos : end - start;
+    children.try_emplace(it->first.substr(start, length), it->second.path.substr(start, length));
   }
+  for (auto& [child, name] : children) names.push_back(std::move(name));
   return WinError::Success;
 }
 

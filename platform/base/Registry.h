@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ DWORD RegValueType(RegHive hive, std::u16string_view key, std::u16string_view na
 DWORD RegWriteDword(RegHive hive, std::u16string_view key, std::u16string_view name, DWORD value);
 DWORD RegWriteString(RegHive hive, std::u16string_view key, std::u16string_view name, std::u16string_view value);
 DWORD RegWriteBinary(RegHive hive, std::u16string_view key, std::u16string_view name, const std::vector<BYTE>& value);
+// Reads a value as raw bytes (none when it is absent or a string or DWORD) and writes
+// back as binary what `change` made of them, both under the hive's lock, so that a change
+// another writer made in between is read, not overwritten. `change` returning false
+// leaves the hive alone.
+DWORD RegUpdateBinary(RegHive hive, std::u16string_view key, std::u16string_view name,
+                      const std::function<bool(std::vector<BYTE>&)>& change);
 
 // 0 when the key exists, 2 when it does not.
 DWORD RegOpenKey(RegHive hive, std::u16string_view key);

@@ -82,7 +82,24 @@ FACES = {
 UNCHECKED = ("tests/", "bench/", "tools/", "build", "cmake/", "scripts/")
 
 WINDOW_INCLUDE = re.compile(r'\s*#\s*include\s*<(wx|gtk|gdk|glib)/')
-QUOTED_INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+
+
+def included(root, path, line):
+    """The project file an #include line names (quoted or angled, from the including
+    file's folder or from the root), relative to the root; None for a system or a
+    generated header."""
+    match = INCLUDE.match(line)
+    if not match:
+        return None
+    name = match.group(1) or match.group(2)
+    for candidate in (os.path.join(os.path.dirname(path), name), name):
+        candidate = os.path.normpath(candidate)
+        if candidate.startswith(".."):
+            continue
+        if os.path.isfile(os.path.join(root, candidate)):
+            return candidate
+    return None
 
 
 def layer_of(path):
@@ -118,12 +135,9 @@ def check(root):
                 for number, line in enumerate(source, 1):
                     if not windows and WINDOW_INCLUDE.match(line):
                         faults.append(f"{path}:{number}: window-free {layer} includes a window header")
-                    match = QUOTED_INCLUDE.match(line)
-                    if not match:
-                        continue
-                    header = match.group(1)
-                    if "/" not in header or not os.path.exists(os.path.join(root, header)):
-                        continue  # a neighbour, a system or a generated header
+                    header = included(root, path, line)
+                    if header is None:
+                        continue  # a system or a generated header
                     target = layer_of(header)
                     if target is None or target == layer or target in allowed:
                         continue
@@ -139,11 +153,8 @@ def check(root):
                 continue
             with open(os.path.join(root, face), encoding="utf-8", errors="replace") as source:
                 for number, line in enumerate(source, 1):
-                    match = QUOTED_INCLUDE.match(line)
-                    if not match or "/" not in match.group(1):
-                        continue
-                    header = match.group(1)
-                    if not os.path.exists(os.path.join(root, header)):
+                    header = included(root, face, line)
+                    if header is None:
                         continue
                     target = layer_of(header)
                     if target is None or target in allowed or header in faces:
@@ -154,8 +165,9 @@ def check(root):
 
 def self_test():
     """The check finds a view that includes the application, a window-free rule that
-    includes wx, a layer including one above it and a face that includes a view; a face
-    and a lower layer pass."""
+    includes wx, a layer including one above it (also by a path from its own folder or in
+    angle brackets) and a face that includes a view; a face, a neighbour and a lower layer
+    pass."""
     import tempfile
     files = {
         "AddressBook/shell/QuillmateApp.h": "",
@@ -169,6 +181,11 @@ def self_test():
         "AddressBook/views/rules/ListSort.cpp": "#include <wx/string.h>\n"
                                                 '#include "AddressBook/model/AdrData.h"\n',
         "AddressBook/model/AdrData.cpp": '#include "AddressBook/dialogs/DlgSearch.h"\n',
+        "AddressBook/dialogs/DlgSearch.cpp": '#include "../shell/QuillmateApp.h"\n'
+                                             '#include <AddressBook/shell/QuillmateDoc.h>\n'
+                                             '#include "DlgSearch.h"\n'
+                                             '#include "../model/AdrData.h"\n'
+                                             '#include <string>\n',
     }
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
@@ -176,7 +193,8 @@ def self_test():
             with open(os.path.join(root, path), "w", encoding="utf-8") as out:
                 out.write(text)
         found = sorted(fault.split(":")[0] + ":" + fault.split(":")[1] for fault in check(root))
-    expected = ["AddressBook/model/AdrData.cpp:1", "AddressBook/shell/QuillmateDoc.h:1",
+    expected = ["AddressBook/dialogs/DlgSearch.cpp:1", "AddressBook/dialogs/DlgSearch.cpp:2",
+                "AddressBook/model/AdrData.cpp:1", "AddressBook/shell/QuillmateDoc.h:1",
                 "AddressBook/views/QmtListView.cpp:1", "AddressBook/views/rules/ListSort.cpp:1"]
     if found != expected:
         print(f"self-test: found {found}, expected {expected}")

@@ -13,7 +13,7 @@ constexpr MenuItem kSeparator{0, nullptr, MF_SEPARATOR};
 constexpr MenuItem kFileSave[] = {
     {ID_FILE_SAVE_ALL, u"Save &All\tCtrl+S", MF_STRING},
     {ID_FILE_SAVE_PCFAX, u"Save &PC Fax Address Book", MF_STRING},
-    {ID_FILE_SAVE_PCFAX_AS, u"Save &PC Fax Address Book as...", MF_STRING},
+    {ID_FILE_SAVE_PCFAX_AS, u"Save PC Fax Address &Book as...", MF_STRING},
     {ID_FILE_SAVE_MACHINE, u"Save &Machine Address Book", MF_STRING},
 };
 
@@ -104,7 +104,7 @@ constexpr MenuItem kTool[] = {
     kSeparator,
     {ID_TOOL_EDIT, u"&Edit...", MF_STRING},
     kSeparator,
-    {ID_TOOL_EMAIL_SETTINGS, u"Email &Message Settings...", MF_STRING},
+    {ID_TOOL_EMAIL_SETTINGS, u"Email Message &Settings...", MF_STRING},
 };
 
 constexpr MenuItem kHelp[] = {

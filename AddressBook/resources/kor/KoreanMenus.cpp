@@ -14,7 +14,7 @@ constexpr MenuItem kSeparator{0, nullptr, MF_SEPARATOR};
 constexpr MenuItem kFileSave[] = {
     {ID_FILE_SAVE_ALL, u"모두 저장(&A)\tCtrl+S", MF_STRING},
     {ID_FILE_SAVE_PCFAX, u"PC 팩스 주소록 저장(&P)", MF_STRING},
-    {ID_FILE_SAVE_PCFAX_AS, u"다른 이름으로 PC 팩스 주소록 저장(&P)...", MF_STRING},
+    {ID_FILE_SAVE_PCFAX_AS, u"다른 이름으로 PC 팩스 주소록 저장(&B)...", MF_STRING},
     {ID_FILE_SAVE_MACHINE, u"기기 주소록 저장(&M)", MF_STRING},
 };
 
@@ -108,7 +108,7 @@ constexpr MenuItem kTool[] = {
     kSeparator,
     {ID_TOOL_EDIT, u"편집(&E)...", MF_STRING},
     kSeparator,
-    {ID_TOOL_EMAIL_SETTINGS, u"전자 메일 메시지 설정(&M)...", MF_STRING},
+    {ID_TOOL_EMAIL_SETTINGS, u"전자 메일 메시지 설정(&S)...", MF_STRING},
 };
 
 constexpr MenuItem kHelp[] = {

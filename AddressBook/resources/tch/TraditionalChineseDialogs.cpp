@@ -87,7 +87,7 @@ constexpr DialogControl kDisplayItemConfigControls[] = {
     {IDC_COLUMN_REMOVE, u"BUTTON", u"<< 刪除(&D)", 124, 80, 60, 14, kButton},
     {IDC_STATIC, u"STATIC", u"要顯示的項目(&I)", 191, 6, 110, 10, kLabel},
     {IDC_COLUMNS_SHOWN, u"SysListView32", u"", 191, 18, 110, 128, kColumnList, WS_EX_CLIENTEDGE},
-    {IDC_COLUMN_UP, u"BUTTON", u"向上(&U)", 308, 58, 50, 14, kButton},
+    {IDC_COLUMN_UP, u"BUTTON", u"上移(&U)", 308, 58, 50, 14, kButton},
     {IDC_COLUMN_DOWN, u"BUTTON", u"下移(&W)", 308, 80, 50, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 137, 155, 50, 14, kButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 194, 155, 50, 14, kButton},
@@ -98,7 +98,7 @@ constexpr DialogControl kDisplayItemConfigControls[] = {
 constexpr DialogControl kConnectCautionControls[] = {
     {IDC_CAUTION_ICON, u"STATIC", u"", 10, 10, 21, 20, kChild | SS_ICON},
     {IDC_CAUTION_TEXT, u"STATIC",
-     u"無法從本機取得位址資料。\n纜線可能已中斷連接，或電源可能已關閉。\n將只顯示 PC 傳真通訊錄。", 40, 10, 223, 30,
+     u"無法從本機取得地址資料。\n纜線可能已中斷連接，或電源可能已關閉。\n將只顯示 PC 傳真通訊錄。", 40, 10, 223, 30,
      kLabel},
     {IDC_CAUTION_DO_NOT_SHOW, u"BUTTON", u"不要再顯示此訊息(&D)", 40, 46, 223, 10, kCheck},
     {qm::ui::IDOK, u"BUTTON", u"確定", 110, 64, 50, 14, kDefButton},
@@ -131,10 +131,10 @@ constexpr DialogControl kConnectionTypeControls[] = {
 };
 
 constexpr DialogControl kIpAddressControls[] = {
-    {IDC_IP_TEXT, u"STATIC", u"若要選取本機，請輸入其 IP 位址，或從網路中搜尋。", 7, 7, 296, 18, kLabel},
+    {IDC_IP_TEXT, u"STATIC", u"若要選取裝置，請輸入其 IP 位址，或從網路中搜尋。", 7, 7, 296, 18, kLabel},
     {IDC_IP_ADDRESS_LABEL, u"STATIC", u"IP 位址(&A):", 7, 31, 60, 10, kLabel},
     {IDC_IP_ADDRESS, u"EDIT", u"", 70, 30, 160, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_IP_SEARCH_ALL, u"BUTTON", u"從網路搜尋所有本機(&S)", 7, 52, 220, 10, kCheck},
+    {IDC_IP_SEARCH_ALL, u"BUTTON", u"從網路搜尋所有裝置(&S)", 7, 52, 220, 10, kCheck},
     {IDC_IP_FOUND_LIST, u"SysListView32", u"", 7, 66, 296, 96,
      kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
     {IDC_IP_SEARCH_AGAIN, u"BUTTON", u"重新搜尋(&R)", 7, 167, 80, 14, kButton},
@@ -221,9 +221,9 @@ constexpr DialogControl kMembershipControls[] = {
 
 // The server destination editor; the caption is set when it opens.
 constexpr DialogControl kServerMemberControls[] = {
-    {IDC_NUMBER_LABEL, u"STATIC", u"位址 ID(&A):", 7, 8, 100, 10, kLabel},
+    {IDC_NUMBER_LABEL, u"STATIC", u"地址 ID(&A):", 7, 8, 100, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 110, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
-    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&C)", 160, 9, 163, 10, kCheck},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定地址號碼(&C)", 160, 9, 163, 10, kCheck},
     {IDC_SERVER_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 29, 100, 10, kLabel},
     {IDC_SERVER_NAME, u"EDIT", u"", 110, 28, 213, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_SERVER_TYPE_LABEL, u"STATIC", u"伺服器類型(&S):", 7, 50, 100, 10, kLabel},
@@ -274,7 +274,7 @@ constexpr DialogControl kPcFaxGroupControls[] = {
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 7, 243, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 27, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 39, 316, 100, kList},
-    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"所屬群組(&M)...", 7, 144, 90, 14, kButton},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"群組成員(&M)...", 7, 144, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 159, 162, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 216, 162, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"說明(&H)", 273, 162, 50, 14, kButton},
@@ -296,7 +296,7 @@ constexpr DialogControl kGroupConfirmControls[] = {
 constexpr DialogControl kFaxGroupControls[] = {
     {IDC_NUMBER_LABEL, u"STATIC", u"群組 ID(&G):", 7, 8, 70, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
-    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&N)", 130, 9, 133, 10, kCheck},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定地址號碼(&N)", 130, 9, 133, 10, kCheck},
     {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 29, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D):", 7, 50, 70, 10, kLabel},
@@ -304,7 +304,7 @@ constexpr DialogControl kFaxGroupControls[] = {
     {IDC_FAVORITE, u"BUTTON", u"常用(&V)", 80, 68, 100, 10, kCheck},
     {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
-    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"所屬群組(&M)...", 7, 202, 90, 14, kButton},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"群組成員(&M)...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 99, 224, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 156, 224, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"說明(&H)", 213, 224, 50, 14, kButton},
@@ -312,7 +312,7 @@ constexpr DialogControl kFaxGroupControls[] = {
 constexpr DialogControl kEmailGroupControls[] = {
     {IDC_NUMBER_LABEL, u"STATIC", u"群組 ID(&G):", 7, 8, 70, 10, kLabel},
     {IDC_NUMBER, u"EDIT", u"", 80, 7, 40, 14, kNumberEdit, WS_EX_CLIENTEDGE},
-    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&N)", 130, 9, 133, 10, kCheck},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定地址號碼(&N)", 130, 9, 133, 10, kCheck},
     {IDC_GROUP_NAME_LABEL, u"STATIC", u"群組名稱(&R):", 7, 29, 70, 10, kLabel},
     {IDC_GROUP_NAME, u"EDIT", u"", 80, 28, 183, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D)", 7, 50, 70, 10, kLabel},
@@ -320,7 +320,7 @@ constexpr DialogControl kEmailGroupControls[] = {
     {IDC_FAVORITE, u"BUTTON", u"常用(&V)", 80, 68, 100, 10, kCheck},
     {IDC_GROUP_MEMBERS_LABEL, u"STATIC", u"群組成員(&E):", 7, 85, 150, 10, kLabel},
     {IDC_GROUP_MEMBERS, u"SysListView32", u"", 7, 97, 256, 100, kList},
-    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"所屬群組(&M)...", 7, 202, 90, 14, kButton},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"群組成員(&M)...", 7, 202, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"確定", 99, 224, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"取消", 156, 224, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"說明(&H)", 213, 224, 50, 14, kButton},
@@ -330,7 +330,7 @@ constexpr DialogControl kEmailGroupControls[] = {
 constexpr DialogControl kContactMemberControls[] = {
     {IDC_CONTACT_ID_LABEL, u"STATIC", u"ID(&I):", 7, 8, 70, 10, kLabel},
     {IDC_CONTACT_ID, u"EDIT", u"", 80, 7, 40, 14, kEdit, WS_EX_CLIENTEDGE},
-    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定位址號碼(&C)", 130, 9, 123, 10, kCheck},
+    {IDC_SPECIFY_NUMBER, u"BUTTON", u"指定地址號碼(&C)", 130, 9, 123, 10, kCheck},
     {IDC_CONTACT_NAME_LABEL, u"STATIC", u"名稱(&N):", 7, 29, 70, 10, kLabel},
     {IDC_CONTACT_NAME, u"EDIT", u"", 80, 28, 173, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_INDEX_KEY_LABEL, u"STATIC", u"索引鍵(&D):", 7, 50, 70, 10, kLabel},

@@ -75,7 +75,7 @@ constexpr DialogControl kSearchControls[] = {
     {IDC_FIND_DIRECTION, u"BUTTON", u"Hướng tìm", 7, 46, 199, 30, kGroupBox},
     {IDC_FIND_UP, u"BUTTON", u"&Lên", 16, 59, 80, 10, kFirstRadio},
     {IDC_FIND_DOWN, u"BUTTON", u"&Xuống", 110, 59, 80, 10, kRadio},
-    {IDC_FIND_CLEAR, u"BUTTON", u"X&óa", 213, 26, 50, 14, kButton | WS_GROUP},
+    {IDC_FIND_CLEAR, u"BUTTON", u"Xó&a", 213, 26, 50, 14, kButton | WS_GROUP},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 213, 45, 50, 14, kButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Đóng", 213, 64, 50, 14, kButton},
 };

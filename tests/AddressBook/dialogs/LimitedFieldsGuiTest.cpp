@@ -5,8 +5,11 @@
 // nothing saved. Also the fields whose edits and OK must count alike: the PC-Fax company
 // and note, and the search text.
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <functional>
@@ -18,9 +21,15 @@
 #include "AddressBook/dialogs/DlgAioEmailEditGroup.h"
 #include "AddressBook/dialogs/DlgAioFaxEditGroup.h"
 #include "AddressBook/dialogs/DlgAioServerMember.h"
+#include "AddressBook/dialogs/DlgEmailSubComm.h"
 #include "AddressBook/dialogs/DlgPcFaxGroup.h"
 #include "AddressBook/dialogs/DlgPcFaxMember.h"
 #include "AddressBook/dialogs/DlgSearch.h"
+#include "AddressBook/dialogs/rules/AioContactMemberChecks.h"
+#include "AddressBook/dialogs/rules/AioEditGroupChecks.h"
+#include "AddressBook/dialogs/rules/AioServerMemberChecks.h"
+#include "AddressBook/dialogs/rules/EmailSubCommChecks.h"
+#include "AddressBook/dialogs/rules/PcFaxMemberChecks.h"
 #include "AddressBook/model/AdrData.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/resources/Resource.h"
@@ -28,6 +37,7 @@
 #include "EditorTestSupport.h"
 #include "EditorWindows.h"
 #include "platform/accounts/MemoryAccountBackend.h"
+#include "platform/base/Text.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -71,6 +81,7 @@ struct Records {
   CAdrShareData share;
   CAdrMemberPcFax pcFax = PcFax(4, u"Warehouse", u"0204");
   CAdrGroupPcFax pcFaxGroup = PcFaxGroup(1, u"Branches", {2, 3});
+  CAdrSubComm subComm;
 };
 
 // One byte-limited field of an editor.
@@ -174,6 +185,85 @@ TEST_F(LimitedFieldsTest, TextArrivingWithoutAKeyIsCutToWhatFits) {
     EXPECT_EQ(Text(*dialog, field.id), u"1" + std::u16string(field.bytes - 4, u'8') + u"45");
     EXPECT_TRUE(CaretAt(edit, static_cast<long>(field.bytes - 3)));
     dialog->Destroy();
+  }
+  EXPECT_TRUE(answers.Texts().empty());
+}
+
+// One field whose characters the editor limits, and the check box that makes it editable
+// (clicked into the state given), if any.
+struct CharacterLimitedField {
+  const char* name;
+  std::function<qm::ui::CTemplateDialog*(Records&)> open;
+  UINT id;
+  std::size_t chars;
+  UINT unlock = 0;
+  bool unlockChecked = true;
+};
+
+const CharacterLimitedField kCharacterFields[] = {
+    {"contact number", [](Records& r) { return new CDlgAioContactMember(nullptr, r.book, r.contact); },
+     IDC_CONTACT_ID, kContactIdChars, IDC_SPECIFY_NUMBER},
+    {"fax group number", [](Records& r) { return new CDlgAioFaxEditGroup(nullptr, r.book, r.faxGroup); }, IDC_NUMBER,
+     kGroupIdChars, IDC_SPECIFY_NUMBER},
+    {"server number", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_NUMBER, kServerIdChars, IDC_SPECIFY_NUMBER},
+    {"server port", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_SERVER_PORT, kServerPortChars, IDC_SERVER_DEFAULT_PORT, false},
+    {"server host", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_SERVER_HOST, kServerHostChars},
+    {"server share", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_SERVER_SHARE, kServerShareChars},
+    {"server path", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_SERVER_PATH, kServerPathChars},
+    {"server login", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_SERVER_LOGIN, kServerLoginChars},
+    {"server password", [](Records& r) { return new CDlgAioServerMember(nullptr, r.book, r.server, r.share); },
+     IDC_SERVER_PASSWORD, kServerPasswordChars},
+    {"e-mail subject", [](Records& r) { return new CDlgEmailSubComm(nullptr, r.subComm); }, IDC_EMAIL_SUBJECT,
+     kSubjectChars},
+    {"PC-Fax fax number", [](Records& r) { return new CDlgPcFaxMember(nullptr, r.book, r.pcFax); }, IDC_PCFAX_FAX,
+     kPcFaxFaxChars},
+    {"PC-Fax company", [](Records& r) { return new CDlgPcFaxMember(nullptr, r.book, r.pcFax); }, IDC_PCFAX_COMPANY,
+     kPcFaxCompanyChars},
+};
+
+// A paste longer than a field, Ctrl+V through the X server, leaves the leading part that
+// fits.
+TEST_F(LimitedFieldsTest, APasteLongerThanACharacterLimitedFieldIsCutToTheLimit) {
+  for (const CharacterLimitedField& field : kCharacterFields) {
+    SCOPED_TRACE(field.name);
+    Records records;
+    qm::ui::CTemplateDialog* dialog = field.open(records);
+    dialog->InitDialog();
+    dialog->Show();
+    if (field.unlock != 0) qmtest::ClickCheck(*dialog, field.unlock, field.unlockChecked);
+    wxTextCtrl& edit = Edit(*dialog, field.id);
+    // In front with the focus in the field, as a click there leaves it.
+    ASSERT_TRUE(qm::ui::test::PumpEventsUntil(
+        [&] {
+          if (wxWindow::FindFocus() == &edit) return true;
+          dialog->Raise();
+          edit.SetFocus();
+          wxMilliSleep(20);
+          return false;
+        },
+        std::chrono::seconds(5)));
+    const auto holds = [&](const std::u16string& text) {
+      return qm::ui::test::PumpEventsUntil([&] { return Text(*dialog, field.id) == text; }, std::chrono::seconds(3));
+    };
+
+    // Ctrl+V of more digits than fit.
+    edit.ChangeValue("");
+    {
+      wxClipboardLocker clipboard;
+      ASSERT_FALSE(!clipboard);
+      ASSERT_TRUE(wxTheClipboard->SetData(new wxTextDataObject(wxString(field.chars + 10, '6'))));
+    }
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    EXPECT_TRUE(holds(std::u16string(field.chars, u'6'))) << qm::Utf16ToUtf8(Text(*dialog, field.id));
+    if (field.id == IDC_SERVER_HOST) qmtest::SaveScreenshot(*dialog, "CDlgAioServerMember_PastedHost");
+    dialog->Destroy();
+    qm::ui::test::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(3));
   }
   EXPECT_TRUE(answers.Texts().empty());
 }

@@ -274,20 +274,15 @@ TEST_P(ProgramLanguagesTest, MnemonicsOfAWindowAreDistinct) {
   }
 }
 
-// Within one menu level the keys are distinct, but for those that the English menu
-// already repeats (its Save submenu marks P twice, as on Windows the key then cycles).
+// Within one menu level the keys are distinct, so that each key chooses its item at once.
 void ExpectDistinctMenuKeys(std::span<const MenuItem> english, std::span<const MenuItem> translated,
                             const std::string& where) {
-  const auto texts = [](std::span<const MenuItem> items) {
-    std::vector<std::u16string> texts;
-    for (const MenuItem& item : items) {
-      if (item.text != nullptr) texts.emplace_back(item.text);
-    }
-    return texts;
-  };
-  const std::set<char16_t> allowed = RepeatedKeys(texts(english));
-  for (char16_t key : RepeatedKeys(texts(translated))) {
-    EXPECT_TRUE(allowed.contains(key)) << where << ": key " << Utf8(std::u16string(1, key)) << " repeated";
+  std::vector<std::u16string> texts;
+  for (const MenuItem& item : translated) {
+    if (item.text != nullptr) texts.emplace_back(item.text);
+  }
+  for (char16_t key : RepeatedKeys(texts)) {
+    EXPECT_TRUE(false) << where << ": key " << Utf8(std::u16string(1, key)) << " repeated";
   }
   for (std::size_t i = 0; i < english.size() && i < translated.size(); ++i) {
     ExpectDistinctMenuKeys(english[i].children, translated[i].children, where + " " + std::to_string(i));
@@ -302,11 +297,81 @@ TEST_P(ProgramLanguagesTest, MnemonicsOfAMenuAreDistinct) {
   }
 }
 
+// Every text's marked key can be typed on the keyboard the language is written with: a
+// letter or digit of a US keyboard, but for Thai, whose keyboard types its own letters.
+void CollectMenuTexts(std::span<const MenuItem> items, std::vector<std::u16string>& texts) {
+  for (const MenuItem& item : items) {
+    if (item.text != nullptr) texts.emplace_back(item.text);
+    CollectMenuTexts(item.children, texts);
+  }
+}
+
+TEST_P(ProgramLanguagesTest, MnemonicsAreOnKeysTheKeyboardTypes) {
+  if (GetParam().code == "tha") GTEST_SKIP() << "Thai mnemonics are Thai letters";
+  // The strings that label buttons; the others are messages.
+  std::vector<std::u16string> texts;
+  for (UINT id : {IDS_MSGBOX_OK, IDS_MSGBOX_CANCEL, IDS_MSGBOX_YES, IDS_MSGBOX_NO, IDS_WIZ_BACK_BUTTON,
+                  IDS_WIZ_NEXT_BUTTON, IDS_WIZ_FINISH_BUTTON, IDS_WIZ_CANCEL_BUTTON, IDS_WIZ_HELP_BUTTON}) {
+    texts.push_back(Bundle().LoadString(id, Language()));
+  }
+  for (const DialogTemplate* english :
+       EnglishEntries<DialogTemplate>([](const LanguageTables& t) { return t.dialogs; })) {
+    const DialogTemplate* tmpl = Bundle().FindDialog(english->id, Language());
+    ASSERT_NE(tmpl, nullptr);
+    for (const DialogControl& control : tmpl->controls) texts.emplace_back(control.text);
+  }
+  for (const Menu* menu : EnglishEntries<Menu>([](const LanguageTables& t) { return t.menus; })) {
+    const Menu* translated = Bundle().FindMenu(menu->id, Language());
+    ASSERT_NE(translated, nullptr);
+    CollectMenuTexts(translated->items, texts);
+  }
+  for (const std::u16string& text : texts) {
+    const std::optional<char16_t> key = MnemonicKey(text);
+    if (!key) continue;
+    EXPECT_TRUE((*key >= u'a' && *key <= u'z') || (*key >= u'0' && *key <= u'9'))
+        << GetParam().code << ": " << Utf8(text);
+  }
+}
+
+TEST(ProgramLanguagesTest, MnemonicsOfAnEnglishMenuAreDistinct) {
+  for (const Menu* menu : EnglishEntries<Menu>([](const LanguageTables& t) { return t.menus; })) {
+    ExpectDistinctMenuKeys(menu->items, menu->items, "eng menu " + std::to_string(menu->id));
+  }
+}
+
 TEST(ProgramLanguagesTest, TextIsLaidOutInTheProgramsLanguage) {
   const std::pair<LANGID, std::string_view> cases[] = {
       {2052, "zh-cn"}, {1028, "zh-tw"}, {1042, "ko"}, {1054, "th"}, {1066, "vi"}, {1033, ""}, {1031, ""}, {0, ""},
   };
   for (const auto& [language, tag] : cases) EXPECT_EQ(TextLanguageTag(language), tag) << language;
+}
+
+// Chinese texts about another machine or several say "device", not "this machine"; an
+// address-book address is an address, not a network address.
+TEST(ProgramLanguagesWordingTest, ChineseTextsNameTheMachinesTheyMean) {
+  const struct {
+    const char* code;
+    std::vector<UINT> ids;
+    std::u16string_view wrong;
+  } cases[] = {
+      {"sch",
+       {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
+        ID_FILE_DISTRIBUTE},
+       u"\u672c\u673a"},
+      {"tch",
+       {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
+        ID_FILE_DISTRIBUTE},
+       u"\u672c\u6a5f"},
+      {"tch", {IDS_ADDRESS_ID, IDS_EMAIL_GROUP_TITLE}, u"\u4f4d\u5740"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<ResourceModule> bundle = LoadBundle(c.code);
+    ASSERT_TRUE(bundle.has_value()) << c.code;
+    const LANGID language = bundle->Languages().front().language;
+    for (UINT id : c.ids) {
+      EXPECT_EQ(bundle->LoadString(id, language).find(c.wrong), std::u16string::npos) << c.code << " " << id;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundles, ProgramLanguagesTest, ::testing::ValuesIn(BundleLanguages()), LanguageName);

@@ -62,6 +62,8 @@ TEST(BridgeResults, MapResult) {
       {ABIF_DEVICE_ERROR | 0x86u, ADRIO_ERR_WRITE},
       {ABIF_DEVICE_ERROR | 0x08u, ADRIO_ERR_WRITE},
       {0x83u, ADRIO_ERR_WRITE},
+      // An exchange that failed in the transport: the machine is out of reach.
+      {ABIF_DEVICE_ERROR | 0x010002u, ADRIO_ERR_NOTREADY},
   };
   for (const Case& c : cases) EXPECT_EQ(CAdrInputOutput::MapResult(ADRIO_ERR_WRITE, c.status), c.expected) << c.status;
 }

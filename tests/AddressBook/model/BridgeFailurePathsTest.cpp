@@ -190,7 +190,9 @@ TEST_F(BridgeFailureTest, ReadResultsPerMachineFault) {
   } cases[] = {
       {"fault status=0x86 count=always cmd=read-contacts", ADRIO_ERR_CORRUPT},
       {"fault status=0x87 count=always cmd=read-contacts", ADRIO_ERR_DELAYEDFAX},
-      {"fault http=404 count=always", ADRIO_ERR_READ},
+      // A failed exchange reads as a machine out of reach, not as a failed read.
+      {"fault http=404 count=always", ADRIO_ERR_NOTREADY},
+      {"fault drop count=always cmd=read-contacts", ADRIO_ERR_NOTREADY},
       {"fault bad-checksum count=always cmd=read-contacts", ADRIO_ERR_CORRUPT},
   };
   for (const auto& c : cases) {

@@ -465,6 +465,37 @@ TEST_F(MainFrameTest, AHiddenSearchBarStaysHiddenAfterARestart) {
   EXPECT_FALSE(update.GetChecked());
 }
 
+TEST_F(MainFrameTest, SettingsOkKeepsASettingAnotherInstanceChangedMeanwhile) {
+  ASSERT_TRUE(Start({}));
+  UserConfig opened;
+  ASSERT_TRUE(CUserInfo().GetConfig(opened));
+  ASSERT_EQ(opened.realTimeSearch, 1);
+  ASSERT_EQ(opened.speedDialRule, SPEED_DIAL_LOWEST_FREE);
+  qmtest::ModalStepDriver driver;
+  driver.Then("Environmental Settings", [] { return ModalTemplate(IDD_CONFIGURATION) != nullptr; },
+              [] {
+                // Another instance turns real-time search off through the same profile
+                // while the dialog is open.
+                UserConfig other;
+                ASSERT_TRUE(CUserInfo().GetConfig(other));
+                other.realTimeSearch = 0;
+                ASSERT_TRUE(CUserInfo().SetConfig(other));
+                wxDialog* dialog = ModalTemplate(IDD_CONFIGURATION);
+                qmtest::ClickRadio(*dialog, IDC_SPEED_DIAL_LARGEST);
+                qmtest::Press(*dialog, qm::ui::IDOK);
+              });
+  driver.RunSteps([&] {
+    Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    Frame().ProcessCommand(qm::ui::ToWxCommandId(ID_FILE_ENVIRONMENT));
+    return 0;
+  });
+  UserConfig stored;
+  ASSERT_TRUE(CUserInfo().GetConfig(stored));
+  EXPECT_EQ(stored.speedDialRule, 2);
+  EXPECT_EQ(stored.realTimeSearch, 0);
+  EXPECT_EQ(stored.machineAccess, opened.machineAccess);
+}
+
 TEST_F(MainFrameTest, ThePlacementIsKeptAcrossStarts) {
   ASSERT_TRUE(Start({}));
   Frame().SetSize(40, 50, 800, 600);

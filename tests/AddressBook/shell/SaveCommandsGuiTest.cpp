@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/DlgConnectCaution.h"
 #include "AddressBook/model/AdrDefs.h"
 #include "AddressBook/model/AdrInputOutput.h"
 #include "AddressBook/resources/Resource.h"
@@ -31,8 +32,10 @@
 #include "ShellTestSupport.h"
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/base/Text.h"
+#include "support/DialogInput.h"
 #include "support/DocAccess.h"
 #include "support/MessageAnswers.h"
+#include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
 
 namespace fs = std::filesystem;
@@ -321,6 +324,32 @@ TEST_F(FileCommandsTest, CheckForUpdatesWhileTheMachineBookIsInUseSaysSo) {
   // The book shown keeps the user's change.
   EXPECT_TRUE(Doc().IsRecordModified(1, 2));
   EXPECT_TRUE(Doc().IsMachineModified());
+}
+
+TEST_F(FileCommandsTest, CheckForUpdatesWithTheConnectionDroppedSaysTheMachineCannotBeReached) {
+  StartOnMachine();
+  ASSERT_EQ(m_machine->Control("fault drop count=always cmd=read-contacts"), "ok");
+
+  // The read's failure is the connection caution, closed with OK; no message calls the
+  // machine's data corrupt.
+  qmtest::MessageAnswers messages;
+  qmtest::ModalStepDriver driver;
+  bool cautionShown = false;
+  driver.Then("connection caution", [] { return qmtest::ModalDialog<CDlgConnectCaution>() != nullptr; },
+              [&cautionShown] {
+                cautionShown = true;
+                wxDialog* caution = qmtest::ModalDialog<CDlgConnectCaution>();
+                qmtest::SaveScreenshot(*caution, "CDlgConnectCaution_ReadDropped");
+                qmtest::Press(*caution, qm::ui::IDOK);
+              });
+  driver.RunSteps([&] {
+    ChooseMenuCommand(ID_FILE_CHECK_UPDATE);
+    return 0;
+  });
+  EXPECT_TRUE(cautionShown);
+  EXPECT_TRUE(messages.Texts().empty()) << qm::Utf16ToUtf8(messages.Last());
+  EXPECT_TRUE(Contains(m_machine->Commands(), "read-contacts"));
+  EXPECT_FALSE(Doc().IsMachineConnected());
 }
 
 TEST_F(FileCommandsTest, YesWhileTheMachineIsGoneSaysWhyTheWindowStaysOpen) {

@@ -223,13 +223,20 @@ TEST_F(CommandRoutingTest, AboutThroughTheHelpMenuShowsTheAboutDialog) {
   EXPECT_TRUE(MenuEnabled(ID_APP_ABOUT));
   bool shown = false;
   qmtest::ModalStepDriver driver;
-  driver.Then("about dialog", [] { return qmtest::ModalDialog<CAboutDlg>() != nullptr; },
+  driver.Then("about dialog with the focus",
+              [] {
+                CAboutDlg* about = qmtest::ModalDialog<CAboutDlg>();
+                wxWindow* focus = wxWindow::FindFocus();
+                return about != nullptr && focus != nullptr && about->IsDescendant(focus);
+              },
               [&shown] {
                 CAboutDlg* about = qmtest::ModalDialog<CAboutDlg>();
                 shown = true;
                 qmtest::SaveScreenshot(*about, "HelpMenuAbout");
-                qmtest::Press(*about, qm::ui::IDOK);
+                // Enter, as the person presses it, is OK: the window closes.
+                wxUIActionSimulator().Char(WXK_RETURN);
               });
+  driver.Then("about closed by Enter", [] { return qmtest::ModalDialog<CAboutDlg>() == nullptr; }, [] {});
   driver.RunSteps([&] {
     MenuCommand(ID_APP_ABOUT);
     return 0;
@@ -433,6 +440,56 @@ TEST_F(CommandRoutingTest, ControlCAndControlAInTheDetailPanelActOnItsText) {
   Press('a', wxMOD_CONTROL);
   EXPECT_EQ(field->GetStringSelection(), field->GetValue());
   EXPECT_EQ(List().GetSelectedRows().size(), 1u);
+}
+
+// In the search box, text keys act on its text and the frame's other accelerators run
+// their commands.
+TEST_F(CommandRoutingTest, TheSearchBoxKeepsItsTextKeysAndHandsOnTheOtherAccelerators) {
+  StartOnMachine();
+  wxTextCtrl& search = *Frame().SearchBar()->SearchEdit();
+  FocusOn(search);
+  const struct {
+    long caret;
+    int key;
+    const char* value;
+    long caretAfter;
+  } cases[] = {
+      {16, WXK_LEFT, "alpha beta gamma", 11}, {0, WXK_RIGHT, "alpha beta gamma", 5},
+      {16, WXK_BACK, "alpha beta ", 11},      {0, WXK_DELETE, " beta gamma", 0},
+      {16, WXK_HOME, "alpha beta gamma", 0},  {0, WXK_END, "alpha beta gamma", 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    search.ChangeValue("alpha beta gamma");
+    search.SetInsertionPoint(c.caret);
+    Press(c.key, wxMOD_CONTROL);
+    EXPECT_EQ(search.GetValue().utf8_string(), c.value);
+    EXPECT_EQ(search.GetInsertionPoint(), c.caretAfter);
+  }
+  search.ChangeValue("");
+
+  // Ctrl+S saves a changed machine book: the machine receives the change.
+  CAdrData book;
+  ASSERT_TRUE(Doc().GetCurrentBook(book));
+  CAdrMemberAioContact contact;
+  ASSERT_EQ(book.GetAioContact(1, &contact), ADR_OK);
+  contact.SetName(u"Saved From Search");
+  ASSERT_TRUE(Doc().History().BeginEdit());
+  Doc().History().SetAioContact(&contact);
+  ASSERT_TRUE(Doc().History().EndEdit(nullptr));
+  Doc().SetMachineModified(true);
+  {
+    DialogRecorder dialogs;
+    Press('s', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpEventsUntil([&] { return !Doc().IsMachineModified(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(dialogs.messages.empty()) << qm::Utf16ToUtf8(dialogs.messages.front());
+  }
+  EXPECT_NE(m_machine->Control("dump").find("Saved From Search"), std::string::npos);
+
+  // Ctrl+F opens the Search dialog.
+  FocusOn(search);
+  Press('f', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpEventsUntil([&] { return List().SearchDialog() != nullptr; }, std::chrono::seconds(3)));
 }
 
 TEST_F(CommandRoutingTest, TypeAheadTakesCharactersTypedWithShift) {

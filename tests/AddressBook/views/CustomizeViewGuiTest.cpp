@@ -2,6 +2,7 @@
 // and drags between the lists, and the document's command that rebuilds the list's
 // columns and keeps the layout across a restart.
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include "AddressBook/dialogs/DlgDisplayItemConfig.h"
 #include "AddressBook/resources/Resource.h"
@@ -223,6 +224,19 @@ TEST_F(CustomizeViewTest, AColumnAddedBeyondTheListsRightEdgeIsScrolledIntoSight
   EXPECT_TRUE(inSight()) << "offset " << List().ListCtrl()->HorizontalOffset() << ", column " << left << "-" << right
                          << ", rows " << Rows().GetClientSize().x << " wide";
   EXPECT_TRUE(qmtest::SaveScreenshot(List(), "CQmtListView_AddedColumnInSight"));
+
+  // Another node, clicked in the tree: its list shows its first columns, ID and Name.
+  wxRect node;
+  ASSERT_TRUE(Tree().GetBoundingRect(Tree().GetNode(NODE_SERVER), node, true));
+  Frame().Raise();
+  wxUIActionSimulator input;
+  input.MouseMove(Tree().ClientToScreen(node.GetPosition() + wxSize(4, node.GetHeight() / 2)));
+  input.MouseClick();
+  qm::ui::test::PumpEventsUntil([&] { return RowOf(0x40001) >= 0; }, std::chrono::seconds(3));
+  ASSERT_GE(RowOf(0x40001), 0);
+  Pump();
+  EXPECT_EQ(List().ListCtrl()->HorizontalOffset(), 0);
+  EXPECT_TRUE(qmtest::SaveScreenshot(List(), "CQmtListView_OtherNodeFirstColumns"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(DetailViewTest, TheSelectedRecordOfEachKindIsShownInPairs) {
     std::string name;
     std::size_t texts;
   } cases[] = {
-      {0x3000D, "Contact", 12},       {0x40001, "ServerFtp", 14},   {0x40002, "ServerSmb", 16},
+      {0x3000D, "Contact", 12},       {0x40001, "ServerSmb", 16},   {0x40002, "ServerFtp", 14},
       {0x80001, "PcFaxEntry", 12},    {0x1000001, "FaxGroup", 18},  {0x2000002, "EmailGroup", 14},
       {0x8000001, "PcFaxGroup", 8},
   };

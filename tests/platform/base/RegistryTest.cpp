@@ -155,6 +155,32 @@ TEST_F(RegistryTest, EnumerateAndDelete) {
   EXPECT_EQ(RegEnumKeys(kUser, u"Software\\Missing", names), WinError::FileNotFound);
 }
 
+// A key thousands of levels deep costs its own path, not one path per level above it:
+// read, changed and written back, the hive stays about the size it had.
+TEST_F(RegistryTest, ADeeplyNestedKeyStaysTheSizeOfItsOwnPath) {
+  std::u16string deep = u"Software";
+  for (int level = 0; level < 8000; ++level) deep += u"\\k";
+  const std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\" + Utf16ToUtf8(deep) + "]\n\"Depth\"=dword:1f40\n";
+  WriteFile(RegHivePath(kUser), text);
+
+  DWORD depth = 0;
+  ASSERT_EQ(RegReadDword(kUser, deep, u"Depth", depth), 0u);
+  EXPECT_EQ(depth, 8000u);
+  EXPECT_EQ(RegOpenKey(kUser, u"Software\\k\\k\\k"), 0u);
+  std::vector<std::u16string> names;
+  ASSERT_EQ(RegEnumKeys(kUser, u"Software\\k", names), 0u);
+  EXPECT_EQ(names, std::vector<std::u16string>{u"k"});
+  ASSERT_EQ(RegEnumKeys(kUser, u"", names), 0u);
+  EXPECT_EQ(names, std::vector<std::u16string>{u"Software"});
+
+  ASSERT_EQ(RegWriteDword(kUser, u"Software\\Tessaril", u"Other", 2), 0u);
+  EXPECT_LT(std::filesystem::file_size(RegHivePath(kUser)), 2 * text.size());
+  ASSERT_EQ(RegReadDword(kUser, deep, u"Depth", depth), 0u);
+  ASSERT_EQ(RegDeleteKey(kUser, u"Software\\k"), 0u);
+  EXPECT_EQ(RegOpenKey(kUser, u"Software\\k"), WinError::FileNotFound);
+  EXPECT_EQ(RegOpenKey(kUser, u"Software\\Tessaril"), 0u);
+}
+
 // A key of 20,000 values loads in time proportional to its size, and a settled hive is
 // read from memory until its file changes, whoever changes it.
 TEST_F(RegistryTest, AKeyOfManyValuesIsReadFromMemoryUntilItsFileChanges) {
