@@ -22,6 +22,7 @@
 #include "AddressBook/views/rules/ListRowTexts.h"
 #include "AddressBook/views/rules/ListSort.h"
 #include "AddressBook/views/rules/MatchWords.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Text.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/WxText.h"
@@ -53,8 +54,7 @@ CQmtListView::CQmtListView(wxWindow* parent, CQuillmateDoc* document)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME | wxTAB_TRAVERSAL),
       m_document(document),
       m_itemImages(16, 16, true, 6),
-      m_dragTimer(this),
-      m_typeAheadTimer(this) {
+      m_dragTimer(this) {
   SetName("CQmtListView");
   m_header = new CQmtListHeader(this);
   m_rowsCtrl = new CQmtListRows(this, *this);
@@ -117,7 +117,6 @@ CQmtListView::CQmtListView(wxWindow* parent, CQuillmateDoc* document)
     if (event.GetKeyCode() == WXK_BACK) OnBackspace();
     event.Skip();
   });
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTypeAheadTimer(); }, m_typeAheadTimer.GetId());
   // A right click shows the menu once the list has selected the row under the pointer;
   // the menu key comes as a context-menu request without a position.
   rows->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
@@ -783,20 +782,18 @@ void CQmtListView::OnSortCommand(UINT command) {
 }
 
 void CQmtListView::OnChar(int code) {
-  m_typeAheadTimer.Stop();
-  const bool started = m_typeAheadTimer.StartOnce(kTypeAheadTimeoutMs);
+  // A character typed after a pause starts the text again. The pause is measured on the
+  // process's clock between the keys themselves, not by a timer that a busy main loop fires
+  // late or early.
+  const auto now = qm::CurrentClock().SteadyNow();
+  if (now - m_typeAheadLastKey >= std::chrono::milliseconds(kTypeAheadTimeoutMs)) m_typeAhead.clear();
+  m_typeAheadLastKey = now;
   m_typeAhead += static_cast<char16_t>(code);
   TypeAheadFind(m_typeAhead);
-  if (!started) m_typeAhead.clear();
 }
 
 void CQmtListView::OnBackspace() {
   if (!m_typeAhead.empty()) m_typeAhead.pop_back();
-}
-
-void CQmtListView::OnTypeAheadTimer() {
-  m_typeAhead.clear();
-  m_typeAheadTimer.Stop();
 }
 
 void CQmtListView::TypeAheadFind(const std::u16string& text) {

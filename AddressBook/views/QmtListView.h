@@ -22,6 +22,7 @@
 #include <wx/treebase.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,7 +140,6 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   bool IsSortAscending() const { return m_sortAscending != 0; }
   void OnChar(int code);
   void OnBackspace();
-  void OnTypeAheadTimer();
   void TypeAheadFind(const std::u16string& text);
   void SelectAndCenterRow(int row);
   const std::u16string& TypeAheadText() const { return m_typeAhead; }
@@ -268,7 +268,7 @@ class CQmtListView : public wxPanel, public CSearchOwner {
   int m_sortColumn = -1;
   int m_sortAscending = 1;
   std::u16string m_typeAhead;
-  wxTimer m_typeAheadTimer;
+  std::chrono::steady_clock::time_point m_typeAheadLastKey{};
   int m_overlayShown = 0;
   bool m_initialised = false;
   int m_menusShown = 0;

@@ -28,6 +28,7 @@
 #include "platform/ui/wx/TemplateDialog.h"
 #include "support/DialogInput.h"
 #include "support/DocAccess.h"
+#include "support/ManualClock.h"
 #include "support/MessageAnswers.h"
 #include "support/ModalStepDriver.h"
 #include "support/RecordingHelp.h"
@@ -498,6 +499,10 @@ TEST_F(CommandRoutingTest, TypeAheadTakesCharactersTypedWithShift) {
   MenuCommand(ID_VIEW_SORT_NAME);
   ASSERT_EQ(List().GetSortColumnId(), COLUMN_NAME);
   FocusOnList();
+  // The two keys come one right after the other, as a person types them, however long the
+  // machine takes to deliver them.
+  qmtest::ManualClock clock;
+  const qm::ScopedClock scoped(clock);
   Press('h', wxMOD_SHIFT);
   Press('u');
   ASSERT_EQ(List().GetSelectedRows().size(), 1u);

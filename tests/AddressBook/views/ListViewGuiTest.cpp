@@ -13,6 +13,7 @@
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "support/DocAccess.h"
+#include "support/ManualClock.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -230,6 +231,9 @@ TEST_F(ListViewTest, TypingFindsTheFirstRowStartingWithTheTypedText) {
   StartOnMachine();
   SelectNode(NODE_CONTACT);
   List().OnColumnClick(List().HeaderIndexFromColumnId(COLUMN_NAME));
+  // Time between the keys is what the test says, however long the machine takes.
+  qmtest::ManualClock clock;
+  const qm::ScopedClock scoped(clock);
   const auto type = [&](int code) {
     wxKeyEvent key(wxEVT_CHAR);
     key.m_keyCode = code;
@@ -252,8 +256,13 @@ TEST_F(ListViewTest, TypingFindsTheFirstRowStartingWithTheTypedText) {
   Rows().GetEventHandler()->ProcessEvent(back);
   EXPECT_EQ(List().TypeAheadText(), u"g");
   EXPECT_EQ(selectedName(), "Greenfield Clinic");
-  // Two seconds later the text starts again.
-  List().OnTypeAheadTimer();
+  // A key just under two seconds later goes on with the text; two seconds after the last
+  // key the text starts again.
+  clock.Advance(std::chrono::milliseconds(1999));
+  type('r');
+  EXPECT_EQ(List().TypeAheadText(), u"gr");
+  EXPECT_EQ(selectedName(), "Greenfield Clinic");
+  clock.Advance(std::chrono::seconds(2));
   type('h');
   EXPECT_EQ(selectedName(), "Hughes, Daniel");
   type('z');
