@@ -413,7 +413,25 @@ std::string LinuxAccountBackend::ShareSection(std::string_view name, std::string
 }
 
 bool LinuxAccountBackend::WriteShares(const std::string& text) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(m_config.sharesFile, ec);
+  std::string previous;
+  if (existed) ReadWholeFile(m_config.sharesFile, previous);
   if (ReplaceFileAtomically(m_config.sharesFile, text, 0644) != 0) return false;
+  if (IncludeSharesFile()) {
+    if (!existed) m_createdSharesFile = true;
+    return true;
+  }
+  // A share Samba is not told of is not left behind: the file goes back to what it was.
+  if (existed) {
+    ReplaceFileAtomically(m_config.sharesFile, previous, 0644);
+  } else {
+    std::filesystem::remove(m_config.sharesFile, ec);
+  }
+  return false;
+}
+
+bool LinuxAccountBackend::IncludeSharesFile() {
   std::string conf;
   if (ReadWholeFile(m_config.smbConf, conf) != 0) return false;
   const std::string include = "include = " + m_config.sharesFile.string();
@@ -426,9 +444,24 @@ bool LinuxAccountBackend::WriteShares(const std::string& text) {
     }
     if (Lower(compact) == Lower("include=" + m_config.sharesFile.string())) return true;
   }
-  if (!conf.empty() && conf.back() != '\n') conf += '\n';
-  conf += "\n# The shares of Quillmate's scan-folder set-up.\n" + include + "\n";
-  return ReplaceFileAtomically(m_config.smbConf, conf, 0644) == 0;
+  std::string added = !conf.empty() && conf.back() != '\n' ? "\n" : "";
+  added += "\n# The shares of Quillmate's scan-folder set-up.\n" + include + "\n";
+  if (ReplaceFileAtomically(m_config.smbConf, conf + added, 0644) != 0) return false;
+  m_addedInclude = added;
+  return true;
+}
+
+bool LinuxAccountBackend::ForgetInclude() {
+  if (m_addedInclude.empty()) return true;
+  std::string conf;
+  if (ReadWholeFile(m_config.smbConf, conf) != 0) return false;
+  // The lines as they were added; should they have been edited since, they stay.
+  const std::size_t at = conf.rfind(m_addedInclude);
+  if (at == std::string::npos) return false;
+  conf.erase(at, m_addedInclude.size());
+  if (ReplaceFileAtomically(m_config.smbConf, conf, 0644) != 0) return false;
+  m_addedInclude.clear();
+  return true;
 }
 
 void LinuxAccountBackend::ReloadSamba() {
@@ -478,15 +511,26 @@ AccountStatus LinuxAccountBackend::RemoveShare(std::string_view name) {
   if (ReadWholeFile(m_config.sharesFile, text) != 0) return AccountStatus::NotFound;
   std::string rewritten(kSharesHeader);
   bool removed = false;
+  std::size_t kept = 0;
   for (const std::string& section : SplitSections(text)) {
     if (!removed && SambaShareKey(SectionName(section)) == SambaShareKey(name)) {
       removed = true;
       continue;
     }
     rewritten += "\n" + section;
+    ++kept;
   }
   if (!removed) return AccountStatus::NotFound;
-  if (ReplaceFileAtomically(m_config.sharesFile, rewritten, 0644) != 0) return AccountStatus::Failed;
+  // A shares file left without a share loses what this back end added for it, the include
+  // line and the file itself, so that a refused first share leaves nothing behind.
+  std::error_code ec;
+  const bool gone =
+      kept == 0 && ForgetInclude() && m_createdSharesFile && std::filesystem::remove(m_config.sharesFile, ec) && !ec;
+  if (gone) {
+    m_createdSharesFile = false;
+  } else if (ReplaceFileAtomically(m_config.sharesFile, rewritten, 0644) != 0) {
+    return AccountStatus::Failed;
+  }
   ReloadSamba();
   return AccountStatus::Ok;
 }

@@ -106,12 +106,22 @@ class LinuxAccountBackend : public AccountBackend {
   // The owner whose default-ACL entry goes with `right`: the right added it and no other
   // user's right of the folder still needs it.
   std::optional<uid_t> OwnerEntryToRemove(const GivenRight& right);
-  // Writes the shares file and makes sure Samba's configuration includes it.
+  // Writes the shares file and makes sure Samba's configuration includes it; on failure
+  // the shares file is as it was.
   bool WriteShares(const std::string& text);
+  // Adds the include line of the shares file to Samba's configuration unless it is there.
+  bool IncludeSharesFile();
+  // Takes the include line this back end added out of Samba's configuration again; false,
+  // with the configuration left as it is, when the line is no longer there as added.
+  bool ForgetInclude();
   void ReloadSamba();
 
   LinuxAccountConfig m_config;
   std::unique_ptr<CommandRunner> m_runner;
+  // What this back end added to the system for its shares: the shares file (which did not
+  // exist before) and the text appended to Samba's configuration (empty when none).
+  bool m_createdSharesFile = false;
+  std::string m_addedInclude;
 };
 
 }  // namespace qm::accounts

@@ -13,7 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,7 +244,9 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
   std::ofstream(home / "file") << "x";
   ASSERT_EQ(chown((home / "file").c_str(), kCaller, static_cast<gid_t>(-1)), 0);
 
+  const bool sharesFileBefore = fs::exists(kSharesFile);
   const std::string sharesBefore = ReadText(kSharesFile);
+  const std::string confBefore = ReadText("/etc/samba/smb.conf");
   const struct {
     const char* what;
     std::string folder, share, user;
@@ -281,16 +283,9 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
   // A name of digits alone would be read as the uid of another account by chown and setfacl.
   EXPECT_EQ(helper.Call(M::CreateUser, {"4242", "Pw 4242", kComment}).result, EASY_S_FALSE);
   EXPECT_EQ(getpwnam("4242"), nullptr);
-  // A refused first share may leave the shares file behind holding only its header: no share.
-  const auto sections = [](const std::string& text) {
-    std::vector<std::string> found;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.front() != '#') found.push_back(line);
-    }
-    return found;
-  };
-  EXPECT_EQ(sections(ReadText(kSharesFile)), sections(sharesBefore));
+  EXPECT_EQ(fs::exists(kSharesFile), sharesFileBefore);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_EQ(ReadText("/etc/samba/smb.conf"), confBefore);
   for (const fs::path& path : {home, folder, others / "Scans", open / "Scans", grouped / "Scans", closed,
                                closed / "Scans", fs::path("/etc")}) {
     EXPECT_TRUE(ReadAcl(path, kAccess).empty()) << path;
@@ -301,6 +296,67 @@ TEST_F(LinuxHelperTest, EveryHostileRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(helper.Call(M::DeleteUser, {account}).result, EASY_S_FALSE) << account;
     EXPECT_NE(getpwnam(account), nullptr) << account;
   }
+}
+
+TEST_F(LinuxHelperTest, ARefusedShareLeavesNeitherASharesFileNorAnIncludeLineItAdded) {
+  constexpr char kSmbConf[] = "/etc/samba/smb.conf";
+  // Samba's configuration as the private system first wrote it, without the include line.
+  const std::string confKept = ReadText(kSmbConf);
+  const std::string sharesKept = ReadText(kSharesFile);
+  const bool sharesFileKept = fs::exists(kSharesFile);
+  const std::string include = "include = " + std::string(kSharesFile);
+  std::string bareConf = confKept;
+  for (std::size_t at; (at = bareConf.find(include)) != std::string::npos;) bareConf.erase(at, include.size());
+
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  // The caller owns the folder, but only root may enter the one above: no rights can be
+  // given, so the share is refused after its section was written.
+  const fs::path closed = dir.path() / "closed";
+  MakeFolder(closed, 0, 0700);
+  MakeFolder(closed / "Scans", kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_undo1");
+  const std::string header =
+      "# Shares of Quillmate's scan-folder set-up, written by QuillmateUtil. Edits are lost when it writes again.\n";
+  const struct {
+    const char* what;
+    std::optional<std::string> shares;  // the shares file before, none when missing
+    bool included;
+  } cases[] = {
+      {"the first share of this system", std::nullopt, false},
+      {"a shares file holding no share, not included", header, false},
+      {"a shares file holding no share, included", header, true},
+  };
+  for (const auto& c : cases) {
+    std::error_code ec;
+    fs::remove(kSharesFile, ec);
+    if (c.shares) std::ofstream(kSharesFile) << *c.shares;
+    std::ofstream(kSmbConf) << bareConf << (c.included ? "\n" + include + "\n" : "");
+    const std::string confBefore = ReadText(kSmbConf);
+
+    const EasySettingReply reply = Share(helper, closed / "Scans", "SCAN_UNDO1$", user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << c.what;
+    EXPECT_EQ(reply.code, KYOYU_ERR_ACL) << c.what;
+    EXPECT_EQ(fs::exists(kSharesFile), c.shares.has_value()) << c.what;
+    if (c.shares) {
+      EXPECT_EQ(ReadText(kSharesFile), *c.shares) << c.what;
+    }
+    EXPECT_EQ(ReadText(kSmbConf), confBefore) << c.what;
+  }
+  // With another share there, the refused one takes nothing of it away.
+  ASSERT_EQ(Share(helper, folder, "SCAN_KEEP1$", user).result, EASY_S_OK);
+  const std::string sharesBefore = ReadText(kSharesFile);
+  const std::string confBefore = ReadText(kSmbConf);
+  EXPECT_EQ(Share(helper, closed / "Scans", "SCAN_UNDO1$", user).code, KYOYU_ERR_ACL);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_EQ(ReadText(kSmbConf), confBefore);
+
+  // The other tests of this process find the system as it was.
+  std::ofstream(kSmbConf) << confKept;
+  std::error_code ec;
+  fs::remove(kSharesFile, ec);
+  if (sharesFileKept) std::ofstream(kSharesFile) << sharesKept;
 }
 
 TEST_F(LinuxHelperTest, NoShareNameLandsOnAnotherShareAsSambaReadsIt) {
