@@ -463,6 +463,13 @@ BOOL CQuillmateDoc::LoadAccountStore() {
   return result.outcome == AccountStoreLoad::Loaded || result.outcome == AccountStoreLoad::NoFile;
 }
 
+void CQuillmateDoc::TakeScanAccount(const ScanServiceAccount& account) {
+  ClearScanServiceAccount(m_scanAccount);
+  m_scanAccount = account;
+  m_sealedScanPassword.reset();
+  if (!m_scanAccount.password.empty()) m_sealedScanPassword = SealScanPassword(m_scanAccount);
+}
+
 DWORD CQuillmateDoc::SaveAccountStore() {
   if (!m_sealedScanPassword) return CAccountStore().Save(m_scanAccount);
   ScanServiceAccount account = m_scanAccount;

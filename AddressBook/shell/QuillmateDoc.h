@@ -145,6 +145,8 @@ class CQuillmateDoc : public wxEvtHandler {
   BOOL LoadAccountStore();
   // 0, or the Windows error code of a failed write (the stored file is then unchanged).
   DWORD SaveAccountStore();
+  // `account` becomes the scan-service account, its password sealed again.
+  void TakeScanAccount(const ScanServiceAccount& account);
 
   // -- column layout and paths
   void InitColumnTable();

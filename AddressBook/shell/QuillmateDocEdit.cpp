@@ -340,9 +340,20 @@ int CQuillmateDoc::EditServer(CAdrMemberAioServer& server) {
   }
   const CAdrMemberAioServer reference(server);
   const CAdrShareData referenceShare(share);
-  CDlgAioServerMember dialog(frame, working, server, share);
+  // The scan-folder wizard proposes the stored scan account, whose password is opened for
+  // the editor's time only; the account the wizard chose becomes the document's when the
+  // editor's OK records its share request.
+  ScanServiceAccount account = m_scanAccount;
+  if (m_sealedScanPassword) UnsealScanPassword(*m_sealedScanPassword, account);
+  struct Wipe {
+    ScanServiceAccount& account;
+    ~Wipe() { ClearScanServiceAccount(account); }
+  } wipe{account};
+  CDlgAioServerMember dialog(frame, working, server, share,
+                             {&account.created, &account.login, &account.password, &m_easySetting});
   if (dialog.DoModal() != qm::ui::IDOK) return 1;
   if (server.IsEqual(&reference) && CAdrShareData::IsEqual(&share, &referenceShare, SHARECMP_ALL)) return 1;
+  if (!CAdrShareData::IsEqual(&share, &referenceShare, SHARECMP_ALL)) TakeScanAccount(account);
   m_machineModified = TRUE;
   if (!m_history.BeginEdit()) return 1;
   // Share data goes with the server only when the wizard set it up for one.

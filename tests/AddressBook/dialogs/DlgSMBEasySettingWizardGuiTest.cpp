@@ -250,36 +250,6 @@ TEST_F(ScanFolderWizardTest, OnceTheWizardEndsItKeepsNoPassword) {
   }
 }
 
-TEST_F(ScanFolderWizardTest, TheDocumentsScanAccountIsProposedAgain) {
-  login = u"QV_stored12";
-  password = u"Stored pw 1234";
-  created = 1;
-  backend.AddExistingUser({"QV_stored12", 1600, kComment, true});
-  ModalStepDriver driver;
-  driver
-      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
-            [&] {
-              PageEdit(IDC_SCAN_SAVE_IN).SetValue(wxString(scans.string()));
-              PressNext();
-            })
-      .Then("new account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
-            [&] {
-              EXPECT_EQ(PageText(IDC_SCAN_LOGIN), u"QV_stored12");
-              EXPECT_EQ(PageText(IDC_SCAN_PASSWORD), u"Stored pw 1234");
-              PressNext();
-            })
-      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
-            [&] {
-              const std::vector<std::u16string> rows = ConfirmationTable();
-              ASSERT_EQ(rows.size(), 8u);
-              EXPECT_EQ(rows[3], u"Login Name|QV_stored12|Using the scanner account");
-              EXPECT_EQ(rows[7], u"Scan Service User|On|");
-              PressCancel();
-            });
-  RunFromEditor(driver, State());
-  EXPECT_EQ(login, u"QV_stored12");
-}
-
 TEST_F(ScanFolderWizardTest, ASharedFolderAsksForAnExistingAccount) {
   const std::u16string folder = qm::Utf8ToUtf16(shared.string());
   ModalStepDriver driver;

@@ -2,18 +2,24 @@
 // that changed to the machine (its request log shows it) and the PC-Fax book to its file;
 // a machine whose book is in use (or held for delayed jobs), a machine book never read and
 // a write that cannot be read back keep the changes and say why; the question when the
-// window closes with changes.
+// window closes with changes. A server edited from the list runs its scan-folder wizard
+// with the stored scan account.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AddressBook/dialogs/DlgConnectCaution.h"
@@ -27,16 +33,22 @@
 #include "AddressBook/shell/MainFrame.h"
 #include "AddressBook/shell/QuillmateApp.h"
 #include "AddressBook/shell/QuillmateDoc.h"
+#include "AddressBook/views/QmtListRows.h"
+#include "AddressBook/views/QmtListView.h"
 #include "AddressBook/views/QmtTreeView.h"
 #include "FileCommandsFixture.h"
 #include "ShellTestSupport.h"
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/base/Text.h"
+#include "platform/ui/wx/TemplateDialog.h"
+#include "platform/ui/wx/WxText.h"
 #include "support/DialogInput.h"
 #include "support/DocAccess.h"
+#include "support/ImportWizardDriver.h"
 #include "support/MessageAnswers.h"
 #include "support/ModalStepDriver.h"
 #include "support/Screenshot.h"
+#include "support/WxTestSupport.h"
 
 namespace fs = std::filesystem;
 using filecmd::FileCommandsTest;
@@ -516,3 +528,208 @@ TEST_F(FileCommandsTest, AFailedFolderShareIsKeptAndMadeAtTheNextSave) {
     Stop();
   }
 }
+
+namespace {
+
+constexpr char kScanComment[] = "Account for the scanner to save the scanned images to PC";
+
+// A left click, or a double click, at a point of the screen, through the X server.
+void ClickAt(const wxPoint& point, bool twice = false) {
+  wxUIActionSimulator input;
+  input.MouseMove(point);
+  if (twice) {
+    input.MouseDblClick();
+  } else {
+    input.MouseClick();
+  }
+}
+void ClickOn(const wxWindow& window) {
+  const wxRect rect = window.GetScreenRect();
+  ClickAt(rect.GetPosition() + rect.GetSize() / 2);
+}
+qm::ui::CTemplateDialog* ModalTemplate(UINT templateId) {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<qm::ui::CTemplateDialog*>(window);
+    if (dialog && dialog->IsModal() && dialog->TemplateId() == templateId) return dialog;
+  }
+  return nullptr;
+}
+bool OnPage(UINT id) { return qmtest::RunningWizard() != nullptr && qmtest::PageControl(id) != nullptr; }
+std::u16string PageText(UINT id) {
+  return qm::ui::FromWx(dynamic_cast<wxTextCtrl*>(qmtest::PageControl(id))->GetValue());
+}
+void ClickNext() { ClickOn(*qmtest::RunningWizard()->FindWindow(wxID_FORWARD)); }
+
+// The rows of the confirmation page as "item|setting|remarks".
+std::vector<std::u16string> ConfirmationTable() {
+  auto* list = dynamic_cast<wxListCtrl*>(qmtest::PageControl(IDC_SCAN_SETTINGS));
+  std::vector<std::u16string> rows;
+  for (long row = 0; row < list->GetItemCount(); ++row) {
+    std::u16string line;
+    for (int column = 0; column < 3; ++column) {
+      line += (column > 0 ? u"|" : u"") + qm::ui::FromWx(list->GetItemText(row, column));
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+// The server editor's wizard run as a person runs it, with clicks and keys: the editor's
+// wizard button (its question about the filled fields answered by `messages`), `folder`
+// typed as the Save In folder, the proposed account taken, Finish, then OK in the editor.
+// `name`, when given, is typed as the new server's name first. `account` receives the
+// account page's login and password, `login` the confirmation's login row.
+void AddWizardSteps(qmtest::ModalStepDriver& driver, const fs::path& folder, const std::u16string& name,
+                    std::pair<std::u16string, std::u16string>& account, std::u16string& login) {
+  driver
+      .Then("server editor", [] { return ModalTemplate(IDD_SERVER_MEMBER) != nullptr; },
+            [name] {
+              qm::ui::CTemplateDialog& editor = *ModalTemplate(IDD_SERVER_MEMBER);
+              if (!name.empty()) {
+                auto& field = *dynamic_cast<wxTextCtrl*>(qmtest::Control(editor, IDC_SERVER_NAME));
+                ClickOn(field);
+                qm::ui::test::PumpEventsUntil([&] { return wxWindow::FindFocus() == &field; }, std::chrono::seconds(3));
+                wxUIActionSimulator().Text(qm::Utf16ToUtf8(name).c_str());
+                qm::ui::test::PumpEventsUntil([&] { return qm::ui::FromWx(field.GetValue()) == name; },
+                                              std::chrono::seconds(5));
+              }
+              ClickOn(*qmtest::Control(editor, IDC_SERVER_WIZARD));
+            })
+      .Then("folder page", [] { return OnPage(IDC_SCAN_SAVE_IN); },
+            [folder] {
+              wxWindow& saveIn = *qmtest::PageControl(IDC_SCAN_SAVE_IN);
+              ClickOn(saveIn);
+              qm::ui::test::PumpEventsUntil([&] { return wxWindow::FindFocus() == &saveIn; }, std::chrono::seconds(3));
+              wxUIActionSimulator().Text(folder.string().c_str());
+              qm::ui::test::PumpEventsUntil(
+                  [&] { return PageText(IDC_SCAN_SAVE_IN) == qm::Utf8ToUtf16(folder.string()); },
+                  std::chrono::seconds(5));
+              ASSERT_EQ(PageText(IDC_SCAN_SAVE_IN), qm::Utf8ToUtf16(folder.string()));
+              ClickNext();
+            })
+      .Then("account page", [] { return OnPage(IDC_SCAN_ENABLE_EDIT); },
+            [&account] {
+              account = {PageText(IDC_SCAN_LOGIN), PageText(IDC_SCAN_PASSWORD)};
+              EXPECT_EQ(PageText(IDC_SCAN_CONFIRM_PASSWORD), account.second);
+              EXPECT_TRUE(qmtest::SaveScreenshot(*qmtest::RunningWizard(), "CDlgSMBEasySettingStep21_stored"));
+              ClickNext();
+            })
+      .Then("confirmation", [] { return OnPage(IDC_SCAN_SETTINGS); },
+            [&login] {
+              const std::vector<std::u16string> rows = ConfirmationTable();
+              login = rows.size() > 3 ? rows[3] : u"";
+              ClickNext();
+            })
+      .Then("server editor after Finish",
+            [] { return qmtest::RunningWizard() == nullptr && ModalTemplate(IDD_SERVER_MEMBER) != nullptr; },
+            [] { ClickOn(*qmtest::Control(*ModalTemplate(IDD_SERVER_MEMBER), qm::ui::IDOK)); });
+}
+
+// The share data of server `id` in the book shown.
+CAdrShareData ShareOf(const CQuillmateDoc& doc, WORD id) {
+  CAdrData book;
+  CAdrMemberAioServer server;
+  CAdrShareData share;
+  if (doc.GetCurrentBook(book)) book.GetAioServer(id, &server, &share);
+  return share;
+}
+
+}  // namespace
+
+// A program state with the scan account an earlier run stored, the account on this PC, and
+// the stand-in helper; the Server node chosen with a click.
+class ScanShareCommandsTest : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    FileCommandsTest::SetUp();
+    fs::create_directories(m_scans);
+    fs::create_directories(m_desk);
+    m_accounts.SetComputerName("SCANPC");
+    m_accounts.AddExistingUser({"QV_stored12", 1600, kScanComment, true});
+    ASSERT_TRUE(m_accounts.SaveToFile(m_state));
+    m_helper.emplace(m_state);
+    StartOnMachine([] { ASSERT_EQ(CAccountStore().Save({0, u"QV_stored12", u"Stored pw 1234"}), 0u); });
+    Frame().Raise();
+    CQmtTreeView& tree = *Frame().m_pTreeView;
+    wxRect node;
+    ASSERT_TRUE(tree.GetBoundingRect(tree.GetNode(NODE_SERVER), node, true));
+    ClickAt(tree.ClientToScreen(node.GetPosition() + wxSize(4, node.GetHeight() / 2)));
+    ASSERT_TRUE(qm::ui::test::PumpEventsUntil([&] { return tree.GetSelectedNodeKind() == NODE_SERVER; },
+                                              std::chrono::seconds(5)));
+    Pump();
+  }
+  void TearDown() override {
+    FileCommandsTest::TearDown();
+    m_helper.reset();
+  }
+  // Runs `driver`'s steps after a double click on the row of server `id`.
+  void DoubleClickServer(WORD id, qmtest::ModalStepDriver& driver) {
+    CQmtListView& list = *Frame().m_pListView;
+    bool found = false;
+    const int row = list.FindRow(MakeItemKey(ADRKIND_AIOSERVER, id) & 0xFFFF0000, id, &found);
+    ASSERT_TRUE(found);
+    wxListCtrl& rows = *list.ListCtrl();
+    rows.EnsureVisible(row);
+    Pump();
+    wxRect rect;
+    ASSERT_TRUE(rows.GetItemRect(row, rect));
+    const wxPoint point = list.ListCtrl()->RowsWindow()->ClientToScreen(rect.GetPosition() +
+                                                                          wxSize(60, rect.GetHeight() / 2));
+    RunDriven(driver, [point] { ClickAt(point, true); });
+  }
+  // Runs `driver`'s steps after `act`, until every step ran and no dialog is left.
+  void RunDriven(qmtest::ModalStepDriver& driver, const std::function<void()>& act) {
+    driver.RunSteps([&] {
+      act();
+      qm::ui::test::PumpEventsUntil(
+          [&] { return driver.Done() && ModalTemplate(IDD_SERVER_MEMBER) == nullptr; }, std::chrono::seconds(60));
+      return 0;
+    });
+    Pump();
+  }
+  // The helper refuses (or again allows) new shares.
+  void RefuseShares(bool refuse) {
+    qm::accounts::MemoryAccountBackend state = m_accounts;
+    if (refuse) state.AddFailure(qm::accounts::MemoryAccountBackend::Operation::AddShare);
+    ASSERT_TRUE(state.SaveToFile(m_state));
+    // The helper reads its state when it starts: the running one ends.
+    ReleaseEasySetting(&qmtest::DocAccess(Doc()).Helper());
+  }
+  std::string ShareUser(const std::string& share) const {
+    qm::accounts::MemoryAccountBackend now;
+    EXPECT_TRUE(now.LoadFromFile(m_state));
+    return now.ShareUserOf(share);
+  }
+
+  qm::test::TempDir m_dir{"qmscanshare-"};
+  fs::path m_state = m_dir.path() / "accounts.state";
+  fs::path m_scans = m_dir.path() / "Scans";
+  fs::path m_desk = m_dir.path() / "Desk";
+  qm::accounts::MemoryAccountBackend m_accounts;
+  std::optional<ScopedShareHelper> m_helper;
+};
+
+TEST_F(ScanShareCommandsTest, EditingAServerFromTheListProposesTheStoredScanAccountInItsWizard) {
+  qmtest::MessageAnswers messages({wxID_YES});
+  std::pair<std::u16string, std::u16string> account;
+  std::u16string login;
+  qmtest::ModalStepDriver driver;
+  AddWizardSteps(driver, m_scans, u"", account, login);
+  DoubleClickServer(1, driver);
+
+  EXPECT_EQ(messages.Texts().size(), 1u) << "the question about the filled fields, answered Yes";
+  EXPECT_EQ(account.first, u"QV_stored12");
+  EXPECT_EQ(account.second, u"Stored pw 1234");
+  EXPECT_EQ(login, u"Login Name|QV_stored12|Using the scanner account");
+  EXPECT_TRUE(qmtest::DocAccess(Doc()).Helper()) << "the helper started with the wizard";
+  const CAdrShareData share = ShareOf(Doc(), 1);
+  EXPECT_EQ(share.m_linkedServerId, 1);
+  EXPECT_EQ(share.m_shareRequested, 1);
+  EXPECT_EQ(share.m_folder, qm::Utf8ToUtf16(m_scans.string()));
+  EXPECT_EQ(share.m_loginName, u"QV_stored12");
+  EXPECT_EQ(share.m_password, u"Stored pw 1234");
+  EXPECT_EQ(qmtest::DocAccess(Doc()).ScanAccount().login, u"QV_stored12");
+  EXPECT_TRUE(qmtest::DocAccess(Doc()).ScanAccount().password.empty()) << "kept sealed";
+  EXPECT_TRUE(Doc().IsMachineModified());
+}
+
