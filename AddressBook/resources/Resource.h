@@ -242,6 +242,8 @@ inline constexpr UINT IDS_SCAN_SHARE_NAME_LOGIN = 61773;
 // A login name or a password the set-up helper would refuse for a new scan account.
 inline constexpr UINT IDS_SCAN_LOGIN_NAME_FORM = 61774;
 inline constexpr UINT IDS_SCAN_PASSWORD_EMPTY = 61775;
+// Folder shares still to be made that a new read of the machine's book could not keep.
+inline constexpr UINT IDS_SCAN_SHARE_REQUEST_DROPPED = 61776;
 // The buttons that the toolkit makes: those of message boxes and of the scan-folder
 // wizard, in the program's language.
 inline constexpr UINT IDS_MSGBOX_OK = 61800;

@@ -40,6 +40,35 @@ bool HasOpenShareRequest(const CAdrData& book, WORD id) {
          share.m_shareRequested != 0 && share.m_shareCreated == 0;
 }
 
+std::vector<std::u16string> KeepOpenShareRequests(const std::vector<const CAdrData*>& books, CAdrData& read) {
+  std::vector<std::u16string> dropped;
+  if (books.empty() || books.front() == nullptr) return dropped;
+  for (WORD id = kFirstServerId; id <= kLastServerId; ++id) {
+    CAdrMemberAioServer server;
+    CAdrShareData linked;
+    // A server that carries share data now has it from a share that was made.
+    const bool waiting = read.GetAioServer(id, &server, &linked) == ADR_OK && linked.m_linkedServerId == 0;
+    bool kept = false;
+    for (const CAdrData* book : books) {
+      if (!waiting || kept) break;
+      if (book == nullptr || !HasOpenShareRequest(*book, id)) continue;
+      CAdrMemberAioServer requested;
+      CAdrShareData request;
+      book->GetAioServer(id, &requested, &request);
+      if (ShareMatchesServer(&request, &server)) {
+        read.SetAioServer(&server, &request);
+        kept = true;
+      }
+    }
+    if (!kept && HasOpenShareRequest(*books.front(), id)) {
+      CAdrMemberAioServer shown;
+      books.front()->GetAioServer(id, &shown);
+      dropped.push_back(shown.GetName());
+    }
+  }
+  return dropped;
+}
+
 void CShareSetup::ApplyShareSettings(CAdrHistory& history, CAdrData* book) {
   if (book == nullptr) return;
   CAdrArray<CAdrShareData*> list;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "AddressBook/services/EasySettingClient.h"
 #include "platform/base/WinTypes.h"
@@ -20,6 +21,12 @@ class CAdrShareData;
 void KeepShareData(const CAdrData& before, CAdrData& saved);
 // The share data of server `id` of `book` asks for a folder share that is not made yet.
 bool HasOpenShareRequest(const CAdrData& book, WORD id);
+// The machine's book read again (`read`) in place of the book shown (the first of `books`,
+// then its older undo snapshots, newest first): for each server that `read` holds as the
+// destination an open share request of `books` was made for, the newest such request goes
+// into `read`, so that the share is made at the next save. The names of the servers whose
+// open request in the book shown is not kept that way come back, in number order.
+std::vector<std::u16string> KeepOpenShareRequests(const std::vector<const CAdrData*>& books, CAdrData& read);
 
 class CShareSetup {
  public:

@@ -392,15 +392,25 @@ BOOL CQuillmateDoc::ShowSaveError(WORD result) {
   return TRUE;
 }
 
-void CQuillmateDoc::ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts) {
+void CQuillmateDoc::ReloadMachineParts(CAdrData& book, WORD bookMask, const CAdrData& before) {
   if (!m_history.BeginEdit()) return;
-  if (withAccounts) {
-    LoadAccountStore();
-    m_history.AttachShares(&book);
-  }
+  LoadAccountStore();
+  m_history.AttachShares(&book);
+  // A folder share still to be made stays asked for while the machine holds its server as
+  // the destination it was set up for (a request that unsaved edits replaced is found in
+  // the older snapshots); the user is told of the shown requests that go.
+  std::vector<const CAdrData*> books = {&before};
+  for (int index = m_history.GetCurrentIndex(); index >= 0; --index) books.push_back(m_history.GetSnapshot(index));
+  const std::vector<std::u16string> dropped = KeepOpenShareRequests(books, book);
   m_history.ReloadParts(&book, bookMask);
   m_machineModified = FALSE;
+  MarkOpenShareRequests(book);
   m_history.EndEdit(nullptr);
+  if (dropped.empty()) return;
+  std::u16string names;
+  for (const std::u16string& name : dropped) names += (names.empty() ? u"" : u"\n") + name;
+  AppMessageBox(qm::Format(LoadAppString(IDS_SCAN_SHARE_REQUEST_DROPPED), names),
+                qm::ui::MB_OK | qm::ui::MB_ICONWARNING);
 }
 
 WORD CQuillmateDoc::OnFileCheckUpdate() {
@@ -409,6 +419,7 @@ WORD CQuillmateDoc::OnFileCheckUpdate() {
   }
   CAdrData book;
   m_history.GetCurrent(&book);
+  const CAdrData before(book);
   const WORD result = LoadMachine(&book);
   if (result != ADRIO_OK) {
     // The read has told the user what went wrong already; only a read the profile
@@ -416,7 +427,7 @@ WORD CQuillmateDoc::OnFileCheckUpdate() {
     if (result == ADRIO_ERR_EXPORT) ShowSaveError(result);
     return result;
   }
-  ReloadMachineParts(book, ADRBOOK_AIO, true);
+  ReloadMachineParts(book, ADRBOOK_AIO, before);
   if (CMainFrame* frame = GetMainFrame(); frame && frame->m_pListView) frame->m_pListView->Refresh();
   return ADRIO_OK;
 }
@@ -427,6 +438,7 @@ WORD CQuillmateDoc::OnFileConnectAnother() {
   }
   CAdrData book;
   m_history.GetCurrent(&book);
+  const CAdrData before(book);
   const WORD result = Connect(&book, TRUE);
   if (result != ADRIO_OK) {
     ShowSaveError(result);
@@ -442,7 +454,7 @@ WORD CQuillmateDoc::OnFileConnectAnother() {
       m_history.EndEdit(nullptr);
     }
   } else {
-    ReloadMachineParts(book, ADRBOOK_ALL, true);
+    ReloadMachineParts(book, ADRBOOK_ALL, before);
   }
   RefreshViews();
   return ADRIO_OK;

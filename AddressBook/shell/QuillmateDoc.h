@@ -139,7 +139,9 @@ class CQuillmateDoc : public wxEvtHandler {
   void SaveConTypeSave();
   // TRUE when a message was shown for the result.
   BOOL ShowSaveError(WORD result);
-  void ReloadMachineParts(CAdrData& book, WORD bookMask, bool withAccounts);
+  // The machine's book just read (`book`, which held `before`) replaces the parts of
+  // `bookMask` in one edit, with the account store read again and the shares linked.
+  void ReloadMachineParts(CAdrData& book, WORD bookMask, const CAdrData& before);
 
   // -- scan-service account store
   BOOL LoadAccountStore();

@@ -327,6 +327,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_SHARE_NAME_LOGIN, u"It is the login name of a user of this PC: the share would take the place of that user's home share."},
     {IDS_SCAN_LOGIN_NAME_FORM, u"A scan account's login name may hold only letters (a-z A-Z), digits and the characters _ . -, must not begin with - or . and must not be digits only.\nType another \"Login Name\"."},
     {IDS_SCAN_PASSWORD_EMPTY, u"A new scan account needs a password.\nType a \"Login Password\"."},
+    {IDS_SCAN_SHARE_REQUEST_DROPPED,
+     u"The folders of these servers were still to be shared. The Machine Address Book just read no longer holds the servers as they were set up, so their folders will not be shared:\n%s\nTo share a folder, edit the server and run its Computer Settings wizard again."},
     // The toolkit's buttons, as it labels them in English.
     {IDS_MSGBOX_OK, u"&OK"},
     {IDS_MSGBOX_CANCEL, u"&Cancel"},

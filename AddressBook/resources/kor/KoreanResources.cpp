@@ -318,6 +318,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_SHARE_NAME_LOGIN, u"이 PC 사용자의 로그인 이름입니다. 공유가 해당 사용자의 홈 공유를 대신하게 됩니다."},
     {IDS_SCAN_LOGIN_NAME_FORM, u"스캔 계정의 로그인 이름에는 영문자(a-z A-Z), 숫자 및 _ . - 문자만 사용할 수 있으며, - 또는 .로 시작하거나 숫자로만 이루어질 수 없습니다.\n다른 \"로그인 이름\"을 입력하십시오."},
     {IDS_SCAN_PASSWORD_EMPTY, u"새 스캔 계정에는 암호가 필요합니다.\n\"로그인 암호\"를 입력하십시오."},
+    {IDS_SCAN_SHARE_REQUEST_DROPPED,
+     u"다음 서버의 폴더는 아직 공유되지 않았습니다. 방금 읽은 기기 주소록에는 이 서버들이 설정한 대로 들어 있지 않으므로 해당 폴더는 공유되지 않습니다:\n%s\n폴더를 공유하려면 서버를 편집하여 컴퓨터 설정 마법사를 다시 실행하십시오."},
     {IDS_MSGBOX_OK, u"확인(&O)"},
     {IDS_MSGBOX_CANCEL, u"취소(&C)"},
     {IDS_MSGBOX_YES, u"예(&Y)"},

@@ -305,6 +305,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_SHARE_NAME_LOGIN, u"这是此电脑某个用户的登录名：该共享会取代该用户的主目录共享。"},
     {IDS_SCAN_LOGIN_NAME_FORM, u"扫描帐户的登录名只能包含字母（a-z A-Z）、数字和字符 _ . -，不能以 - 或 . 开头，也不能全部为数字。\n请输入其他“登录名”。"},
     {IDS_SCAN_PASSWORD_EMPTY, u"新的扫描帐户需要密码。\n请输入“登录密码”。"},
+    {IDS_SCAN_SHARE_REQUEST_DROPPED,
+     u"以下服务器的文件夹尚未共享。刚刚读取的本机地址簿中，这些服务器已不是设置时的样子，因此不会共享其文件夹：\n%s\n要共享文件夹，请编辑该服务器并再次运行其计算机设置向导。"},
     {IDS_MSGBOX_OK, u"确定(&O)"},
     {IDS_MSGBOX_CANCEL, u"取消(&C)"},
     {IDS_MSGBOX_YES, u"是(&Y)"},

@@ -306,6 +306,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_SHARE_NAME_LOGIN, u"這是此電腦某位使用者的登入名稱：該共用會取代該使用者的主目錄共用。"},
     {IDS_SCAN_LOGIN_NAME_FORM, u"掃描帳戶的登入名稱只能包含字母（a-z A-Z）、數字和字元 _ . -，不能以 - 或 . 開頭，也不能全部為數字。\n請輸入其他「登入名稱」。"},
     {IDS_SCAN_PASSWORD_EMPTY, u"新的掃描帳戶需要密碼。\n請輸入「登入密碼」。"},
+    {IDS_SCAN_SHARE_REQUEST_DROPPED,
+     u"下列伺服器的資料夾尚未共用。剛才讀取的本機通訊錄中，這些伺服器已不是設定時的樣子，因此不會共用其資料夾：\n%s\n若要共用資料夾，請編輯該伺服器並再次執行其電腦設定精靈。"},
     {IDS_MSGBOX_OK, u"確定(&O)"},
     {IDS_MSGBOX_CANCEL, u"取消(&C)"},
     {IDS_MSGBOX_YES, u"是(&Y)"},

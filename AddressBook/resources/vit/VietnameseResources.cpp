@@ -320,6 +320,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_SHARE_NAME_LOGIN, u"Đây là tên đăng nhập của một người dùng máy tính này: chia sẻ sẽ thay thế chia sẻ thư mục nhà của người dùng đó."},
     {IDS_SCAN_LOGIN_NAME_FORM, u"Tên đăng nhập của tài khoản quét chỉ được chứa chữ cái (a-z A-Z), chữ số và các ký tự _ . -, không được bắt đầu bằng - hoặc . và không được chỉ gồm chữ số.\nHãy nhập \"Tên đăng nhập\" khác."},
     {IDS_SCAN_PASSWORD_EMPTY, u"Tài khoản quét mới cần có mật khẩu.\nHãy nhập \"Mật khẩu đăng nhập\"."},
+    {IDS_SCAN_SHARE_REQUEST_DROPPED,
+     u"Thư mục của các máy chủ sau vẫn chưa được chia sẻ. Sổ địa chỉ của máy vừa đọc không còn giữ các máy chủ này như khi thiết lập, nên thư mục của chúng sẽ không được chia sẻ:\n%s\nĐể chia sẻ thư mục, hãy sửa máy chủ và chạy lại Trình hướng dẫn thiết lập máy tính của nó."},
     {IDS_MSGBOX_OK, u"Đồ&ng ý"},
     {IDS_MSGBOX_CANCEL, u"&Hủy"},
     {IDS_MSGBOX_YES, u"&Có"},

@@ -3,7 +3,8 @@
 // a machine whose book is in use (or held for delayed jobs), a machine book never read and
 // a write that cannot be read back keep the changes and say why; the question when the
 // window closes with changes. A server edited from the list runs its scan-folder wizard
-// with the stored scan account.
+// with the stored scan account; a folder share still to be made outlives a save that the
+// helper refused and Check for Updated Information, and the requests that cannot are named.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -733,3 +734,59 @@ TEST_F(ScanShareCommandsTest, EditingAServerFromTheListProposesTheStoredScanAcco
   EXPECT_TRUE(Doc().IsMachineModified());
 }
 
+TEST_F(ScanShareCommandsTest, CancellingChangesKeepsAShareStillToBeMadeAndSaysWhichRequestsGo) {
+  RefuseShares(true);
+  std::pair<std::u16string, std::u16string> account;
+  std::u16string login;
+  qmtest::MessageAnswers messages({wxID_YES});
+  {
+    qmtest::ModalStepDriver driver;
+    AddWizardSteps(driver, m_scans, u"", account, login);
+    DoubleClickServer(1, driver);
+  }
+  const CAdrShareData request = ShareOf(Doc(), 1);
+  ASSERT_EQ(request.m_shareRequested, 1);
+  // The machine takes the server; the helper refuses its share, which stays to be made.
+  messages.Answer(wxID_OK);
+  ChooseMenuCommand(ID_FILE_SAVE_ALL);
+  ASSERT_EQ(messages.Last(), u"Unable to share the folder.");
+  ASSERT_TRUE(Doc().IsMachineModified());
+
+  // A new server with its own share request, never saved.
+  {
+    qmtest::ModalStepDriver driver;
+    AddWizardSteps(driver, m_desk, u"Desk scans", account, login);
+    RunDriven(driver, [this] { ChooseMenuCommand(ID_NEW_SERVER); });
+  }
+  ASSERT_EQ(ShareOf(Doc(), 3).m_shareRequested, 1);
+  messages.Clear();
+
+  // Check for Updated Information, its question answered Yes.
+  messages.Answer(wxID_YES);
+  messages.Answer(wxID_OK);
+  ChooseMenuCommand(ID_FILE_CHECK_UPDATE);
+  EXPECT_EQ(messages.Texts(),
+            (std::vector<std::u16string>{
+                u"Do you want to cancel changes and retrieve updated machine information?",
+                u"The folders of these servers were still to be shared. The Machine Address Book just read no longer "
+                u"holds the servers as they were set up, so their folders will not be shared:\nDesk scans\nTo share "
+                u"a folder, edit the server and run its Computer Settings wizard again."}));
+  CAdrData book;
+  ASSERT_TRUE(Doc().GetCurrentBook(book));
+  EXPECT_NE(book.Exists(3, ADRKIND_AIOSERVER), ADR_OK) << "the unsaved server is gone";
+  const CAdrShareData kept = ShareOf(Doc(), 1);
+  EXPECT_TRUE(CAdrShareData::IsEqual(&kept, &request, SHARECMP_CONTENT));
+  EXPECT_EQ(kept.m_linkedServerId, 1);
+  EXPECT_TRUE(Doc().IsRecordModified(1, 3));
+  EXPECT_TRUE(Doc().IsMachineModified());
+  EXPECT_TRUE(qmtest::SaveScreenshot(Frame(), "CMainFrame_share_kept_after_check"));
+
+  // The next save makes the share.
+  RefuseShares(false);
+  messages.Clear();
+  ChooseMenuCommand(ID_FILE_SAVE_ALL);
+  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_EQ(ShareUser(qm::Utf16ToUtf8(request.m_shareName)), "QV_stored12");
+  EXPECT_EQ(ShareOf(Doc(), 1).m_shareCreated, 1);
+  EXPECT_FALSE(Doc().IsMachineModified());
+}
