@@ -759,9 +759,18 @@ TEST_F(ScanShareCommandsTest, CancellingChangesKeepsAShareStillToBeMadeAndSaysWh
     RunDriven(driver, [this] { ChooseMenuCommand(ID_NEW_SERVER); });
   }
   ASSERT_EQ(ShareOf(Doc(), 3).m_shareRequested, 1);
+  // The waiting server's wizard run again for another folder, not saved either.
+  messages.Answer(wxID_YES);
+  {
+    qmtest::ModalStepDriver driver;
+    AddWizardSteps(driver, m_desk, u"", account, login);
+    DoubleClickServer(1, driver);
+  }
+  ASSERT_EQ(ShareOf(Doc(), 1).m_folder, qm::Utf8ToUtf16(m_desk.string()));
   messages.Clear();
 
-  // Check for Updated Information, its question answered Yes.
+  // Check for Updated Information, its question answered Yes: the saved request of the
+  // server the machine holds is kept, the others go and are named.
   messages.Answer(wxID_YES);
   messages.Answer(wxID_OK);
   ChooseMenuCommand(ID_FILE_CHECK_UPDATE);
