@@ -408,7 +408,8 @@ TEST(ProgramLanguagesWordingTest, MembershipButtonsNameWhatTheyPick) {
     for (UINT dialog : {IDD_PCFAX_GROUP, IDD_FAX_GROUP, IDD_EMAIL_GROUP}) {
       const std::u16string group = buttonText(*bundle, dialog);
       EXPECT_NE(group.find(c.groupMembers), std::u16string::npos) << c.code << " " << dialog << ": " << Utf8(group);
-      EXPECT_EQ(group.find(c.groupsItBelongsTo), std::u16string::npos) << c.code << " " << dialog << ": " << Utf8(group);
+      EXPECT_EQ(group.find(c.groupsItBelongsTo), std::u16string::npos)
+          << c.code << " " << dialog << ": " << Utf8(group);
     }
   }
 }
