@@ -268,7 +268,7 @@ constexpr DialogControl kPcFaxMemberControls[] = {
     {IDC_PCFAX_NOTE, u"EDIT", u"", 80, 70, 244, 50, kTextBox, WS_EX_CLIENTEDGE},
     {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"รายการนี้เป็นสมาชิก&ของ:", 7, 128, 200, 11, kLabel},
     {IDC_PCFAX_GROUPS, u"SysListView32", u"", 7, 140, 317, 72, kList},
-    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"&สมาชิกกลุ่ม...", 7, 217, 90, 14, kButton},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"กลุ่มที่เป็น&สมาชิก...", 7, 217, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"ตกลง", 160, 239, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"ยกเลิก", 217, 239, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"&วิธีใช้", 274, 239, 50, 14, kButton},

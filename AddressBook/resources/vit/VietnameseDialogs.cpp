@@ -273,7 +273,7 @@ constexpr DialogControl kPcFaxMemberControls[] = {
     {IDC_PCFAX_NOTE, u"EDIT", u"", 80, 70, 244, 50, kTextBox, WS_EX_CLIENTEDGE},
     {IDC_PCFAX_GROUPS_LABEL, u"STATIC", u"Mục này thuộc &nhóm:", 7, 128, 200, 10, kLabel},
     {IDC_PCFAX_GROUPS, u"SysListView32", u"", 7, 140, 317, 72, kList},
-    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Thành &viên nhóm...", 7, 217, 90, 14, kButton},
+    {IDC_GROUP_MEMBERSHIP, u"BUTTON", u"Nhóm mục này thuộc &về...", 7, 217, 90, 14, kButton},
     {qm::ui::IDOK, u"BUTTON", u"OK", 160, 239, 50, 14, kDefButton},
     {qm::ui::IDCANCEL, u"BUTTON", u"Hủy", 217, 239, 50, 14, kButton},
     {IDC_DLG_HELP, u"BUTTON", u"T&rợ giúp", 274, 239, 50, 14, kButton},

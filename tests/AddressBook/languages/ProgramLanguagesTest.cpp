@@ -374,6 +374,46 @@ TEST(ProgramLanguagesWordingTest, ChineseTextsNameTheMachinesTheyMean) {
   }
 }
 
+// The membership button names what it picks: in the PC-Fax entry editor the groups the
+// entry belongs to, in the group editors the group's members. Each language words them as
+// its own texts do ("groups it is a member of", "belongs to", "members in group").
+TEST(ProgramLanguagesWordingTest, MembershipButtonsNameWhatTheyPick) {
+  const struct {
+    const char* code;
+    std::u16string_view groupsItBelongsTo;
+    std::u16string_view groupMembers;
+  } cases[] = {
+      {"sch", u"所属组", u"组成员"},
+      {"tch", u"所屬群組", u"群組成員"},
+      {"tha", u"กลุ่มที่เป็นสมาชิก", u"สมาชิกกลุ่ม"},
+      {"vit", u"thuộc", u"Thành viên nhóm"},
+  };
+  const auto buttonText = [](const ResourceModule& bundle, UINT dialog) {
+    const LANGID language = bundle.Languages().front().language;
+    const DialogTemplate* tmpl = bundle.FindDialog(dialog, language);
+    std::u16string text;
+    if (tmpl == nullptr) return text;
+    for (const DialogControl& control : tmpl->controls) {
+      if (control.id == IDC_GROUP_MEMBERSHIP) text = control.text;
+    }
+    std::erase(text, u'&');
+    return text;
+  };
+  for (const auto& c : cases) {
+    const std::optional<ResourceModule> bundle = LoadBundle(c.code);
+    ASSERT_TRUE(bundle.has_value()) << c.code;
+    const std::u16string entry = buttonText(*bundle, IDD_PCFAX_MEMBER);
+    EXPECT_NE(entry.find(c.groupsItBelongsTo), std::u16string::npos) << c.code << ": " << Utf8(entry);
+    EXPECT_EQ(entry.find(c.groupMembers), std::u16string::npos) << c.code << ": " << Utf8(entry);
+    for (UINT dialog : {IDD_PCFAX_GROUP, IDD_FAX_GROUP, IDD_EMAIL_GROUP}) {
+      const std::u16string group = buttonText(*bundle, dialog);
+      EXPECT_NE(group.find(c.groupMembers), std::u16string::npos) << c.code << " " << dialog << ": " << Utf8(group);
+      EXPECT_EQ(group.find(c.groupsItBelongsTo), std::u16string::npos)
+          << c.code << " " << dialog << ": " << Utf8(group);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bundles, ProgramLanguagesTest, ::testing::ValuesIn(BundleLanguages()), LanguageName);
 
 // Records the installed language in the machine hive (a REGEDIT4 datum), or none.

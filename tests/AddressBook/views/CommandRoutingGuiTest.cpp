@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/wizard.h>
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +25,11 @@
 #include <vector>
 
 #include "AddressBook/dialogs/AboutDlg.h"
+#include "AddressBook/dialogs/DlgSearch.h"
+#include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
 #include "AddressBook/shell/rules/RecordPaste.h"
+#include "AddressBook/views/rules/ListSort.h"
 #include "ProgramFixture.h"
 #include "platform/ui/wx/CommandIds.h"
 #include "platform/ui/wx/TemplateDialog.h"
@@ -41,6 +48,8 @@ using qm::ui::ToWxCommandId;
 using qm::ui::test::PumpEventsUntil;
 
 constexpr char16_t kNoHelpText[] = u"No help is installed for Quillmate.";
+// The caption of the library's import wizard in English.
+constexpr char kImportWizardTitle[] = "Import Wizard";
 
 // Answers every modal dialog at once, message boxes from a queue of answers and then with
 // Cancel, every other dialog with Cancel; records what opened.
@@ -510,27 +519,154 @@ TEST_F(CommandRoutingTest, TypeAheadTakesCharactersTypedWithShift) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Every command of the menu bar and of the context menus, in the states a person reaches.
+// Every command of the menu bar and of the context menus, in the states a person reaches:
+// each enabled item shows what the table names for it, and no message box but the
+// question the table names; a greyed item's key changes nothing.
 
-// What a person can see of the program: a change in any of it shows that a command did
-// something.
-struct Observed {
-  int dialogs = 0;
-  std::size_t windows = 0;
-  int snapshots = 0;
-  int historyIndex = 0;
-  BOOL pcFaxModified = FALSE;
-  BOOL machineModified = FALSE;
-  bool toolBar = false;
-  bool searchBar = false;
-  bool statusBar = false;
-  std::vector<int> selected;
-  std::vector<ItemKey> rows;
-  int sortColumn = -1;
-  bool ascending = true;
-  std::size_t copied = 0;
-  int refreshes = 0;
-  bool operator==(const Observed&) const = default;
+// What a person sees an enabled command do.
+enum class Sees {
+  Dialog,        // the program's dialog of template `id` opens
+  Question,      // the question of string `id` is asked
+  PcFaxSaved,    // the PC-Fax book is written to its file, or a book without one asks for it
+                 // in a file chooser for saving .qad files
+  SaveChooser,   // a file chooser for saving files of extension `extension`
+  OpenChooser,   // a file chooser for opening files of extension `extension`
+  ImportWizard,  // the library's import wizard opens
+  MachineRead,   // the machine is asked for its book (with no machine connected, nothing)
+  MachineWrite,  // the machine is sent the book's change and holds it (with no machine
+                 // connected, nothing); the test changes the book first
+  RowEditor,     // the editor of the selected row's kind opens
+  Clipboard,     // the program's clipboard holds the records of the selected rows
+  PastedRows,    // the list shows more rows: the clipboard's records were added
+  AllSelected,   // every row of the list is selected
+  SearchWindow,  // the Search window opens beside the list
+  BarToggled,    // the command's bar shows when it was hidden and hides when it was shown
+  Sorted,        // the list is sorted by the command's column, the other way when it already was
+  HelpTopic,     // help opens at the main window's topic
+  BookStep,      // the book shown goes one step back or forward
+  JoinedGroup,   // the selected PC-Fax entries are members of the group the item names
+};
+
+struct Effect {
+  UINT command;
+  Sees sees;
+  UINT id = 0;
+  const char* extension = nullptr;
+};
+
+constexpr Effect kEffects[] = {
+    {ID_FILE_NEW_PCFAX, Sees::Question, IDS_DISCARD_PCFAX_FOR_NEW},
+    {ID_FILE_OPEN_PCFAX, Sees::Question, IDS_DISCARD_PCFAX_FOR_OPEN},
+    {ID_FILE_SAVE_ALL, Sees::PcFaxSaved},
+    {ID_FILE_SAVE_ALL, Sees::MachineWrite},
+    {ID_FILE_SAVE_PCFAX, Sees::PcFaxSaved},
+    {ID_FILE_SAVE_PCFAX_AS, Sees::SaveChooser, 0, "qad"},
+    {ID_FILE_SAVE_MACHINE, Sees::MachineWrite},
+    {ID_FILE_IMPORT, Sees::ImportWizard},
+    {ID_FILE_EXPORT, Sees::Dialog, IDD_EXPORT_FROM},
+    {ID_FILE_BACKUP, Sees::SaveChooser, 0, "qbk"},
+    {ID_FILE_RESTORE, Sees::OpenChooser, 0, "qbk"},
+    {ID_FILE_CHECK_UPDATE, Sees::MachineRead},
+    {ID_FILE_CONNECT_ANOTHER, Sees::Dialog, IDD_CONNECTION_TYPE},
+    {ID_FILE_DISTRIBUTE, Sees::Dialog, IDD_DISTRIBUTION},
+    {ID_FILE_ENVIRONMENT, Sees::Dialog, IDD_CONFIGURATION},
+    {ID_APP_EXIT, Sees::Question, IDS_SAVE_CHANGES_QUESTION},
+    {ID_EDIT_UNDO, Sees::BookStep},
+    {ID_EDIT_REDO, Sees::BookStep},
+    {ID_EDIT_COPY, Sees::Clipboard},
+    {ID_EDIT_PASTE, Sees::PastedRows},
+    {ID_EDIT_DELETE, Sees::Question, IDS_CONFIRM_DELETE},
+    {ID_EDIT_SELECT_ALL, Sees::AllSelected},
+    {ID_EDIT_FIND, Sees::SearchWindow},
+    {ID_VIEW_STANDARD_TOOLBAR, Sees::BarToggled},
+    {ID_VIEW_SEARCH_BAR, Sees::BarToggled},
+    {ID_VIEW_STATUS_BAR, Sees::BarToggled},
+    {ID_VIEW_CUSTOMIZE, Sees::Dialog, IDD_DISPLAY_ITEM_CONFIG},
+    {ID_NEW_CONTACT, Sees::Dialog, IDD_CONTACT_MEMBER},
+    {ID_NEW_FAX_GROUP, Sees::Dialog, IDD_FAX_GROUP},
+    {ID_NEW_EMAIL_GROUP, Sees::Dialog, IDD_EMAIL_GROUP},
+    {ID_NEW_SERVER, Sees::Dialog, IDD_SERVER_MEMBER},
+    {ID_NEW_PCFAX_ENTRY, Sees::Dialog, IDD_PCFAX_MEMBER},
+    {ID_NEW_PCFAX_GROUP, Sees::Dialog, IDD_PCFAX_GROUP},
+    {ID_TOOL_EDIT, Sees::RowEditor},
+    {ID_TOOL_EMAIL_SETTINGS, Sees::Dialog, IDD_EMAIL_MESSAGE},
+    {ID_HELP, Sees::HelpTopic},
+    {ID_APP_ABOUT, Sees::Dialog, IDD_ABOUTBOX},
+};
+
+// The editor that Edit opens for a row of each kind.
+constexpr std::pair<WORD, UINT> kRowEditors[] = {
+    {ADRKIND_AIOCONTACT, IDD_CONTACT_MEMBER}, {ADRKIND_AIOSERVER, IDD_SERVER_MEMBER},
+    {ADRKIND_PCFAX, IDD_PCFAX_MEMBER},        {ADRKIND_AIOFAXGROUP, IDD_FAX_GROUP},
+    {ADRKIND_AIOEMAILGROUP, IDD_EMAIL_GROUP}, {ADRKIND_PCFAXGROUP, IDD_PCFAX_GROUP},
+};
+
+constexpr WORD kRecordKinds[] = {ADRKIND_AIOCONTACT,    ADRKIND_AIOSERVER,     ADRKIND_PCFAX,
+                                 ADRKIND_AIOFAXGROUP, ADRKIND_AIOEMAILGROUP, ADRKIND_PCFAXGROUP};
+
+// What a command is seen to do: the table's entries, each View > Sort command sorting and
+// each item of the Current Membership submenu joining its group.
+std::vector<Effect> EffectsOf(UINT command) {
+  std::vector<Effect> effects;
+  for (const Effect& effect : kEffects) {
+    if (effect.command == command) effects.push_back(effect);
+  }
+  if (SortCommandFromColumnId(SortCommandToColumnId(command)) == command) effects.push_back({command, Sees::Sorted});
+  if (command >= ID_MEMBERSHIP_FIRST && command < ID_MEMBERSHIP_FIRST + ADR_MAX_PCFAXGROUP) {
+    effects.push_back({command, Sees::JoinedGroup});
+  }
+  return effects;
+}
+
+bool SameBook(const CAdrData& a, const CAdrData& b) {
+  return a.IsEqualPcFax(&b) && a.IsEqualAioFax(&b) && a.IsEqualAioEmail(&b) && a.IsEqualAioContact(&b) &&
+         a.IsEqualAioServer(&b) && a.IsEqualSubComm(&b);
+}
+
+// A modal window as a person tells it: a message box by its text, a dialog by its
+// template, a file chooser by what it does and the files it offers, a wizard by its title.
+struct ShownWindow {
+  std::u16string message;
+  UINT templateId = 0;
+  bool fileChooser = false;
+  bool saving = false;
+  std::string wildcard;
+  bool wizard = false;
+  std::string title;
+};
+
+// Answers every modal window at once with Cancel and notes what it was.
+class WindowRecorder : public wxModalDialogHook {
+ public:
+  WindowRecorder() { Register(); }
+  ~WindowRecorder() override { Unregister(); }
+
+  std::vector<ShownWindow> shown;
+
+  std::vector<std::u16string> Messages() const {
+    std::vector<std::u16string> texts;
+    for (const ShownWindow& window : shown) {
+      if (!window.message.empty()) texts.push_back(window.message);
+    }
+    return texts;
+  }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    ShownWindow window;
+    window.title = dialog->GetTitle().utf8_string();
+    if (auto* message = dynamic_cast<wxMessageDialog*>(dialog)) window.message = qm::ui::FromWx(message->GetMessage());
+    if (auto* templated = dynamic_cast<qm::ui::CTemplateDialog*>(dialog)) window.templateId = templated->TemplateId();
+    if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog)) {
+      window.fileChooser = true;
+      window.saving = chooser->HasFlag(wxFD_SAVE);
+      window.wildcard = chooser->GetWildcard().utf8_string();
+    }
+    window.wizard = dynamic_cast<wxWizard*>(dialog) != nullptr;
+    shown.push_back(std::move(window));
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
 };
 
 class CommandTableTest : public CommandRoutingTest {
@@ -540,31 +676,236 @@ class CommandTableTest : public CommandRoutingTest {
     NodeKind node;
     std::vector<int> rows;
     bool treeActive;
+    // Rows selected by their records, wherever earlier commands sorted them.
+    std::vector<ItemKey> records = {};
+    // Two edits of the first contact, the second undone: Undo and Redo both have a step.
+    bool undoAndRedo = false;
   };
 
-  Observed Observe(const DialogRecorder& dialogs) const {
-    Observed o;
-    o.dialogs = dialogs.Count();
-    o.windows = wxTopLevelWindows.size();
-    o.snapshots = Doc().History().GetSnapshotCount();
-    o.historyIndex = Doc().History().GetCurrentIndex();
-    o.pcFaxModified = Doc().IsPcFaxModified();
-    o.machineModified = Doc().IsMachineModified();
-    o.toolBar = Frame().IsStandardToolBarShown();
-    o.searchBar = Frame().IsSearchBarShown();
-    o.statusBar = Frame().GetStatusBar() && Frame().GetStatusBar()->IsShown();
-    o.selected = List().GetSelectedRows();
-    o.rows = Keys();
-    o.sortColumn = List().GetSortColumnId();
-    o.ascending = List().IsSortAscending();
-    o.copied = RecordCount(Doc().CopyBuffer().selection);
-    o.refreshes = List().RefreshCount();
-    return o;
+  // What a person can see of the program at one moment.
+  struct Seen {
+    std::size_t windows = 0;
+    std::size_t requests = 0;
+    std::size_t helpRequests = 0;
+    bool toolBar = false;
+    bool searchBar = false;
+    bool statusBar = false;
+    bool searchWindow = false;
+    BOOL pcFaxModified = FALSE;
+    BOOL machineModified = FALSE;
+    std::vector<int> selected;
+    std::vector<ItemKey> selectedKeys;
+    std::vector<ItemKey> rows;
+    int sortColumn = -1;
+    bool ascending = true;
+    CAdrData book;
+    std::u16string pcFaxFile;
+    std::optional<std::filesystem::file_time_type> pcFaxWritten;
+    // The number of the clipboard's records of each kind of kRecordKinds.
+    std::vector<std::size_t> clipboard;
+  };
+
+  void StartTable(bool onMachine) {
+    if (onMachine) {
+      StartOnMachine();
+    } else {
+      StartOffline();
+    }
+    m_help.emplace();
   }
 
-  // Puts the program in a state: the node, the selected rows, the active view, a modified
-  // PC-Fax book (so that Exit asks instead of ending) and the copy buffer holding the
-  // state's selection.
+  Seen See(const WindowRecorder& windows) const {
+    Seen seen;
+    seen.windows = windows.shown.size();
+    seen.requests = m_machine ? m_machine->Commands().size() : 0;
+    seen.helpRequests = m_help->requests.size();
+    seen.toolBar = Frame().StandardToolBar()->IsShown();
+    seen.searchBar = Frame().SearchBar()->IsShown();
+    seen.statusBar = Frame().GetStatusBar() && Frame().GetStatusBar()->IsShown();
+    seen.searchWindow = List().SearchDialog() != nullptr && List().SearchDialog()->IsShown() &&
+                        List().SearchDialog()->TemplateId() == IDD_SEARCH;
+    seen.pcFaxModified = Doc().IsPcFaxModified();
+    seen.machineModified = Doc().IsMachineModified();
+    seen.selected = List().GetSelectedRows();
+    seen.selectedKeys = List().GetSelectedKeys();
+    seen.rows = Keys();
+    seen.sortColumn = List().GetSortColumnId();
+    seen.ascending = List().IsSortAscending();
+    Doc().GetCurrentBook(seen.book);
+    seen.pcFaxFile = Doc().GetPcFaxFileName();
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(qm::Utf16ToUtf8(seen.pcFaxFile), error);
+    if (!error) seen.pcFaxWritten = written;
+    for (const WORD kind : kRecordKinds) seen.clipboard.push_back(Doc().CopyBuffer().selection.GetCount(kind));
+    return seen;
+  }
+
+  static bool Unchanged(const Seen& a, const Seen& b) {
+    return a.windows == b.windows && a.requests == b.requests && a.helpRequests == b.helpRequests &&
+           a.toolBar == b.toolBar && a.searchBar == b.searchBar && a.statusBar == b.statusBar &&
+           a.searchWindow == b.searchWindow && a.pcFaxModified == b.pcFaxModified &&
+           a.machineModified == b.machineModified && a.selected == b.selected && a.rows == b.rows &&
+           a.sortColumn == b.sortColumn && a.ascending == b.ascending && SameBook(a.book, b.book) &&
+           a.clipboard == b.clipboard && a.pcFaxWritten == b.pcFaxWritten;
+  }
+
+  // Whether `effect` of the command `item` shows between `before` and `after`.
+  bool Shows(const Effect& effect, const wxMenuItem& item, const Seen& before, const Seen& after,
+             const WindowRecorder& windows) const {
+    const std::vector<ShownWindow> opened(windows.shown.begin() + static_cast<std::ptrdiff_t>(before.windows),
+                                          windows.shown.end());
+    const auto opens = [&](const std::function<bool(const ShownWindow&)>& match) {
+      return std::any_of(opened.begin(), opened.end(), match);
+    };
+    // A request whose command names `what` ("read-contacts", "delete-write-contacts"...).
+    const auto sent = [&](std::string_view what) {
+      if (!m_machine) return true;
+      const std::vector<std::string> commands = m_machine->Commands();
+      return std::any_of(commands.begin() + static_cast<std::ptrdiff_t>(before.requests), commands.end(),
+                         [&](const std::string& command) { return command.find(what) != std::string::npos; });
+    };
+    const auto chooser = [&](bool saving, std::string_view extension) {
+      return opens([&](const ShownWindow& w) {
+        return w.fileChooser && w.saving == saving && w.wildcard.find("*." + std::string(extension)) != std::string::npos;
+      });
+    };
+    switch (effect.sees) {
+      case Sees::Dialog:
+        return opens([&](const ShownWindow& w) { return w.templateId == effect.id; });
+      case Sees::Question:
+        return opens([&](const ShownWindow& w) { return w.message == LoadAppString(effect.id); });
+      case Sees::PcFaxSaved:
+        if (before.pcFaxFile.empty()) return chooser(true, "qad");
+        return after.pcFaxWritten.has_value() && after.pcFaxWritten != before.pcFaxWritten;
+      case Sees::SaveChooser:
+        return chooser(true, effect.extension);
+      case Sees::OpenChooser:
+        return chooser(false, effect.extension);
+      case Sees::ImportWizard:
+        return opens([&](const ShownWindow& w) { return w.wizard && w.title == kImportWizardTitle; });
+      case Sees::MachineRead:
+        return sent("read-");
+      case Sees::MachineWrite:
+        return sent("write-") && (!m_machine || m_machine->Control("dump").find(m_unsavedName) != std::string::npos);
+      case Sees::RowEditor: {
+        if (before.selectedKeys.empty()) return false;
+        const WORD kind = KeyKind(before.selectedKeys.front());
+        for (const auto& [rowKind, editor] : kRowEditors) {
+          if (rowKind == kind) return opens([&](const ShownWindow& w) { return w.templateId == editor; });
+        }
+        return false;
+      }
+      case Sees::Clipboard: {
+        // One record of each selected row's kind for each row, and no other.
+        std::vector<std::size_t> selected;
+        for (const WORD kind : kRecordKinds) {
+          selected.push_back(static_cast<std::size_t>(std::count_if(
+              before.selectedKeys.begin(), before.selectedKeys.end(), [&](ItemKey key) { return KeyKind(key) == kind; })));
+        }
+        return !before.selectedKeys.empty() && after.clipboard == selected;
+      }
+      case Sees::PastedRows:
+        return after.rows.size() > before.rows.size();
+      case Sees::AllSelected:
+        return !after.rows.empty() && after.selected.size() == after.rows.size();
+      case Sees::SearchWindow:
+        return after.searchWindow;
+      case Sees::BarToggled: {
+        const UINT command = qm::ui::FromWxCommandId(item.GetId());
+        if (command == ID_VIEW_STANDARD_TOOLBAR) return after.toolBar != before.toolBar;
+        if (command == ID_VIEW_SEARCH_BAR) return after.searchBar != before.searchBar;
+        return after.statusBar != before.statusBar;
+      }
+      case Sees::Sorted: {
+        const int column = SortCommandToColumnId(effect.command);
+        return after.sortColumn == column && (before.sortColumn != column || after.ascending != before.ascending);
+      }
+      case Sees::HelpTopic:
+        return after.helpRequests > before.helpRequests &&
+               m_help->Contexts().back() == static_cast<DWORD>(0x20000 + IDR_MAINFRAME);
+      case Sees::BookStep:
+        return !SameBook(before.book, after.book);
+      case Sees::JoinedGroup:
+        return JoinedGroup(item.GetItemLabelText(), before, after);
+    }
+    return false;
+  }
+
+  // The group the item names holds every selected PC-Fax entry (the offline test's state
+  // with an entry of no group sees it join).
+  static bool JoinedGroup(const wxString& groupName, const Seen& before, const Seen& after) {
+    const auto members = [&](const CAdrData& book) {
+      for (WORD id = 1; id <= ADR_MAX_PCFAXGROUP; ++id) {
+        CAdrGroupPcFax group;
+        if (book.GetPcFaxGroup(id, &group) != ADR_OK || qm::ui::ToWx(group.m_name) != groupName) continue;
+        return std::all_of(before.selectedKeys.begin(), before.selectedKeys.end(),
+                           [&](ItemKey key) { return KeyKind(key) == ADRKIND_PCFAX && group.IsMember(KeyId(key)); });
+      }
+      return false;
+    };
+    return !before.selectedKeys.empty() && members(after.book);
+  }
+
+  static std::string Describe(const Effect& effect) {
+    switch (effect.sees) {
+      case Sees::Dialog:
+        return "open dialog " + std::to_string(effect.id);
+      case Sees::Question:
+        return "ask \"" + qm::Utf16ToUtf8(LoadAppString(effect.id)) + "\"";
+      case Sees::PcFaxSaved:
+        return "write the PC-Fax book's file, or ask for one";
+      case Sees::SaveChooser:
+        return std::string("open a file chooser to save .") + effect.extension;
+      case Sees::OpenChooser:
+        return std::string("open a file chooser to open .") + effect.extension;
+      case Sees::ImportWizard:
+        return "open the import wizard";
+      case Sees::MachineRead:
+        return "read the machine's book";
+      case Sees::MachineWrite:
+        return "write to the machine";
+      case Sees::RowEditor:
+        return "open the selected row's editor";
+      case Sees::Clipboard:
+        return "put the selected rows' records on the clipboard";
+      case Sees::PastedRows:
+        return "add the clipboard's records to the list";
+      case Sees::AllSelected:
+        return "select every row";
+      case Sees::SearchWindow:
+        return "open the Search window";
+      case Sees::BarToggled:
+        return "show or hide its bar";
+      case Sees::Sorted:
+        return "sort the list by its column";
+      case Sees::HelpTopic:
+        return "open help at the main window's topic";
+      case Sees::BookStep:
+        return "change the book one step";
+      case Sees::JoinedGroup:
+        return "make the selected entries members of its group";
+    }
+    return "?";
+  }
+
+  // Gives the machine book a change to save, as an edit would: the first contact takes a
+  // name it has not had before.
+  void ChangeMachineBook() {
+    CAdrData book;
+    ASSERT_TRUE(Doc().GetCurrentBook(book));
+    CAdrMemberAioContact contact;
+    ASSERT_EQ(book.GetAioContact(1, &contact), ADR_OK);
+    m_unsavedName = "Renamed " + std::to_string(++m_renames);
+    contact.SetName(qm::Utf8ToUtf16(m_unsavedName));
+    ASSERT_TRUE(Doc().History().BeginEdit());
+    Doc().History().SetAioContact(&contact);
+    ASSERT_TRUE(Doc().History().EndEdit(nullptr));
+  }
+
+  // Puts the program in a state: the node, the steps to undo and redo, the selected rows,
+  // the active view, a modified PC-Fax book (so that Exit asks instead of ending), an
+  // unmodified machine book (so that the machine's commands go to the machine without a
+  // question first) and the clipboard holding the state's selection.
   void Reach(const State& state) {
     // Windows a command left open (the search dialog) close first.
     for (wxWindow* window : std::vector<wxWindow*>(wxTopLevelWindows.begin(), wxTopLevelWindows.end())) {
@@ -572,15 +913,28 @@ class CommandTableTest : public CommandRoutingTest {
     }
     Pump();
     if (Tree().GetSelectedNodeKind() != state.node) SelectNode(state.node);
-    SelectRows(state.rows);
-    if (!state.rows.empty()) Doc().CopySelection(qmtest::DocAccess(Doc()).CopyBuffer());
+    if (state.undoAndRedo) {
+      ChangeMachineBook();
+      ChangeMachineBook();
+      Doc().History().SetCurrentIndex(Doc().History().GetCurrentIndex() - 1);
+      List().Refresh();
+      Pump();
+    }
+    std::vector<int> rows = state.rows;
+    for (const ItemKey record : state.records) {
+      rows.push_back(RowOf(record));
+      ASSERT_GE(rows.back(), 0) << state.name;
+    }
+    SelectRows(rows);
+    if (!rows.empty()) Doc().CopySelection(qmtest::DocAccess(Doc()).CopyBuffer());
     Doc().SetPcFaxModified(true);
+    Doc().SetMachineModified(false);
     if (state.treeActive) {
       FocusOn(Tree());
     } else {
       FocusOnList();
     }
-    SelectRows(state.rows);
+    SelectRows(rows);
   }
 
   // Runs one command of a menu after the menu's state pass, or presses its key when the
@@ -588,17 +942,36 @@ class CommandTableTest : public CommandRoutingTest {
   void Check(const State& state, wxMenuItem& item, const std::function<void()>& update,
              const std::function<void()>& send) {
     const UINT command = qm::ui::FromWxCommandId(item.GetId());
-    const std::string label = item.GetItemLabelText().utf8_string();
+    const std::string where = state.name + ": \"" + item.GetItemLabelText().utf8_string() + "\"";
     Reach(state);
     if (command == ID_EDIT_COPY) qmtest::DocAccess(Doc()).CopyBuffer().Clear();
+    const std::vector<Effect> effects = EffectsOf(command);
+    if (m_machine && std::any_of(effects.begin(), effects.end(),
+                                 [](const Effect& effect) { return effect.sees == Sees::MachineWrite; })) {
+      ChangeMachineBook();
+    }
     update();
-    DialogRecorder dialogs;
-    const Observed before = Observe(dialogs);
+    WindowRecorder windows;
+    const Seen before = See(windows);
     if (item.IsEnabled()) {
+      ASSERT_FALSE(effects.empty()) << where << ": the table names nothing that command " << command << " does";
       send();
-
-      PumpEventsUntil([&] { return !(Observe(dialogs) == before); }, std::chrono::seconds(2));
-      EXPECT_FALSE(Observe(dialogs) == before) << state.name << ": the enabled item \"" << label << "\" did nothing";
+      const auto allShown = [&] {
+        const Seen after = See(windows);
+        return std::all_of(effects.begin(), effects.end(),
+                           [&](const Effect& effect) { return Shows(effect, item, before, after, windows); });
+      };
+      PumpEventsUntil(allShown, std::chrono::seconds(5));
+      const Seen after = See(windows);
+      std::vector<std::u16string> questions;
+      for (const Effect& effect : effects) {
+        EXPECT_TRUE(Shows(effect, item, before, after, windows)) << where << " did not " << Describe(effect);
+        if (effect.sees == Sees::Question) questions.push_back(LoadAppString(effect.id));
+      }
+      // No error box, nor any message but the question the command asks.
+      const std::vector<std::u16string> messages = windows.Messages();
+      EXPECT_EQ(messages, questions) << where << " showed a message box: "
+                                     << (messages.empty() ? std::string() : qm::Utf16ToUtf8(messages.back()));
       return;
     }
     std::unique_ptr<wxAcceleratorEntry> accelerator(item.GetAccel());
@@ -613,8 +986,7 @@ class CommandTableTest : public CommandRoutingTest {
     if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';
     Press(key, modifiers);
     Pump();
-    EXPECT_TRUE(Observe(dialogs) == before) << state.name << ": the key of the greyed item \"" << label
-                                            << "\" did something";
+    EXPECT_TRUE(Unchanged(See(windows), before)) << where << ": the key of the greyed item did something";
   }
 
   void CheckMenu(const State& state, wxMenu& menu, const std::function<void()>& update,
@@ -653,14 +1025,19 @@ class CommandTableTest : public CommandRoutingTest {
       menu->SetInvokingWindow(nullptr);
     }
   }
+
+  std::optional<qmtest::RecordingHelpViewer> m_help;
+  int m_renames = 0;
+  std::string m_unsavedName;
 };
 
 TEST_F(CommandTableTest, OnTheMachineEveryEnabledItemActsAndEveryGreyedKeyDoesNothing) {
-  StartOnMachine();
+  StartTable(true);
   const State states[] = {
       {"contacts, no row, list active", NODE_CONTACT, {}, false},
       {"contacts, one row, list active", NODE_CONTACT, {1}, false},
       {"contacts, one row, tree active", NODE_CONTACT, {1}, true},
+      {"contacts, one row, list active, an edit to undo and one to redo", NODE_CONTACT, {1}, false, {}, true},
       {"machine book, two rows, list active", NODE_MACHINE, {0, 1}, false},
       {"servers, one row, list active", NODE_SERVER, {0}, false},
       {"PC fax book, no row, tree active", NODE_PCFAX, {}, true},
@@ -675,12 +1052,13 @@ TEST_F(CommandTableTest, OnTheMachineEveryEnabledItemActsAndEveryGreyedKeyDoesNo
 }
 
 TEST_F(CommandTableTest, OfflineEveryEnabledItemActsAndEveryGreyedKeyDoesNothing) {
-  StartOffline();
+  StartTable(false);
   AddPcFaxEntries(3, {{u"Team", {1, 2}}});
   const State states[] = {
       {"PC fax book, no row, list active", NODE_PCFAX, {}, false},
       {"PC fax book, one row, list active", NODE_PCFAX, {0}, false},
       {"PC fax book, one row, tree active", NODE_PCFAX, {0}, true},
+      {"PC fax book, an entry of no group, list active", NODE_PCFAX, {}, false, {MakeItemKey(ADRKIND_PCFAX, 3)}},
       {"address books, two rows, list active", NODE_ADDRESS_BOOKS, {0, 1}, false},
       {"machine book, no row, tree active", NODE_MACHINE, {}, true},
   };

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +37,26 @@ namespace viewgui {
 inline const std::filesystem::path kSampleBook =
     std::filesystem::path(QM_SOURCE_DIR) / "tools/machine-sim/samples/office.json";
 
-// The simulator with the sample book.
+// The simulator with the sample book, logging the requests it receives.
 class Machine : public qmtest::MachineSimProcess {
  public:
-  Machine() : MachineSimProcess("qmviews-", true) { Start({"--control", "--no-sti", "--book", kSampleBook.string()}); }
+  Machine() : MachineSimProcess("qmviews-", true) {
+    Start({"--control", "--no-sti", "--book", kSampleBook.string(), "--log", (Folder() / "requests.jsonl").string()});
+  }
+
+  // The commands the machine received ("read-contacts", "write-contacts"...), in order.
+  std::vector<std::string> Commands() const {
+    std::vector<std::string> commands;
+    std::ifstream in(Folder() / "requests.jsonl");
+    const std::string key = "\"command\":\"";
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t at = line.find(key);
+      if (at == std::string::npos) continue;
+      const std::size_t start = at + key.size();
+      commands.push_back(line.substr(start, line.find('"', start) - start));
+    }
+    return commands;
+  }
 };
 
 // Answers the message boxes shown while it lives from a list of answers and records their
