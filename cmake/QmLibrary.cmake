@@ -26,3 +26,18 @@ function(qm_link name)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
 endfunction()
+
+# qm_window_headers(<target> [<more headers>...])
+# The window code's sources spend a third of their compile time parsing the wx headers.
+# A target of several window sources parses them once, in a precompiled header; the
+# headers it names are the ones most of those sources include, directly or through this
+# project's own window headers.
+set(QM_WINDOW_HEADERS <wx/wx.h> <wx/listctrl.h> <wx/imaglist.h> <wx/clipbrd.h> <wx/dataobj.h> <wx/wizard.h>
+    <wx/statline.h> <wx/spinctrl.h> <algorithm> <filesystem> <functional> <map> <memory> <string> <vector>)
+function(qm_window_headers target)
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${QM_WINDOW_HEADERS} ${ARGN})
+endfunction()

@@ -48,13 +48,15 @@ function(_qm_test_program name label sources libs precompile)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
                                              QM_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  # A window-free test program of several sources parses the test framework (and the
-  # folder's PRECOMPILE headers) once, in a precompiled header: a fifth less compile time
-  # than in every source. Window test sources spend their time on wx headers and code, and
-  # one or two sources do not pay back the precompiled header.
+  # A test program of several sources parses the test framework (and the folder's
+  # PRECOMPILE headers; for window tests, the wx headers too) once, in a precompiled
+  # header: a fifth to a third less compile time than in every source. One or two sources
+  # do not pay back the precompiled header.
   list(LENGTH sources _count)
   if(label STREQUAL "unit" AND _count GREATER_EQUAL 4)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${precompile})
+  elseif(label STREQUAL "gui" AND _count GREATER_EQUAL 3)
+    qm_window_headers(${name} <gtest/gtest.h> <gmock/gmock.h> <wx/testing.h> <wx/uiaction.h> <wx/modalhook.h>)
   endif()
   if(label STREQUAL "gui")
     # A window test takes one X display; when ctest is given a resource spec file that
