@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
@@ -11,9 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/DlgAioContactMember.h"
+#include "AddressBook/dialogs/DlgDisplayItemConfig.h"
+#include "AddressBook/resources/Resource.h"
 #include "FileCommandsFixture.h"
 #include "platform/base/Text.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/wx/WxUiServices.h"
 #include "support/ChildProcess.h"
+#include "support/DialogInput.h"
+#include "support/ModalStepDriver.h"
+#include "support/Screenshot.h"
 #include "support/TempRoot.h"
 #include "support/WindowManager.h"
 #include "support/WxTestSupport.h"
@@ -92,6 +102,115 @@ TEST(WindowManagerTest, TheMainWindowComesBackWithTheFrameItWasClosedWith) {
                                         << frames[0].x << "," << frames[0].y << " " << frames[0].width << "x"
                                         << frames[0].height;
   }
+}
+
+// The program in this process on the simulator, under openbox.
+class DialogFocusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_manager.Running());
+    ASSERT_TRUE(m_machine.Running());
+    qm::ui::InstallServices(&m_services);
+    m_app = std::make_unique<CQuillmateApp>();
+    ASSERT_TRUE(m_app->InitInstance({u"-NET", m_machine.Address()}));
+    ASSERT_TRUE(PumpEventsUntil([&] { return Frame().IsShown() && Frame().IsActive(); }, std::chrono::seconds(20)));
+    PumpEventsUntil([] { return false; }, std::chrono::milliseconds(500));
+    Frame().Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+      event.Skip();
+      if (event.IsPopup()) ++m_popups;
+    });
+  }
+  void TearDown() override {
+    if (GetMainFrame()) GetMainFrame()->Close(true);
+    m_app.reset();
+    PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(5));
+    qm::ui::InstallServices(nullptr);
+  }
+  CMainFrame& Frame() const { return *GetMainFrame(); }
+
+  qm::test::TempRoot m_root;
+  qmtest::WindowManager m_manager;
+  filecmd::Machine m_machine;
+  qm::ui::WxUiServices m_services;
+  std::unique_ptr<CQuillmateApp> m_app;
+  int m_popups = 0;  // the drop-down menus the frame opened
+};
+
+TEST_F(DialogFocusTest, TheContactEditorFromTheToolbarsNewDropDownTakesWhatIsTyped) {
+  // The toolbar's first button is New (on the machine's book); its drop-down opens at the
+  // pointer with Contact as its first item.
+  wxToolBar& bar = *Frame().StandardToolBar();
+  ASSERT_EQ(bar.GetToolPos(qm::ui::ToWxCommandId(ID_TOOLBAR_NEW_MACHINE)), 0);
+  const wxPoint button = bar.GetScreenPosition() + wxPoint(bar.GetToolBitmapSize().x / 2 + 4, bar.GetSize().y / 2);
+
+  const wxString typed = "Ann Lee";
+  wxString name;
+  qmtest::ModalStepDriver driver;
+  driver
+      .Then(
+          "New drop-down", [&] { return m_popups > 0; },
+          [&] {
+            PumpEventsUntil([] { return false; }, std::chrono::milliseconds(300));
+            wxUIActionSimulator input;
+            input.MouseMove(button + wxPoint(40, 14));
+            input.MouseClick();
+          })
+      .Then(
+          "contact editor", [] { return qmtest::ModalDialog<CDlgAioContactMember>() != nullptr; },
+          [&] {
+            CDlgAioContactMember& editor = *qmtest::ModalDialog<CDlgAioContactMember>();
+            PumpEventsUntil([&] { return editor.IsShownOnScreen(); }, std::chrono::seconds(3));
+            wxUIActionSimulator().Text(typed.utf8_str());
+          })
+      .Then(
+          "typed text",
+          [&] {
+            auto* edit = dynamic_cast<wxTextCtrl*>(
+                qmtest::Control(*qmtest::ModalDialog<CDlgAioContactMember>(), IDC_CONTACT_NAME));
+            return edit != nullptr && edit->GetValue().length() == typed.length();
+          },
+          [&] {
+            CDlgAioContactMember& editor = *qmtest::ModalDialog<CDlgAioContactMember>();
+            qmtest::SaveScreenshot(editor, "CDlgAioContactMember_WindowManager");
+            auto* edit = dynamic_cast<wxTextCtrl*>(qmtest::Control(editor, IDC_CONTACT_NAME));
+            name = edit->GetValue();
+            editor.EndModal(wxID_CANCEL);
+          });
+  driver.Begin();
+  wxUIActionSimulator input;
+  input.MouseMove(button);
+  input.MouseClick();
+  EXPECT_TRUE(PumpEventsUntil([&] { return driver.Done(); }, std::chrono::seconds(30)));
+  driver.Stop();
+  EXPECT_EQ(name, typed);
+}
+
+TEST_F(DialogFocusTest, EscapeClosesCustomizeViewOpenedFromTheMenuBar) {
+  bool shown = false;
+  bool closed = false;
+  qmtest::ModalStepDriver driver;
+  driver
+      .Then(
+          "Customize View", [] { return qmtest::ModalDialog<CDlgDisplayItemConfig>() != nullptr; },
+          [&] {
+            CDlgDisplayItemConfig& dialog = *qmtest::ModalDialog<CDlgDisplayItemConfig>();
+            shown = PumpEventsUntil([&] { return dialog.IsShownOnScreen(); }, std::chrono::seconds(3));
+            qmtest::SaveScreenshot(dialog, "CDlgDisplayItemConfig_WindowManager");
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+          })
+      .Then(
+          "closed by Escape", [] { return qmtest::ModalDialog<CDlgDisplayItemConfig>() == nullptr; },
+          [&] { closed = true; });
+  driver.Begin();
+  // View > Customize View... from the keyboard, by the menus' marked letters.
+  wxUIActionSimulator input;
+  input.Char('v', wxMOD_ALT);
+  PumpEventsUntil([] { return false; }, std::chrono::milliseconds(500));
+  input.Char('c');
+  EXPECT_TRUE(PumpEventsUntil([&] { return driver.Done(); }, std::chrono::seconds(30)));
+  driver.Stop();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace
