@@ -34,7 +34,9 @@ struct WindowPlacement {
   UINT showCmd = SW_SHOWNORMAL;
   PointL minPosition;
   PointL maxPosition;
-  RectL normalPosition;  // screen pixels
+  // Screen pixels: the frame's outer top-left corner, extended by the size of its client
+  // area (the frame's borders are the window manager's and may differ between starts).
+  RectL normalPosition;
 };
 
 std::array<BYTE, kWindowPlacementSize> EncodeWindowPlacement(const WindowPlacement& placement);
@@ -91,8 +93,8 @@ FramePlacementMode ChooseFramePlacement(const std::optional<FramePlacement>& sto
 struct FirstWindowLayout {
   LONG width = 0;
   LONG height = 0;
-  LONG treeWidth = 0;  // the tree column
-  LONG listHeight = 0; // the list row
+  LONG treeWidth = 0;   // the tree column
+  LONG listHeight = 0;  // the list row
 };
 // `treeNeeded` is the width that shows every tree label whole, `listNeeded` the width of
 // the list's columns with its frame and scroll bar, `chromeHeight` the frame's height

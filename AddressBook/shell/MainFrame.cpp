@@ -294,19 +294,22 @@ void CMainFrame::ApplyPlacement() {
       break;
     case FramePlacementMode::Exact: {
       const RectL& r = stored->placement.normalPosition;
-      SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      Move(r.left, r.top);
+      SetClientSize(r.right - r.left, r.bottom - r.top);
       break;
     }
     case FramePlacementMode::CentreWithStoredSize: {
       const RectL& r = stored->placement.normalPosition;
+      SetClientSize(r.right - r.left, r.bottom - r.top);
       Centre();
-      SetSize(r.right - r.left, r.bottom - r.top);
       break;
     }
   }
   if (stored && stored->placement.showCmd == SW_SHOWMAXIMIZED) Maximize();
-  m_normalRect = GetRect();
+  m_normalRect = NormalRect();
 }
+
+wxRect CMainFrame::NormalRect() const { return wxRect(GetPosition(), GetClientSize()); }
 
 void CMainFrame::LoadToolbarState() {
   if (const std::optional<ToolbarVisibility> shown = LoadToolbarVisibility()) {
@@ -375,7 +378,7 @@ void CMainFrame::FitFirstWindow() {
   Layout();
   m_outerSplitter->SetSashPosition(layout.treeWidth);
   m_innerSplitter->SetSashPosition(layout.listHeight);
-  m_normalRect = GetRect();
+  m_normalRect = NormalRect();
 }
 
 void CMainFrame::DetachDocument() {
@@ -722,5 +725,5 @@ void CMainFrame::OnSysColourChanged(wxSysColourChangedEvent& event) {
 
 void CMainFrame::OnMoveOrSize(wxEvent& event) {
   event.Skip();
-  if (!IsMaximized() && !IsIconized() && IsShown()) m_normalRect = GetRect();
+  if (!IsMaximized() && !IsIconized() && IsShown()) m_normalRect = NormalRect();
 }

@@ -100,6 +100,11 @@ class CMainFrame : public wxFrame {
   void LoadToolbarState();
   void SaveToolbarState();
   void SaveWindowPlacement();
+  // Where the frame stands (its outer top-left corner) with the size of its client area.
+  // The placement keeps the client size, not the outer one: the frame's borders are only
+  // known once the window manager has framed the window, so an outer size set at start-up
+  // is kept only when the toolkit guessed them right, while a client size is kept as set.
+  wxRect NormalRect() const;
   void ShowToolbarDropDown(UINT command);
   wxWindow* ActiveView() const;
   // Makes the view that holds `window` the active view; nothing for a window outside them.
@@ -138,8 +143,8 @@ class CMainFrame : public wxFrame {
   bool m_fitFirstWindow = false;
   std::vector<wxAcceleratorEntry> m_accelerators;
   std::unique_ptr<ActiveViewTracker> m_activeViewTracker;
-  // The last position and size while neither maximised nor minimised: the placement's
-  // normal rectangle.
+  // The last NormalRect while neither maximised nor minimised: the placement's normal
+  // rectangle.
   wxRect m_normalRect;
 };
 

@@ -3,11 +3,54 @@
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/textentry.h>
 
 #include "platform/ui/wx/WxText.h"
 
 namespace qm::ui {
+
+namespace {
+
+bool TakesKeys(const wxWindow& control) {
+  return control.IsShown() && control.IsEnabled() && control.AcceptsFocusFromKeyboard();
+}
+
+bool TakesText(const wxWindow& control) {
+  const auto* edit = dynamic_cast<const wxTextCtrl*>(&control);
+  return edit != nullptr && edit->IsEditable() && TakesKeys(control);
+}
+
+// The dialog's first field: its first control in tab order that takes typed text, else its
+// first control that takes keys at all.
+wxWindow* FirstField(const wxDialog& dialog) {
+  wxWindow* first = nullptr;
+  for (wxWindow* child : dialog.GetChildren()) {
+    if (TakesText(*child)) return child;
+    if (first == nullptr && TakesKeys(*child)) first = child;
+  }
+  return first;
+}
+
+// True when `window` is inside `dialog` or in a window opened over it (a dialog or wizard
+// whose owner is `dialog`).
+bool InsideOrOver(const wxDialog& dialog, const wxWindow* window) {
+  for (; window != nullptr; window = window->GetParent()) {
+    if (window == &dialog) return true;
+  }
+  return false;
+}
+
+// Gives the first field of `dialog` the focus when the focus is still in another window,
+// not one the dialog opened meanwhile.
+void TakeFocus(wxDialog& dialog) {
+  if (!dialog.IsShown()) return;
+  const wxWindow* focus = wxWindow::FindFocus();
+  if (focus == nullptr || InsideOrOver(dialog, focus)) return;
+  if (wxWindow* field = FirstField(dialog)) field->SetFocus();
+}
+
+}  // namespace
 
 CTemplateDialog::CTemplateDialog(wxWindow* parent, const res::ResourceModule& module, UINT dialogId, LANGID language) {
   Init(parent, module.FindDialog(dialogId, language), module.FindDialogInit(dialogId, language));
@@ -34,6 +77,13 @@ void CTemplateDialog::Init(wxWindow* parent, const res::DialogTemplate* tmpl, co
       OnInitDialog();
     }
     event.Skip();  // lets validators fill the controls
+  });
+  // A window manager may map a dialog while the focus stays in the window it came from (as
+  // after a drop-down menu), and then typed keys go nowhere: once on the screen, the dialog
+  // puts the focus on its first field.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown()) CallAfter([this] { TakeFocus(*this); });
   });
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
