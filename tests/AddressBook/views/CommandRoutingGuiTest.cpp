@@ -791,7 +791,7 @@ class CommandTableTest : public CommandRoutingTest {
         if (before.selectedKeys.empty()) return false;
         const WORD kind = KeyKind(before.selectedKeys.front());
         for (const auto& [rowKind, editor] : kRowEditors) {
-          if (rowKind == kind) return opens([&](const ShownWindow& w) { return w.templateId == editor; });
+          if (rowKind == kind) return opens([id = editor](const ShownWindow& w) { return w.templateId == id; });
         }
         return false;
       }
