@@ -216,7 +216,9 @@ int CQmtListView::BuildColumns() {
     // whichever the list's filter gives it; the two picture columns show their pictures
     // instead.
     int width = data.width;
-    if (!IsFixedColumn(id) && width == DefaultColumnWidth(id)) width = std::max(width, WidestTitle(*m_header, id, title));
+    if (!IsFixedColumn(id) && width == DefaultColumnWidth(id)) {
+      width = std::max(width, WidestTitle(*m_header, id, title));
+    }
     wxHeaderColumnSimple column(title, width, wxALIGN_LEFT, wxCOL_RESIZABLE | wxCOL_SORTABLE | wxCOL_REORDERABLE);
     int image = -1;
     if (IsFixedColumn(id) && id < m_headerImages.size() && m_headerImages[id].IsOk()) {
