@@ -39,6 +39,9 @@ constexpr int kTypeAheadTimeoutMs = 2000;
 // Light yellow behind records changed since the last load or save.
 const wxColour kModifiedBackground(0xFF, 0xFF, 0x99);
 
+// The list control's sideways scroll step, in pixels.
+constexpr int kRowsScrollUnit = 15;
+
 bool IsFixedColumn(ColumnId id) { return id == COLUMN_TYPE || id == COLUMN_REGISTER_GROUP; }
 
 // The width the widest title of column `id` needs: its own title and, for the number and
@@ -217,7 +220,11 @@ int CQmtListView::BuildColumns() {
     // instead.
     int width = data.width;
     if (!IsFixedColumn(id) && width == DefaultColumnWidth(id)) {
-      width = std::max(width, WidestTitle(*m_header, id, title));
+      // Widened by whole sideways scroll units of the rows: they scroll no further than
+      // their columns' width rounded down to whole units, so the default layout, whole
+      // units wide, keeps its last column in reach.
+      const int missing = WidestTitle(*m_header, id, title) - width;
+      if (missing > 0) width += (missing + kRowsScrollUnit - 1) / kRowsScrollUnit * kRowsScrollUnit;
     }
     wxHeaderColumnSimple column(title, width, wxALIGN_LEFT, wxCOL_RESIZABLE | wxCOL_SORTABLE | wxCOL_REORDERABLE);
     int image = -1;
