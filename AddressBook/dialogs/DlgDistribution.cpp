@@ -29,6 +29,12 @@ struct ColumnEntry {
 };
 constexpr ColumnEntry kColumns[] = {
     {0, IDS_DIST_NAME, 150}, {1, IDS_DIST_ADDRESS, 100}, {2, IDS_DIST_PASSWORD, 100}, {3, IDS_DIST_STATUS, 100}};
+// The columns sized from their texts: the name column keeps its width beside its check
+// boxes.
+constexpr int kFittedColumns[] = {1, 2, 3};
+// The list leaves this much of a column beside its text: a margin on either side of a
+// title, the space before a cell's text and after it.
+constexpr int kTextMargins = 12;
 
 // The controls that a running search disables.
 constexpr UINT kSearchDisabled[] = {IDC_DIST_SEARCH,         IDC_DIST_ADD_ADDRESS,   IDC_DIST_SETTINGS_GROUP,
@@ -101,6 +107,7 @@ bool CDlgDistribution::OnInitDialog() {
       m_list->InsertColumn(column.index, qm::ui::ToWx(LoadAppString(column.title)), wxLIST_FORMAT_LEFT,
                            column.width);
     }
+    FitColumns();
   }
   if (auto* password = FindControl<wxTextCtrl>(IDC_DIST_PASSWORD)) password->SetMaxLength(kPasswordDigits);
   UpdateControlStates();
@@ -121,7 +128,22 @@ long CDlgDistribution::AddRow(std::unique_ptr<_DEVICEITEMDATA> row, long positio
   m_list->SetItemPtrData(item, reinterpret_cast<wxUIntPtr>(row.get()));
   m_list->CheckItem(item, row->ticked != FALSE);
   m_rows.push_back(std::move(row));
+  FitColumns();
   return item;
+}
+
+void CDlgDistribution::FitColumns() {
+  if (m_list == nullptr) return;
+  for (const int column : kFittedColumns) {
+    wxListItem header;
+    header.SetMask(wxLIST_MASK_TEXT);
+    m_list->GetColumn(column, header);
+    int needed = m_list->GetTextExtent(header.GetText()).GetWidth() + kTextMargins + kImageSize + 2;
+    for (long item = 0; item < m_list->GetItemCount(); ++item) {
+      needed = std::max(needed, m_list->GetTextExtent(m_list->GetItemText(item, column)).GetWidth() + kTextMargins);
+    }
+    if (needed > m_list->GetColumnWidth(column)) m_list->SetColumnWidth(column, needed);
+  }
 }
 
 void CDlgDistribution::AddManualRow(const std::u16string& address) {
@@ -323,6 +345,7 @@ void CDlgDistribution::ShowStatuses() {
     m_list->SetItem(item, 3, qm::ui::ToWx(LoadAppString(DistributionStatusString(status))));
     if (status == 0) m_list->CheckItem(item, false);
   }
+  FitColumns();
 }
 
 void CDlgDistribution::OnColumnClick(wxListEvent& event) {

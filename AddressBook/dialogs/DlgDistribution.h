@@ -56,6 +56,9 @@ class CDlgDistribution : public CAppDialog {
   // Ticks or unticks an item, refusing a tick past the limit with its message.
   void SetTick(long item, bool tick);
   void ShowStatuses();
+  // Widens the address, password and status columns to show their titles, with the sort
+  // picture beside them, and every cell whole; a column never narrows.
+  void FitColumns();
   void UpdateControlStates();
   void EnableSearchButtons(bool enable);
   void StopSearch();

@@ -45,6 +45,13 @@ wxString CQmtListHeader::GetColumnTitle(unsigned int index) const {
   return index < m_columns.size() ? m_columns[index].GetTitle() : wxString();
 }
 
+int CQmtListHeader::TitleWidth(const wxString& title) const {
+  // The toolkit draws a title 5 px from either edge of its column and cuts one that does
+  // not fit between them.
+  constexpr int kTitleMargin = 5;
+  return GetTextExtent(title).GetWidth() + 2 * kTitleMargin;
+}
+
 void CQmtListHeader::FollowScroll(int listOffset) {
   if (listOffset == m_offset) return;
   ScrollWindow(m_offset - listOffset, 0);

@@ -21,6 +21,9 @@ class CQmtListHeader : public wxHeaderCtrl {
   void SetColumnBitmap(unsigned int index, const wxBitmap& bitmap);
   int GetColumnWidth(unsigned int index) const;
   wxString GetColumnTitle(unsigned int index) const;
+  // The width a column needs to show `title` whole: the text in the header's font and the
+  // label's margin on either side.
+  int TitleWidth(const wxString& title) const;
   // Keeps the header's horizontal offset at the list's scroll position (in pixels).
   void FollowScroll(int listOffset);
 

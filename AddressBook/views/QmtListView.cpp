@@ -39,7 +39,23 @@ constexpr int kTypeAheadTimeoutMs = 2000;
 // Light yellow behind records changed since the last load or save.
 const wxColour kModifiedBackground(0xFF, 0xFF, 0x99);
 
+// The list control's sideways scroll step, in pixels.
+constexpr int kRowsScrollUnit = 15;
+
 bool IsFixedColumn(ColumnId id) { return id == COLUMN_TYPE || id == COLUMN_REGISTER_GROUP; }
+
+// The width the widest title of column `id` needs: its own title and, for the number and
+// the information columns, the titles the list's filters give them.
+int WidestTitle(const CQmtListHeader& header, ColumnId id, const wxString& own) {
+  int widest = header.TitleWidth(own);
+  for (const ListFilter filter : {LISTFILTER_ALL, LISTFILTER_MACHINE, LISTFILTER_CONTACT, LISTFILTER_GROUP,
+                                  LISTFILTER_FAX, LISTFILTER_EMAIL, LISTFILTER_SERVER, LISTFILTER_PCFAX}) {
+    const FilterHeaderTexts texts = HeaderTextsForFilter(filter);
+    const UINT title = id == COLUMN_ID ? texts.idColumn : id == COLUMN_REGISTER_GROUP_INFO ? texts.infoColumn : 0;
+    if (title != 0) widest = std::max(widest, header.TitleWidth(qm::ui::ToWx(LoadAppString(title))));
+  }
+  return widest;
+}
 
 // Menu labels take "&" as a mnemonic mark; a name shows its "&" as it is.
 wxString MenuLabelOf(const std::u16string& name) {
@@ -198,8 +214,19 @@ int CQmtListView::BuildColumns() {
   for (ColumnId id : m_document->VisibleColumns()) {
     if (id >= m_document->ColumnTable().size()) continue;
     const _COLUMNDATA& data = m_document->ColumnTable()[id];
-    wxHeaderColumnSimple column(qm::ui::ToWx(data.title), data.width, wxALIGN_LEFT,
-                                wxCOL_RESIZABLE | wxCOL_SORTABLE | wxCOL_REORDERABLE);
+    const wxString title = qm::ui::ToWx(data.title);
+    // A column the person has not sized shows its whole title in the language shown,
+    // whichever the list's filter gives it; the two picture columns show their pictures
+    // instead.
+    int width = data.width;
+    if (!IsFixedColumn(id) && width == DefaultColumnWidth(id)) {
+      // Widened by whole sideways scroll units of the rows: they scroll no further than
+      // their columns' width rounded down to whole units, so the default layout, whole
+      // units wide, keeps its last column in reach.
+      const int missing = WidestTitle(*m_header, id, title) - width;
+      if (missing > 0) width += (missing + kRowsScrollUnit - 1) / kRowsScrollUnit * kRowsScrollUnit;
+    }
+    wxHeaderColumnSimple column(title, width, wxALIGN_LEFT, wxCOL_RESIZABLE | wxCOL_SORTABLE | wxCOL_REORDERABLE);
     int image = -1;
     if (IsFixedColumn(id) && id < m_headerImages.size() && m_headerImages[id].IsOk()) {
       column.SetBitmap(m_headerImages[id]);

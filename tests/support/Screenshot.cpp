@@ -83,11 +83,77 @@ bool SameImage(const wxImage& a, const wxImage& b) {
          std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
 }
 
-}  // namespace
-
-bool SaveScreenshot(wxWindow& window, const wxString& name) {
+wxString ScreenshotPath(const wxString& name) {
   const wxString path = wxString::Format("%s/screenshots/%s.png", QM_BUILD_DIR, name);
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+  return path;
+}
+
+// The UTF-8 title a window carries for the desktop, else its plain name.
+wxString WindowTitle(Display* display, Window window) {
+  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  wxString title;
+  if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count, &left, &data) ==
+          Success &&
+      data != nullptr && type == utf8) {
+    title = wxString::FromUTF8(reinterpret_cast<const char*>(data), count);
+  }
+  if (data != nullptr) XFree(data);
+  if (title.empty()) {
+    char* plain = nullptr;
+    if (XFetchName(display, window, &plain) && plain != nullptr) title = wxString::FromUTF8(plain);
+    if (plain != nullptr) XFree(plain);
+  }
+  return title;
+}
+
+// The mapped window titled `title` at or below `window`, as a rectangle on the screen.
+std::optional<wxRect> FindTitled(Display* display, Window window, const wxString& title) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return std::nullopt;
+  if (window != DefaultRootWindow(display) && WindowTitle(display, window) == title) {
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return wxRect(x, y, attributes.width, attributes.height);
+  }
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  std::optional<wxRect> found;
+  if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+    // The topmost first.
+    for (unsigned int i = count; i-- > 0 && !found;) found = FindTitled(display, children[i], title);
+    if (children != nullptr) XFree(children);
+  }
+  return found;
+}
+
+}  // namespace
+
+bool SaveScreenArea(const wxRect& area, const wxString& name) {
+  const wxImage picture = GrabScreen(area);
+  return picture.IsOk() && picture.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);
+}
+
+std::optional<wxRect> ShownWindowTitled(const wxString& title) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return std::nullopt;
+  const std::optional<wxRect> found = FindTitled(display, DefaultRootWindow(display), title);
+  XCloseDisplay(display);
+  return found;
+}
+
+bool SaveScreenshot(wxWindow& window, const wxString& name) {
   // A frame with its menu and status bars; any other window its client area.
   const wxRect area = window.IsTopLevel() && dynamic_cast<wxDialog*>(&window) == nullptr
                           ? window.GetScreenRect()
@@ -117,8 +183,7 @@ bool SaveScreenshot(wxWindow& window, const wxString& name) {
     return settled;
   });
   if (!drawn) return false;
-  wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-  return current.SaveFile(path, wxBITMAP_TYPE_PNG);
+  return current.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace qmtest

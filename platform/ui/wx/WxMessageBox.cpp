@@ -1,7 +1,11 @@
 #include "platform/ui/wx/WxMessageBox.h"
 
+#include <dlfcn.h>
+#include <wx/dcscreen.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 
+#include <string>
 #include <utility>
 
 #include "platform/ui/UiServices.h"
@@ -94,7 +98,71 @@ void ApplyLabels(wxMessageDialog& dialog, UINT style) {
   }
 }
 
+// The room a window manager's title bar keeps beside the title: the window's icon and its
+// buttons (minimise, maximise, close) with their spacing.
+constexpr int kTitleBarRoom = 128;
+
+// The toolkit's style functions, looked up in the libraries that wx has loaded: the
+// program is built without the toolkit's headers.
+template <class Function>
+Function Lookup(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// While it lives, the toolkit's message boxes are at least `width` pixels wide. The native
+// box sizes itself by its message alone, so a short message leaves no room for the title
+// the window manager shows above it.
+class MinimumBoxWidth {
+ public:
+  explicit MinimumBoxWidth(int width) {
+    static const Toolkit toolkit;
+    if (!toolkit.Complete()) return;
+    m_toolkit = &toolkit;
+    m_screen = toolkit.defaultScreen();
+    if (m_screen == nullptr) return;
+    m_provider = toolkit.newProvider();
+    const std::string rule = "messagedialog .dialog-vbox { min-width: " + std::to_string(width) + "px; }";
+    toolkit.load(m_provider, rule.c_str(), static_cast<long>(rule.size()), nullptr);
+    toolkit.add(m_screen, m_provider, kApplicationPriority);
+  }
+  ~MinimumBoxWidth() {
+    if (m_provider == nullptr) return;
+    m_toolkit->remove(m_screen, m_provider);
+    m_toolkit->unref(m_provider);
+  }
+  MinimumBoxWidth(const MinimumBoxWidth&) = delete;
+  MinimumBoxWidth& operator=(const MinimumBoxWidth&) = delete;
+
+ private:
+  static constexpr unsigned kApplicationPriority = 600;
+  struct Toolkit {
+    using NewProvider = void* (*)();
+    using Load = int (*)(void*, const char*, long, void**);
+    using DefaultScreen = void* (*)();
+    using Add = void (*)(void*, void*, unsigned);
+    using Remove = void (*)(void*, void*);
+    using Unref = void (*)(void*);
+    NewProvider newProvider = Lookup<NewProvider>("gtk_css_provider_new");
+    Load load = Lookup<Load>("gtk_css_provider_load_from_data");
+    DefaultScreen defaultScreen = Lookup<DefaultScreen>("gdk_screen_get_default");
+    Add add = Lookup<Add>("gtk_style_context_add_provider_for_screen");
+    Remove remove = Lookup<Remove>("gtk_style_context_remove_provider_for_screen");
+    Unref unref = Lookup<Unref>("g_object_unref");
+    bool Complete() const { return newProvider && load && defaultScreen && add && remove && unref; }
+  };
+
+  const Toolkit* m_toolkit = nullptr;
+  void* m_screen = nullptr;
+  void* m_provider = nullptr;
+};
+
 }  // namespace
+
+int MessageBoxWidthForTitle(std::u16string_view caption) {
+  wxScreenDC dc;
+  dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+  return dc.GetTextExtent(ToWx(caption)).GetWidth() + kTitleBarRoom;
+}
 
 void SetMessageBoxLabels(MessageBoxLabels labels) { Labels() = std::move(labels); }
 
@@ -104,6 +172,7 @@ int ShowMessageBox(wxWindow* parent, std::u16string_view text, std::u16string_vi
   if (!labels.ok.empty() || !labels.cancel.empty() || !labels.yes.empty() || !labels.no.empty()) {
     ApplyLabels(dialog, style);
   }
+  const MinimumBoxWidth width(MessageBoxWidthForTitle(caption));
   const int result = WxResultToId(dialog.ShowModal());
   // A box without a Cancel button can still be closed; answer as Windows would.
   if (result == IDCANCEL) return CancelAnswer(style);

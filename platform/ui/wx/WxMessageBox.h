@@ -25,7 +25,12 @@ struct MessageBoxLabels {
 // Labels the buttons of every message box shown from now on. UI thread only.
 void SetMessageBoxLabels(MessageBoxLabels labels);
 
-// Shows a modal message box over `parent` (may be null); returns IDOK, IDCANCEL, IDYES or IDNO.
+// The width a message box needs to show `caption` whole in a window manager's title bar:
+// the title in the bold face of the interface's font and the bar's icon and buttons.
+int MessageBoxWidthForTitle(std::u16string_view caption);
+
+// Shows a modal message box over `parent` (may be null), at least as wide as its caption
+// needs; returns IDOK, IDCANCEL, IDYES or IDNO.
 int ShowMessageBox(wxWindow* parent, std::u16string_view text, std::u16string_view caption, UINT style);
 
 }  // namespace qm::ui

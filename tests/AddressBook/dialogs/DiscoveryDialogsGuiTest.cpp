@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -475,6 +476,22 @@ TEST_F(DiscoveryDialogsTest, AtMostOneHundredMachinesAreTickedAndColumnsSortBoth
   EXPECT_EQ(result, qm::ui::IDCANCEL);
 }
 
+// The columns sized from their texts show them whole: the list keeps 8 px of a column
+// beside a cell's text and 4 px on either side of a title, and cuts a longer text.
+void ExpectWholeTexts(wxListCtrl& list, std::initializer_list<int> columns) {
+  for (const int column : columns) {
+    wxListItem header;
+    header.SetMask(wxLIST_MASK_TEXT);
+    list.GetColumn(column, header);
+    const int width = list.GetColumnWidth(column);
+    EXPECT_GE(width, list.GetTextExtent(header.GetText()).GetWidth() + 8) << header.GetText().utf8_string();
+    for (long row = 0; row < list.GetItemCount(); ++row) {
+      const wxString cell = list.GetItemText(row, column);
+      EXPECT_GE(width, list.GetTextExtent(cell).GetWidth() + 8) << cell.utf8_string();
+    }
+  }
+}
+
 // The sample book goes to three machines: one reachable, one that does not answer, and one
 // with a panel lock whose password the row carries.
 TEST_F(DiscoveryDialogsTest, DistributionSendsTheBookToEveryTickedMachineAndShowsEachResult) {
@@ -527,6 +544,8 @@ TEST_F(DiscoveryDialogsTest, DistributionSendsTheBookToEveryTickedMachineAndShow
               EXPECT_TRUE(list.IsItemChecked(1));
               EXPECT_FALSE(list.IsItemChecked(2));
               EXPECT_TRUE(shown.GetDlgItem(IDC_DIST_SEND)->IsEnabled());
+              // The addresses with their ports and the results whole.
+              ExpectWholeTexts(list, {1, 3});
               EXPECT_TRUE(qmtest::SaveScreenshot(shown, "CDlgDistribution"));
               qmtest::Press(shown, qm::ui::IDCANCEL);
             })});
@@ -611,6 +630,8 @@ TEST_F(DiscoveryDialogsTest, CancelAfterTheFirstMachineStopsTheSendBeforeTheNext
               EXPECT_FALSE(list.IsItemChecked(0));
               EXPECT_TRUE(list.IsItemChecked(1));
               EXPECT_TRUE(list.IsItemChecked(2));
+              // The addresses and "Process canceled." whole.
+              ExpectWholeTexts(list, {1, 3});
               EXPECT_TRUE(qmtest::SaveScreenshot(shown, "CDlgDistribution-canceled"));
               qmtest::Press(shown, qm::ui::IDCANCEL);
             })});

@@ -11,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "platform/accounts/MemoryAccountBackend.h"
 #include "platform/base/Text.h"
 #include "support/ManualClock.h"
+#include "support/PrimarySelection.h"
 
 namespace {
 
@@ -71,6 +73,17 @@ bool CaretAt(const wxTextCtrl& edit, long position) {
   return qm::ui::test::PumpEventsUntil(at, std::chrono::seconds(1));
 }
 
+// The search dialog's owner, which records what it was asked to find.
+class RecordingOwner : public CSearchOwner {
+ public:
+  LRESULT OnSearchDlgFind(const _SEARCHREQUEST* request) override {
+    texts.push_back(request->text);
+    return 1;
+  }
+  LRESULT OnSearchDlgClosed() override { return 0; }
+  std::vector<std::u16string> texts;
+};
+
 // The records the editors work on, each a copy the caller owns.
 struct Records {
   CAdrData book = OfficeBook();
@@ -82,6 +95,7 @@ struct Records {
   CAdrMemberPcFax pcFax = PcFax(4, u"Warehouse", u"0204");
   CAdrGroupPcFax pcFaxGroup = PcFaxGroup(1, u"Branches", {2, 3});
   CAdrSubComm subComm;
+  RecordingOwner searchOwner;
 };
 
 // One byte-limited field of an editor.
@@ -225,10 +239,22 @@ const CharacterLimitedField kCharacterFields[] = {
      kPcFaxFaxChars},
     {"PC-Fax company", [](Records& r) { return new CDlgPcFaxMember(nullptr, r.book, r.pcFax); }, IDC_PCFAX_COMPANY,
      kPcFaxCompanyChars},
+    {"search text", [](Records& r) { return new CDlgSearch(nullptr, &r.searchOwner); }, IDC_FIND_TEXT,
+     kMaxSearchText},
 };
 
-// A paste longer than a field, Ctrl+V through the X server, leaves the leading part that
-// fits.
+// Whether `text` is `first` digits '4' with one run of the `second` digits '3' put in
+// somewhere, and nothing else.
+bool HoldsBothPastes(const std::u16string& text, std::size_t first, std::size_t second) {
+  const std::size_t at = text.find(u'3');
+  if (at == std::u16string::npos) return second == 0 && text == std::u16string(first, u'4');
+  return text.size() == first + second && text.compare(at, second, std::u16string(second, u'3')) == 0 &&
+         std::count(text.begin(), text.end(), u'4') == static_cast<std::ptrdiff_t>(first);
+}
+
+// A paste longer than a field, Ctrl+V or a middle click of the X selection, both through
+// the X server, leaves the leading part that fits; a second paste into a field that holds
+// part of its limit adds what still fits.
 TEST_F(LimitedFieldsTest, APasteLongerThanACharacterLimitedFieldIsCutToTheLimit) {
   for (const CharacterLimitedField& field : kCharacterFields) {
     SCOPED_TRACE(field.name);
@@ -248,9 +274,10 @@ TEST_F(LimitedFieldsTest, APasteLongerThanACharacterLimitedFieldIsCutToTheLimit)
           return false;
         },
         std::chrono::seconds(5)));
-    const auto holds = [&](const std::u16string& text) {
-      return qm::ui::test::PumpEventsUntil([&] { return Text(*dialog, field.id) == text; }, std::chrono::seconds(3));
+    const auto holds = [&](const std::function<bool(const std::u16string&)>& expected) {
+      return qm::ui::test::PumpEventsUntil([&] { return expected(Text(*dialog, field.id)); }, std::chrono::seconds(3));
     };
+    const auto is = [](std::u16string text) { return [text](const std::u16string& now) { return now == text; }; };
 
     // Ctrl+V of more digits than fit.
     edit.ChangeValue("");
@@ -259,9 +286,40 @@ TEST_F(LimitedFieldsTest, APasteLongerThanACharacterLimitedFieldIsCutToTheLimit)
       ASSERT_FALSE(!clipboard);
       ASSERT_TRUE(wxTheClipboard->SetData(new wxTextDataObject(wxString(field.chars + 10, '6'))));
     }
-    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
-    EXPECT_TRUE(holds(std::u16string(field.chars, u'6'))) << qm::Utf16ToUtf8(Text(*dialog, field.id));
+    // With no window manager the X server gives the keys to the window under the pointer.
+    wxUIActionSimulator hand;
+    hand.MouseMove(edit.ClientToScreen(wxPoint(edit.GetClientSize().x / 2, edit.GetClientSize().y / 2)));
+    hand.Char('v', wxMOD_CONTROL);
+    EXPECT_TRUE(holds(is(std::u16string(field.chars, u'6')))) << qm::Utf16ToUtf8(Text(*dialog, field.id));
     if (field.id == IDC_SERVER_HOST) qmtest::SaveScreenshot(*dialog, "CDlgAioServerMember_PastedHost");
+
+    // A middle click of a selection longer than the field.
+    edit.ChangeValue("");
+    {
+      qmtest::PrimarySelection selection(wxString(field.chars + 20, '5'));
+      ASSERT_TRUE(selection.Owns());
+      qmtest::MiddleClick(edit);
+      EXPECT_TRUE(holds(is(std::u16string(field.chars, u'5')))) << qm::Utf16ToUtf8(Text(*dialog, field.id));
+    }
+    if (field.id == IDC_PCFAX_FAX) qmtest::SaveScreenshot(*dialog, "CDlgPcFaxMember_MiddleClickedFax");
+
+    // Two middle clicks: four fifths of the limit, then three fifths more.
+    edit.ChangeValue("");
+    const std::size_t first = field.chars * 4 / 5;
+    const std::size_t second = field.chars * 3 / 5;
+    {
+      qmtest::PrimarySelection selection(wxString(first, '4'));
+      ASSERT_TRUE(selection.Owns());
+      qmtest::MiddleClick(edit);
+      EXPECT_TRUE(holds(is(std::u16string(first, u'4')))) << qm::Utf16ToUtf8(Text(*dialog, field.id));
+    }
+    {
+      qmtest::PrimarySelection selection(wxString(second, '3'));
+      ASSERT_TRUE(selection.Owns());
+      qmtest::MiddleClick(edit);
+      EXPECT_TRUE(holds([&](const std::u16string& now) { return HoldsBothPastes(now, first, field.chars - first); }))
+          << qm::Utf16ToUtf8(Text(*dialog, field.id));
+    }
     dialog->Destroy();
     qm::ui::test::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(3));
   }
@@ -368,17 +426,6 @@ TEST_F(LimitedFieldsTest, ANoteWithCrLfLineBreaksCountsTheSameWhileTypingAndAtOk
   EXPECT_TRUE(answers.Texts().empty());
   EXPECT_EQ(records.pcFax.m_note, note);
 }
-
-// The search dialog's owner, which records what it was asked to find.
-class RecordingOwner : public CSearchOwner {
- public:
-  LRESULT OnSearchDlgFind(const _SEARCHREQUEST* request) override {
-    texts.push_back(request->text);
-    return 1;
-  }
-  LRESULT OnSearchDlgClosed() override { return 0; }
-  std::vector<std::u16string> texts;
-};
 
 // The search text holds at most 254 UTF-16 units and is cut on a whole character: a
 // character outside the basic plane that does not fit whole is left out, never half of it.

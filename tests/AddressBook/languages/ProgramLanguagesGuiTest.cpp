@@ -24,6 +24,7 @@
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/Resource.h"
+#include "AddressBook/views/QmtListHeader.h"
 #include "AddressBook/views/ProgramFixture.h"
 #include "LanguageTestSupport.h"
 #include "platform/base/Registry.h"
@@ -403,6 +404,34 @@ TEST_P(ProgramWindowLanguageTest, MainWindowSpeaksTheInstalledLanguage) {
   EXPECT_EQ(box.ok, GtkMnemonics(ToWx(String(IDS_MSGBOX_OK))));
   EXPECT_EQ(box.cancel, GtkMnemonics(ToWx(String(IDS_MSGBOX_CANCEL))));
   EXPECT_EQ(List().GetRowCount(), 36);  // answered Cancel
+}
+
+// The list's columns show their whole titles in the installed language, also where a
+// title is wider than its column's default width (the Thai "Favorite", the Vietnamese
+// "Index Key") and whichever titles a node gives the number and information columns: the
+// toolkit's header keeps 5 px on either side of a title and cuts one that does not fit
+// between them. The two picture columns show pictures instead.
+TEST_P(ProgramWindowLanguageTest, ListColumnsShowTheirWholeTitles) {
+  StartOnMachine();
+  for (const NodeKind node : {NODE_MACHINE, NODE_CONTACT, NODE_GROUP, NODE_SERVER, NODE_PCFAX}) {
+    SCOPED_TRACE(node);
+    SelectNode(node);
+    Pump();
+    CQmtListHeader& header = *List().Header();
+    ASSERT_GT(header.GetColumnCount(), 2u);
+    for (unsigned int index = 0; index < header.GetColumnCount(); ++index) {
+      const unsigned int position = header.GetColumnPos(index);
+      if (position < 2) continue;
+      const wxString title = header.GetColumnTitle(index);
+      const int extent = header.GetTextExtent(title).GetWidth();
+      EXPECT_GE(header.GetColumnWidth(index), extent + 10) << title.utf8_string() << ": " << extent;
+      EXPECT_EQ(Rows().GetColumnWidth(static_cast<int>(position)), header.GetColumnWidth(index))
+          << title.utf8_string();
+    }
+    if (node == NODE_CONTACT) {
+      EXPECT_TRUE(qmtest::SaveScreenshot(List(), wxString::Format("%s/ListColumns", GetParam().code)));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramWindowLanguageTest, ::testing::ValuesIn(AllLanguages()), LanguageName);

@@ -1,15 +1,25 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/dcscreen.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/testing.h>
+#include <wx/timer.h>
 
+#include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "support/WxTestSupport.h"
+#include "platform/base/Text.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/wx/WxMessageBox.h"
+#include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/WxUiServices.h"
 #include "support/ExpectMessage.h"
+#include "support/Screenshot.h"
 
 namespace qm::ui {
 namespace {
@@ -90,6 +100,70 @@ TEST(MessageBoxTest, ServicesAskFromAWorkerThreadOnTheUiThread) {
   EXPECT_EQ(answer, IDYES);
   EXPECT_EQ(seen.message, "Replace?");
   EXPECT_TRUE(seen.style & wxICON_QUESTION);
+}
+
+// Lets every message box show and keeps the last one shown, to be closed by the test.
+class ShownBoxes : public wxModalDialogHook {
+ public:
+  ShownBoxes() { Register(); }
+  ~ShownBoxes() override { Unregister(); }
+  wxDialog* last = nullptr;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    last = dialog;
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// Answers the toolkit's box as its OK button does.
+void AnswerOk(wxDialog& box) {
+  using Respond = void (*)(void*, int);
+  static const auto respond = reinterpret_cast<Respond>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+  constexpr int kResponseOk = -5;
+  if (respond != nullptr && box.GetHandle() != nullptr) respond(box.GetHandle(), kResponseOk);
+}
+
+// The box of a short message ("Fill in" and one field) is as wide as its title needs in
+// a title bar, with room beside it for the bar's buttons: the native box would be as narrow
+// as its message and the bar cut its title to its first letter. Measured as the X server
+// shows the box.
+TEST(MessageBoxTest, ABoxWithAShortMessageIsWideEnoughForItsTitle) {
+  const struct {
+    const char16_t* caption;
+    const char* picture;
+  } cases[] = {{u"Quillmate", "MessageBox-FillIn"}, {u"Quillmate Ovalyne QX210/212", "MessageBox-FillIn-LongTitle"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(qm::Utf16ToUtf8(c.caption));
+    ShownBoxes boxes;
+    std::optional<wxRect> shown;
+    auto seenAt = std::chrono::steady_clock::now();
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      const std::optional<wxRect> now = qmtest::ShownWindowTitled(ToWx(c.caption));
+      if (!now || boxes.last == nullptr) return;
+      if (shown != now) {
+        shown = now;
+        seenAt = std::chrono::steady_clock::now();
+        return;
+      }
+      // Laid out and drawn: the same place and size for a while.
+      if (std::chrono::steady_clock::now() - seenAt < std::chrono::milliseconds(500)) return;
+      timer.Stop();
+      EXPECT_TRUE(qmtest::SaveScreenArea(*shown, c.picture));
+      AnswerOk(*boxes.last);
+    });
+    timer.Start(20);
+    EXPECT_EQ(ShowMessageBox(nullptr, u"Fill in\nIndex Key", c.caption, MB_OK | MB_ICONWARNING), IDOK);
+    timer.Stop();
+    ASSERT_TRUE(shown.has_value());
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    const int title = dc.GetTextExtent(ToWx(c.caption)).GetWidth();
+    // A close, a maximise and a minimise button and the window's icon take 100 px at least.
+    EXPECT_GE(shown->width, title + 100) << "title " << title;
+  }
 }
 
 }  // namespace
