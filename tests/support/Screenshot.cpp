@@ -141,8 +141,8 @@ std::optional<wxRect> FindTitled(Display* display, Window window, const wxString
 }  // namespace
 
 bool SaveScreenArea(const wxRect& area, const wxString& name) {
-  const wxImage picture = GrabScreen(area);
-  return picture.IsOk() && picture.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);
+  wxImage picture;
+  return GrabScreen(area, picture) && picture.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);
 }
 
 std::optional<wxRect> ShownWindowTitled(const wxString& title) {
