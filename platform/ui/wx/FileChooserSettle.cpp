@@ -1,11 +1,12 @@
 #include "platform/ui/wx/FileChooserSettle.h"
 
-#include <dlfcn.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 
 #include <chrono>
 #include <thread>
+
+#include "platform/ui/wx/LoadedSymbol.h"
 
 namespace qm::ui {
 
@@ -20,17 +21,12 @@ using Callback = void (*)(void*, void*);
 using ForAll = void (*)(void*, Callback, void*);
 using FindByUserData = void* (*)(void*, void*);
 
-template <class Function>
-Function Lookup(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
 struct Toolkit {
-  IsA isA = Lookup<IsA>("g_type_check_instance_is_a");
-  TypeGetter containerType = Lookup<TypeGetter>("gtk_container_get_type");
-  TypeGetter chooserType = Lookup<TypeGetter>("gtk_file_chooser_widget_get_type");
-  ForAll forAll = Lookup<ForAll>("gtk_container_forall");
-  FindByUserData findSource = Lookup<FindByUserData>("g_main_context_find_source_by_user_data");
+  IsA isA = LoadedSymbol<IsA>("g_type_check_instance_is_a");
+  TypeGetter containerType = LoadedSymbol<TypeGetter>("gtk_container_get_type");
+  TypeGetter chooserType = LoadedSymbol<TypeGetter>("gtk_file_chooser_widget_get_type");
+  ForAll forAll = LoadedSymbol<ForAll>("gtk_container_forall");
+  FindByUserData findSource = LoadedSymbol<FindByUserData>("g_main_context_find_source_by_user_data");
 
   bool Complete() const { return isA && containerType && chooserType && forAll && findSource; }
 };

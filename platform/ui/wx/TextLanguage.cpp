@@ -1,8 +1,8 @@
 #include "platform/ui/wx/TextLanguage.h"
 
-#include <dlfcn.h>
-
 #include <string>
+
+#include "platform/ui/wx/LoadedSymbol.h"
 
 namespace qm::ui {
 
@@ -21,11 +21,6 @@ using DefaultFontMap = PangoFontMap* (*)();
 using SetCurrentConfig = int (*)(FcConfig*);
 using SetFontMapConfig = void (*)(PangoFontMap*, FcConfig*);
 
-template <class Function>
-Function Lookup(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
 // Every font lookup asks for fonts of the language, as a layout in that language does.
 std::string LanguageRule(std::string_view tag) {
   return "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><match target=\"pattern\">"
@@ -38,14 +33,14 @@ std::string LanguageRule(std::string_view tag) {
 bool SetTextLanguage(std::string_view tag) {
   static std::string current;
   if (tag == current) return true;
-  static const auto create = Lookup<ConfigCreate>("FcConfigCreate");
-  static const auto load = Lookup<ParseAndLoad>("FcConfigParseAndLoad");
-  static const auto parse = Lookup<ParseAndLoadFromMemory>("FcConfigParseAndLoadFromMemory");
-  static const auto build = Lookup<BuildFonts>("FcConfigBuildFonts");
-  static const auto destroy = Lookup<ConfigDestroy>("FcConfigDestroy");
-  static const auto fontMap = Lookup<DefaultFontMap>("pango_cairo_font_map_get_default");
-  static const auto setCurrent = Lookup<SetCurrentConfig>("FcConfigSetCurrent");
-  static const auto setConfig = Lookup<SetFontMapConfig>("pango_fc_font_map_set_config");
+  static const auto create = LoadedSymbol<ConfigCreate>("FcConfigCreate");
+  static const auto load = LoadedSymbol<ParseAndLoad>("FcConfigParseAndLoad");
+  static const auto parse = LoadedSymbol<ParseAndLoadFromMemory>("FcConfigParseAndLoadFromMemory");
+  static const auto build = LoadedSymbol<BuildFonts>("FcConfigBuildFonts");
+  static const auto destroy = LoadedSymbol<ConfigDestroy>("FcConfigDestroy");
+  static const auto fontMap = LoadedSymbol<DefaultFontMap>("pango_cairo_font_map_get_default");
+  static const auto setCurrent = LoadedSymbol<SetCurrentConfig>("FcConfigSetCurrent");
+  static const auto setConfig = LoadedSymbol<SetFontMapConfig>("pango_fc_font_map_set_config");
   if (!create || !load || !parse || !build || !destroy || !fontMap || !setCurrent || !setConfig) return false;
   PangoFontMap* map = fontMap();
   if (map == nullptr) return false;

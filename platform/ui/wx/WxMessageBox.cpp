@@ -1,6 +1,5 @@
 #include "platform/ui/wx/WxMessageBox.h"
 
-#include <dlfcn.h>
 #include <wx/dcscreen.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "platform/ui/UiServices.h"
+#include "platform/ui/wx/LoadedSymbol.h"
 #include "platform/ui/wx/WxText.h"
 
 namespace qm::ui {
@@ -102,13 +102,6 @@ void ApplyLabels(wxMessageDialog& dialog, UINT style) {
 // buttons (minimise, maximise, close) with their spacing.
 constexpr int kTitleBarRoom = 128;
 
-// The toolkit's style functions, looked up in the libraries that wx has loaded: the
-// program is built without the toolkit's headers.
-template <class Function>
-Function Lookup(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
 // While it lives, the toolkit's message boxes are at least `width` pixels wide. The native
 // box sizes itself by its message alone, so a short message leaves no room for the title
 // the window manager shows above it.
@@ -142,12 +135,12 @@ class MinimumBoxWidth {
     using Add = void (*)(void*, void*, unsigned);
     using Remove = void (*)(void*, void*);
     using Unref = void (*)(void*);
-    NewProvider newProvider = Lookup<NewProvider>("gtk_css_provider_new");
-    Load load = Lookup<Load>("gtk_css_provider_load_from_data");
-    DefaultScreen defaultScreen = Lookup<DefaultScreen>("gdk_screen_get_default");
-    Add add = Lookup<Add>("gtk_style_context_add_provider_for_screen");
-    Remove remove = Lookup<Remove>("gtk_style_context_remove_provider_for_screen");
-    Unref unref = Lookup<Unref>("g_object_unref");
+    NewProvider newProvider = LoadedSymbol<NewProvider>("gtk_css_provider_new");
+    Load load = LoadedSymbol<Load>("gtk_css_provider_load_from_data");
+    DefaultScreen defaultScreen = LoadedSymbol<DefaultScreen>("gdk_screen_get_default");
+    Add add = LoadedSymbol<Add>("gtk_style_context_add_provider_for_screen");
+    Remove remove = LoadedSymbol<Remove>("gtk_style_context_remove_provider_for_screen");
+    Unref unref = LoadedSymbol<Unref>("g_object_unref");
     bool Complete() const { return newProvider && load && defaultScreen && add && remove && unref; }
   };
 
