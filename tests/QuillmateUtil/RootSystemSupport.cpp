@@ -10,10 +10,13 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -46,6 +49,24 @@ int FreePort() {
   }
   close(fd);
   return port;
+}
+
+// A number no other running test process holds, kept for the life of this process: an
+// abstract socket name can be bound by one process at a time and is let go when it ends.
+int ClaimSlot() {
+  constexpr int kSlots = 100;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) break;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = "quillmate-test-accounts-" + std::to_string(slot);
+    std::copy(name.begin(), name.end(), address.sun_path + 1);  // sun_path[0] stays 0: abstract
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0) return slot;  // fd kept open
+    close(fd);
+  }
+  return static_cast<int>(getpid() % kSlots);
 }
 
 bool Accepts(int port) {
@@ -83,6 +104,13 @@ PrivateSystem Enter() {
   for (const char* file : {"passwd", "shadow", "group", "gshadow", "login.defs"}) {
     if (!fs::exists(etc / file)) return {{}, 0, std::string("/etc/") + file + " was not copied"};
   }
+  // Accounts made here get uids no test running beside this one gives out: userdel refuses
+  // to delete an account while any process of its uid runs, and the processes of every
+  // private system are seen alike in /proc (an smbd serving another test's account of the
+  // same uid would make a deletion here fail). The last value in login.defs counts.
+  const uid_t first = 10000 + static_cast<uid_t>(ClaimSlot()) * 200;
+  std::ofstream(etc / "login.defs", std::ios::app) << "\nUID_MIN " << first << "\nUID_MAX " << first + 199
+                                                   << "\nGID_MIN " << first << "\nGID_MAX " << first + 199 << "\n";
   const fs::path samba = system.root / "samba";
   for (const char* dir : {"private", "lock", "state", "cache", "pid", "ncalrpc", "log"}) {
     fs::create_directories(samba / dir, ec);
