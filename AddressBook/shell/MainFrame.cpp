@@ -179,6 +179,15 @@ CMainFrame::CMainFrame(CQuillmateDoc* document)
   if (wxTextCtrl* edit = m_searchBar->SearchEdit()) {
     edit->Bind(wxEVT_TEXT, &CMainFrame::OnSearchTextChange, this);
   }
+#ifdef __WXGTK__
+  // The toolkit would otherwise hold the first show back until the window manager has
+  // told the frame's borders, with the window's size set to a placeholder of 2 by 1
+  // pixels meanwhile; when the show came while GTK still held that size, the menu bar was
+  // laid out in 2 pixels and GTK reported an error. The placement sets the outer corner
+  // and the inside size, neither of which depends on the borders, so nothing is gained by
+  // waiting.
+  m_deferShow = false;
+#endif
   ApplyPlacement();
 }
 

@@ -53,6 +53,33 @@ class XConnection {
     return values;
   }
 
+  // The text of the UTF-8 property `name` of `window`.
+  std::string Text(Window window, const char* name) const {
+    std::string text;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, name, False), 0, 1024, False,
+                           XInternAtom(m_display, "UTF8_STRING", False), &actualType, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+      if (format == 8) text.assign(reinterpret_cast<const char*>(data), count);
+      XFree(data);
+    }
+    return text;
+  }
+
+  // Whether the window manager was told that `window` is a dialog.
+  bool IsDialog(Window window) const {
+    const Atom dialog = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    for (unsigned long type : Property(window, "_NET_WM_WINDOW_TYPE", XA_ATOM)) {
+      if (type == dialog) return true;
+    }
+    return false;
+  }
+
  private:
   Display* m_display;
   XErrorHandler m_previous;
@@ -62,8 +89,9 @@ bool Managed(const XConnection& x) {
   return !x.Property(DefaultRootWindow(x.get()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
-// The outer rectangle of the process's framed main window (one that is no dialog's), once
-// the window manager has made it the active window.
+// The outer rectangle of the process's framed main window (no dialog, nor a window of
+// one), once the window manager has made it the active window. A message box shown
+// before the main window is a dialog too, and is never taken for it.
 std::optional<wxRect> FrameOf(const XConnection& x, pid_t pid) {
   Display* display = x.get();
   const Window root = DefaultRootWindow(display);
@@ -73,7 +101,7 @@ std::optional<wxRect> FrameOf(const XConnection& x, pid_t pid) {
     const std::vector<unsigned long> owner = x.Property(client, "_NET_WM_PID", XA_CARDINAL);
     if (owner.empty() || owner[0] != static_cast<unsigned long>(pid)) continue;
     Window parent = None;
-    if (XGetTransientForHint(display, client, &parent)) continue;
+    if (XGetTransientForHint(display, client, &parent) || x.IsDialog(client)) continue;
     const std::vector<unsigned long> extents = x.Property(client, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     XWindowAttributes attributes;
     int left = 0;
@@ -146,6 +174,27 @@ std::optional<wxRect> SettledFrameOf(pid_t pid, std::chrono::milliseconds settle
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return std::nullopt;
+}
+
+std::string WindowsOf(pid_t pid) {
+  const XConnection x;
+  if (x.get() == nullptr) return "no connection to the display";
+  const Window root = DefaultRootWindow(x.get());
+  const std::vector<unsigned long> active = x.Property(root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  std::string text;
+  for (unsigned long client : x.Property(root, "_NET_CLIENT_LIST", XA_WINDOW)) {
+    const std::vector<unsigned long> owner = x.Property(client, "_NET_WM_PID", XA_CARDINAL);
+    if (owner.empty() || owner[0] != static_cast<unsigned long>(pid)) continue;
+    Window parent = None;
+    text += "\"" + x.Text(client, "_NET_WM_NAME") + "\"";
+    if (x.IsDialog(client)) text += " (dialog)";
+    if (XGetTransientForHint(x.get(), client, &parent)) text += " (over another window)";
+    if (!active.empty() && active[0] == client) text += " (active)";
+    text += "; ";
+  }
+  if (text.empty()) text = "no managed window";
+  if (active.empty() || active[0] == None) text += " no active window";
+  return text;
 }
 
 }  // namespace qmtest

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "support/TempRoot.h"
 
@@ -35,5 +36,9 @@ class WindowManager {
 // kept the same rectangle for `settle`; nothing when no such window shows within `timeout`.
 std::optional<wxRect> SettledFrameOf(pid_t pid, std::chrono::milliseconds settle = std::chrono::milliseconds(1500),
                                      std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
+// The managed windows of the process `pid`, by title, each marked when it is a dialog,
+// stands over another window or is the active window: what a failed test shows.
+std::string WindowsOf(pid_t pid);
 
 }  // namespace qmtest

@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,12 +35,14 @@ namespace {
 
 using qm::ui::test::PumpEventsUntil;
 
-// Ends `pid` within `timeout`; true when it ended by itself with status 0.
-bool EndedCleanly(pid_t pid, std::chrono::seconds timeout) {
+// Ends `pid` within `timeout`; true when it ended by itself with status 0. `stillRunning`
+// is called before a process that did not end is stopped.
+bool EndedCleanly(pid_t pid, std::chrono::seconds timeout, const std::function<void()>& stillRunning) {
   int status = -1;
   bool ended = false;
   PumpEventsUntil([&] { return ended = ended || waitpid(pid, &status, WNOHANG) == pid; }, timeout);
   if (!ended) {
+    stillRunning();
     qmtest::ReapChild(pid, std::chrono::seconds(0));
     return false;
   }
@@ -86,15 +89,26 @@ TEST(WindowManagerTest, TheMainWindowComesBackWithTheFrameItWasClosedWith) {
     char* const argv[] = {const_cast<char*>(program.c_str()), net.data(), where.data(), nullptr};
     pid_t pid = -1;
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, ProgramEnvironment().data()), 0);
+    // What the screen showed, for a start that went wrong.
+    const auto shown = [pid, start] {
+      qmtest::SaveScreenArea(wxRect(wxPoint(0, 0), wxGetDisplaySize()), wxString::Format("WindowManager_start%d", start));
+      return "start " + std::to_string(start) + ", the program's windows: " + qmtest::WindowsOf(pid);
+    };
     const std::optional<wxRect> frame = qmtest::SettledFrameOf(pid);
-    if (!frame) qmtest::ReapChild(pid, std::chrono::seconds(0));
-    ASSERT_TRUE(frame) << "start " << start;
+    if (!frame) {
+      const std::string windows = shown();
+      qmtest::ReapChild(pid, std::chrono::seconds(0));
+      FAIL() << windows;
+    }
     frames.push_back(*frame);
+    // The first start is sized for the sample book; the second comes back as it was left.
+    if (start < 2) qmtest::SaveScreenArea(*frame, wxString::Format("MainWindow_WindowManager_start%d", start));
     // Closed as a person closes it: Alt+F4, which the window manager turns into a close request.
     wxUIActionSimulator input;
     input.KeyDown(WXK_F4, wxMOD_ALT);
     input.KeyUp(WXK_F4, wxMOD_ALT);
-    ASSERT_TRUE(EndedCleanly(pid, std::chrono::seconds(30))) << "start " << start;
+    std::string windows;
+    ASSERT_TRUE(EndedCleanly(pid, std::chrono::seconds(30), [&] { windows = shown(); })) << windows;
   }
   for (std::size_t start = 1; start < frames.size(); ++start) {
     EXPECT_EQ(frames[start], frames[0]) << "start " << start << ": " << frames[start].x << "," << frames[start].y << " "
