@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "support/WxTestSupport.h"
+#include "support/XWindowTitle.h"
 
 namespace qmtest {
 
@@ -90,35 +91,11 @@ wxString ScreenshotPath(const wxString& name) {
   return path;
 }
 
-// The UTF-8 title a window carries for the desktop, else its plain name.
-wxString WindowTitle(Display* display, Window window) {
-  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long left = 0;
-  unsigned char* data = nullptr;
-  wxString title;
-  if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count, &left, &data) ==
-          Success &&
-      data != nullptr && type == utf8) {
-    title = wxString::FromUTF8(reinterpret_cast<const char*>(data), count);
-  }
-  if (data != nullptr) XFree(data);
-  if (title.empty()) {
-    char* plain = nullptr;
-    if (XFetchName(display, window, &plain) && plain != nullptr) title = wxString::FromUTF8(plain);
-    if (plain != nullptr) XFree(plain);
-  }
-  return title;
-}
-
 // The mapped window titled `title` at or below `window`, as a rectangle on the screen.
 std::optional<wxRect> FindTitled(Display* display, Window window, const wxString& title) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return std::nullopt;
-  if (window != DefaultRootWindow(display) && WindowTitle(display, window) == title) {
+  if (window != DefaultRootWindow(display) && wxString::FromUTF8(XWindowTitle(display, window)) == title) {
     int x = 0;
     int y = 0;
     Window child = None;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/XWindowTitle.h"
 
 extern char** environ;
 
@@ -51,24 +52,6 @@ class XConnection {
       XFree(data);
     }
     return values;
-  }
-
-  // The text of the UTF-8 property `name` of `window`.
-  std::string Text(Window window, const char* name) const {
-    std::string text;
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, name, False), 0, 1024, False,
-                           XInternAtom(m_display, "UTF8_STRING", False), &actualType, &format, &count, &after,
-                           &data) == Success &&
-        data != nullptr) {
-      if (format == 8) text.assign(reinterpret_cast<const char*>(data), count);
-      XFree(data);
-    }
-    return text;
   }
 
   // Whether the window manager was told that `window` is a dialog.
@@ -186,7 +169,7 @@ std::string WindowsOf(pid_t pid) {
     const std::vector<unsigned long> owner = x.Property(client, "_NET_WM_PID", XA_CARDINAL);
     if (owner.empty() || owner[0] != static_cast<unsigned long>(pid)) continue;
     Window parent = None;
-    text += "\"" + x.Text(client, "_NET_WM_NAME") + "\"";
+    text += "\"" + XWindowTitle(x.get(), client) + "\"";
     if (x.IsDialog(client)) text += " (dialog)";
     if (XGetTransientForHint(x.get(), client, &parent)) text += " (over another window)";
     if (!active.empty() && active[0] == client) text += " (active)";
