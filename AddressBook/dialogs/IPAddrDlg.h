@@ -22,6 +22,8 @@ class CIPAddrDlg : public CAppDialog {
   void SetIPAddress(const std::u16string& address) { m_address = address; }
   // After OK: the address, an IPv6 literal in brackets.
   const std::u16string& GetIPAddress() const { return m_address; }
+  // Whether the search's worker is held (from its start until it is collected or stopped).
+  bool IsSearching() const { return m_search.IsRunning(); }
 
  protected:
   bool OnInitDialog() override;

@@ -1,6 +1,9 @@
 // Drives modal windows from a timer, as a user would: each step waits (bounded) until it
 // is ready, then acts once. A step that never gets ready fails the test and closes every
-// open modal dialog so that the run under test ends.
+// open modal dialog so that the run under test ends. Steps still waiting when the run under
+// test returns (one that waits for a window to be gone, say) go on being polled, within
+// the same deadline, until they have run: whether a tick of the timer falls between the
+// last key and the end of the modal loop depends on the machine's speed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,23 +38,29 @@ class ModalStepDriver : public wxTimer {
   void Begin();
   // True when every step ran.
   bool Done() const { return m_next == m_steps.size(); }
-  // Runs `run` (which shows the modal windows) while the steps are polled, expects every
-  // step to have run, and returns what `run` returned.
+  // Once the run under test has returned: polls the steps left until each has run or its
+  // deadline has passed, stops, and expects every step to have run.
+  void Finish();
+  // Runs `run` (which shows the modal windows) while the steps are polled, finishes the
+  // steps left, and returns what `run` returned.
   template <class Run>
   auto RunSteps(Run&& run) {
     Begin();
     const auto result = run();
-    Stop();
-    EXPECT_TRUE(Done()) << "the modal run ended before every step ran";
+    Finish();
     return result;
   }
 
   void Notify() override;
 
  private:
+  // Ends the innermost modal dialog; false when none runs.
+  static bool EndInnermostModal();
+  void StepBecameCurrent() { m_stepSince = std::chrono::steady_clock::now(); }
+
   std::vector<Step> m_steps;
   std::size_t m_next = 0;
-  int m_waited = 0;
+  std::chrono::steady_clock::time_point m_stepSince;
   bool m_aborting = false;
 };
 

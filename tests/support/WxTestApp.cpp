@@ -11,15 +11,14 @@
 #include <string>
 
 #include "platform/ui/wx/WxUiServices.h"
+#include "tests/support/GLibQuarkTable.h"
 #include "tests/support/CtestDisplay.h"
 #include "tests/support/ToolkitMessages.h"
 
 // What the toolkit's libraries keep for the life of the process shows up as leaks in
-// sanitizer builds: fontconfig's font caches, and blocks that GLib allocates for itself
-// (at its load, among others). Only blocks allocated by GLib's allocator are passed over,
-// not every stack that runs through GLib's event dispatch, which the program's own event
-// handlers do.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:g_malloc\n"; }
+// sanitizer builds: fontconfig's font caches. GLib's first quark table is passed over where
+// it is found (KeepGLibQuarkTable).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -33,6 +32,7 @@ class WxEnvironment : public ::testing::Environment {
   void SetUp() override {
     qmtest::UseDisplayGivenByCtest();
     qmtest::InstallToolkitMessageRecorder();
+    qmtest::KeepGLibQuarkTable();
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
     // Like the program, the test program tells the library's exports that a wx application

@@ -240,7 +240,7 @@ TEST_F(QuillmateAppTest, PanelLockedMachineAsksForThePasscode) {
               });
   driver.Begin();
   ASSERT_TRUE(Start({u"-NET", machine.Address()}));
-  EXPECT_TRUE(driver.Done());
+  driver.Finish();
   EXPECT_TRUE(Doc().IsMachineConnected());
   EXPECT_EQ(Count(ADRKIND_AIOCONTACT), 1u);
 }
@@ -258,7 +258,7 @@ TEST_F(QuillmateAppTest, WithoutASwitchTheConnectionDialogComesFirstAndOfflineHa
   driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE, false));
   driver.Begin();
   ASSERT_TRUE(Start({}));
-  EXPECT_TRUE(driver.Done());
+  driver.Finish();
   // Before any connection was chosen the dialog offers USB, and keeping the choice.
   EXPECT_TRUE(usbOffered);
   EXPECT_TRUE(keepOffered);
@@ -291,7 +291,7 @@ TEST_F(QuillmateAppTest, NetworkChosenInTheDialogIsTriedAndNoChoosesAgain) {
   driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE));
   driver.Begin();
   ASSERT_TRUE(Start({}));
-  EXPECT_TRUE(driver.Done());
+  driver.Finish();
   ASSERT_EQ(answers.Texts().size(), 1u);
   EXPECT_EQ(answers.Texts()[0].rfind(u"No response from the machine.", 0), 0u);
   EXPECT_EQ(Doc().Connection().type, CONNECTION_OFFLINE);
@@ -534,7 +534,7 @@ TEST_F(QuillmateAppTest, ConnectingToNoDeviceKeepsOnlyThePcFaxBook) {
   driver.Then(ChooseConnection(IDC_CONNECT_OFFLINE, false));
   driver.Begin();
   EXPECT_EQ(Doc().OnFileConnectAnother(), ADRIO_OK);
-  EXPECT_TRUE(driver.Done());
+  driver.Finish();
   EXPECT_EQ(Doc().Connection().type, CONNECTION_OFFLINE);
   EXPECT_FALSE(Doc().IsMachineConnected());
   EXPECT_FALSE(Doc().IsMachineBookRead());
@@ -552,7 +552,7 @@ TEST_F(QuillmateAppTest, CancelInConnectToAnotherDeviceKeepsTheConnection) {
               [] { qmtest::Press(*ModalTemplate(IDD_CONNECTION_TYPE), qm::ui::IDCANCEL); });
   driver.Begin();
   EXPECT_EQ(Doc().OnFileConnectAnother(), ADRIO_CANCEL);
-  EXPECT_TRUE(driver.Done());
+  driver.Finish();
   EXPECT_EQ(Doc().Connection().type, CONNECTION_NET);
   EXPECT_EQ(Doc().Connection().address, machine.Address());
   EXPECT_TRUE(Doc().IsMachineConnected());

@@ -1,0 +1,17 @@
+// GLib's first table of quark names, kept out of the leak check by what it is.
+#pragma once
+
+namespace qmtest {
+
+// GLib allocates a table of 2,048 quark names as it loads and, once the process has made
+// more quarks than that, replaces it with a larger copy without freeing it: on purpose, so
+// that looking a quark up needs no lock. LeakSanitizer would then report the first table as
+// a leak, in the tests that cross that count, and whether a test does depends on what the
+// system has installed (themes, icons, input methods). Call this before the toolkit starts:
+// it finds that table (a block of the sanitizer's allocator, the size of 2,048 pointers,
+// that GLib's data points to and whose entry for a quark made here holds that quark's name)
+// and tells LeakSanitizer to pass over it alone. Does nothing in a build without
+// AddressSanitizer. True when the table was found (or there is nothing to find).
+bool KeepGLibQuarkTable();
+
+}  // namespace qmtest
