@@ -11,7 +11,8 @@ namespace qmtest {
 // it finds that table (a block of the sanitizer's allocator, the size of 2,048 pointers,
 // that GLib's data points to and whose entry for a quark made here holds that quark's name)
 // and tells LeakSanitizer to pass over it alone. Does nothing in a build without
-// AddressSanitizer. True when the table was found (or there is nothing to find).
+// AddressSanitizer. True when the table was found (or there is nothing to find). A window
+// test makes about 2,000 quarks; the table GLib would drop at 4,096 would still be reported.
 bool KeepGLibQuarkTable();
 
 }  // namespace qmtest
