@@ -403,22 +403,23 @@ TEST_F(MainFrameTest, EnterInTheSearchBoxSearchesOnlyAndEditingKeysActOnItsText)
   SearchEdit().SelectAll();
   const int refreshes = Frame().m_pListView->RefreshCount();
 
+  const auto copied = [] {
+    wxTextDataObject text;
+    wxClipboardLocker clipboard;
+    return !clipboard || !wxTheClipboard->GetData(text) ? wxString() : text.GetText();
+  };
   wxUIActionSimulator input;
   input.Char(WXK_RETURN);
   input.Char('c', wxMOD_CONTROL);
-  PumpEventsUntil([&] { return Frame().m_pListView->RefreshCount() > refreshes; }, std::chrono::seconds(3));
-  wxYield();
+  // Both keys have been handled once the list was searched and the text is on the clipboard.
+  EXPECT_TRUE(PumpEventsUntil(
+      [&] { return Frame().m_pListView->RefreshCount() > refreshes && copied() == "Anderson"; },
+      std::chrono::seconds(10)));
   EXPECT_EQ(Frame().m_pListView->RefreshCount(), refreshes + 1);
   EXPECT_EQ(edit.Count(), 0);
   EXPECT_EQ(copy.Count(), 0);
   EXPECT_EQ(Frame().GetSearchText(), u"Anderson");
-  wxTextDataObject copied;
-  {
-    wxClipboardLocker clipboard;
-    ASSERT_FALSE(!clipboard);
-    ASSERT_TRUE(wxTheClipboard->GetData(copied));
-  }
-  EXPECT_EQ(copied.GetText(), "Anderson");
+  EXPECT_EQ(copied(), "Anderson");
 }
 
 TEST_F(MainFrameTest, TypingSearchesAtOnceOnlyWithRealTimeSearch) {
