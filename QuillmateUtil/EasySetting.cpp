@@ -189,6 +189,17 @@ EasySettingReply CEasySetting::Handle(const EasySettingRequest& request) {
   const auto& a = request.args;
   const auto count = [&a](std::size_t n) { return a.size() == n; };
   EasySettingReply reply;
+  // One request at a time, also across helper processes (a double click, two windows of
+  // the program): no request acts between another's checks and its changes.
+  std::unique_ptr<RequestLock> lock;
+  if (request.method != EasySettingMethod::Ping) {
+    lock = m_backend.LockRequests();
+    if (!lock) {
+      if (request.method == EasySettingMethod::SetKyoyu) reply.code = KYOYU_ERR_SHARE;
+      if (request.method == EasySettingMethod::ClearKyoyu) reply.code = KYOYU_ERR_UNSHARE;
+      return reply;
+    }
+  }
   switch (request.method) {
     case EasySettingMethod::Ping:
       reply.result = EASY_S_OK;

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,9 +51,21 @@ struct LocalShare {
   std::vector<std::string> named = {};
 };
 
+// Held while one request of the helper checks and changes the system.
+class RequestLock {
+ public:
+  virtual ~RequestLock() = default;
+};
+
 class AccountBackend {
  public:
   virtual ~AccountBackend() = default;
+
+  // Waits until no other request (of any helper process) runs, and keeps the others
+  // waiting until the lock goes, so that no request acts between another's checks and
+  // changes. Nothing when the lock cannot be taken. A back end that no other process
+  // changes needs no more than an empty lock.
+  virtual std::unique_ptr<RequestLock> LockRequests() { return std::make_unique<RequestLock>(); }
 
   // The account of that exact name, or nothing.
   virtual std::optional<LocalUser> FindUser(std::string_view name) = 0;

@@ -594,6 +594,30 @@ AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t own
   return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;
 }
 
+namespace {
+
+class FileRequestLock : public RequestLock {
+ public:
+  explicit FileRequestLock(UniqueFd fd) : m_fd(std::move(fd)) {}
+
+ private:
+  UniqueFd m_fd;
+};
+
+}  // namespace
+
+std::unique_ptr<RequestLock> LinuxAccountBackend::LockRequests() {
+  std::error_code ec;
+  std::filesystem::create_directories(m_config.requestLock.parent_path(), ec);
+  UniqueFd fd(open(m_config.requestLock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!fd.Valid()) return nullptr;
+  int locked = 0;
+  while ((locked = flock(fd.Get(), LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) return nullptr;
+  return std::make_unique<FileRequestLock>(std::move(fd));
+}
+
 std::string LinuxAccountBackend::ComputerName() { return LocalHostName(); }
 
 }  // namespace qm::accounts

@@ -32,6 +32,9 @@ struct LinuxAccountConfig {
   std::string pdbedit = "/usr/bin/pdbedit";
   std::string testparm = "/usr/bin/testparm";
   std::string smbcontrol = "/usr/bin/smbcontrol";
+  // Locked by each request of a helper process for as long as the request runs; root's
+  // alone.
+  std::filesystem::path requestLock = "/etc/quillmate/requests.lock";
 };
 
 // The program's mark: the last field of the comment of every account it makes, a field
@@ -67,6 +70,8 @@ class LinuxAccountBackend : public AccountBackend {
   AccountStatus GrantOpenFolder(std::string_view path, int folder, uid_t owner, std::string_view user) override;
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;
   std::string ComputerName() override;
+  // An exclusive lock on the request lock file.
+  std::unique_ptr<RequestLock> LockRequests() override;
 
   // The section the shares file gets for one share, with a comment line naming the uid of
   // the user it was made for.

@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RootSystem.h"
@@ -637,6 +640,47 @@ TEST_F(LinuxHelperTest, AFolderSwappedForALinkAfterTheCheckIsNeverShared) {
   EXPECT_EQ(backend.AddShareOfFolder("SCAN_SWAP1$", folder.string(), kRemark, user, checked.Get(), kCaller),
             AccountStatus::Failed);
   EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+}
+
+TEST_F(LinuxHelperTest, TwoRequestsOfOneCallerAtOnceLeaveNoShareForADeletedAccount) {
+  const fs::path folder = home / "Race";
+  MakeFolder(folder, kCaller, 0700);
+  // A double click, or two windows of the program: two helpers of one caller.
+  Helper first(kCaller);
+  Helper second(kCaller);
+  // How long a share request takes here: the deletion is sent at points spread over it, so
+  // that the runs meet every step of the share request.
+  const std::string probe = ScanUser(first, "QV_raceprobe");
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Share(second, folder, "SCAN_PROBE$", probe).result, EASY_S_OK);
+  const auto span = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(first.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_PROBE$", probe}).result, EASY_S_OK);
+  constexpr int kRuns = 12;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string user = ScanUser(first, "QV_race" + std::to_string(run));
+    const uid_t uid = UidOf(user);
+    const std::string share = "SCAN_RACE" + std::to_string(run) + "$";
+    ASSERT_TRUE(second.Send(M::SetKyoyu, {folder.string(), share, user, "", kRemark}));
+    std::this_thread::sleep_for(span * run / kRuns);
+    ASSERT_TRUE(first.Send(M::DeleteUser, {user}));
+    const EasySettingReply deleted = first.Receive();
+    const EasySettingReply shared = second.Receive();
+    if (getpwnam(user.c_str()) == nullptr) {
+      EXPECT_EQ(deleted.result, EASY_S_OK) << run;
+      EXPECT_EQ(shared.result, EASY_S_FALSE) << run;
+      EXPECT_EQ(shared.code, KYOYU_ERR_ACCOUNT) << run;
+      EXPECT_EQ(ReadText(kSharesFile).find("[" + share + "]"), std::string::npos) << run;
+      for (const auto& [path, name] : {std::pair{home, kAccess}, {folder, kAccess}, {folder, kDefault}}) {
+        EXPECT_EQ(Effective(ReadAcl(path, name), kAclUser, uid), -1) << run << " " << path << " " << name;
+      }
+    } else {
+      // The share came first, so the account stays while it names it.
+      EXPECT_EQ(shared.result, EASY_S_OK) << run << " " << shared.code;
+      EXPECT_EQ(deleted.result, EASY_S_FALSE) << run;
+      ASSERT_EQ(first.Call(M::ClearKyoyu, {LocalHostName(), share, user}).result, EASY_S_OK) << run;
+      ASSERT_EQ(first.Call(M::DeleteUser, {user}).result, EASY_S_OK) << run;
+    }
+  }
 }
 
 }  // namespace

@@ -198,12 +198,23 @@ Helper::~Helper() {
 }
 
 EasySettingReply Helper::Call(EasySettingMethod method, std::vector<std::string> args) {
+  if (!Send(method, std::move(args))) {
+    EasySettingReply reply;
+    reply.code = -1;
+    return reply;
+  }
+  return Receive();
+}
+
+bool Helper::Send(EasySettingMethod method, std::vector<std::string> args) {
+  return WriteFrame(m_to, EncodeRequest({method, std::move(args)}));
+}
+
+EasySettingReply Helper::Receive() {
   EasySettingReply reply;
   reply.code = -1;
   std::string payload;
-  if (!WriteFrame(m_to, EncodeRequest({method, std::move(args)})) || ReadFrame(m_from, payload) != FrameRead::Ok) {
-    return reply;
-  }
+  if (ReadFrame(m_from, payload) != FrameRead::Ok) return reply;
   return DecodeReply(payload).value_or(reply);
 }
 
