@@ -99,7 +99,8 @@ class AccountBackend {
   // Whether the account may log on to shares; false also when that cannot be read.
   virtual bool IsUserEnabled(std::string_view name) = 0;
 
-  // Every share of this PC; nothing when the shares cannot be listed.
+  // Every share of this PC (users' own shares among them); nothing when the shares cannot
+  // be listed.
   virtual std::optional<std::vector<LocalShare>> ListShares() = 0;
   // Shares `path` as `name` for `user` alone, with change rights.
   virtual AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,

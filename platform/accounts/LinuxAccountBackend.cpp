@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "platform/accounts/AccountNames.h"
@@ -326,39 +327,58 @@ std::optional<bool> LinuxAccountBackend::ParseDisabled(std::string_view pdbeditL
 }
 
 std::vector<LocalShare> LinuxAccountBackend::ParseShares(std::string_view testparmOutput) {
+  static constexpr std::string_view kUserLists[] = {"valid users", "invalid users", "read list",
+                                                    "write list",  "admin users",   "force user"};
+  using UserLists = std::map<std::string, std::vector<std::string>>;
   std::vector<LocalShare> shares;
+  // The user lists of [global] hold for every share that does not set its own.
+  UserLists globalLists;
+  std::vector<UserLists> shareLists;
   std::istringstream in{std::string(testparmOutput)};
   std::string line;
-  bool inShare = false;
+  bool inGlobal = false;
   while (std::getline(in, line)) {
     const std::string text = Trim(line);
     if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
       const std::string name = text.substr(1, text.size() - 2);
-      inShare = Lower(name) != "global";
-      if (inShare) shares.push_back({name, {}, {}, false});
+      inGlobal = Lower(name) == "global";
+      if (!inGlobal) {
+        shares.push_back({name, {}, {}, false});
+        shareLists.emplace_back();
+      }
       continue;
     }
     const std::size_t equals = text.find('=');
-    if (!inShare || equals == std::string::npos) continue;
+    if ((!inGlobal && shares.empty()) || equals == std::string::npos) continue;
     const std::string key = Lower(Trim(text.substr(0, equals)));
     const std::string value = Trim(text.substr(equals + 1));
-    if (key == "path") shares.back().path = value;
-    if (key == "comment") shares.back().remark = value;
-    // One user name alone; a list or a group leaves the share without a single user.
-    if (key == "valid users") {
-      shares.back().user = value.find_first_of(" \t,@+&") == std::string::npos ? value : std::string();
-    }
-    static constexpr std::string_view kUserLists[] = {"valid users", "invalid users", "read list",
-                                                      "write list",  "admin users",   "force user"};
     if (std::find(std::begin(kUserLists), std::end(kUserLists), key) != std::end(kUserLists)) {
+      std::vector<std::string>& named = (inGlobal ? globalLists : shareLists.back())[key];
+      named.clear();
       std::istringstream names(value);
       std::string name;
       while (std::getline(names, name, ',')) {
         std::istringstream words(name);
         std::string word;
         while (words >> word) {
-          if (word.front() != '@' && word.front() != '+' && word.front() != '&') shares.back().named.push_back(word);
+          if (word.front() != '@' && word.front() != '+' && word.front() != '&') named.push_back(word);
         }
+      }
+    }
+    if (inGlobal) continue;
+    if (key == "path") shares.back().path = value;
+    if (key == "comment") shares.back().remark = value;
+    // One user name alone; a list or a group leaves the share without a single user.
+    if (key == "valid users") {
+      shares.back().user = value.find_first_of(" \t,@+&") == std::string::npos ? value : std::string();
+    }
+  }
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    for (std::string_view list : kUserLists) {
+      const std::string key(list);
+      const UserLists& from = shareLists[i].count(key) != 0 ? shareLists[i] : globalLists;
+      if (const auto found = from.find(key); found != from.end()) {
+        shares[i].named.insert(shares[i].named.end(), found->second.begin(), found->second.end());
       }
     }
   }
@@ -386,6 +406,16 @@ std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
       m_runner->Run({m_config.testparm, "-s", "--suppress-prompt", m_config.smbConf.string()});
   if (listed.exitCode != 0) return std::nullopt;
   std::vector<LocalShare> shares = ParseShares(listed.output);
+  // The shares file's sections count also while Samba's configuration does not include it
+  // (an administrator took the line out): the line comes back with the next share written,
+  // and Samba then reads two sections of one name as one share.
+  std::string file;
+  ReadWholeFile(m_config.sharesFile, file);
+  std::string unseen;
+  for (const std::string& section : SplitSections(file)) {
+    if (ShareAnsweringTo(shares, SectionName(section)) == nullptr) unseen += section;
+  }
+  if (!unseen.empty()) shares = ParseShares(listed.output + "\n" + unseen);
   // testparm shows each name as Samba read it; the file keeps it as it was written.
   const auto own = ProgramShares();
   for (LocalShare& share : shares) {
@@ -394,6 +424,14 @@ std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
     });
     share.programShare = found != own.end();
     if (share.programShare) share.creator = found->second;
+  }
+  // Users' own shares ("net usershare"), which testparm does not show. net fails when Samba
+  // serves none (they are switched off, or their folder is missing or unsafe).
+  const CommandResult users =
+      m_runner->Run({m_config.net, "-s", m_config.smbConf.string(), "usershare", "info", "--long"});
+  if (users.exitCode < 0) return std::nullopt;
+  if (users.exitCode == 0) {
+    for (LocalShare& share : ParseShares(users.output)) shares.push_back(std::move(share));
   }
   return shares;
 }

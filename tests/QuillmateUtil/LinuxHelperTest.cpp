@@ -439,15 +439,16 @@ TEST_F(LinuxHelperTest, BrokenFramesEndTheHelperAndTheAdministratorsSharesStay) 
   EXPECT_NE(getpwnam("root"), nullptr);
   EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
 
-  // A share the administrator made is neither taken over nor removed.
+  // A share the administrator made (for the caller's folder and scan user) is neither
+  // taken over nor removed.
   const fs::path theirs = dir.path() / "public";
   MakeFolder(theirs, kCaller, 0755);
-  {
-    std::ofstream conf("/etc/samba/smb.conf", std::ios::app);
-    conf << "\n[AdminPub1]\n\tpath = " << theirs.string() << "\n\tvalid users = QV_admin1\n";
-  }
   Helper helper(kCaller);
   const std::string user = ScanUser(helper, "QV_admin1");
+  {
+    std::ofstream conf("/etc/samba/smb.conf", std::ios::app);
+    conf << "\n[AdminPub1]\n\tpath = " << theirs.string() << "\n\tvalid users = " << user << "\n";
+  }
   const EasySettingReply taken = Share(helper, theirs, "adminpub1", user);
   EXPECT_EQ(taken.result, EASY_S_FALSE);
   EXPECT_EQ(taken.code, KYOYU_ERR_NAME_TAKEN);
@@ -642,6 +643,60 @@ TEST_F(LinuxHelperTest, AFolderSwappedForALinkAfterTheCheckIsNeverShared) {
   EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
 }
 
+// Samba's configuration without the include line of the shares file, as an administrator's
+// edit or a package's smb.conf put back leaves it.
+std::string WithoutInclude(std::string conf) {
+  const std::string include = "include = " + std::string(kSharesFile);
+  for (std::size_t at; (at = conf.find(include)) != std::string::npos;) conf.erase(at, include.size());
+  return conf;
+}
+
+TEST_F(LinuxHelperTest, NamesTheSharesFileHoldsStayTakenWhileTheIncludeLineIsGone) {
+  constexpr char kSmbConf[] = "/etc/samba/smb.conf";
+  const std::string confKept = ReadText(kSmbConf);
+  const fs::path bobScans = dir.path() / "bob" / "Scans";
+  MakeFolder(bobScans.parent_path(), kOtherCaller, 0700);
+  MakeFolder(bobScans, kOtherCaller, 0700);
+  Helper bob(kOtherCaller);
+  const std::string bobUser = ScanUser(bob, "QV_bobinc1");
+  ASSERT_EQ(Share(bob, bobScans, "BOBINC$", bobUser).result, EASY_S_OK);
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper alice(kCaller);
+  const std::string user = ScanUser(alice, "QV_aliinc1");
+
+  const std::string confWithout = WithoutInclude(ReadText(kSmbConf));
+  ASSERT_NE(confWithout, ReadText(kSmbConf)) << "the share's request included the shares file";
+  std::ofstream(kSmbConf) << confWithout;
+  const std::string sharesBefore = ReadText(kSharesFile);
+  for (const char* name : {"BOBINC$", "bobinc$", "BobInc$"}) {
+    const EasySettingReply reply = Share(alice, folder, name, user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << name;
+    EXPECT_EQ(reply.code, KYOYU_ERR_NAME_TAKEN) << name;
+  }
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_EQ(ReadText(kSmbConf), confWithout);
+  EXPECT_TRUE(ReadAcl(folder, kAccess).empty());
+  // A share the file holds still names bob's account: it is not deleted.
+  EXPECT_EQ(bob.Call(M::DeleteUser, {bobUser}).result, EASY_S_FALSE);
+  EXPECT_NE(getpwnam(bobUser.c_str()), nullptr);
+
+  // The include line back: bob's scanner still writes into bob's folder.
+  std::ofstream(kSmbConf) << confWithout << "\ninclude = " << kSharesFile << "\n";
+  {
+    const Smbd smbd;
+    ASSERT_TRUE(smbd.Listening());
+    EXPECT_TRUE(Stores("BOBINC$", bobUser, bobScans));
+  }
+  // Without it again, bob's share is found, cleared and the account deleted.
+  std::ofstream(kSmbConf) << confWithout;
+  const EasySettingReply cleared = bob.Call(M::ClearKyoyu, {LocalHostName(), "BOBINC$", bobUser});
+  EXPECT_EQ(cleared.result, EASY_S_OK) << cleared.code;
+  EXPECT_EQ(ReadText(kSharesFile).find("[BOBINC$]"), std::string::npos);
+  EXPECT_EQ(bob.Call(M::DeleteUser, {bobUser}).result, EASY_S_OK);
+  std::ofstream(kSmbConf) << confKept;
+}
+
 TEST_F(LinuxHelperTest, TwoRequestsOfOneCallerAtOnceLeaveNoShareForADeletedAccount) {
   const fs::path folder = home / "Race";
   MakeFolder(folder, kCaller, 0700);
@@ -680,6 +735,84 @@ TEST_F(LinuxHelperTest, TwoRequestsOfOneCallerAtOnceLeaveNoShareForADeletedAccou
       ASSERT_EQ(first.Call(M::ClearKyoyu, {LocalHostName(), share, user}).result, EASY_S_OK) << run;
       ASSERT_EQ(first.Call(M::DeleteUser, {user}).result, EASY_S_OK) << run;
     }
+  }
+}
+
+TEST_F(LinuxHelperTest, AUsersOwnUsershareKeepsItsName) {
+  AddSystemUser("qm_ushare1", {}, "Pw qm_ushare1");
+  const passwd* bob = getpwnam("qm_ushare1");
+  ASSERT_NE(bob, nullptr);
+  const fs::path docs = dir.path() / "bobdocs";
+  MakeFolder(docs, bob->pw_uid, 0755);
+  // Bob's group may add users' shares.
+  ASSERT_EQ(chown((PrivateRoot() / "samba/usershares").c_str(), 0, bob->pw_gid), 0);
+  ASSERT_EQ(roottest::Run({"/usr/bin/setpriv", "--reuid=" + std::to_string(bob->pw_uid),
+                           "--regid=" + std::to_string(bob->pw_gid), "--clear-groups", "/usr/bin/net", "-s",
+                           "/etc/samba/smb.conf", "usershare", "add", "Bob Docs", docs.string(), "", "S-1-1-0:F",
+                           "guest_ok=n"}),
+            0);
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_ushare1");
+  const std::string sharesBefore = ReadText(kSharesFile);
+  for (const char* name : {"Bob Docs", "BOB DOCS"}) {
+    const EasySettingReply reply = Share(helper, folder, name, user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << name;
+    EXPECT_EQ(reply.code, KYOYU_ERR_NAME_TAKEN) << name;
+  }
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_TRUE(ReadAcl(folder, kAccess).empty());
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+  EXPECT_TRUE(Stores("Bob Docs", "qm_ushare1", docs)) << "bob still reaches his own share";
+}
+
+TEST_F(LinuxHelperTest, NoAccountIsMadeUnderANameAShareStillLetsIn) {
+  constexpr char kSmbConf[] = "/etc/samba/smb.conf";
+  const std::string confKept = ReadText(kSmbConf);
+  const fs::path ledger = dir.path() / "ledger";
+  MakeFolder(ledger, 0, 0755);
+  // The administrator's shares still name accounts that are gone.
+  std::ofstream(kSmbConf, std::ios::app) << "\n[Ledger]\n\tpath = " << ledger.string()
+                                         << "\n\tvalid users = QV_ghost1, @staff\n\twrite list = QV_ghost2"
+                                         << "\n\tadmin users = QV_ghost3\n"
+                                         << "\n[Minutes]\n\tpath = " << ledger.string()
+                                         << "\n\tread list = qv_GHOST4\n\tinvalid users = QV_ghost5"
+                                         << "\n\tforce user = QV_ghost6\n";
+  Helper helper(kCaller);
+  for (const char* name : {"QV_ghost1", "QV_ghost2", "QV_ghost3", "QV_ghost4", "QV_ghost5", "QV_ghost6"}) {
+    EXPECT_EQ(helper.Call(M::CreateUser, {name, std::string("Pw ") + name, kComment}).result, EASY_S_FALSE) << name;
+    EXPECT_EQ(getpwnam(name), nullptr) << name;
+  }
+  EXPECT_EQ(helper.Call(M::CreateUser, {"QV_ghost7", "Pw QV_ghost7", kComment}).result, EASY_S_OK);
+  std::ofstream(kSmbConf) << confKept;
+}
+
+TEST_F(LinuxHelperTest, AShareIsMadeOnlyForTheCallersOwnScanAccount) {
+  Helper bob(kOtherCaller);
+  const std::string bobUser = ScanUser(bob, "QV_bobown1");
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper alice(kCaller);
+  const std::string sharesBefore = ReadText(kSharesFile);
+  const EasySettingReply reply = Share(alice, folder, "SCAN_OWN1$", bobUser);
+  EXPECT_EQ(reply.result, EASY_S_FALSE);
+  EXPECT_EQ(reply.code, KYOYU_ERR_ACCOUNT);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_TRUE(ReadAcl(folder, kAccess).empty());
+  EXPECT_EQ(bob.Call(M::DeleteUser, {bobUser}).result, EASY_S_OK) << "bob's account is still bob's to delete";
+
+  // An ordinary account, and one of the program from before creators were recorded, are
+  // shared as before.
+  AddSystemUser("qm_plain1", {}, "Pw qm_plain1");
+  AddSystemUser("QV_older7", {"-c", std::string(kComment) + ",,,,quillmate-scan-user"}, "Pw QV_older7");
+  int n = 0;
+  for (const char* user : {"qm_plain1", "QV_older7"}) {
+    const fs::path mine = home / ("Own" + std::to_string(++n));
+    MakeFolder(mine, kCaller, 0700);
+    const EasySettingReply ok = Share(alice, mine, "SCAN_OWN" + std::to_string(n + 1) + "$", user);
+    EXPECT_EQ(ok.result, EASY_S_OK) << user << " " << ok.code;
   }
 }
 

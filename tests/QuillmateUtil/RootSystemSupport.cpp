@@ -112,9 +112,12 @@ PrivateSystem Enter() {
   std::ofstream(etc / "login.defs", std::ios::app) << "\nUID_MIN " << first << "\nUID_MAX " << first + 199
                                                    << "\nGID_MIN " << first << "\nGID_MAX " << first + 199 << "\n";
   const fs::path samba = system.root / "samba";
-  for (const char* dir : {"private", "lock", "state", "cache", "pid", "ncalrpc", "log"}) {
+  for (const char* dir : {"private", "lock", "state", "cache", "pid", "ncalrpc", "log", "usershares"}) {
     fs::create_directories(samba / dir, ec);
   }
+  // Users' own shares ("net usershare") in a folder of the private system, root's and
+  // sticky, for the members of its group, as Samba wants it; a test gives it a group.
+  chmod((samba / "usershares").c_str(), 01770);
   fs::create_directories(etc / "samba", ec);
   fs::remove(etc / "samba/quillmate-shares.conf", ec);
   std::ofstream conf(etc / "samba/smb.conf");
@@ -128,6 +131,7 @@ PrivateSystem Enter() {
        << "\tpid directory = " << (samba / "pid").string() << "\n"
        << "\tncalrpc dir = " << (samba / "ncalrpc").string() << "\n"
        << "\tlog file = " << (samba / "log/log.%m").string() << "\n"
+       << "\tusershare path = " << (samba / "usershares").string() << "\n\tusershare max shares = 10\n"
        << "\tsmb ports = " << system.port << "\n"
        << "\tinterfaces = 127.0.0.1\n\tbind interfaces only = yes\n\tdisable netbios = yes\n"
        << "\tload printers = no\n\tprinting = bsd\n\tprintcap name = /dev/null\n\tdisable spoolss = yes\n";
