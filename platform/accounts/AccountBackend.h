@@ -92,8 +92,9 @@ class AccountBackend {
     static_cast<void>(creator);
     return CreateUser(name, password, comment);
   }
-  // Deletes the account and first takes away every folder right given to it (Failed, and
-  // the account stays, when a right cannot be taken away).
+  // Deletes the account and first takes away every folder right given to it, in the whole
+  // tree of each folder, where what belongs to the account passes to the folder's owner
+  // (Failed, and the account stays, when a right cannot be taken away).
   virtual AccountStatus DeleteUser(std::string_view name) = 0;
   virtual AccountStatus SetUserEnabled(std::string_view name, bool enabled) = 0;
   // Whether the account may log on to shares; false also when that cannot be read.
@@ -121,7 +122,7 @@ class AccountBackend {
   // Gives `user` change rights on the folder `path` owned by `owner`, inherited by what
   // is made inside it. Exists (and nothing changes) when the user has those rights already.
   // The folder is reached without following symbolic links and must still be
-  // owned by `owner`.
+  // owned by `owner`. Failed leaves no right given.
   virtual AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
   // The same for the folder open as `folder` (a directory descriptor) at `path`: the rights
   // are changed through the descriptor. Ok when the user has them now, Exists when the user
@@ -130,8 +131,9 @@ class AccountBackend {
     static_cast<void>(folder);
     return GrantFolder(path, owner, user);
   }
-  // Removes what GrantFolder gave `user`, keeping what another share of the user (as
-  // ListShares tells) still needs; NotFound when the rights do not name the user.
+  // Removes what GrantFolder gave `user`, also from what was made inside the folder, and
+  // gives what belongs to the user there to the owner, keeping what another share of the
+  // user (as ListShares tells) still needs; NotFound when the rights do not name the user.
   virtual AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
 
   // This PC's name on the network.

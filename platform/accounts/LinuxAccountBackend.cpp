@@ -1,6 +1,7 @@
 #include "platform/accounts/LinuxAccountBackend.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -82,6 +83,25 @@ std::optional<uid_t> ParseUid(std::string_view text) {
 std::string SectionName(const std::string& section) {
   const std::size_t close = section.find(']');
   return close == std::string::npos ? std::string() : section.substr(1, close - 1);
+}
+
+// The account's own group: its primary group when that bears the account's name (the
+// group useradd made for it, which userdel takes away with it); nothing otherwise.
+std::optional<gid_t> OwnGroupOf(const LocalUser& account) {
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (getpwnam_r(account.name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+    return std::nullopt;
+  }
+  const gid_t gid = entry.pw_gid;
+  struct group groupEntry {};
+  struct group* group = nullptr;
+  if (getgrgid_r(gid, &groupEntry, buffer.data(), buffer.size(), &group) != 0 || group == nullptr ||
+      account.name != group->gr_name) {
+    return std::nullopt;
+  }
+  return gid;
 }
 
 // Holds an exclusive lock on the folder of the shares file while the file is rewritten.
@@ -293,13 +313,21 @@ AccountStatus LinuxAccountBackend::DeleteUser(std::string_view name) {
   const std::optional<LocalUser> account = FindUser(name);
   if (!account) return AccountStatus::NotFound;
   const std::string user(name);
+  const std::optional<gid_t> ownGroup = OwnGroupOf(*account);
   // The next account of this name would get the same uid, and with it every right given
-  // to this one: each is taken away first, the folder's entries and the way to it.
+  // to this one: each is taken away first, the folder's entries and the way to it, and in
+  // the folder's tree every entry of the user and everything that belongs to it.
   for (const GivenRight& right : GivenRights()) {
     if (right.user != user) continue;
     const UniqueFd folder = OpenFolderNoFollow(right.path);
-    if (folder.Valid()) {
+    struct stat st {};
+    if (folder.Valid() && fstat(folder.Get(), &st) == 0) {
       if (RevokeFolderRights(folder.Get(), account->uid, false, OwnerEntryToRemove(right)) == FolderChange::Failed) {
+        return AccountStatus::Failed;
+      }
+      // A folder now of someone else at that path is not the one that was shared.
+      if (st.st_uid == right.owner &&
+          ReleaseTree(folder.Get(), {account->uid, ownGroup, right.owner, st.st_gid, {}}) == FolderChange::Failed) {
         return AccountStatus::Failed;
       }
     } else if (errno != ENOENT && errno != ENOTDIR) {
@@ -586,21 +614,28 @@ AccountStatus LinuxAccountBackend::GrantOpenFolder(std::string_view path, int fo
   struct stat st {};
   if (fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != owner) return AccountStatus::Failed;
   // The way in first: a folder above that the user may not pass and the helper may not
-  // change refuses the request before the folder's own rights change.
-  const FolderChange passed = GrantPathTraversal(path, owner, account->uid);
-  if (passed == FolderChange::Failed) return AccountStatus::Failed;
+  // change refuses the request before the folder's own rights change. Whatever a refused
+  // request gave is taken back, so it leaves no right behind.
+  AclUndo undo;
+  const FolderChange passed = GrantPathTraversal(path, owner, account->uid, &undo);
   bool ownerEntry = false;
-  const FolderChange granted = GrantFolderRights(folder, owner, account->uid, &ownerEntry);
-  if (granted == FolderChange::Failed) return AccountStatus::Failed;
-  // Recorded before anything is checked further: whatever was given is taken away again
-  // when the user is deleted.
-  if ((granted == FolderChange::Done || passed == FolderChange::Done) &&
-      !RecordRight({owner, std::string(user), std::string(path), ownerEntry}, true)) {
+  const FolderChange granted = passed == FolderChange::Failed
+                                   ? FolderChange::Failed
+                                   : GrantFolderRights(folder, owner, account->uid, &ownerEntry, &undo);
+  bool given = granted != FolderChange::Failed;
+  if (given) {
+    // The way opened must lead to the folder whose rights were given.
+    const UniqueFd reached = OpenFolderNoFollow(path);
+    given = reached.Valid() && SameFolder(reached.Get(), folder);
+  }
+  // Recorded, so that what was given is taken away again when the user is deleted.
+  if (given && (granted == FolderChange::Done || passed == FolderChange::Done)) {
+    given = RecordRight({owner, std::string(user), std::string(path), ownerEntry}, true);
+  }
+  if (!given) {
+    undo.Restore(account->uid);
     return AccountStatus::Failed;
   }
-  // The way opened must lead to the folder whose rights were given.
-  const UniqueFd reached = OpenFolderNoFollow(path);
-  if (!reached.Valid() || !SameFolder(reached.Get(), folder)) return AccountStatus::Failed;
   return granted == FolderChange::AlreadyThere && passed == FolderChange::AlreadyThere ? AccountStatus::Exists
                                                                                        : AccountStatus::Ok;
 }
@@ -625,8 +660,13 @@ AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t own
   });
   const GivenRight right{owner, std::string(user), self};
   const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above, OwnerEntryToRemove(right));
+  // What was made inside while the folder was shared carries the user's rights too, and
+  // what the machine scanned in belongs to the user: both go to the owner, except in the
+  // user's other shared folders below.
+  const FolderChange released =
+      ReleaseTree(folder.Get(), {account->uid, OwnGroupOf(*account), owner, st.st_gid, others});
   RevokePathTraversal(path, owner, account->uid, others);
-  if (revoked == FolderChange::Failed) return AccountStatus::Failed;
+  if (revoked == FolderChange::Failed || released == FolderChange::Failed) return AccountStatus::Failed;
   // A folder that keeps the way to a share below stays recorded for that share.
   if (!above) RecordRight(right, false);
   return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;

@@ -697,6 +697,116 @@ TEST_F(LinuxHelperTest, NamesTheSharesFileHoldsStayTakenWhileTheIncludeLineIsGon
   std::ofstream(kSmbConf) << confKept;
 }
 
+// Every file and folder of the tree at `top`, the top itself included, without following links.
+std::vector<fs::path> TreeOf(const fs::path& top) {
+  std::vector<fs::path> paths = {top};
+  for (const auto& entry : fs::recursive_directory_iterator(top)) paths.push_back(entry.path());
+  return paths;
+}
+
+TEST_F(LinuxHelperTest, ADeletedScanUserLeavesNothingInTheTreesOfItsFolders) {
+  const std::vector<AclEntry> minimal = {{kAclUserObj, 7}, {kAclGroupObj, 0}, {kAclOther, 0}};
+  Helper helper(kCaller);
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+  const struct {
+    const char* name;
+    bool withDefault;  // what is made inside inherits the scan user's rights
+    bool clearUser;    // ClearKyoyu names the user (else only DeleteUser takes the rights)
+  } cases[] = {{"Inherit", true, true}, {"InheritKept", true, false}, {"Plain", false, true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const fs::path folder = home / c.name;
+    MakeFolder(folder, kCaller, 0750);
+    if (c.withDefault) WriteAcl(folder, kDefault, minimal);
+    const std::string user = ScanUser(helper, "QV_tree" + std::to_string(++n));
+    const passwd* account = getpwnam(user.c_str());
+    ASSERT_NE(account, nullptr);
+    const uid_t uid = account->pw_uid;
+    const gid_t gid = account->pw_gid;
+    const std::string share = std::string("SCAN_") + c.name + "$";
+    ASSERT_EQ(Share(helper, folder, share, user).result, EASY_S_OK) << c.name;
+    // The machine scans a page in, and a batch of pages into a folder of its own.
+    const fs::path page = dir.path() / "page.pdf";
+    std::ofstream(page) << "%PDF-1.4 a page\n";
+    ASSERT_EQ(SmbClient(share, user, "Pw " + user,
+                        "put " + page.string() + " top.pdf; mkdir Batch; put " + page.string() + " Batch\\p1.pdf"),
+              0)
+        << c.name;
+    struct stat st {};
+    ASSERT_EQ(stat((folder / "Batch" / "p1.pdf").c_str(), &st), 0) << c.name;
+    ASSERT_EQ(st.st_uid, uid) << c.name;
+    // The owner's folder, made while the folder was shared.
+    fs::create_directory(folder / "Mine");
+    ASSERT_EQ(chown((folder / "Mine").c_str(), kCaller, static_cast<gid_t>(-1)), 0);
+    // A link of the scan user's to a file of its outside the folder: the link is in the
+    // tree, the file is not, and stays as it is.
+    const fs::path outside = dir.path() / (std::string("outside-") + c.name);
+    std::ofstream(outside) << "x";
+    ASSERT_EQ(chown(outside.c_str(), uid, gid), 0);
+    const std::vector<AclEntry> outsideAcl = {
+        {kAclUserObj, 6}, {kAclUser, 6, uid}, {kAclGroupObj, 4}, {kAclMask, 6}, {kAclOther, 0}};
+    WriteAcl(outside, kAccess, outsideAcl);
+    fs::create_symlink(outside, folder / "link");
+    ASSERT_EQ(lchown((folder / "link").c_str(), uid, gid), 0);
+
+    const EasySettingReply cleared =
+        helper.Call(M::ClearKyoyu, {LocalHostName(), share, c.clearUser ? user : std::string()});
+    ASSERT_EQ(cleared.result, EASY_S_OK) << c.name << " " << cleared.code;
+    ASSERT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_OK) << c.name;
+    // A file the owner makes after the deletion, with a umask of 077.
+    const mode_t before = umask(077);
+    const int fd = open((folder / "Mine" / "after").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    umask(before);
+    ASSERT_GE(fd, 0);
+    close(fd);
+
+    for (const fs::path& path : TreeOf(folder)) {
+      ASSERT_EQ(lstat(path.c_str(), &st), 0) << path;
+      EXPECT_NE(st.st_uid, uid) << path;
+      EXPECT_NE(st.st_gid, gid) << path << ": the account's own group goes with it";
+      for (const char* name : {kAccess, kDefault}) {
+        EXPECT_EQ(Effective(ReadAcl(path, name), kAclUser, uid), -1) << path << " " << name;
+      }
+    }
+    ASSERT_EQ(stat((folder / "Batch" / "p1.pdf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kCaller) << c.name << ": the scanned pages are the owner's";
+    EXPECT_EQ(ReadText(folder / "top.pdf"), "%PDF-1.4 a page\n") << c.name;
+    ASSERT_EQ(stat(outside.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid) << c.name << ": the link was not followed";
+    EXPECT_EQ(ReadAcl(outside, kAccess), outsideAcl) << c.name;
+  }
+}
+
+TEST_F(LinuxHelperTest, AShareRefusedAtTheFolderRightsLeavesNoWayIn) {
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_rofs1");
+  const uid_t uid = UidOf(user);
+  const struct {
+    const char* what;
+    fs::path folder;
+  } cases[] = {{"a folder in the home folder", home / "Frozen"}, {"a folder further down", home / "Deep" / "Frozen"}};
+  const std::string sharesBefore = ReadText(kSharesFile);
+  int n = 0;
+  for (const auto& c : cases) {
+    for (fs::path p = c.folder; p != home; p = p.parent_path()) MakeFolder(p, kCaller, 0700);
+    // The folder sits on a read-only mount: its rights cannot change.
+    ASSERT_EQ(mount(c.folder.c_str(), c.folder.c_str(), nullptr, MS_BIND, nullptr), 0) << c.what;
+    ASSERT_EQ(mount(nullptr, c.folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0) << c.what;
+    const EasySettingReply reply = Share(helper, c.folder, "SCAN_FROZEN" + std::to_string(++n) + "$", user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << c.what;
+    EXPECT_EQ(reply.code, KYOYU_ERR_ACL) << c.what;
+    for (fs::path p = c.folder; p != home.parent_path(); p = p.parent_path()) {
+      EXPECT_EQ(Effective(ReadAcl(p, kAccess), kAclUser, uid), -1) << c.what << ": " << p;
+    }
+    EXPECT_EQ(ReadText(kSharesFile), sharesBefore) << c.what;
+    EXPECT_EQ(ReadText("/etc/quillmate/scan-folder-rights").find(user), std::string::npos) << c.what;
+    ASSERT_EQ(umount2(c.folder.c_str(), MNT_DETACH), 0) << c.what;
+  }
+  EXPECT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_OK);
+  EXPECT_TRUE(ReadAcl(home, kAccess).empty());
+}
+
 TEST_F(LinuxHelperTest, TwoRequestsOfOneCallerAtOnceLeaveNoShareForADeletedAccount) {
   const fs::path folder = home / "Race";
   MakeFolder(folder, kCaller, 0700);
