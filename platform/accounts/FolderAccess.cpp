@@ -71,10 +71,11 @@ bool WriteAcl(Holder holder, const char* name, const std::vector<AclEntry>& acl)
   return holder.Set(name, EncodeAcl(acl));
 }
 
-// The access ACL, from the mode when there is none; nothing when it cannot be read.
+// The access ACL, from the mode when there is none (or the file system keeps none);
+// nothing when it cannot be read.
 std::optional<std::vector<AclEntry>> AccessAcl(Holder holder) {
   if (auto acl = ReadAcl(holder, kAccessAcl)) return acl;
-  if (errno != ENODATA) return std::nullopt;
+  if (errno != ENODATA && errno != EOPNOTSUPP) return std::nullopt;
   struct stat st {};
   if (fstat(holder.fd, &st) != 0) return std::nullopt;
   return AclFromMode(st.st_mode);

@@ -749,6 +749,10 @@ TEST_F(LinuxHelperTest, ADeletedScanUserLeavesNothingInTheTreesOfItsFolders) {
     WriteAcl(outside, kAccess, outsideAcl);
     fs::create_symlink(outside, folder / "link");
     ASSERT_EQ(lchown((folder / "link").c_str(), uid, gid), 0);
+    // A file system that keeps no ACLs, mounted inside.
+    const fs::path stick = folder / "Stick";
+    fs::create_directory(stick);
+    ASSERT_EQ(mount("ramfs", stick.c_str(), "ramfs", 0, nullptr), 0) << c.name;
 
     const EasySettingReply cleared =
         helper.Call(M::ClearKyoyu, {LocalHostName(), share, c.clearUser ? user : std::string()});
@@ -775,6 +779,7 @@ TEST_F(LinuxHelperTest, ADeletedScanUserLeavesNothingInTheTreesOfItsFolders) {
     ASSERT_EQ(stat(outside.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, uid) << c.name << ": the link was not followed";
     EXPECT_EQ(ReadAcl(outside, kAccess), outsideAcl) << c.name;
+    ASSERT_EQ(umount2(stick.c_str(), MNT_DETACH), 0) << c.name;
   }
 }
 
