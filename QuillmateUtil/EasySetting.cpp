@@ -21,6 +21,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 HRESULT Result(bool ok) { return ok ? EASY_S_OK : EASY_S_FALSE; }
 
+// Whether a share lets `user` in by name (or names it in any other user list).
+bool NamedByAShare(const std::vector<LocalShare>& shares, std::string_view user) {
+  return std::any_of(shares.begin(), shares.end(), [user](const LocalShare& share) {
+    return EqualsIgnoringCase(share.user, user) ||
+           std::any_of(share.named.begin(), share.named.end(),
+                       [user](const std::string& named) { return EqualsIgnoringCase(named, user); });
+  });
+}
+
 }  // namespace
 
 CEasySetting::CEasySetting(AccountBackend& backend, uid_t caller, std::string localAddress)
@@ -74,6 +83,9 @@ std::optional<qm::accounts::LocalShare> CEasySetting::FindLocalShare(std::string
 HRESULT CEasySetting::CreateUser(std::string_view user, std::string_view password, std::string_view comment) {
   if (!IsStrictUserName(user) || !IsStrictPassword(password) || !IsStrictComment(comment)) return EASY_S_FALSE;
   if (m_backend.FindUser(user)) return EASY_S_FALSE;
+  // A share that still names an account gone before would let the new one in.
+  const auto shares = m_backend.ListShares();
+  if (!shares || NamedByAShare(*shares, user)) return EASY_S_FALSE;
   return Result(m_backend.CreateUserFor(user, password, comment, m_caller) == AccountStatus::Ok);
 }
 
@@ -82,14 +94,7 @@ HRESULT CEasySetting::DeleteUser(std::string_view user) {
   // A share that names the account would let the next account of that name (which gets
   // the same uid) in: the account stays while any share names it.
   const auto shares = m_backend.ListShares();
-  if (!shares) return EASY_S_FALSE;
-  for (const LocalShare& share : *shares) {
-    if (EqualsIgnoringCase(share.user, user) ||
-        std::any_of(share.named.begin(), share.named.end(),
-                    [user](const std::string& named) { return EqualsIgnoringCase(named, user); })) {
-      return EASY_S_FALSE;
-    }
-  }
+  if (!shares || NamedByAShare(*shares, user)) return EASY_S_FALSE;
   return Result(m_backend.DeleteUser(user) == AccountStatus::Ok);
 }
 
@@ -138,8 +143,10 @@ HRESULT CEasySetting::SetKyoyu(std::string_view folder, std::string_view shareNa
     }
     exists = true;
   }
-  // A share the user cannot log on to would not work: the account must be enabled.
-  if (!AcceptedUser(user, false) || !m_backend.IsUserEnabled(user)) {
+  // A share the user cannot log on to would not work: the account must be enabled. Another
+  // caller's scan account is theirs: a share naming it would keep them from deleting it.
+  const std::optional<LocalUser> account = AcceptedUser(user, false);
+  if (!account || (account->creator && *account->creator != m_caller) || !m_backend.IsUserEnabled(user)) {
     code = KYOYU_ERR_ACCOUNT;
     return EASY_S_FALSE;
   }
@@ -189,6 +196,17 @@ EasySettingReply CEasySetting::Handle(const EasySettingRequest& request) {
   const auto& a = request.args;
   const auto count = [&a](std::size_t n) { return a.size() == n; };
   EasySettingReply reply;
+  // One request at a time, also across helper processes (a double click, two windows of
+  // the program): no request acts between another's checks and its changes.
+  std::unique_ptr<RequestLock> lock;
+  if (request.method != EasySettingMethod::Ping) {
+    lock = m_backend.LockRequests();
+    if (!lock) {
+      if (request.method == EasySettingMethod::SetKyoyu) reply.code = KYOYU_ERR_SHARE;
+      if (request.method == EasySettingMethod::ClearKyoyu) reply.code = KYOYU_ERR_UNSHARE;
+      return reply;
+    }
+  }
   switch (request.method) {
     case EasySettingMethod::Ping:
       reply.result = EASY_S_OK;

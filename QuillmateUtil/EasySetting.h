@@ -5,7 +5,9 @@
 // caller reached without symbolic links through folders only the caller or root can change;
 // root, system accounts, nobody, uids outside the regular range and the caller's own
 // account are refused; only accounts the program made for the caller (its mark) are
-// deleted or switched; and only shares the program made are removed. Adding the scan user
+// deleted or switched off, and no other caller's account is shared; no account is made
+// under a name a share still names; and only shares the program made are removed.
+// Requests run one at a time, across helper processes too. Adding the scan user
 // to a folder changes nothing any other user or group may do there, and a share request
 // answers S_OK only when the user can log on to the share and write into the folder.
 // Every method answers S_OK or S_FALSE, the share methods with a detail code

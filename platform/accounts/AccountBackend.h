@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,9 +51,21 @@ struct LocalShare {
   std::vector<std::string> named = {};
 };
 
+// Held while one request of the helper checks and changes the system.
+class RequestLock {
+ public:
+  virtual ~RequestLock() = default;
+};
+
 class AccountBackend {
  public:
   virtual ~AccountBackend() = default;
+
+  // Waits until no other request (of any helper process) runs, and keeps the others
+  // waiting until the lock goes, so that no request acts between another's checks and
+  // changes. Nothing when the lock cannot be taken. A back end that no other process
+  // changes needs no more than an empty lock.
+  virtual std::unique_ptr<RequestLock> LockRequests() { return std::make_unique<RequestLock>(); }
 
   // The account of that exact name, or nothing.
   virtual std::optional<LocalUser> FindUser(std::string_view name) = 0;
@@ -79,14 +92,16 @@ class AccountBackend {
     static_cast<void>(creator);
     return CreateUser(name, password, comment);
   }
-  // Deletes the account and first takes away every folder right given to it (Failed, and
-  // the account stays, when a right cannot be taken away).
+  // Deletes the account and first takes away every folder right given to it, in the whole
+  // tree of each folder, where what belongs to the account passes to the folder's owner
+  // (Failed, and the account stays, when a right cannot be taken away).
   virtual AccountStatus DeleteUser(std::string_view name) = 0;
   virtual AccountStatus SetUserEnabled(std::string_view name, bool enabled) = 0;
   // Whether the account may log on to shares; false also when that cannot be read.
   virtual bool IsUserEnabled(std::string_view name) = 0;
 
-  // Every share of this PC; nothing when the shares cannot be listed.
+  // Every share of this PC (users' own shares among them); nothing when the shares cannot
+  // be listed.
   virtual std::optional<std::vector<LocalShare>> ListShares() = 0;
   // Shares `path` as `name` for `user` alone, with change rights.
   virtual AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
@@ -107,7 +122,7 @@ class AccountBackend {
   // Gives `user` change rights on the folder `path` owned by `owner`, inherited by what
   // is made inside it. Exists (and nothing changes) when the user has those rights already.
   // The folder is reached without following symbolic links and must still be
-  // owned by `owner`.
+  // owned by `owner`. Failed leaves no right given.
   virtual AccountStatus GrantFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
   // The same for the folder open as `folder` (a directory descriptor) at `path`: the rights
   // are changed through the descriptor. Ok when the user has them now, Exists when the user
@@ -116,8 +131,9 @@ class AccountBackend {
     static_cast<void>(folder);
     return GrantFolder(path, owner, user);
   }
-  // Removes what GrantFolder gave `user`, keeping what another share of the user (as
-  // ListShares tells) still needs; NotFound when the rights do not name the user.
+  // Removes what GrantFolder gave `user`, also from what was made inside the folder, and
+  // gives what belongs to the user there to the owner, keeping what another share of the
+  // user (as ListShares tells) still needs; NotFound when the rights do not name the user.
   virtual AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) = 0;
 
   // This PC's name on the network.

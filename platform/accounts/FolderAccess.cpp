@@ -1,5 +1,6 @@
 #include "platform/accounts/FolderAccess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -37,28 +38,46 @@ std::vector<AclEntry> AclFromMode(mode_t mode) {
           {kAclOther, static_cast<std::uint16_t>(mode & 7), kNoId}};
 }
 
-// The ACL `name` of `fd`: nothing when it is absent (errno ENODATA) or cannot be read.
-std::optional<std::vector<AclEntry>> ReadAcl(int fd, const char* name) {
+// What holds an ACL: a descriptor opened for reading, or one opened only as a path
+// (O_PATH), whose attributes are reached through its name under /proc/self/fd, which leads
+// to that very file without looking any name up again.
+struct Holder {
+  Holder(int descriptor, bool onlyPath = false) : fd(descriptor), pathOnly(onlyPath) {}
+  ssize_t Get(const char* name, char* value, std::size_t size) const {
+    return pathOnly ? getxattr(ProcName().c_str(), name, value, size) : fgetxattr(fd, name, value, size);
+  }
+  bool Set(const char* name, const std::vector<char>& value) const {
+    return (pathOnly ? setxattr(ProcName().c_str(), name, value.data(), value.size(), 0)
+                     : fsetxattr(fd, name, value.data(), value.size(), 0)) == 0;
+  }
+  std::string ProcName() const { return "/proc/self/fd/" + std::to_string(fd); }
+
+  int fd;
+  bool pathOnly;
+};
+
+// The ACL `name` of `holder`: nothing when it is absent (errno ENODATA) or cannot be read.
+std::optional<std::vector<AclEntry>> ReadAcl(Holder holder, const char* name) {
   std::string bytes(4 + 8 * 64, '\0');
   for (;;) {
-    const ssize_t size = fgetxattr(fd, name, bytes.data(), bytes.size());
+    const ssize_t size = holder.Get(name, bytes.data(), bytes.size());
     if (size >= 0) return DecodeAcl(std::string_view(bytes.data(), static_cast<std::size_t>(size)));
     if (errno != ERANGE || bytes.size() > (1u << 20)) return std::nullopt;
     bytes.resize(bytes.size() * 4);
   }
 }
 
-bool WriteAcl(int fd, const char* name, const std::vector<AclEntry>& acl) {
-  const std::vector<char> bytes = EncodeAcl(acl);
-  return fsetxattr(fd, name, bytes.data(), bytes.size(), 0) == 0;
+bool WriteAcl(Holder holder, const char* name, const std::vector<AclEntry>& acl) {
+  return holder.Set(name, EncodeAcl(acl));
 }
 
-// The folder's access ACL, from its mode when it has none; nothing when it cannot be read.
-std::optional<std::vector<AclEntry>> AccessAcl(int fd) {
-  if (auto acl = ReadAcl(fd, kAccessAcl)) return acl;
-  if (errno != ENODATA) return std::nullopt;
+// The access ACL, from the mode when there is none (or the file system keeps none);
+// nothing when it cannot be read.
+std::optional<std::vector<AclEntry>> AccessAcl(Holder holder) {
+  if (auto acl = ReadAcl(holder, kAccessAcl)) return acl;
+  if (errno != ENODATA && errno != EOPNOTSUPP) return std::nullopt;
   struct stat st {};
-  if (fstat(fd, &st) != 0) return std::nullopt;
+  if (fstat(holder.fd, &st) != 0) return std::nullopt;
   return AclFromMode(st.st_mode);
 }
 
@@ -234,7 +253,30 @@ bool SameFolder(int a, int b) {
          first.st_ino == second.st_ino;
 }
 
-FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user, bool* ownerEntryAdded) {
+void AclUndo::Note(int dir, const char* name, std::vector<AclEntry> before, std::vector<AclEntry> after) {
+  m_changes.push_back({UniqueFd(fcntl(dir, F_DUPFD_CLOEXEC, 0)), name, std::move(before), std::move(after)});
+}
+
+bool AclUndo::Restore(uid_t user) {
+  bool restored = true;
+  for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change) {
+    const int dir = change->dir.Get();
+    auto current = std::strcmp(change->name, kAccessAcl) == 0 ? AccessAcl(dir) : ReadAcl(dir, change->name);
+    if (!current) {
+      restored = false;
+    } else if (*current == change->after) {
+      restored = WriteAcl(dir, change->name, change->before) && restored;
+    } else if (const auto entry = FindUser(*current, user); entry != current->end()) {
+      current->erase(entry);
+      DropLoneMask(*current);
+      restored = WriteAcl(dir, change->name, *current) && restored;
+    }
+  }
+  m_changes.clear();
+  return restored;
+}
+
+FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user, bool* ownerEntryAdded, AclUndo* undo) {
   if (ownerEntryAdded) *ownerEntryAdded = false;
   auto access = AccessAcl(dir);
   if (!access) return FolderChange::Failed;
@@ -250,55 +292,76 @@ FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user, bool* ownerEntr
   // The default ACL first: a second try after a failure then finds the access ACL still
   // short of the user's rights and completes the change.
   if (!inheritedDone) {
+    const std::vector<AclEntry> before = *inherited;
     if (EffectiveOf(*inherited, user) != kAclAll) SetNamedUser(*inherited, user, kAclAll);
     if (!Names(*inherited, owner)) {
       SetNamedUser(*inherited, owner, kAclAll);
       if (ownerEntryAdded) *ownerEntryAdded = true;
     }
     if (!WriteAcl(dir, kDefaultAcl, *inherited)) return FolderChange::Failed;
+    if (undo) undo->Note(dir, kDefaultAcl, before, *inherited);
   }
   if (!accessDone) {
+    const std::vector<AclEntry> before = *access;
     SetNamedUser(*access, user, kAclAll);
     if (!WriteAcl(dir, kAccessAcl, *access)) return FolderChange::Failed;
+    if (undo) undo->Note(dir, kAccessAcl, before, *access);
   }
   return FolderChange::Done;
 }
 
-FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch, std::optional<uid_t> ownerEntry) {
-  auto access = AccessAcl(dir);
+namespace {
+
+// RevokeFolderRights for any file: a folder open for reading, or a file open as a path.
+FolderChange RevokeEntries(Holder holder, uid_t user, bool keepSearch, std::optional<uid_t> ownerEntry) {
+  auto access = AccessAcl(holder);
   if (!access) return FolderChange::Failed;
-  const auto named = FindUser(*access, user);
-  if (named == access->end()) return FolderChange::NotThere;
-  if (keepSearch) {
-    // Another share of the user lies below: the user may still pass, and nothing more.
-    SetNamedUser(*access, user, kAclExecute);
-  } else {
-    access->erase(named);
-    DropLoneMask(*access);
+  bool named = false;
+  if (const auto entry = FindUser(*access, user); entry != access->end()) {
+    named = true;
+    if (keepSearch) {
+      // Another share of the user lies below: the user may still pass, and nothing more.
+      SetNamedUser(*access, user, kAclExecute);
+    } else {
+      access->erase(entry);
+      DropLoneMask(*access);
+    }
+    if (!WriteAcl(holder, kAccessAcl, *access)) return FolderChange::Failed;
   }
-  if (!WriteAcl(dir, kAccessAcl, *access)) return FolderChange::Failed;
-  if (auto inherited = ReadAcl(dir, kDefaultAcl)) {
+  if (auto inherited = ReadAcl(holder, kDefaultAcl)) {
     bool changed = false;
     for (const std::optional<uid_t> uid : {std::optional<uid_t>(user), ownerEntry}) {
       if (!uid) continue;
       if (const auto entry = FindUser(*inherited, *uid); entry != inherited->end()) {
         inherited->erase(entry);
         changed = true;
+        named = named || *uid == user;
       }
     }
     DropLoneMask(*inherited);
-    if (changed && !WriteAcl(dir, kDefaultAcl, *inherited)) return FolderChange::Failed;
+    if (changed && !WriteAcl(holder, kDefaultAcl, *inherited)) return FolderChange::Failed;
   }
-  return FolderChange::Done;
+  return named ? FolderChange::Done : FolderChange::NotThere;
 }
 
-FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user) {
+}  // namespace
+
+FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch, std::optional<uid_t> ownerEntry) {
+  return RevokeEntries(dir, user, keepSearch, ownerEntry);
+}
+
+FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user, AclUndo* undo) {
   std::size_t parts = 0;
   std::vector<UniqueFd> folders = OpenAncestors(path, parts);
   if (folders.size() != parts) return FolderChange::Failed;
   // Every folder that stops the user is found first, so that a folder the helper may not
   // change fails the request before any other folder has changed.
-  std::vector<std::pair<int, std::vector<AclEntry>>> changes;
+  struct Change {
+    int fd;
+    std::vector<AclEntry> before;
+    std::vector<AclEntry> after;
+  };
+  std::vector<Change> changes;
   for (const UniqueFd& folder : folders) {
     struct stat st {};
     auto acl = AccessAcl(folder.Get());
@@ -306,42 +369,64 @@ FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user) 
     if (CanPass(st, *acl, user)) continue;
     if (st.st_uid != owner) return FolderChange::Failed;
     // A named entry without search (or one the mask cuts) gains search and keeps the rest.
-    SetNamedUser(*acl, user, static_cast<std::uint16_t>(EffectiveOf(*acl, user) | kAclExecute));
-    changes.emplace_back(folder.Get(), std::move(*acl));
+    std::vector<AclEntry> after = *acl;
+    SetNamedUser(after, user, static_cast<std::uint16_t>(EffectiveOf(after, user) | kAclExecute));
+    changes.push_back({folder.Get(), std::move(*acl), std::move(after)});
   }
-  for (const auto& [fd, acl] : changes) {
-    if (!WriteAcl(fd, kAccessAcl, acl)) return FolderChange::Failed;
+  for (const Change& change : changes) {
+    if (!WriteAcl(change.fd, kAccessAcl, change.after)) return FolderChange::Failed;
+    if (undo) undo->Note(change.fd, kAccessAcl, change.before, change.after);
   }
   return changes.empty() ? FolderChange::AlreadyThere : FolderChange::Done;
 }
 
-static std::vector<std::pair<dev_t, ino_t>> FoldersOnPaths(const std::vector<std::string>& paths) {
-  std::vector<std::pair<dev_t, ino_t>> ids;
+namespace {
+
+using FolderId = std::pair<dev_t, ino_t>;
+
+std::optional<FolderId> IdOf(int fd) {
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0) return std::nullopt;
+  return FolderId(st.st_dev, st.st_ino);
+}
+
+// The folders `paths` name.
+std::vector<FolderId> FolderIds(const std::vector<std::string>& paths) {
+  std::vector<FolderId> ids;
+  for (const std::string& path : paths) {
+    if (const auto id = IdOf(OpenFolderNoFollow(path).Get())) ids.push_back(*id);
+  }
+  return ids;
+}
+
+// The folders above those `paths` name.
+std::vector<FolderId> FolderIdsAbove(const std::vector<std::string>& paths) {
+  std::vector<FolderId> ids;
   for (const std::string& path : paths) {
     std::size_t parts = 0;
-    std::vector<UniqueFd> folders = OpenAncestors(path, parts);
-    if (UniqueFd last = OpenFolderNoFollow(path); last.Valid()) folders.push_back(std::move(last));
-    for (const UniqueFd& folder : folders) {
-      struct stat st {};
-      if (folder.Valid() && fstat(folder.Get(), &st) == 0) ids.emplace_back(st.st_dev, st.st_ino);
+    for (const UniqueFd& folder : OpenAncestors(path, parts)) {
+      if (const auto id = IdOf(folder.Get())) ids.push_back(*id);
     }
   }
   return ids;
 }
 
-static bool IsAmong(int fd, const std::vector<std::pair<dev_t, ino_t>>& ids) {
-  struct stat st {};
-  return fstat(fd, &st) == 0 && std::find(ids.begin(), ids.end(), std::make_pair(st.st_dev, st.st_ino)) != ids.end();
+bool IsAmong(const std::optional<FolderId>& id, const std::vector<FolderId>& ids) {
+  return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
 }
 
+}  // namespace
+
 void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user, const std::vector<std::string>& keepFor) {
-  const auto needed = FoldersOnPaths(keepFor);
+  std::vector<FolderId> needed = FolderIds(keepFor);
+  const std::vector<FolderId> above = FolderIdsAbove(keepFor);
+  needed.insert(needed.end(), above.begin(), above.end());
   std::size_t parts = 0;
   for (const UniqueFd& folder : OpenAncestors(path, parts)) {
     struct stat st {};
     if (fstat(folder.Get(), &st) != 0 || st.st_uid != owner) continue;
     // A folder on the way to another share of the user (or that share itself) keeps its entry.
-    if (IsAmong(folder.Get(), needed)) continue;
+    if (IsAmong(IdOf(folder.Get()), needed)) continue;
     auto acl = ReadAcl(folder.Get(), kAccessAcl);
     if (!acl) continue;
     const auto named = FindUser(*acl, user);
@@ -350,6 +435,97 @@ void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user, const s
     DropLoneMask(*acl);
     WriteAcl(folder.Get(), kAccessAcl, *acl);
   }
+}
+
+namespace {
+
+// Deeper trees than this are not walked (each level holds a descriptor open).
+constexpr int kDeepestTree = 400;
+
+struct TreeWalk {
+  const TreeRelease& release;
+  std::vector<FolderId> keep;
+  std::vector<FolderId> way;
+  bool complete = true;
+};
+
+// The names in the directory `dir`, without "." and ".."; nothing when it cannot be read.
+std::optional<std::vector<std::string>> EntryNames(int dir) {
+  const int copy = fcntl(dir, F_DUPFD_CLOEXEC, 0);
+  DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
+  if (listing == nullptr) {
+    if (copy >= 0) close(copy);
+    return std::nullopt;
+  }
+  rewinddir(listing);
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(listing);
+    if (entry == nullptr) break;
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  const bool read = errno == 0;
+  closedir(listing);
+  if (!read) return std::nullopt;
+  return names;
+}
+
+// Gives what belongs to the account, or to its own group, to the owner.
+bool GiveAway(int fd, const struct stat& st, const TreeRelease& release) {
+  const bool users = st.st_uid == release.user;
+  const bool groups = release.userGroup && st.st_gid == *release.userGroup;
+  if (!users && !groups) return true;
+  return fchownat(fd, "", users ? release.owner : static_cast<uid_t>(-1),
+                  groups ? release.group : static_cast<gid_t>(-1), AT_EMPTY_PATH) == 0;
+}
+
+void ReleaseBelow(int dir, TreeWalk& walk, int depth) {
+  const auto names = EntryNames(dir);
+  if (!names) {
+    walk.complete = false;
+    return;
+  }
+  for (const std::string& name : *names) {
+    struct stat st {};
+    if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) walk.complete = false;
+      continue;
+    }
+    // A folder is opened to be walked; anything else only as a path, which opens no device
+    // and follows no link.
+    const bool folder = S_ISDIR(st.st_mode);
+    const UniqueFd fd(openat(dir, name.c_str(),
+                             folder ? O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC : O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode) != folder) {
+      if (fd.Valid() || errno != ENOENT) walk.complete = false;
+      continue;
+    }
+    const FolderId id(st.st_dev, st.st_ino);
+    if (folder && IsAmong(id, walk.keep)) continue;
+    // A link has no ACL of its own.
+    if (!S_ISLNK(st.st_mode) &&
+        RevokeEntries(Holder(fd.Get(), !folder), walk.release.user, folder && IsAmong(id, walk.way), std::nullopt) ==
+            FolderChange::Failed) {
+      walk.complete = false;
+    }
+    if (!GiveAway(fd.Get(), st, walk.release)) walk.complete = false;
+    if (!folder) continue;
+    if (depth >= kDeepestTree) {
+      walk.complete = false;
+      continue;
+    }
+    ReleaseBelow(fd.Get(), walk, depth + 1);
+  }
+}
+
+}  // namespace
+
+FolderChange ReleaseTree(int dir, const TreeRelease& release) {
+  TreeWalk walk{release, FolderIds(release.keepFor), FolderIdsAbove(release.keepFor)};
+  ReleaseBelow(dir, walk, 0);
+  return walk.complete ? FolderChange::Done : FolderChange::Failed;
 }
 
 }  // namespace qm::accounts

@@ -89,27 +89,67 @@ bool SameFolder(int a, int b);
 
 enum class FolderChange { Done, AlreadyThere, NotThere, Failed };
 
+// The ACLs a grant wrote, so that a request refused after it takes back what it gave.
+class AclUndo {
+ public:
+  // Notes that the ACL `name` of the folder `dir` went from `before` to `after`.
+  void Note(int dir, const char* name, std::vector<AclEntry> before, std::vector<AclEntry> after);
+  // Puts every noted ACL back, the latest first; one changed by someone else since loses
+  // only the entry of `user`. False when an ACL could not be written.
+  bool Restore(uid_t user);
+
+ private:
+  struct Change {
+    UniqueFd dir;
+    const char* name;
+    std::vector<AclEntry> before;
+    std::vector<AclEntry> after;
+  };
+  std::vector<Change> m_changes;
+};
+
 // Gives `user` read, write and search rights on the directory `dir` (owned by `owner`)
 // and, where the folder has a default ACL, through it on everything made inside it, for
 // `user` and for the owner (whose entry is added when missing; `ownerEntryAdded` tells).
 // A folder without a default ACL gets none: what its owner makes inside stays as the
 // owner's umask leaves it. An entry of the user with fewer rights is raised. AlreadyThere
-// when the user has all of them already (nothing changes).
-FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user, bool* ownerEntryAdded = nullptr);
+// when the user has all of them already (nothing changes). Each ACL written is noted in
+// `undo`.
+FolderChange GrantFolderRights(int dir, uid_t owner, uid_t user, bool* ownerEntryAdded = nullptr,
+                               AclUndo* undo = nullptr);
 // Removes the entry naming `user` from the folder's ACL and from its default ACL, and with
 // `ownerEntry` the owner's entry that granting added to the default ACL; a mask left with
 // no named entry to limit goes too, so the folder's rights read as before. With
-// `keepSearch` the access entry stays as a search-only one. NotThere when the ACL does not
-// name the user.
+// `keepSearch` the access entry stays as a search-only one. NotThere when neither ACL
+// names the user.
 FolderChange RevokeFolderRights(int dir, uid_t user, bool keepSearch = false,
                                 std::optional<uid_t> ownerEntry = std::nullopt);
 // Lets `user` pass through every folder above `path` that it could not pass yet: a
 // search-only entry on each such folder owned by `owner`; Failed when a folder owned by
-// someone else stops it.
-FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user);
+// someone else stops it. Each ACL written is noted in `undo`.
+FolderChange GrantPathTraversal(std::string_view path, uid_t owner, uid_t user, AclUndo* undo = nullptr);
 // Removes the search-only entries of `user` from the folders above `path` owned by `owner`,
 // except on the folders on the way to any of `keepFor` (other shared folders of the user)
 // and those folders themselves.
 void RevokePathTraversal(std::string_view path, uid_t owner, uid_t user, const std::vector<std::string>& keepFor = {});
+
+// What taking an account out of a folder's tree does (ReleaseTree).
+struct TreeRelease {
+  uid_t user = 0;
+  // The account's own group, which goes with it; nothing when it has none of its own.
+  std::optional<gid_t> userGroup;
+  // Who gets what belonged to the account, and the group it gets in place of the
+  // account's own.
+  uid_t owner = 0;
+  gid_t group = 0;
+  // Other shared folders of the account (absolute paths): they and all below them stay as
+  // they are, and the folders on the way to them keep a search-only entry.
+  std::vector<std::string> keepFor;
+};
+// Takes the account out of everything below the directory `dir`, walking the tree without
+// following links: its entries leave every access and default ACL, and what belongs to it
+// (or to its own group) passes to the owner. The walk goes on past what cannot be
+// changed; Failed then, Done otherwise.
+FolderChange ReleaseTree(int dir, const TreeRelease& release);
 
 }  // namespace qm::accounts

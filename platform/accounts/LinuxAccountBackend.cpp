@@ -1,6 +1,7 @@
 #include "platform/accounts/LinuxAccountBackend.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "platform/accounts/AccountNames.h"
@@ -81,6 +83,25 @@ std::optional<uid_t> ParseUid(std::string_view text) {
 std::string SectionName(const std::string& section) {
   const std::size_t close = section.find(']');
   return close == std::string::npos ? std::string() : section.substr(1, close - 1);
+}
+
+// The account's own group: its primary group when that bears the account's name (the
+// group useradd made for it, which userdel takes away with it); nothing otherwise.
+std::optional<gid_t> OwnGroupOf(const LocalUser& account) {
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (getpwnam_r(account.name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+    return std::nullopt;
+  }
+  const gid_t gid = entry.pw_gid;
+  struct group groupEntry {};
+  struct group* group = nullptr;
+  if (getgrgid_r(gid, &groupEntry, buffer.data(), buffer.size(), &group) != 0 || group == nullptr ||
+      account.name != group->gr_name) {
+    return std::nullopt;
+  }
+  return gid;
 }
 
 // Holds an exclusive lock on the folder of the shares file while the file is rewritten.
@@ -292,13 +313,21 @@ AccountStatus LinuxAccountBackend::DeleteUser(std::string_view name) {
   const std::optional<LocalUser> account = FindUser(name);
   if (!account) return AccountStatus::NotFound;
   const std::string user(name);
+  const std::optional<gid_t> ownGroup = OwnGroupOf(*account);
   // The next account of this name would get the same uid, and with it every right given
-  // to this one: each is taken away first, the folder's entries and the way to it.
+  // to this one: each is taken away first, the folder's entries and the way to it, and in
+  // the folder's tree every entry of the user and everything that belongs to it.
   for (const GivenRight& right : GivenRights()) {
     if (right.user != user) continue;
     const UniqueFd folder = OpenFolderNoFollow(right.path);
-    if (folder.Valid()) {
+    struct stat st {};
+    if (folder.Valid() && fstat(folder.Get(), &st) == 0) {
       if (RevokeFolderRights(folder.Get(), account->uid, false, OwnerEntryToRemove(right)) == FolderChange::Failed) {
+        return AccountStatus::Failed;
+      }
+      // A folder now of someone else at that path is not the one that was shared.
+      if (st.st_uid == right.owner &&
+          ReleaseTree(folder.Get(), {account->uid, ownGroup, right.owner, st.st_gid, {}}) == FolderChange::Failed) {
         return AccountStatus::Failed;
       }
     } else if (errno != ENOENT && errno != ENOTDIR) {
@@ -326,39 +355,58 @@ std::optional<bool> LinuxAccountBackend::ParseDisabled(std::string_view pdbeditL
 }
 
 std::vector<LocalShare> LinuxAccountBackend::ParseShares(std::string_view testparmOutput) {
+  static constexpr std::string_view kUserLists[] = {"valid users", "invalid users", "read list",
+                                                    "write list",  "admin users",   "force user"};
+  using UserLists = std::map<std::string, std::vector<std::string>>;
   std::vector<LocalShare> shares;
+  // The user lists of [global] hold for every share that does not set its own.
+  UserLists globalLists;
+  std::vector<UserLists> shareLists;
   std::istringstream in{std::string(testparmOutput)};
   std::string line;
-  bool inShare = false;
+  bool inGlobal = false;
   while (std::getline(in, line)) {
     const std::string text = Trim(line);
     if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
       const std::string name = text.substr(1, text.size() - 2);
-      inShare = Lower(name) != "global";
-      if (inShare) shares.push_back({name, {}, {}, false});
+      inGlobal = Lower(name) == "global";
+      if (!inGlobal) {
+        shares.push_back({name, {}, {}, false});
+        shareLists.emplace_back();
+      }
       continue;
     }
     const std::size_t equals = text.find('=');
-    if (!inShare || equals == std::string::npos) continue;
+    if ((!inGlobal && shares.empty()) || equals == std::string::npos) continue;
     const std::string key = Lower(Trim(text.substr(0, equals)));
     const std::string value = Trim(text.substr(equals + 1));
-    if (key == "path") shares.back().path = value;
-    if (key == "comment") shares.back().remark = value;
-    // One user name alone; a list or a group leaves the share without a single user.
-    if (key == "valid users") {
-      shares.back().user = value.find_first_of(" \t,@+&") == std::string::npos ? value : std::string();
-    }
-    static constexpr std::string_view kUserLists[] = {"valid users", "invalid users", "read list",
-                                                      "write list",  "admin users",   "force user"};
     if (std::find(std::begin(kUserLists), std::end(kUserLists), key) != std::end(kUserLists)) {
+      std::vector<std::string>& named = (inGlobal ? globalLists : shareLists.back())[key];
+      named.clear();
       std::istringstream names(value);
       std::string name;
       while (std::getline(names, name, ',')) {
         std::istringstream words(name);
         std::string word;
         while (words >> word) {
-          if (word.front() != '@' && word.front() != '+' && word.front() != '&') shares.back().named.push_back(word);
+          if (word.front() != '@' && word.front() != '+' && word.front() != '&') named.push_back(word);
         }
+      }
+    }
+    if (inGlobal) continue;
+    if (key == "path") shares.back().path = value;
+    if (key == "comment") shares.back().remark = value;
+    // One user name alone; a list or a group leaves the share without a single user.
+    if (key == "valid users") {
+      shares.back().user = value.find_first_of(" \t,@+&") == std::string::npos ? value : std::string();
+    }
+  }
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    for (std::string_view list : kUserLists) {
+      const std::string key(list);
+      const UserLists& from = shareLists[i].count(key) != 0 ? shareLists[i] : globalLists;
+      if (const auto found = from.find(key); found != from.end()) {
+        shares[i].named.insert(shares[i].named.end(), found->second.begin(), found->second.end());
       }
     }
   }
@@ -386,6 +434,16 @@ std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
       m_runner->Run({m_config.testparm, "-s", "--suppress-prompt", m_config.smbConf.string()});
   if (listed.exitCode != 0) return std::nullopt;
   std::vector<LocalShare> shares = ParseShares(listed.output);
+  // The shares file's sections count also while Samba's configuration does not include it
+  // (an administrator took the line out): the line comes back with the next share written,
+  // and Samba then reads two sections of one name as one share.
+  std::string file;
+  ReadWholeFile(m_config.sharesFile, file);
+  std::string unseen;
+  for (const std::string& section : SplitSections(file)) {
+    if (ShareAnsweringTo(shares, SectionName(section)) == nullptr) unseen += section;
+  }
+  if (!unseen.empty()) shares = ParseShares(listed.output + "\n" + unseen);
   // testparm shows each name as Samba read it; the file keeps it as it was written.
   const auto own = ProgramShares();
   for (LocalShare& share : shares) {
@@ -394,6 +452,14 @@ std::optional<std::vector<LocalShare>> LinuxAccountBackend::ListShares() {
     });
     share.programShare = found != own.end();
     if (share.programShare) share.creator = found->second;
+  }
+  // Users' own shares ("net usershare"), which testparm does not show. net fails when Samba
+  // serves none (they are switched off, or their folder is missing or unsafe).
+  const CommandResult users =
+      m_runner->Run({m_config.net, "-s", m_config.smbConf.string(), "usershare", "info", "--long"});
+  if (users.exitCode < 0) return std::nullopt;
+  if (users.exitCode == 0) {
+    for (LocalShare& share : ParseShares(users.output)) shares.push_back(std::move(share));
   }
   return shares;
 }
@@ -548,21 +614,28 @@ AccountStatus LinuxAccountBackend::GrantOpenFolder(std::string_view path, int fo
   struct stat st {};
   if (fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != owner) return AccountStatus::Failed;
   // The way in first: a folder above that the user may not pass and the helper may not
-  // change refuses the request before the folder's own rights change.
-  const FolderChange passed = GrantPathTraversal(path, owner, account->uid);
-  if (passed == FolderChange::Failed) return AccountStatus::Failed;
+  // change refuses the request before the folder's own rights change. Whatever a refused
+  // request gave is taken back, so it leaves no right behind.
+  AclUndo undo;
+  const FolderChange passed = GrantPathTraversal(path, owner, account->uid, &undo);
   bool ownerEntry = false;
-  const FolderChange granted = GrantFolderRights(folder, owner, account->uid, &ownerEntry);
-  if (granted == FolderChange::Failed) return AccountStatus::Failed;
-  // Recorded before anything is checked further: whatever was given is taken away again
-  // when the user is deleted.
-  if ((granted == FolderChange::Done || passed == FolderChange::Done) &&
-      !RecordRight({owner, std::string(user), std::string(path), ownerEntry}, true)) {
+  const FolderChange granted = passed == FolderChange::Failed
+                                   ? FolderChange::Failed
+                                   : GrantFolderRights(folder, owner, account->uid, &ownerEntry, &undo);
+  bool given = granted != FolderChange::Failed;
+  if (given) {
+    // The way opened must lead to the folder whose rights were given.
+    const UniqueFd reached = OpenFolderNoFollow(path);
+    given = reached.Valid() && SameFolder(reached.Get(), folder);
+  }
+  // Recorded, so that what was given is taken away again when the user is deleted.
+  if (given && (granted == FolderChange::Done || passed == FolderChange::Done)) {
+    given = RecordRight({owner, std::string(user), std::string(path), ownerEntry}, true);
+  }
+  if (!given) {
+    undo.Restore(account->uid);
     return AccountStatus::Failed;
   }
-  // The way opened must lead to the folder whose rights were given.
-  const UniqueFd reached = OpenFolderNoFollow(path);
-  if (!reached.Valid() || !SameFolder(reached.Get(), folder)) return AccountStatus::Failed;
   return granted == FolderChange::AlreadyThere && passed == FolderChange::AlreadyThere ? AccountStatus::Exists
                                                                                        : AccountStatus::Ok;
 }
@@ -587,11 +660,40 @@ AccountStatus LinuxAccountBackend::RevokeFolder(std::string_view path, uid_t own
   });
   const GivenRight right{owner, std::string(user), self};
   const FolderChange revoked = RevokeFolderRights(folder.Get(), account->uid, above, OwnerEntryToRemove(right));
+  // What was made inside while the folder was shared carries the user's rights too, and
+  // what the machine scanned in belongs to the user: both go to the owner, except in the
+  // user's other shared folders below.
+  const FolderChange released =
+      ReleaseTree(folder.Get(), {account->uid, OwnGroupOf(*account), owner, st.st_gid, others});
   RevokePathTraversal(path, owner, account->uid, others);
-  if (revoked == FolderChange::Failed) return AccountStatus::Failed;
+  if (revoked == FolderChange::Failed || released == FolderChange::Failed) return AccountStatus::Failed;
   // A folder that keeps the way to a share below stays recorded for that share.
   if (!above) RecordRight(right, false);
   return revoked == FolderChange::NotThere ? AccountStatus::NotFound : AccountStatus::Ok;
+}
+
+namespace {
+
+class FileRequestLock : public RequestLock {
+ public:
+  explicit FileRequestLock(UniqueFd fd) : m_fd(std::move(fd)) {}
+
+ private:
+  UniqueFd m_fd;
+};
+
+}  // namespace
+
+std::unique_ptr<RequestLock> LinuxAccountBackend::LockRequests() {
+  std::error_code ec;
+  std::filesystem::create_directories(m_config.requestLock.parent_path(), ec);
+  UniqueFd fd(open(m_config.requestLock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!fd.Valid()) return nullptr;
+  int locked = 0;
+  while ((locked = flock(fd.Get(), LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) return nullptr;
+  return std::make_unique<FileRequestLock>(std::move(fd));
 }
 
 std::string LinuxAccountBackend::ComputerName() { return LocalHostName(); }

@@ -32,6 +32,10 @@ struct LinuxAccountConfig {
   std::string pdbedit = "/usr/bin/pdbedit";
   std::string testparm = "/usr/bin/testparm";
   std::string smbcontrol = "/usr/bin/smbcontrol";
+  std::string net = "/usr/bin/net";
+  // Locked by each request of a helper process for as long as the request runs; root's
+  // alone.
+  std::filesystem::path requestLock = "/etc/quillmate/requests.lock";
 };
 
 // The program's mark: the last field of the comment of every account it makes, a field
@@ -57,6 +61,8 @@ class LinuxAccountBackend : public AccountBackend {
   AccountStatus DeleteUser(std::string_view name) override;
   AccountStatus SetUserEnabled(std::string_view name, bool enabled) override;
   bool IsUserEnabled(std::string_view name) override;
+  // The shares Samba reads, those of the shares file it does not read now, and users' own
+  // shares.
   std::optional<std::vector<LocalShare>> ListShares() override;
   AccountStatus AddShare(std::string_view name, std::string_view path, std::string_view remark,
                          std::string_view user) override;
@@ -67,13 +73,15 @@ class LinuxAccountBackend : public AccountBackend {
   AccountStatus GrantOpenFolder(std::string_view path, int folder, uid_t owner, std::string_view user) override;
   AccountStatus RevokeFolder(std::string_view path, uid_t owner, std::string_view user) override;
   std::string ComputerName() override;
+  // An exclusive lock on the request lock file.
+  std::unique_ptr<RequestLock> LockRequests() override;
 
   // The section the shares file gets for one share, with a comment line naming the uid of
   // the user it was made for.
   static std::string ShareSection(std::string_view name, std::string_view path, std::string_view remark,
                                   std::string_view user, std::optional<uid_t> creator = std::nullopt);
-  // The shares of testparm's output (sections other than [global], with their path and
-  // comment).
+  // The shares of testparm's output (sections other than [global], with their path,
+  // comment and the users their user lists name, those of [global] where a share sets none).
   static std::vector<LocalShare> ParseShares(std::string_view testparmOutput);
   // Whether the account flags of pdbedit's smbpasswd-style line mark the account disabled.
   static std::optional<bool> ParseDisabled(std::string_view pdbeditLine);

@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RootSystem.h"
@@ -436,15 +439,16 @@ TEST_F(LinuxHelperTest, BrokenFramesEndTheHelperAndTheAdministratorsSharesStay) 
   EXPECT_NE(getpwnam("root"), nullptr);
   EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
 
-  // A share the administrator made is neither taken over nor removed.
+  // A share the administrator made (for the caller's folder and scan user) is neither
+  // taken over nor removed.
   const fs::path theirs = dir.path() / "public";
   MakeFolder(theirs, kCaller, 0755);
-  {
-    std::ofstream conf("/etc/samba/smb.conf", std::ios::app);
-    conf << "\n[AdminPub1]\n\tpath = " << theirs.string() << "\n\tvalid users = QV_admin1\n";
-  }
   Helper helper(kCaller);
   const std::string user = ScanUser(helper, "QV_admin1");
+  {
+    std::ofstream conf("/etc/samba/smb.conf", std::ios::app);
+    conf << "\n[AdminPub1]\n\tpath = " << theirs.string() << "\n\tvalid users = " << user << "\n";
+  }
   const EasySettingReply taken = Share(helper, theirs, "adminpub1", user);
   EXPECT_EQ(taken.result, EASY_S_FALSE);
   EXPECT_EQ(taken.code, KYOYU_ERR_NAME_TAKEN);
@@ -637,6 +641,294 @@ TEST_F(LinuxHelperTest, AFolderSwappedForALinkAfterTheCheckIsNeverShared) {
   EXPECT_EQ(backend.AddShareOfFolder("SCAN_SWAP1$", folder.string(), kRemark, user, checked.Get(), kCaller),
             AccountStatus::Failed);
   EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+}
+
+// Samba's configuration without the include line of the shares file, as an administrator's
+// edit or a package's smb.conf put back leaves it.
+std::string WithoutInclude(std::string conf) {
+  const std::string include = "include = " + std::string(kSharesFile);
+  for (std::size_t at; (at = conf.find(include)) != std::string::npos;) conf.erase(at, include.size());
+  return conf;
+}
+
+TEST_F(LinuxHelperTest, NamesTheSharesFileHoldsStayTakenWhileTheIncludeLineIsGone) {
+  constexpr char kSmbConf[] = "/etc/samba/smb.conf";
+  const std::string confKept = ReadText(kSmbConf);
+  const fs::path bobScans = dir.path() / "bob" / "Scans";
+  MakeFolder(bobScans.parent_path(), kOtherCaller, 0700);
+  MakeFolder(bobScans, kOtherCaller, 0700);
+  Helper bob(kOtherCaller);
+  const std::string bobUser = ScanUser(bob, "QV_bobinc1");
+  ASSERT_EQ(Share(bob, bobScans, "BOBINC$", bobUser).result, EASY_S_OK);
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper alice(kCaller);
+  const std::string user = ScanUser(alice, "QV_aliinc1");
+
+  const std::string confWithout = WithoutInclude(ReadText(kSmbConf));
+  ASSERT_NE(confWithout, ReadText(kSmbConf)) << "the share's request included the shares file";
+  std::ofstream(kSmbConf) << confWithout;
+  const std::string sharesBefore = ReadText(kSharesFile);
+  for (const char* name : {"BOBINC$", "bobinc$", "BobInc$"}) {
+    const EasySettingReply reply = Share(alice, folder, name, user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << name;
+    EXPECT_EQ(reply.code, KYOYU_ERR_NAME_TAKEN) << name;
+  }
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_EQ(ReadText(kSmbConf), confWithout);
+  EXPECT_TRUE(ReadAcl(folder, kAccess).empty());
+  // A share the file holds still names bob's account: it is not deleted.
+  EXPECT_EQ(bob.Call(M::DeleteUser, {bobUser}).result, EASY_S_FALSE);
+  EXPECT_NE(getpwnam(bobUser.c_str()), nullptr);
+
+  // The include line back: bob's scanner still writes into bob's folder.
+  std::ofstream(kSmbConf) << confWithout << "\ninclude = " << kSharesFile << "\n";
+  {
+    const Smbd smbd;
+    ASSERT_TRUE(smbd.Listening());
+    EXPECT_TRUE(Stores("BOBINC$", bobUser, bobScans));
+  }
+  // Without it again, bob's share is found, cleared and the account deleted.
+  std::ofstream(kSmbConf) << confWithout;
+  const EasySettingReply cleared = bob.Call(M::ClearKyoyu, {LocalHostName(), "BOBINC$", bobUser});
+  EXPECT_EQ(cleared.result, EASY_S_OK) << cleared.code;
+  EXPECT_EQ(ReadText(kSharesFile).find("[BOBINC$]"), std::string::npos);
+  EXPECT_EQ(bob.Call(M::DeleteUser, {bobUser}).result, EASY_S_OK);
+  std::ofstream(kSmbConf) << confKept;
+}
+
+// Every file and folder of the tree at `top`, the top itself included, without following links.
+std::vector<fs::path> TreeOf(const fs::path& top) {
+  std::vector<fs::path> paths = {top};
+  for (const auto& entry : fs::recursive_directory_iterator(top)) paths.push_back(entry.path());
+  return paths;
+}
+
+TEST_F(LinuxHelperTest, ADeletedScanUserLeavesNothingInTheTreesOfItsFolders) {
+  const std::vector<AclEntry> minimal = {{kAclUserObj, 7}, {kAclGroupObj, 0}, {kAclOther, 0}};
+  Helper helper(kCaller);
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+  const struct {
+    const char* name;
+    bool withDefault;  // what is made inside inherits the scan user's rights
+    bool clearUser;    // ClearKyoyu names the user (else only DeleteUser takes the rights)
+  } cases[] = {{"Inherit", true, true}, {"InheritKept", true, false}, {"Plain", false, true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const fs::path folder = home / c.name;
+    MakeFolder(folder, kCaller, 0750);
+    if (c.withDefault) WriteAcl(folder, kDefault, minimal);
+    const std::string user = ScanUser(helper, "QV_tree" + std::to_string(++n));
+    const passwd* account = getpwnam(user.c_str());
+    ASSERT_NE(account, nullptr);
+    const uid_t uid = account->pw_uid;
+    const gid_t gid = account->pw_gid;
+    const std::string share = std::string("SCAN_") + c.name + "$";
+    ASSERT_EQ(Share(helper, folder, share, user).result, EASY_S_OK) << c.name;
+    // The machine scans a page in, and a batch of pages into a folder of its own.
+    const fs::path page = dir.path() / "page.pdf";
+    std::ofstream(page) << "%PDF-1.4 a page\n";
+    ASSERT_EQ(SmbClient(share, user, "Pw " + user,
+                        "put " + page.string() + " top.pdf; mkdir Batch; put " + page.string() + " Batch\\p1.pdf"),
+              0)
+        << c.name;
+    struct stat st {};
+    ASSERT_EQ(stat((folder / "Batch" / "p1.pdf").c_str(), &st), 0) << c.name;
+    ASSERT_EQ(st.st_uid, uid) << c.name;
+    // The owner's folder, made while the folder was shared.
+    fs::create_directory(folder / "Mine");
+    ASSERT_EQ(chown((folder / "Mine").c_str(), kCaller, static_cast<gid_t>(-1)), 0);
+    // A link of the scan user's to a file of its outside the folder: the link is in the
+    // tree, the file is not, and stays as it is.
+    const fs::path outside = dir.path() / (std::string("outside-") + c.name);
+    std::ofstream(outside) << "x";
+    ASSERT_EQ(chown(outside.c_str(), uid, gid), 0);
+    const std::vector<AclEntry> outsideAcl = {
+        {kAclUserObj, 6}, {kAclUser, 6, uid}, {kAclGroupObj, 4}, {kAclMask, 6}, {kAclOther, 0}};
+    WriteAcl(outside, kAccess, outsideAcl);
+    fs::create_symlink(outside, folder / "link");
+    ASSERT_EQ(lchown((folder / "link").c_str(), uid, gid), 0);
+    // A file system that keeps no ACLs, mounted inside.
+    const fs::path stick = folder / "Stick";
+    fs::create_directory(stick);
+    ASSERT_EQ(mount("ramfs", stick.c_str(), "ramfs", 0, nullptr), 0) << c.name;
+
+    const EasySettingReply cleared =
+        helper.Call(M::ClearKyoyu, {LocalHostName(), share, c.clearUser ? user : std::string()});
+    ASSERT_EQ(cleared.result, EASY_S_OK) << c.name << " " << cleared.code;
+    ASSERT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_OK) << c.name;
+    // A file the owner makes after the deletion, with a umask of 077.
+    const mode_t before = umask(077);
+    const int fd = open((folder / "Mine" / "after").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    umask(before);
+    ASSERT_GE(fd, 0);
+    close(fd);
+
+    for (const fs::path& path : TreeOf(folder)) {
+      ASSERT_EQ(lstat(path.c_str(), &st), 0) << path;
+      EXPECT_NE(st.st_uid, uid) << path;
+      EXPECT_NE(st.st_gid, gid) << path << ": the account's own group goes with it";
+      for (const char* name : {kAccess, kDefault}) {
+        EXPECT_EQ(Effective(ReadAcl(path, name), kAclUser, uid), -1) << path << " " << name;
+      }
+    }
+    ASSERT_EQ(stat((folder / "Batch" / "p1.pdf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kCaller) << c.name << ": the scanned pages are the owner's";
+    EXPECT_EQ(ReadText(folder / "top.pdf"), "%PDF-1.4 a page\n") << c.name;
+    ASSERT_EQ(stat(outside.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid) << c.name << ": the link was not followed";
+    EXPECT_EQ(ReadAcl(outside, kAccess), outsideAcl) << c.name;
+    ASSERT_EQ(umount2(stick.c_str(), MNT_DETACH), 0) << c.name;
+  }
+}
+
+TEST_F(LinuxHelperTest, AShareRefusedAtTheFolderRightsLeavesNoWayIn) {
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_rofs1");
+  const uid_t uid = UidOf(user);
+  const struct {
+    const char* what;
+    fs::path folder;
+  } cases[] = {{"a folder in the home folder", home / "Frozen"}, {"a folder further down", home / "Deep" / "Frozen"}};
+  const std::string sharesBefore = ReadText(kSharesFile);
+  int n = 0;
+  for (const auto& c : cases) {
+    for (fs::path p = c.folder; p != home; p = p.parent_path()) MakeFolder(p, kCaller, 0700);
+    // The folder sits on a read-only mount: its rights cannot change.
+    ASSERT_EQ(mount(c.folder.c_str(), c.folder.c_str(), nullptr, MS_BIND, nullptr), 0) << c.what;
+    ASSERT_EQ(mount(nullptr, c.folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0) << c.what;
+    const EasySettingReply reply = Share(helper, c.folder, "SCAN_FROZEN" + std::to_string(++n) + "$", user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << c.what;
+    EXPECT_EQ(reply.code, KYOYU_ERR_ACL) << c.what;
+    for (fs::path p = c.folder; p != home.parent_path(); p = p.parent_path()) {
+      EXPECT_EQ(Effective(ReadAcl(p, kAccess), kAclUser, uid), -1) << c.what << ": " << p;
+    }
+    EXPECT_EQ(ReadText(kSharesFile), sharesBefore) << c.what;
+    EXPECT_EQ(ReadText("/etc/quillmate/scan-folder-rights").find(user), std::string::npos) << c.what;
+    ASSERT_EQ(umount2(c.folder.c_str(), MNT_DETACH), 0) << c.what;
+  }
+  EXPECT_EQ(helper.Call(M::DeleteUser, {user}).result, EASY_S_OK);
+  EXPECT_TRUE(ReadAcl(home, kAccess).empty());
+}
+
+TEST_F(LinuxHelperTest, TwoRequestsOfOneCallerAtOnceLeaveNoShareForADeletedAccount) {
+  const fs::path folder = home / "Race";
+  MakeFolder(folder, kCaller, 0700);
+  // A double click, or two windows of the program: two helpers of one caller.
+  Helper first(kCaller);
+  Helper second(kCaller);
+  // How long a share request takes here: the deletion is sent at points spread over it, so
+  // that the runs meet every step of the share request.
+  const std::string probe = ScanUser(first, "QV_raceprobe");
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Share(second, folder, "SCAN_PROBE$", probe).result, EASY_S_OK);
+  const auto span = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(first.Call(M::ClearKyoyu, {LocalHostName(), "SCAN_PROBE$", probe}).result, EASY_S_OK);
+  constexpr int kRuns = 12;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string user = ScanUser(first, "QV_race" + std::to_string(run));
+    const uid_t uid = UidOf(user);
+    const std::string share = "SCAN_RACE" + std::to_string(run) + "$";
+    ASSERT_TRUE(second.Send(M::SetKyoyu, {folder.string(), share, user, "", kRemark}));
+    std::this_thread::sleep_for(span * run / kRuns);
+    ASSERT_TRUE(first.Send(M::DeleteUser, {user}));
+    const EasySettingReply deleted = first.Receive();
+    const EasySettingReply shared = second.Receive();
+    if (getpwnam(user.c_str()) == nullptr) {
+      EXPECT_EQ(deleted.result, EASY_S_OK) << run;
+      EXPECT_EQ(shared.result, EASY_S_FALSE) << run;
+      EXPECT_EQ(shared.code, KYOYU_ERR_ACCOUNT) << run;
+      EXPECT_EQ(ReadText(kSharesFile).find("[" + share + "]"), std::string::npos) << run;
+      for (const auto& [path, name] : {std::pair{home, kAccess}, {folder, kAccess}, {folder, kDefault}}) {
+        EXPECT_EQ(Effective(ReadAcl(path, name), kAclUser, uid), -1) << run << " " << path << " " << name;
+      }
+    } else {
+      // The share came first, so the account stays while it names it.
+      EXPECT_EQ(shared.result, EASY_S_OK) << run << " " << shared.code;
+      EXPECT_EQ(deleted.result, EASY_S_FALSE) << run;
+      ASSERT_EQ(first.Call(M::ClearKyoyu, {LocalHostName(), share, user}).result, EASY_S_OK) << run;
+      ASSERT_EQ(first.Call(M::DeleteUser, {user}).result, EASY_S_OK) << run;
+    }
+  }
+}
+
+TEST_F(LinuxHelperTest, AUsersOwnUsershareKeepsItsName) {
+  AddSystemUser("qm_ushare1", {}, "Pw qm_ushare1");
+  const passwd* bob = getpwnam("qm_ushare1");
+  ASSERT_NE(bob, nullptr);
+  const fs::path docs = dir.path() / "bobdocs";
+  MakeFolder(docs, bob->pw_uid, 0755);
+  // Bob's group may add users' shares.
+  ASSERT_EQ(chown((PrivateRoot() / "samba/usershares").c_str(), 0, bob->pw_gid), 0);
+  ASSERT_EQ(roottest::Run({"/usr/bin/setpriv", "--reuid=" + std::to_string(bob->pw_uid),
+                           "--regid=" + std::to_string(bob->pw_gid), "--clear-groups", "/usr/bin/net", "-s",
+                           "/etc/samba/smb.conf", "usershare", "add", "Bob Docs", docs.string(), "", "S-1-1-0:F",
+                           "guest_ok=n"}),
+            0);
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper helper(kCaller);
+  const std::string user = ScanUser(helper, "QV_ushare1");
+  const std::string sharesBefore = ReadText(kSharesFile);
+  for (const char* name : {"Bob Docs", "BOB DOCS"}) {
+    const EasySettingReply reply = Share(helper, folder, name, user);
+    EXPECT_EQ(reply.result, EASY_S_FALSE) << name;
+    EXPECT_EQ(reply.code, KYOYU_ERR_NAME_TAKEN) << name;
+  }
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_TRUE(ReadAcl(folder, kAccess).empty());
+  const Smbd smbd;
+  ASSERT_TRUE(smbd.Listening());
+  EXPECT_TRUE(Stores("Bob Docs", "qm_ushare1", docs)) << "bob still reaches his own share";
+}
+
+TEST_F(LinuxHelperTest, NoAccountIsMadeUnderANameAShareStillLetsIn) {
+  constexpr char kSmbConf[] = "/etc/samba/smb.conf";
+  const std::string confKept = ReadText(kSmbConf);
+  const fs::path ledger = dir.path() / "ledger";
+  MakeFolder(ledger, 0, 0755);
+  // The administrator's shares still name accounts that are gone.
+  std::ofstream(kSmbConf, std::ios::app) << "\n[Ledger]\n\tpath = " << ledger.string()
+                                         << "\n\tvalid users = QV_ghost1, @staff\n\twrite list = QV_ghost2"
+                                         << "\n\tadmin users = QV_ghost3\n"
+                                         << "\n[Minutes]\n\tpath = " << ledger.string()
+                                         << "\n\tread list = qv_GHOST4\n\tinvalid users = QV_ghost5"
+                                         << "\n\tforce user = QV_ghost6\n";
+  Helper helper(kCaller);
+  for (const char* name : {"QV_ghost1", "QV_ghost2", "QV_ghost3", "QV_ghost4", "QV_ghost5", "QV_ghost6"}) {
+    EXPECT_EQ(helper.Call(M::CreateUser, {name, std::string("Pw ") + name, kComment}).result, EASY_S_FALSE) << name;
+    EXPECT_EQ(getpwnam(name), nullptr) << name;
+  }
+  EXPECT_EQ(helper.Call(M::CreateUser, {"QV_ghost7", "Pw QV_ghost7", kComment}).result, EASY_S_OK);
+  std::ofstream(kSmbConf) << confKept;
+}
+
+TEST_F(LinuxHelperTest, AShareIsMadeOnlyForTheCallersOwnScanAccount) {
+  Helper bob(kOtherCaller);
+  const std::string bobUser = ScanUser(bob, "QV_bobown1");
+  const fs::path folder = home / "Scans";
+  MakeFolder(folder, kCaller, 0700);
+  Helper alice(kCaller);
+  const std::string sharesBefore = ReadText(kSharesFile);
+  const EasySettingReply reply = Share(alice, folder, "SCAN_OWN1$", bobUser);
+  EXPECT_EQ(reply.result, EASY_S_FALSE);
+  EXPECT_EQ(reply.code, KYOYU_ERR_ACCOUNT);
+  EXPECT_EQ(ReadText(kSharesFile), sharesBefore);
+  EXPECT_TRUE(ReadAcl(folder, kAccess).empty());
+  EXPECT_EQ(bob.Call(M::DeleteUser, {bobUser}).result, EASY_S_OK) << "bob's account is still bob's to delete";
+
+  // An ordinary account, and one of the program from before creators were recorded, are
+  // shared as before.
+  AddSystemUser("qm_plain1", {}, "Pw qm_plain1");
+  AddSystemUser("QV_older7", {"-c", std::string(kComment) + ",,,,quillmate-scan-user"}, "Pw QV_older7");
+  int n = 0;
+  for (const char* user : {"qm_plain1", "QV_older7"}) {
+    const fs::path mine = home / ("Own" + std::to_string(++n));
+    MakeFolder(mine, kCaller, 0700);
+    const EasySettingReply ok = Share(alice, mine, "SCAN_OWN" + std::to_string(n + 1) + "$", user);
+    EXPECT_EQ(ok.result, EASY_S_OK) << user << " " << ok.code;
+  }
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ class Helper {
   Helper(const Helper&) = delete;
   Helper& operator=(const Helper&) = delete;
   qm::accounts::EasySettingReply Call(qm::accounts::EasySettingMethod method, std::vector<std::string> args);
+  // A request sent without waiting for its reply, and the reply read later: requests of
+  // several helpers run at the same time.
+  bool Send(qm::accounts::EasySettingMethod method, std::vector<std::string> args);
+  qm::accounts::EasySettingReply Receive();
 
  private:
   pid_t m_pid = -1;

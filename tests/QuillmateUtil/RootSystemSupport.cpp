@@ -112,9 +112,12 @@ PrivateSystem Enter() {
   std::ofstream(etc / "login.defs", std::ios::app) << "\nUID_MIN " << first << "\nUID_MAX " << first + 199
                                                    << "\nGID_MIN " << first << "\nGID_MAX " << first + 199 << "\n";
   const fs::path samba = system.root / "samba";
-  for (const char* dir : {"private", "lock", "state", "cache", "pid", "ncalrpc", "log"}) {
+  for (const char* dir : {"private", "lock", "state", "cache", "pid", "ncalrpc", "log", "usershares"}) {
     fs::create_directories(samba / dir, ec);
   }
+  // Users' own shares ("net usershare") in a folder of the private system, root's and
+  // sticky, for the members of its group, as Samba wants it; a test gives it a group.
+  chmod((samba / "usershares").c_str(), 01770);
   fs::create_directories(etc / "samba", ec);
   fs::remove(etc / "samba/quillmate-shares.conf", ec);
   std::ofstream conf(etc / "samba/smb.conf");
@@ -128,6 +131,7 @@ PrivateSystem Enter() {
        << "\tpid directory = " << (samba / "pid").string() << "\n"
        << "\tncalrpc dir = " << (samba / "ncalrpc").string() << "\n"
        << "\tlog file = " << (samba / "log/log.%m").string() << "\n"
+       << "\tusershare path = " << (samba / "usershares").string() << "\n\tusershare max shares = 10\n"
        << "\tsmb ports = " << system.port << "\n"
        << "\tinterfaces = 127.0.0.1\n\tbind interfaces only = yes\n\tdisable netbios = yes\n"
        << "\tload printers = no\n\tprinting = bsd\n\tprintcap name = /dev/null\n\tdisable spoolss = yes\n";
@@ -198,12 +202,23 @@ Helper::~Helper() {
 }
 
 EasySettingReply Helper::Call(EasySettingMethod method, std::vector<std::string> args) {
+  if (!Send(method, std::move(args))) {
+    EasySettingReply reply;
+    reply.code = -1;
+    return reply;
+  }
+  return Receive();
+}
+
+bool Helper::Send(EasySettingMethod method, std::vector<std::string> args) {
+  return WriteFrame(m_to, EncodeRequest({method, std::move(args)}));
+}
+
+EasySettingReply Helper::Receive() {
   EasySettingReply reply;
   reply.code = -1;
   std::string payload;
-  if (!WriteFrame(m_to, EncodeRequest({method, std::move(args)})) || ReadFrame(m_from, payload) != FrameRead::Ok) {
-    return reply;
-  }
+  if (ReadFrame(m_from, payload) != FrameRead::Ok) return reply;
   return DecodeReply(payload).value_or(reply);
 }
 

@@ -137,6 +137,50 @@ TEST_F(LinuxBackendTest, ListingMarksTheProgramsShares) {
   EXPECT_FALSE(backend->ListShares());
 }
 
+TEST_F(LinuxBackendTest, ListingHoldsTheSharesFilesSectionsSambaDoesNotReadAndUsersOwnShares) {
+  answers[config.testparm] = {0, "[global]\n\tx = y\n[Public]\n\tpath = /srv/pub\n"};
+  // The administrator took the include line out: testparm does not show the file's share.
+  std::ofstream(config.sharesFile) << "# header\n\n[BOB$]\n\t# made for uid 1001\n\tpath = /home/bob/Scans\n"
+                                      "\tvalid users = QV_b\n";
+  answers[config.net] = {0, "[Bob Docs]\npath=/home/bob/docs\ncomment=\nusershare_acl=S-1-1-0:F,\nguest_ok=n\n"};
+  auto shares = backend->ListShares();
+  ASSERT_TRUE(shares);
+  ASSERT_EQ(shares->size(), 3u);
+  EXPECT_EQ((*shares)[0].name, "Public");
+  EXPECT_EQ((*shares)[1].name, "BOB$");
+  EXPECT_EQ((*shares)[1].path, "/home/bob/Scans");
+  EXPECT_EQ((*shares)[1].user, "QV_b");
+  EXPECT_TRUE((*shares)[1].programShare);
+  EXPECT_EQ((*shares)[1].creator, 1001u);
+  EXPECT_EQ((*shares)[2].name, "Bob Docs");
+  EXPECT_EQ((*shares)[2].path, "/home/bob/docs");
+  EXPECT_FALSE((*shares)[2].programShare);
+  EXPECT_EQ(calls.back().argv,
+            (std::vector<std::string>{config.net, "-s", config.smbConf.string(), "usershare", "info", "--long"}));
+
+  // net fails when Samba serves no users' shares; a net that does not run fails the listing.
+  answers[config.net] = {255, {}};
+  shares = backend->ListShares();
+  ASSERT_TRUE(shares);
+  EXPECT_EQ(shares->size(), 2u);
+  answers[config.net] = {-1, {}};
+  EXPECT_FALSE(backend->ListShares());
+}
+
+TEST_F(LinuxBackendTest, ASharesUserListsNameItsOwnUsersElseThoseOfGlobal) {
+  answers[config.testparm] = {0,
+                              "[global]\n\tadmin users = g_admin, @staff\n\tinvalid users = g_bad\n"
+                              "[Own]\n\tpath = /o\n\tadmin users = o_admin\n\tvalid users = o_one +grp &net\n"
+                              "\tforce user = o_force\n"
+                              "[Plain]\n\tpath = /p\n"};
+  const auto shares = backend->ListShares();
+  ASSERT_TRUE(shares);
+  ASSERT_EQ(shares->size(), 2u);
+  EXPECT_EQ((*shares)[0].named, (std::vector<std::string>{"o_one", "g_bad", "o_admin", "o_force"}));
+  EXPECT_EQ((*shares)[0].user, "");
+  EXPECT_EQ((*shares)[1].named, (std::vector<std::string>{"g_bad", "g_admin"}));
+}
+
 TEST_F(LinuxBackendTest, EnablingSwitchesTheShareLogOn) {
   EXPECT_EQ(backend->SetUserEnabled("root", false), AccountStatus::Ok);
   EXPECT_EQ(calls.back().argv, (std::vector<std::string>{config.smbpasswd, "-c", config.smbConf.string(), "-s", "-d", "root"}));
