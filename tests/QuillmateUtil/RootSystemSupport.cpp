@@ -80,6 +80,27 @@ bool Accepts(int port) {
   return ok;
 }
 
+// Removes `folder` once this process has ended, from a process started outside the private
+// namespace: the copy of /etc in it (its shadow file too) is in use until then. The process
+// waits for the end of a pipe that only this process holds open.
+void RemoveWhenThisProcessEnds(const fs::path& folder) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const std::string path = folder.string();
+  char* const argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"),
+                        const_cast<char*>("cat >/dev/null; exec rm -rf -- \"$1\""), const_cast<char*>("sh"),
+                        const_cast<char*>(path.c_str()), nullptr};
+  pid_t pid = -1;
+  posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[0]);  // ends[1] stays open, and out of every child's reach, until this process ends
+}
+
 struct PrivateSystem {
   fs::path root;
   int port = 0;
@@ -88,10 +109,11 @@ struct PrivateSystem {
 
 PrivateSystem Enter() {
   PrivateSystem system;
-  // The folder lives as long as the process: /etc is mounted from it.
+  // The folder lives as long as the process: /etc is mounted from it; it goes after that.
   std::string pattern = (fs::temp_directory_path() / "qmroot-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return {{}, 0, "no temporary folder"};
   system.root = pattern;
+  RemoveWhenThisProcessEnds(system.root);
   chmod(system.root.c_str(), 0755);
   system.port = FreePort();
   if (system.port <= 0) return {{}, 0, "no free port"};
