@@ -16,6 +16,8 @@
 namespace {
 
 constexpr std::size_t kWebAddressLength = 255;
+// Room kept between a text on the picture and the picture's edge or a button.
+constexpr int kTextMargin = 2;
 
 wxStaticLine* FindEtchedLine(wxWindow& dialog) {
   for (wxWindow* child : dialog.GetChildren()) {
@@ -39,6 +41,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : CAppDialog(parent, IDD_ABOUTBOX) {
 
 bool CAboutDlg::OnInitDialog() {
   LayoutAboutDialog();
+  KeepTextsOnPicture();
   // OK is the default button and holds the focus: Enter closes the window rather than
   // opening the web site, whose button comes first in the tab order.
   if (auto* ok = FindControl<wxButton>(qm::ui::IDOK)) {
@@ -89,6 +92,31 @@ void CAboutDlg::LayoutAboutDialog() {
     if (bold.IsOk()) product->SetFont(bold);
   }
   SetDlgItemText(IDC_ABOUT_PRODUCT, title + u" " + version);
+}
+
+void CAboutDlg::KeepTextsOnPicture() {
+  if (!m_picture.IsOk()) return;
+  // The texts are white, for the picture only. The template places them in dialog units
+  // and the picture is in pixels, so with a taller font a line can end below the picture,
+  // on the window's light background: each text is lifted onto the picture, and above the
+  // Web Site button when it would run under it.
+  const wxRect picture(m_pictureOrigin, m_picture.GetSize());
+  const wxWindow* button = GetDlgItem(IDC_ABOUT_WEB_SITE);
+  for (const UINT id : {IDC_ABOUT_MODEL, IDC_ABOUT_PRODUCT, IDC_ABOUT_LEGAL}) {
+    wxWindow* text = GetDlgItem(id);
+    if (text == nullptr) continue;
+    wxClientDC dc(text);
+    dc.SetFont(text->GetFont());
+    const wxSize extent = dc.GetMultiLineTextExtent(wxControl::RemoveMnemonics(text->GetLabel()));
+    // Where the text's lines are drawn: from the control's top left corner.
+    wxRect lines(text->GetPosition(), wxSize(std::min(extent.x, text->GetSize().x), extent.y));
+    const int bottom = picture.GetBottom() - kTextMargin;
+    if (lines.GetBottom() > bottom) lines.y = bottom - lines.height + 1;
+    if (button != nullptr && button->IsShown() && lines.Intersects(button->GetRect())) {
+      lines.y = button->GetRect().GetTop() - kTextMargin - lines.height;
+    }
+    if (lines.y != text->GetPosition().y) text->SetSize(text->GetPosition().x, lines.y, text->GetSize().x, extent.y);
+  }
 }
 
 bool CAboutDlg::GetProductVersion(std::u16string& text) {

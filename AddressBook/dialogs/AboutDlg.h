@@ -19,6 +19,8 @@ class CAboutDlg : public CAppDialog {
 
  private:
   void LayoutAboutDialog();
+  // Keeps each text within the picture it is drawn on and clear of the Web Site button.
+  void KeepTextsOnPicture();
   void OnPaint(wxPaintEvent& event);
 
   wxBitmap m_picture;

@@ -13,6 +13,7 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/AboutDlg.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
@@ -170,6 +172,96 @@ TEST_P(ProgramDialogsTest, EveryDialogShowsItsWholeTexts) {
     dialog->Destroy();
     wxYield();
   }
+}
+
+// Relative luminance of a screen colour, as text contrast is measured (sRGB).
+double Luminance(unsigned char red, unsigned char green, unsigned char blue) {
+  const auto linear = [](unsigned char channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The lines a text control drew: the bands of rows of `area` where the window with the
+// texts differs from the window without them, each as the box of its changed pixels.
+std::vector<wxRect> DrawnLines(const wxImage& withText, const wxImage& without, const wxRect& area) {
+  std::vector<wxRect> lines;
+  std::optional<wxRect> line;
+  for (int y = area.GetTop(); y <= area.GetBottom() + 1; ++y) {
+    std::optional<wxRect> row;
+    for (int x = area.GetLeft(); y <= area.GetBottom() && x <= area.GetRight(); ++x) {
+      const unsigned char* a = withText.GetData() + 3 * (y * withText.GetWidth() + x);
+      const unsigned char* b = without.GetData() + 3 * (y * without.GetWidth() + x);
+      if (std::equal(a, a + 3, b)) continue;
+      row = row ? row->Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
+    }
+    if (row) {
+      line = line ? line->Union(*row) : *row;
+    } else if (line) {
+      lines.push_back(*line);
+      line.reset();
+    }
+  }
+  return lines;
+}
+
+// The About window of the language, as Help > About shows it: each line of its texts
+// (model, product line, legal line) is drawn, clear of the other texts and the buttons,
+// and stands out from what lies under it, the picture or the window's own background, by
+// a contrast of at least 4.5 to 1.
+TEST_P(ProgramDialogsTest, AboutShowsEveryLineReadable) {
+  const ProgramLanguage language = GetParam();
+  auto* about = new CAboutDlg(nullptr);
+  about->InitDialog();
+  ShowAndWait(*about);
+  EXPECT_TRUE(qmtest::SaveScreenshot(*about, wxString::Format("%s/CAboutDlg", language.code)));
+  const std::optional<wxImage> withTexts = qmtest::SettledPicture(*about);
+  ASSERT_TRUE(withTexts.has_value());
+  const wxRect client(wxPoint(0, 0), withTexts->GetSize());
+  std::vector<wxRect> drawn;
+  for (const UINT id : {IDC_ABOUT_MODEL, IDC_ABOUT_PRODUCT, IDC_ABOUT_LEGAL}) {
+    wxWindow* text = about->GetDlgItem(id);
+    SCOPED_TRACE(testing::Message() << language.code << " text " << id << " \"" << text->GetLabel().utf8_string()
+                                    << "\"");
+    // What lies under the text: the window without it.
+    text->Hide();
+    about->Refresh();
+    const std::optional<wxImage> under = qmtest::SettledPicture(*about);
+    text->Show();
+    about->Refresh();
+    ASSERT_TRUE(under.has_value());
+    ASSERT_EQ(under->GetSize(), withTexts->GetSize());
+    const std::vector<wxRect> lines = DrawnLines(*withTexts, *under, text->GetRect().Intersect(client));
+    EXPECT_FALSE(lines.empty()) << "nothing drawn";
+    const wxColour colour = text->GetForegroundColour();
+    const double foreground = Luminance(colour.Red(), colour.Green(), colour.Blue());
+    for (const wxRect& line : lines) {
+      for (const wxRect& other : drawn) {
+        EXPECT_FALSE(line.Intersects(other)) << "line at " << line.x << "," << line.y << " runs into another text";
+      }
+      for (const UINT button : {static_cast<UINT>(IDC_ABOUT_WEB_SITE), static_cast<UINT>(qm::ui::IDOK)}) {
+        EXPECT_FALSE(line.Intersects(about->GetDlgItem(button)->GetRect()))
+            << "line at " << line.x << "," << line.y << " runs under button " << button;
+      }
+      double sum = 0;
+      for (int y = line.GetTop(); y <= line.GetBottom(); ++y) {
+        for (int x = line.GetLeft(); x <= line.GetRight(); ++x) {
+          sum += Luminance(under->GetRed(x, y), under->GetGreen(x, y), under->GetBlue(x, y));
+        }
+      }
+      const double background = sum / (line.GetWidth() * line.GetHeight());
+      EXPECT_GE(Contrast(foreground, background), 4.5)
+          << "line at " << line.x << "," << line.y << " " << line.width << "x" << line.height << ": text luminance "
+          << foreground << " on " << background;
+    }
+    drawn.insert(drawn.end(), lines.begin(), lines.end());
+  }
+  about->Hide();
+  about->Destroy();
+  wxYield();
 }
 
 // The scan-folder wizard on its first page, laid out as when it runs.
