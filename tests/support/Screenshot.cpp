@@ -117,6 +117,8 @@ std::optional<wxRect> FindTitled(Display* display, Window window, const wxString
 
 }  // namespace
 
+bool GrabScreenArea(const wxRect& area, wxImage& picture) { return GrabScreen(area, picture); }
+
 bool SaveScreenArea(const wxRect& area, const wxString& name) {
   wxImage picture;
   return GrabScreen(area, picture) && picture.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);

@@ -17,6 +17,8 @@ bool SaveScreenshot(wxWindow& window, const wxString& name);
 // What the screen shows of the window once it is drawn, as SaveScreenshot waits for it;
 // nothing when it never got drawn.
 std::optional<wxImage> SettledPicture(wxWindow& window);
+// What the screen shows in `area` now, read into `picture`; false when it cannot be read.
+bool GrabScreenArea(const wxRect& area, wxImage& picture);
 // Saves what the screen shows in `area` at once, without waiting for anything to draw:
 // for a window that runs its own loop, such as the toolkit's message box.
 bool SaveScreenArea(const wxRect& area, const wxString& name);
