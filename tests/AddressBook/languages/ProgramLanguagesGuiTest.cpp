@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "AddressBook/dialogs/AboutDlg.h"
+#include "AddressBook/dialogs/DlgDisplayItemConfig.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/wx/TextLanguage.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/ControlTextFit.h"
+#include "support/ListInput.h"
 #include "support/Screenshot.h"
 #include "support/TempRoot.h"
 #include "support/WxTestSupport.h"
@@ -262,6 +264,57 @@ TEST_P(ProgramDialogsTest, AboutShowsEveryLineReadable) {
   about->Hide();
   about->Destroy();
   wxYield();
+}
+
+// Customize View with every column on one side, then on the other: each list shows every
+// column's name whole, one below the other in one column, scrolled to as a person scrolls
+// to it (no second column cut off at the list's edge).
+TEST_P(ProgramDialogsTest, CustomizeViewShowsEveryColumnNameWhole) {
+  const ProgramLanguage language = GetParam();
+  std::vector<ColumnId> defaults;
+  std::vector<_COLUMNDATA> table;
+  InitColumnTable(defaults, table);
+  std::vector<ColumnId> all;
+  for (const _COLUMNDATA& column : table) all.push_back(column.id);
+  const struct {
+    const char* name;
+    std::vector<ColumnId> shown;
+  } layouts[] = {{"AllShown", all}, {"NoneShown", {COLUMN_TYPE, COLUMN_REGISTER_GROUP}}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(testing::Message() << language.code << " " << layout.name);
+    std::vector<ColumnId> shown = layout.shown;
+    auto* dialog = new CDlgDisplayItemConfig(nullptr, &shown, table);
+    dialog->InitDialog();
+    ShowAndWait(*dialog);
+    for (wxListCtrl* list : {static_cast<wxListCtrl*>(dialog->AvailableList()),
+                             static_cast<wxListCtrl*>(dialog->DisplayList())}) {
+      wxWindow& rows = *selecttest::RowsWindow(*list);
+      const wxSize client = rows.GetClientSize();
+      int firstLeft = 0;
+      for (long item = 0; item < list->GetItemCount(); ++item) {
+        const wxString text = list->GetItemText(item);
+        SCOPED_TRACE(text.utf8_string());
+        list->EnsureVisible(item);
+        wxYield();
+        wxRect label;
+        ASSERT_TRUE(list->GetItemRect(item, label, wxLIST_RECT_LABEL));
+        if (item == 0) firstLeft = label.x;
+        EXPECT_EQ(label.x, firstLeft) << "in a second column";
+        const int width = list->GetTextExtent(text).x;
+        EXPECT_GE(label.width, width) << "the column cuts the name";
+        // Scrolled into sight from top to bottom; sideways as far as the list scrolls.
+        const wxRect row = label.Intersect(wxRect(wxPoint(label.x, 0), wxSize(label.width, client.y)));
+        EXPECT_EQ(row.height, label.height) << "not scrolled into sight";
+        EXPECT_GE(rows.GetVirtualSize().x, label.x + width - firstLeft) << "the list cannot scroll to its end";
+      }
+    }
+    if (layout.shown.size() == all.size()) {
+      EXPECT_TRUE(qmtest::SaveScreenshot(*dialog, wxString::Format("%s/CDlgDisplayItemConfig_AllShown", language.code)));
+    }
+    dialog->Hide();
+    dialog->Destroy();
+    wxYield();
+  }
 }
 
 // The scan-folder wizard on its first page, laid out as when it runs.
