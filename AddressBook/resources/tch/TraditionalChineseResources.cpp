@@ -314,9 +314,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_MSGBOX_NO, u"否(&N)"},
     {IDS_WIZ_BACK_BUTTON, u"< 上一步(&B)"},
     {IDS_WIZ_NEXT_BUTTON, u"下一步(&N) >"},
-    {IDS_WIZ_FINISH_BUTTON, u"完成(&F)"},
-    {IDS_WIZ_CANCEL_BUTTON, u"取消(&C)"},
-    {IDS_WIZ_HELP_BUTTON, u"說明(&H)"},
+    {IDS_WIZ_FINISH_BUTTON, u"完成"},
+    {IDS_WIZ_CANCEL_BUTTON, u"取消"},
+    {IDS_WIZ_HELP_BUTTON, u"說明"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -325,7 +325,24 @@ class ShownScanWizard : public CDlgSMBEasySettingWizard {
     DoWizardLayout();
     ShowPage(dynamic_cast<wxWizardPage*>(GetPageAreaSizer()->GetItem(std::size_t{0})->GetWindow()), true);
   }
+  // Shows page `index` (folder, new account, existing account, confirmation) as the
+  // wizard's own page change does.
+  void ShowPageAt(std::size_t index) {
+    ShowPage(dynamic_cast<wxWizardPage*>(GetPageAreaSizer()->GetItem(index)->GetWindow()), true);
+  }
 };
+
+// The marked key of every control shown in `window` and the windows inside it.
+void CollectShownKeys(wxWindow& window, std::vector<std::pair<char16_t, wxString>>& keys) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (!child->IsShown() || child->IsTopLevel()) continue;
+    if (dynamic_cast<wxControl*>(child) != nullptr) {
+      const wxString label = child->GetLabel();
+      if (const std::optional<char16_t> key = MnemonicKey(qm::ui::FromWx(label))) keys.emplace_back(*key, label);
+    }
+    CollectShownKeys(*child, keys);
+  }
+}
 
 wxButton* OwnButton(const wxWindow& window, wxWindowID id) {
   for (wxWindow* child : window.GetChildren()) {
@@ -365,6 +382,34 @@ TEST_P(ProgramDialogsTest, ScanWizardButtonsSpeakTheLanguage) {
   EXPECT_TRUE(qmtest::TextFits(*next));
   next->SetLabel(ToWx(m_module.LoadString(IDS_WIZ_NEXT_BUTTON, language.language)));
   EXPECT_TRUE(qmtest::SaveScreenshot(*wizard, wxString::Format("%s/ScanWizard", language.code)));
+  wizard->Hide();
+  wizard->Destroy();
+  wxYield();
+}
+
+// On each page of the scan-folder wizard as it shows, the wizard's own buttons and the
+// page's controls together mark each key once: a key leads to one control.
+TEST_P(ProgramDialogsTest, ScanWizardKeysLeadToOneControlOnEachPage) {
+  const ProgramLanguage language = GetParam();
+  CAdrShareData share;
+  auto* wizard = new ShownScanWizard(&share);
+  wizard->ShowFirstPage();
+  ShowAndWait(*wizard);
+  const char* pages[] = {"folder", "new account", "existing account", "confirmation"};
+  for (std::size_t page = 0; page < std::size(pages); ++page) {
+    SCOPED_TRACE(testing::Message() << language.code << " " << pages[page] << " page");
+    if (page > 0) wizard->ShowPageAt(page);
+    wxYield();
+    std::vector<std::pair<char16_t, wxString>> keys;
+    CollectShownKeys(*wizard, keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      for (std::size_t j = i + 1; j < keys.size(); ++j) {
+        EXPECT_NE(keys[i].first, keys[j].first)
+            << "\"" << keys[i].second.utf8_string() << "\" and \"" << keys[j].second.utf8_string() << "\"";
+      }
+    }
+    EXPECT_TRUE(qmtest::SaveScreenshot(*wizard, wxString::Format("%s/ScanWizard_page%zu", language.code, page + 1)));
+  }
   wizard->Hide();
   wizard->Destroy();
   wxYield();

@@ -237,11 +237,19 @@ TEST_P(ProgramLanguagesTest, TheProgramsImagesShowWithTheBundle) {
 }
 
 // The strings that the program puts into a dialog's controls when it opens, beside the
-// template's own texts: one set for each way the dialog can be shown.
+// template's own texts: one set for each way the dialog can be shown. A page of the
+// scan-folder wizard shows beside the wizard's own buttons, which the toolkit makes and
+// the program labels: Back, Next (Finish in its place on the last page), Cancel and Help.
 std::vector<std::vector<UINT>> StringsShownWith(UINT templateId) {
   switch (templateId) {
     case IDD_MEMBERSHIP:
       return {{IDS_SELECTABLE_REGISTERS, IDS_MEMBERS_IN_GROUP}, {IDS_SELECTABLE_GROUPS, IDS_ENTRY_MEMBER_OF}};
+    case IDD_SCAN_FOLDER:
+    case IDD_SCAN_NEW_ACCOUNT:
+    case IDD_SCAN_ACCOUNT:
+    case IDD_SCAN_CONFIRM:
+      return {{IDS_WIZ_BACK_BUTTON, IDS_WIZ_NEXT_BUTTON, IDS_WIZ_FINISH_BUTTON, IDS_WIZ_CANCEL_BUTTON,
+               IDS_WIZ_HELP_BUTTON}};
     default:
       return {{}};
   }
@@ -258,20 +266,30 @@ std::set<char16_t> RepeatedKeys(const std::vector<std::u16string>& texts) {
   return repeated;
 }
 
-TEST_P(ProgramLanguagesTest, MnemonicsOfAWindowAreDistinct) {
+// Within each window of `module` in `language` a key leads to one control: no two of the
+// texts it shows at once mark the same key.
+void ExpectDistinctWindowKeys(const ResourceModule& module, LANGID language, const std::string& code) {
   for (const DialogTemplate* english :
        EnglishEntries<DialogTemplate>([](const LanguageTables& t) { return t.dialogs; })) {
-    const DialogTemplate* tmpl = Bundle().FindDialog(english->id, Language());
-    ASSERT_NE(tmpl, nullptr);
+    const DialogTemplate* tmpl = module.FindDialog(english->id, language);
+    ASSERT_NE(tmpl, nullptr) << code << " template " << english->id;
     for (const std::vector<UINT>& shownWith : StringsShownWith(tmpl->id)) {
       std::vector<std::u16string> texts;
       for (const DialogControl& control : tmpl->controls) texts.emplace_back(control.text);
-      for (UINT id : shownWith) texts.push_back(Bundle().LoadString(id, Language()));
+      for (UINT id : shownWith) texts.push_back(module.LoadString(id, language));
       const std::set<char16_t> repeated = RepeatedKeys(texts);
-      EXPECT_TRUE(repeated.empty()) << Where("template", tmpl->id) << ": "
+      EXPECT_TRUE(repeated.empty()) << code << " template " << tmpl->id << ": "
                                     << Utf8(std::u16string(repeated.begin(), repeated.end()));
     }
   }
+}
+
+TEST_P(ProgramLanguagesTest, MnemonicsOfAWindowAreDistinct) {
+  ExpectDistinctWindowKeys(Bundle(), Language(), GetParam().code);
+}
+
+TEST(ProgramLanguagesTest, MnemonicsOfAnEnglishWindowAreDistinct) {
+  ExpectDistinctWindowKeys(English(), LANG_ENGLISH_US, "eng");
 }
 
 // Within one menu level the keys are distinct, so that each key chooses its item at once.
