@@ -359,6 +359,10 @@ TEST_P(ProgramDialogsTest, ScanWizardButtonsSpeakTheLanguage) {
   auto* wizard = new ShownScanWizard(&share);
   wizard->ShowFirstPage();
   ShowAndWait(*wizard);
+  // Titled as its pages' templates are.
+  const DialogTemplate* page = m_module.FindDialog(IDD_SCAN_FOLDER, language.language);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(wizard->GetTitle(), ToWx(page->caption));
   const struct {
     wxWindowID id;
     UINT text;

@@ -364,23 +364,53 @@ TEST(ProgramLanguagesTest, TextIsLaidOutInTheProgramsLanguage) {
   for (const auto& [language, tag] : cases) EXPECT_EQ(TextLanguageTag(language), tag) << language;
 }
 
+// Every text a window shows of `module` in `language`: strings, template captions and
+// controls, menu items.
+std::vector<std::pair<std::string, std::u16string>> ShownTexts(const ResourceModule& module, LANGID language) {
+  std::vector<std::pair<std::string, std::u16string>> texts;
+  for (const LanguageTables& tables : module.Languages()) {
+    if (tables.language != language) continue;
+    const auto text = [](const char16_t* shown) { return std::u16string(shown != nullptr ? shown : u""); };
+    for (const StringEntry& entry : tables.strings) texts.emplace_back("string " + std::to_string(entry.id), text(entry.text));
+    for (const DialogTemplate& tmpl : tables.dialogs) {
+      const std::string where = "template " + std::to_string(tmpl.id);
+      texts.emplace_back(where, text(tmpl.caption));
+      for (const DialogControl& control : tmpl.controls) texts.emplace_back(where, text(control.text));
+    }
+    for (const Menu& menu : tables.menus) {
+      std::vector<std::u16string> items;
+      CollectMenuTexts(menu.items, items);
+      for (std::u16string& item : items) texts.emplace_back("menu " + std::to_string(menu.id), std::move(item));
+    }
+  }
+  return texts;
+}
+
 // Chinese texts about another machine or several say "device", not "this machine"; an
-// address-book address is an address, not a network address.
+// address-book address is an address, not a network address (the server's entry title,
+// the wizard's window title and its closing words among them); Simplified Chinese calls
+// this PC a computer throughout.
 TEST(ProgramLanguagesWordingTest, ChineseTextsNameTheMachinesTheyMean) {
   const struct {
     const char* code;
     std::vector<UINT> ids;
+    std::vector<UINT> captions;
     std::u16string_view wrong;
   } cases[] = {
       {"sch",
        {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
         ID_FILE_DISTRIBUTE},
+       {},
        u"\u672c\u673a"},
       {"tch",
        {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
         ID_FILE_DISTRIBUTE},
+       {},
        u"\u672c\u6a5f"},
-      {"tch", {IDS_ADDRESS_ID, IDS_EMAIL_GROUP_TITLE}, u"\u4f4d\u5740"},
+      {"tch",
+       {IDS_ADDRESS_ID, IDS_EMAIL_GROUP_TITLE, IDS_SERVER_TITLE, IDS_WIZ_CONFIRM_SUBTITLE},
+       {IDD_SCAN_FOLDER, IDD_SCAN_NEW_ACCOUNT, IDD_SCAN_ACCOUNT, IDD_SCAN_CONFIRM},
+       u"\u4f4d\u5740"},
   };
   for (const auto& c : cases) {
     const std::optional<ResourceModule> bundle = LoadBundle(c.code);
@@ -389,6 +419,17 @@ TEST(ProgramLanguagesWordingTest, ChineseTextsNameTheMachinesTheyMean) {
     for (UINT id : c.ids) {
       EXPECT_EQ(bundle->LoadString(id, language).find(c.wrong), std::u16string::npos) << c.code << " " << id;
     }
+    for (UINT id : c.captions) {
+      const DialogTemplate* tmpl = bundle->FindDialog(id, language);
+      ASSERT_NE(tmpl, nullptr) << c.code << " template " << id;
+      EXPECT_EQ(std::u16string_view(tmpl->caption).find(c.wrong), std::u16string_view::npos)
+          << c.code << " template " << id << ": " << Utf8(tmpl->caption);
+    }
+  }
+  const std::optional<ResourceModule> simplified = LoadBundle("sch");
+  ASSERT_TRUE(simplified.has_value());
+  for (const auto& [where, text] : ShownTexts(*simplified, simplified->Languages().front().language)) {
+    EXPECT_EQ(text.find(u"\u7535\u8111"), std::u16string::npos) << "sch " << where << ": " << Utf8(text);
   }
 }
 
