@@ -341,6 +341,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"Finish"},
     {IDS_WIZ_CANCEL_BUTTON, u"Cancel"},
     {IDS_WIZ_HELP_BUTTON, u"Help"},
+    {IDS_FILE_OPEN_TITLE, u"Open"},
+    {IDS_FILE_SAVE_TITLE, u"Save As"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -329,6 +329,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"마침"},
     {IDS_WIZ_CANCEL_BUTTON, u"취소"},
     {IDS_WIZ_HELP_BUTTON, u"도움말"},
+    {IDS_FILE_OPEN_TITLE, u"열기"},
+    {IDS_FILE_SAVE_TITLE, u"다른 이름으로 저장"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -317,6 +317,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"完成"},
     {IDS_WIZ_CANCEL_BUTTON, u"取消"},
     {IDS_WIZ_HELP_BUTTON, u"說明"},
+    {IDS_FILE_OPEN_TITLE, u"開啟"},
+    {IDS_FILE_SAVE_TITLE, u"另存新檔"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -329,6 +329,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_FINISH_BUTTON, u"เสร็จสิ้น"},
     {IDS_WIZ_CANCEL_BUTTON, u"ยกเลิก"},
     {IDS_WIZ_HELP_BUTTON, u"วิธีใช้"},
+    {IDS_FILE_OPEN_TITLE, u"เปิด"},
+    {IDS_FILE_SAVE_TITLE, u"บันทึกเป็น"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

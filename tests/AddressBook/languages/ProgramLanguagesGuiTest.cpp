@@ -10,11 +10,14 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/filedlg.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <set>
@@ -39,7 +42,9 @@
 #include "support/ControlTextFit.h"
 #include "support/ListInput.h"
 #include "support/Screenshot.h"
+#include "support/ModalStepDriver.h"
 #include "support/TempRoot.h"
+#include "support/WindowManager.h"
 #include "support/WxTestSupport.h"
 
 namespace {
@@ -625,6 +630,70 @@ TEST_P(ProgramWindowLanguageTest, ListColumnsShowTheirWholeTitles) {
     if (node == NODE_CONTACT) {
       EXPECT_TRUE(qmtest::SaveScreenshot(List(), wxString::Format("%s/ListColumns", GetParam().code)));
     }
+  }
+}
+
+// The file choosers of the PC-Fax book, Backup and Restore, chosen from the menu bar under
+// a window manager: each carries a title in the installed language, "Open" or "Save As" as
+// the system's own choosers are titled, that the X server shows on the chooser's window,
+// and Escape closes it without a file.
+TEST_P(ProgramWindowLanguageTest, FileChoosersAreTitledInTheLanguage) {
+  const qmtest::WindowManager manager;
+  ASSERT_TRUE(manager.Running());
+  StartOnMachine();
+  const struct {
+    UINT command;
+    UINT title;
+    const char* name;
+  } choosers[] = {
+      {ID_FILE_OPEN_PCFAX, IDS_FILE_OPEN_TITLE, "OpenPcFax"},
+      {ID_FILE_SAVE_PCFAX_AS, IDS_FILE_SAVE_TITLE, "SavePcFaxAs"},
+      {ID_FILE_BACKUP, IDS_FILE_SAVE_TITLE, "Backup"},
+      {ID_FILE_RESTORE, IDS_FILE_OPEN_TITLE, "Restore"},
+  };
+  for (const auto& chooser : choosers) {
+    const wxString title = ToWx(String(chooser.title));
+    SCOPED_TRACE(testing::Message() << GetParam().code << " " << chooser.name << " \"" << title.utf8_string() << "\"");
+    ASSERT_FALSE(title.empty());
+    // The window manager's active window: the main window, or a window over it.
+    const std::string main = Frame().GetTitle().utf8_string();
+    const auto active = [] { return qmtest::ActiveWindowOf(getpid()); };
+    std::string shownTitle;
+    qmtest::ModalStepDriver driver;
+    driver
+        .Then(
+            "a chooser over the main window",
+            [&] {
+              const std::optional<qmtest::ActiveWindow> now = active();
+              return now && now->title != main;
+            },
+            [&] {
+              // What the window manager shows once the chooser is up, its title bar over it
+              // in the picture.
+              qm::ui::test::PumpEventsUntil([] { return false; }, std::chrono::milliseconds(700));
+              if (const std::optional<qmtest::ActiveWindow> chooserWindow = active()) {
+                shownTitle = chooserWindow->title;
+                qmtest::SaveScreenArea(chooserWindow->frame,
+                                       wxString::Format("%s/FileChooser_%s", GetParam().code, chooser.name));
+              }
+              wxUIActionSimulator().Char(WXK_ESCAPE);
+            });
+    driver.RunSteps([&] {
+      wxCommandEvent command(wxEVT_MENU, qm::ui::ToWxCommandId(chooser.command));
+      command.SetEventObject(&Frame());
+      Frame().ProcessWindowEvent(command);
+      return 0;
+    });
+    EXPECT_EQ(shownTitle, title.utf8_string());
+    // Escape closed the chooser: the main window is the active one again.
+    EXPECT_TRUE(qm::ui::test::PumpEventsUntil(
+        [&] {
+          const std::optional<qmtest::ActiveWindow> now = active();
+          return now && now->title == main;
+        },
+        std::chrono::seconds(10)))
+        << qmtest::WindowsOf(getpid());
+    Pump();
   }
 }
 
