@@ -4,20 +4,20 @@
 // menus, toolbar tips, tree, list headers and status bar speak the installed language. A
 // picture of each window goes to build/screenshots/<code>/ for review.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
-#include <wx/filedlg.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <set>
@@ -291,8 +291,8 @@ TEST_P(ProgramDialogsTest, CustomizeViewShowsEveryColumnNameWhole) {
     auto* dialog = new CDlgDisplayItemConfig(nullptr, &shown, table);
     dialog->InitDialog();
     ShowAndWait(*dialog);
-    for (wxListCtrl* list : {static_cast<wxListCtrl*>(dialog->AvailableList()),
-                             static_cast<wxListCtrl*>(dialog->DisplayList())}) {
+    for (wxListCtrl* list :
+         {static_cast<wxListCtrl*>(dialog->AvailableList()), static_cast<wxListCtrl*>(dialog->DisplayList())}) {
       wxWindow& rows = *selecttest::RowsWindow(*list);
       const wxSize client = rows.GetClientSize();
       int firstLeft = 0;
@@ -314,7 +314,8 @@ TEST_P(ProgramDialogsTest, CustomizeViewShowsEveryColumnNameWhole) {
       }
     }
     if (layout.shown.size() == all.size()) {
-      EXPECT_TRUE(qmtest::SaveScreenshot(*dialog, wxString::Format("%s/CDlgDisplayItemConfig_AllShown", language.code)));
+      EXPECT_TRUE(
+          qmtest::SaveScreenshot(*dialog, wxString::Format("%s/CDlgDisplayItemConfig_AllShown", language.code)));
     }
     dialog->Hide();
     dialog->Destroy();

@@ -371,7 +371,8 @@ std::vector<std::pair<std::string, std::u16string>> ShownTexts(const ResourceMod
   for (const LanguageTables& tables : module.Languages()) {
     if (tables.language != language) continue;
     const auto text = [](const char16_t* shown) { return std::u16string(shown != nullptr ? shown : u""); };
-    for (const StringEntry& entry : tables.strings) texts.emplace_back("string " + std::to_string(entry.id), text(entry.text));
+    for (const StringEntry& entry : tables.strings)
+      texts.emplace_back("string " + std::to_string(entry.id), text(entry.text));
     for (const DialogTemplate& tmpl : tables.dialogs) {
       const std::string where = "template " + std::to_string(tmpl.id);
       texts.emplace_back(where, text(tmpl.caption));

@@ -80,7 +80,6 @@ class ChildEnvironment {
   std::vector<char*> m_pointers;
 };
 
-
 TEST(WindowManagerTest, TheMainWindowComesBackWithTheFrameItWasClosedWith) {
   const qm::test::TempRoot root;
   const qmtest::WindowManager manager;
@@ -249,8 +248,8 @@ TEST_F(DialogFocusTest, TheNewServerEditorTakesWhatIsTypedAMomentAfterItComesUp)
       .Then(
           "typed text",
           [&] {
-            auto* edit =
-                dynamic_cast<wxTextCtrl*>(qmtest::Control(*qmtest::ModalDialog<CDlgAioServerMember>(), IDC_SERVER_NAME));
+            auto* edit = dynamic_cast<wxTextCtrl*>(
+                qmtest::Control(*qmtest::ModalDialog<CDlgAioServerMember>(), IDC_SERVER_NAME));
             return edit != nullptr && edit->GetValue() == typed;
           },
           [&] {
@@ -523,4 +522,3 @@ TEST(ProgramProcessTest, TheServerEditorFromARowTakesTheNameTypedAMomentAfterItC
 }
 
 }  // namespace
-
