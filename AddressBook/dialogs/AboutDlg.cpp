@@ -7,6 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/BuiltinResources.h"
 #include "AddressBook/resources/Resource.h"
@@ -98,24 +101,37 @@ void CAboutDlg::KeepTextsOnPicture() {
   if (!m_picture.IsOk()) return;
   // The texts are white, for the picture only. The template places them in dialog units
   // and the picture is in pixels, so with a taller font a line can end below the picture,
-  // on the window's light background: each text is lifted onto the picture, and above the
-  // Web Site button when it would run under it.
+  // on the window's light background, or run under the Web Site button. From the bottom
+  // text up, each is lifted (never lowered) until its lines end on the picture and run
+  // neither under the button nor into the texts already placed below it.
   const wxRect picture(m_pictureOrigin, m_picture.GetSize());
   const wxWindow* button = GetDlgItem(IDC_ABOUT_WEB_SITE);
-  for (const UINT id : {IDC_ABOUT_MODEL, IDC_ABOUT_PRODUCT, IDC_ABOUT_LEGAL}) {
+  // Whether `lines` runs into `other` (beside it, and not clear of it by the margin).
+  const auto runsInto = [](const wxRect& lines, const wxRect& other) {
+    return lines.GetLeft() <= other.GetRight() && other.GetLeft() <= lines.GetRight() &&
+           lines.GetTop() <= other.GetBottom() + kTextMargin && other.GetTop() <= lines.GetBottom() + kTextMargin;
+  };
+  std::vector<wxRect> obstacles;
+  if (button != nullptr && button->IsShown()) obstacles.push_back(button->GetRect());
+  for (const UINT id : {IDC_ABOUT_LEGAL, IDC_ABOUT_PRODUCT, IDC_ABOUT_MODEL}) {
     wxWindow* text = GetDlgItem(id);
-    if (text == nullptr) continue;
+    if (text == nullptr || !text->IsShown()) continue;
     wxClientDC dc(text);
     dc.SetFont(text->GetFont());
     const wxSize extent = dc.GetMultiLineTextExtent(wxControl::RemoveMnemonics(text->GetLabel()));
     // Where the text's lines are drawn: from the control's top left corner.
     wxRect lines(text->GetPosition(), wxSize(std::min(extent.x, text->GetSize().x), extent.y));
-    const int bottom = picture.GetBottom() - kTextMargin;
-    if (lines.GetBottom() > bottom) lines.y = bottom - lines.height + 1;
-    if (button != nullptr && button->IsShown() && lines.Intersects(button->GetRect())) {
-      lines.y = button->GetRect().GetTop() - kTextMargin - lines.height;
+    lines.y = std::min(lines.y, picture.GetBottom() - kTextMargin - lines.height + 1);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const wxRect& obstacle : obstacles) {
+        if (!runsInto(lines, obstacle)) continue;
+        lines.y = obstacle.GetTop() - kTextMargin - lines.height;
+        moved = true;
+      }
     }
     if (lines.y != text->GetPosition().y) text->SetSize(text->GetPosition().x, lines.y, text->GetSize().x, extent.y);
+    obstacles.push_back(lines);
   }
 }
 

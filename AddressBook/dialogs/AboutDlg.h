@@ -19,7 +19,8 @@ class CAboutDlg : public CAppDialog {
 
  private:
   void LayoutAboutDialog();
-  // Keeps each text within the picture it is drawn on and clear of the Web Site button.
+  // Keeps each text within the picture it is drawn on, clear of the Web Site button and of
+  // the text below it.
   void KeepTextsOnPicture();
   void OnPaint(wxPaintEvent& event);
 

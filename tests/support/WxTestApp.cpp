@@ -15,11 +15,15 @@
 #include "tests/support/ToolkitMessages.h"
 
 // What the toolkit's libraries keep for the life of the process shows up as leaks in
-// sanitizer builds: fontconfig's font caches, and blocks that GLib allocates for itself
-// (at its load, among others). Only blocks allocated by GLib's allocator are passed over,
-// not every stack that runs through GLib's event dispatch, which the program's own event
-// handlers do.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:g_malloc\n"; }
+// sanitizer builds: fontconfig's font caches, blocks that GLib allocates for itself (at
+// its load, among others), and the MIME database that GIO reads the first time a file
+// chooser guesses a file's type for its icon (GIO is built without frame pointers, so its
+// blocks are known only by the library). Only blocks allocated by GLib's allocator and
+// inside GIO are passed over, not every stack that runs through GLib's event dispatch,
+// which the program's own event handlers do; the program itself calls no GIO function.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:g_malloc\nleak:libgio-2.0.so\n";
+}
 
 namespace {
 

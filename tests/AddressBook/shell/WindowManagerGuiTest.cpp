@@ -403,7 +403,7 @@ Language LanguageOf(const std::string& code) {
 // came up, as a person presses it: one of the dialog's controls holds the keyboard focus,
 // so Escape closes it without a click or a Tab first. Twice in each language tried: when
 // the dialog maps, the window manager's activation and the program's own focus step come
-// in either order.
+// in either order. About, whose own start is its OK button, still closes with Enter.
 TEST(ProgramProcessTest, EscapeClosesCustomizeViewAMomentAfterItComesUp) {
   const qm::test::TempRoot root;
   const qmtest::WindowManager manager;
@@ -431,6 +431,18 @@ TEST(ProgramProcessTest, EscapeClosesCustomizeViewAMomentAfterItComesUp) {
       PressKey(WXK_ESCAPE);
       ASSERT_TRUE(program.Gone(title)) << "attempt " << attempt << ": " << program.Windows();
     }
+    // About, which starts on its OK button by its own choice, closes with Enter.
+    const std::string aboutKeys = MenuKeys(language.module, language.id, ID_APP_ABOUT);
+    ASSERT_EQ(aboutKeys.size(), 2u);
+    const qm::res::DialogTemplate* about = language.module.FindDialog(IDD_ABOUTBOX, language.id);
+    ASSERT_NE(about, nullptr);
+    const std::string aboutTitle = qm::Utf16ToUtf8(about->caption);
+    PressKey(aboutKeys[0], wxMOD_ALT);
+    PressKey(aboutKeys[1]);
+    ASSERT_TRUE(program.SettledWindow([&](const std::string& shown) { return shown == aboutTitle; }).has_value())
+        << program.Windows();
+    PressKey(WXK_RETURN);
+    EXPECT_TRUE(program.Gone(aboutTitle)) << program.Windows();
   }
 }
 
