@@ -7,6 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "AddressBook/model/AppResources.h"
 #include "AddressBook/resources/BuiltinResources.h"
 #include "AddressBook/resources/Resource.h"
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr std::size_t kWebAddressLength = 255;
+// Room kept between a text on the picture and the picture's edge or a button.
+constexpr int kTextMargin = 2;
 
 wxStaticLine* FindEtchedLine(wxWindow& dialog) {
   for (wxWindow* child : dialog.GetChildren()) {
@@ -39,6 +44,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : CAppDialog(parent, IDD_ABOUTBOX) {
 
 bool CAboutDlg::OnInitDialog() {
   LayoutAboutDialog();
+  KeepTextsOnPicture();
   // OK is the default button and holds the focus: Enter closes the window rather than
   // opening the web site, whose button comes first in the tab order.
   if (auto* ok = FindControl<wxButton>(qm::ui::IDOK)) {
@@ -89,6 +95,44 @@ void CAboutDlg::LayoutAboutDialog() {
     if (bold.IsOk()) product->SetFont(bold);
   }
   SetDlgItemText(IDC_ABOUT_PRODUCT, title + u" " + version);
+}
+
+void CAboutDlg::KeepTextsOnPicture() {
+  if (!m_picture.IsOk()) return;
+  // The texts are white, for the picture only. The template places them in dialog units
+  // and the picture is in pixels, so with a taller font a line can end below the picture,
+  // on the window's light background, or run under the Web Site button. From the bottom
+  // text up, each is lifted (never lowered) until its lines end on the picture and run
+  // neither under the button nor into the texts already placed below it.
+  const wxRect picture(m_pictureOrigin, m_picture.GetSize());
+  const wxWindow* button = GetDlgItem(IDC_ABOUT_WEB_SITE);
+  // Whether `lines` runs into `other` (beside it, and not clear of it by the margin).
+  const auto runsInto = [](const wxRect& lines, const wxRect& other) {
+    return lines.GetLeft() <= other.GetRight() && other.GetLeft() <= lines.GetRight() &&
+           lines.GetTop() <= other.GetBottom() + kTextMargin && other.GetTop() <= lines.GetBottom() + kTextMargin;
+  };
+  std::vector<wxRect> obstacles;
+  if (button != nullptr && button->IsShown()) obstacles.push_back(button->GetRect());
+  for (const UINT id : {IDC_ABOUT_LEGAL, IDC_ABOUT_PRODUCT, IDC_ABOUT_MODEL}) {
+    wxWindow* text = GetDlgItem(id);
+    if (text == nullptr || !text->IsShown()) continue;
+    wxClientDC dc(text);
+    dc.SetFont(text->GetFont());
+    const wxSize extent = dc.GetMultiLineTextExtent(wxControl::RemoveMnemonics(text->GetLabel()));
+    // Where the text's lines are drawn: from the control's top left corner.
+    wxRect lines(text->GetPosition(), wxSize(std::min(extent.x, text->GetSize().x), extent.y));
+    lines.y = std::min(lines.y, picture.GetBottom() - kTextMargin - lines.height + 1);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const wxRect& obstacle : obstacles) {
+        if (!runsInto(lines, obstacle)) continue;
+        lines.y = obstacle.GetTop() - kTextMargin - lines.height;
+        moved = true;
+      }
+    }
+    if (lines.y != text->GetPosition().y) text->SetSize(text->GetPosition().x, lines.y, text->GetSize().x, extent.y);
+    obstacles.push_back(lines);
+  }
 }
 
 bool CAboutDlg::GetProductVersion(std::u16string& text) {

@@ -19,6 +19,9 @@ class CAboutDlg : public CAppDialog {
 
  private:
   void LayoutAboutDialog();
+  // Keeps each text within the picture it is drawn on, clear of the Web Site button and of
+  // the text below it.
+  void KeepTextsOnPicture();
   void OnPaint(wxPaintEvent& event);
 
   wxBitmap m_picture;

@@ -27,6 +27,8 @@ std::filesystem::path WithDefaultExtension(const std::filesystem::path& path, co
 
 std::optional<std::filesystem::path> ChooseFileWithExtension(qm::ui::FileChoice choice, const std::u16string& extension,
                                                              std::size_t maxUnits) {
+  // Untitled, a chooser is titled as the system titles its own, in the program's language.
+  if (choice.title.empty()) choice.title = LoadAppString(choice.save ? IDS_FILE_SAVE_TITLE : IDS_FILE_OPEN_TITLE);
   // The toolkit's own question would check the name before the extension is added.
   const bool askBeforeReplacing = choice.save && choice.overwritePrompt;
   choice.overwritePrompt = false;

@@ -19,7 +19,8 @@ std::vector<qm::ui::FileFilter> FiltersFromText(const std::u16string& text);
 std::filesystem::path WithDefaultExtension(const std::filesystem::path& path, const std::u16string& extension);
 
 // Shows the file dialog of `choice` until the user picks a usable name or cancels
-// (nothing). A save choice gets the default extension, then, when `choice.overwritePrompt`
+// (nothing); a choice without a title is titled "Open" or "Save As" in the program's
+// language. A save choice gets the default extension, then, when `choice.overwritePrompt`
 // is set and the file exists, the question whether to replace it (No shows the dialog
 // again). With `maxUnits` not 0 a path of more UTF-16 units is refused with a message and
 // the dialog comes again.

@@ -255,6 +255,10 @@ inline constexpr UINT IDS_WIZ_NEXT_BUTTON = 61805;
 inline constexpr UINT IDS_WIZ_FINISH_BUTTON = 61806;
 inline constexpr UINT IDS_WIZ_CANCEL_BUTTON = 61807;
 inline constexpr UINT IDS_WIZ_HELP_BUTTON = 61808;
+// Titles of the file choosers, as the system's choosers are titled: to open a file, to
+// save one.
+inline constexpr UINT IDS_FILE_OPEN_TITLE = 61809;
+inline constexpr UINT IDS_FILE_SAVE_TITLE = 61810;
 // Shown when a Help command or button finds no help viewer for the program's help book.
 inline constexpr UINT IDS_NO_HELP_INSTALLED = 61750;
 // Every command of the menus and the toolbar also has a string under its own id: the

@@ -117,6 +117,8 @@ std::optional<wxRect> FindTitled(Display* display, Window window, const wxString
 
 }  // namespace
 
+bool GrabScreenArea(const wxRect& area, wxImage& picture) { return GrabScreen(area, picture); }
+
 bool SaveScreenArea(const wxRect& area, const wxString& name) {
   wxImage picture;
   return GrabScreen(area, picture) && picture.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);
@@ -130,7 +132,7 @@ std::optional<wxRect> ShownWindowTitled(const wxString& title) {
   return found;
 }
 
-bool SaveScreenshot(wxWindow& window, const wxString& name) {
+std::optional<wxImage> SettledPicture(wxWindow& window) {
   // A frame with its menu and status bars; any other window its client area.
   const wxRect area = window.IsTopLevel() && dynamic_cast<wxDialog*>(&window) == nullptr
                           ? window.GetScreenRect()
@@ -159,8 +161,13 @@ bool SaveScreenshot(wxWindow& window, const wxString& name) {
     settled = !blank && now - changed >= kSettled;
     return settled;
   });
-  if (!drawn) return false;
-  return current.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);
+  if (!drawn) return std::nullopt;
+  return current;
+}
+
+bool SaveScreenshot(wxWindow& window, const wxString& name) {
+  const std::optional<wxImage> picture = SettledPicture(window);
+  return picture && picture->SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace qmtest

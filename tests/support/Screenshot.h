@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 #include <wx/window.h>
 
@@ -13,6 +14,11 @@ namespace qmtest {
 // Waits until the window is drawn (the picture stops changing and is not the empty
 // screen's black), then saves it; false when it never got drawn or cannot be saved.
 bool SaveScreenshot(wxWindow& window, const wxString& name);
+// What the screen shows of the window once it is drawn, as SaveScreenshot waits for it;
+// nothing when it never got drawn.
+std::optional<wxImage> SettledPicture(wxWindow& window);
+// What the screen shows in `area` now, read into `picture`; false when it cannot be read.
+bool GrabScreenArea(const wxRect& area, wxImage& picture);
 // Saves what the screen shows in `area` at once, without waiting for anything to draw:
 // for a window that runs its own loop, such as the toolkit's message box.
 bool SaveScreenArea(const wxRect& area, const wxString& name);

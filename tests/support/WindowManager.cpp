@@ -72,10 +72,10 @@ bool Managed(const XConnection& x) {
   return !x.Property(DefaultRootWindow(x.get()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
-// The outer rectangle of the process's framed main window (no dialog, nor a window of
-// one), once the window manager has made it the active window. A message box shown
-// before the main window is a dialog too, and is never taken for it.
-std::optional<wxRect> FrameOf(const XConnection& x, pid_t pid) {
+// The outer rectangle of the process's window that the window manager shows framed as the
+// active window, when `wanted` accepts it.
+template <class Wanted>
+std::optional<wxRect> ActiveFrameOf(const XConnection& x, pid_t pid, Wanted wanted) {
   Display* display = x.get();
   const Window root = DefaultRootWindow(display);
   const std::vector<unsigned long> active = x.Property(root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
@@ -83,8 +83,7 @@ std::optional<wxRect> FrameOf(const XConnection& x, pid_t pid) {
     if (active.empty() || active[0] != client) continue;
     const std::vector<unsigned long> owner = x.Property(client, "_NET_WM_PID", XA_CARDINAL);
     if (owner.empty() || owner[0] != static_cast<unsigned long>(pid)) continue;
-    Window parent = None;
-    if (XGetTransientForHint(display, client, &parent) || x.IsDialog(client)) continue;
+    if (!wanted(client)) continue;
     const std::vector<unsigned long> extents = x.Property(client, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     XWindowAttributes attributes;
     int left = 0;
@@ -102,6 +101,16 @@ std::optional<wxRect> FrameOf(const XConnection& x, pid_t pid) {
     return wxRect(left - l, top - t, attributes.width + l + r, attributes.height + t + b);
   }
   return std::nullopt;
+}
+
+// The outer rectangle of the process's framed main window (no dialog, nor a window of
+// one), once the window manager has made it the active window. A message box shown
+// before the main window is a dialog too, and is never taken for it.
+std::optional<wxRect> FrameOf(const XConnection& x, pid_t pid) {
+  return ActiveFrameOf(x, pid, [&](Window client) {
+    Window parent = None;
+    return !XGetTransientForHint(x.get(), client, &parent) && !x.IsDialog(client);
+  });
 }
 
 }  // namespace
@@ -157,6 +166,38 @@ std::optional<wxRect> SettledFrameOf(pid_t pid, std::chrono::milliseconds settle
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return std::nullopt;
+}
+
+std::optional<ActiveWindow> ActiveWindowOf(pid_t pid) {
+  const XConnection x;
+  if (x.get() == nullptr) return std::nullopt;
+  std::string title;
+  const std::optional<wxRect> frame = ActiveFrameOf(x, pid, [&](Window client) {
+    title = XWindowTitle(x.get(), client);
+    return true;
+  });
+  if (!frame) return std::nullopt;
+  return ActiveWindow{title, *frame};
+}
+
+bool MovePointerTo(const wxPoint& point) {
+  const XConnection x;
+  if (x.get() == nullptr) return false;
+  const Window root = DefaultRootWindow(x.get());
+  XWarpPointer(x.get(), None, root, 0, 0, 0, 0, point.x, point.y);
+  XSync(x.get(), False);
+  return true;
+}
+
+std::vector<std::string> TitlesOf(pid_t pid) {
+  const XConnection x;
+  std::vector<std::string> titles;
+  if (x.get() == nullptr) return titles;
+  for (unsigned long client : x.Property(DefaultRootWindow(x.get()), "_NET_CLIENT_LIST", XA_WINDOW)) {
+    const std::vector<unsigned long> owner = x.Property(client, "_NET_WM_PID", XA_CARDINAL);
+    if (!owner.empty() && owner[0] == static_cast<unsigned long>(pid)) titles.push_back(XWindowTitle(x.get(), client));
+  }
+  return titles;
 }
 
 std::string WindowsOf(pid_t pid) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/TempRoot.h"
 
@@ -36,6 +37,23 @@ class WindowManager {
 // kept the same rectangle for `settle`; nothing when no such window shows within `timeout`.
 std::optional<wxRect> SettledFrameOf(pid_t pid, std::chrono::milliseconds settle = std::chrono::milliseconds(1500),
                                      std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
+// The window of the process `pid` that the window manager shows framed as the active
+// window: its title and outer rectangle (frame included); nothing when the active window
+// is none of the process's. It asks once, without waiting (a test of the program in its
+// own process waits for it while the program runs).
+struct ActiveWindow {
+  std::string title;
+  wxRect frame;
+};
+std::optional<ActiveWindow> ActiveWindowOf(pid_t pid);
+
+// Moves the pointer to `point` of the screen through the X server, as a hand on the mouse
+// does; for a test that has no window of its own to move it over.
+bool MovePointerTo(const wxPoint& point);
+
+// The titles of the managed windows of the process `pid`.
+std::vector<std::string> TitlesOf(pid_t pid);
 
 // The managed windows of the process `pid`, by title, each marked when it is a dialog,
 // stands over another window or is the active window: what a failed test shows.

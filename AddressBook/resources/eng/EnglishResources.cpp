@@ -329,16 +329,20 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_PASSWORD_EMPTY, u"A new scan account needs a password.\nType a \"Login Password\"."},
     {IDS_SCAN_SHARE_REQUEST_DROPPED,
      u"The folders of these servers were still to be shared. The Machine Address Book just read no longer holds the servers as they were set up, so their folders will not be shared:\n%s\nTo share a folder, edit the server and run its Computer Settings wizard again."},
-    // The toolkit's buttons, as it labels them in English.
+    // The toolkit's buttons: those of message boxes as it labels them in English; those of
+    // the scan-folder wizard as a wizard of the system is labelled, only Back and Next
+    // with a key, which leaves the pages' keys free.
     {IDS_MSGBOX_OK, u"&OK"},
     {IDS_MSGBOX_CANCEL, u"&Cancel"},
     {IDS_MSGBOX_YES, u"&Yes"},
     {IDS_MSGBOX_NO, u"&No"},
     {IDS_WIZ_BACK_BUTTON, u"< &Back"},
     {IDS_WIZ_NEXT_BUTTON, u"&Next >"},
-    {IDS_WIZ_FINISH_BUTTON, u"&Finish"},
-    {IDS_WIZ_CANCEL_BUTTON, u"&Cancel"},
-    {IDS_WIZ_HELP_BUTTON, u"&Help"},
+    {IDS_WIZ_FINISH_BUTTON, u"Finish"},
+    {IDS_WIZ_CANCEL_BUTTON, u"Cancel"},
+    {IDS_WIZ_HELP_BUTTON, u"Help"},
+    {IDS_FILE_OPEN_TITLE, u"Open"},
+    {IDS_FILE_SAVE_TITLE, u"Save As"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -326,9 +326,11 @@ constexpr StringEntry kStrings[] = {
     {IDS_MSGBOX_NO, u"아니요(&N)"},
     {IDS_WIZ_BACK_BUTTON, u"< 뒤로(&B)"},
     {IDS_WIZ_NEXT_BUTTON, u"다음(&N) >"},
-    {IDS_WIZ_FINISH_BUTTON, u"마침(&F)"},
-    {IDS_WIZ_CANCEL_BUTTON, u"취소(&C)"},
-    {IDS_WIZ_HELP_BUTTON, u"도움말(&H)"},
+    {IDS_WIZ_FINISH_BUTTON, u"마침"},
+    {IDS_WIZ_CANCEL_BUTTON, u"취소"},
+    {IDS_WIZ_HELP_BUTTON, u"도움말"},
+    {IDS_FILE_OPEN_TITLE, u"열기"},
+    {IDS_FILE_SAVE_TITLE, u"다른 이름으로 저장"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

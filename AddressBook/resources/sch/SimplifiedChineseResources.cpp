@@ -302,7 +302,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_SCAN_SHARE_NAME_BLANKS, u"其中有连续的空格，文件共享会将其读作一个空格。"},
     {IDS_SCAN_SHARE_NAME_RESERVED, u"文件共享保留此名称自用（global、homes、printers）。"},
     {IDS_SCAN_SHARE_NAME_TAKEN, u"文件共享会将其读作现有共享的名称（不区分大小写，连续空格视为一个）。"},
-    {IDS_SCAN_SHARE_NAME_LOGIN, u"这是此电脑某个用户的登录名：该共享会取代该用户的主目录共享。"},
+    {IDS_SCAN_SHARE_NAME_LOGIN, u"这是此计算机某个用户的登录名：该共享会取代该用户的主目录共享。"},
     {IDS_SCAN_LOGIN_NAME_FORM, u"扫描帐户的登录名只能包含字母（a-z A-Z）、数字和字符 _ . -，不能以 - 或 . 开头，也不能全部为数字。\n请输入其他“登录名”。"},
     {IDS_SCAN_PASSWORD_EMPTY, u"新的扫描帐户需要密码。\n请输入“登录密码”。"},
     {IDS_SCAN_SHARE_REQUEST_DROPPED,
@@ -313,9 +313,11 @@ constexpr StringEntry kStrings[] = {
     {IDS_MSGBOX_NO, u"否(&N)"},
     {IDS_WIZ_BACK_BUTTON, u"< 上一步(&B)"},
     {IDS_WIZ_NEXT_BUTTON, u"下一步(&N) >"},
-    {IDS_WIZ_FINISH_BUTTON, u"完成(&F)"},
-    {IDS_WIZ_CANCEL_BUTTON, u"取消(&C)"},
-    {IDS_WIZ_HELP_BUTTON, u"帮助(&H)"},
+    {IDS_WIZ_FINISH_BUTTON, u"完成"},
+    {IDS_WIZ_CANCEL_BUTTON, u"取消"},
+    {IDS_WIZ_HELP_BUTTON, u"帮助"},
+    {IDS_FILE_OPEN_TITLE, u"打开"},
+    {IDS_FILE_SAVE_TITLE, u"另存为"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -402,10 +402,10 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_DIST_ADD_ADDRESS, u"使用 IP 位址手動新增", 0, 0, 217, 49, kDialog, 0, kFont, kPoints, kDistAddAddressControls},
     {IDD_CONTACT_MEMBER, u"", 0, 0, 260, 156, kDialog, 0, kFont, kPoints, kContactMemberControls},
     {IDD_IP_ADDRESS, u"IP 位址設定", 0, 0, 310, 212, kDialog, 0, kFont, kPoints, kIpAddressControls},
-    {IDD_SCAN_FOLDER, u"位址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanFolderControls},
-    {IDD_SCAN_NEW_ACCOUNT, u"位址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanNewAccountControls},
-    {IDD_SCAN_CONFIRM, u"位址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanConfirmControls},
-    {IDD_SCAN_ACCOUNT, u"位址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanAccountControls},
+    {IDD_SCAN_FOLDER, u"地址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanFolderControls},
+    {IDD_SCAN_NEW_ACCOUNT, u"地址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanNewAccountControls},
+    {IDD_SCAN_CONFIRM, u"地址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanConfirmControls},
+    {IDD_SCAN_ACCOUNT, u"地址設定精靈", 0, 0, 312, 135, kPage, 0, kFont, kPoints, kScanAccountControls},
     {IDD_SEARCH_CRITERIA, u"搜尋準則", 0, 0, 233, 95, kDialog, 0, kFont, kPoints, kSearchCriteriaControls},
 };
 

@@ -173,7 +173,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_PCFAX_GROUP_TITLE, u"PC 傳真群組撥號 - %s"},
     {IDS_FAX_GROUP_TITLE, u"群組撥號 - %03d : %s"},
     {IDS_EMAIL_GROUP_TITLE, u"群組地址 - %03d : %s"},
-    {IDS_SERVER_TITLE, u"伺服器位址 - %03d : %s"},
+    {IDS_SERVER_TITLE, u"伺服器地址 - %03d : %s"},
     {IDS_SAVE_CHANGES_QUESTION, u"通訊錄已更新。\n要儲存變更嗎？"},
     {IDS_VERSION_FORMAT, u"版本 %s"},
     {IDS_VALUE_CONFIG, u"Config"},
@@ -219,7 +219,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_WIZ_NEW_ACCOUNT_TITLE, u"設定掃描器帳戶"},
     {IDS_WIZ_NEW_ACCOUNT_SUBTITLE, u"將建立下列帳戶以存取掃描儲存資料夾。"},
     {IDS_WIZ_CONFIRM_TITLE, u"確認"},
-    {IDS_WIZ_CONFIRM_SUBTITLE, u"將建立新的位址。請確認下列設定，然後按 [完成]。"},
+    {IDS_WIZ_CONFIRM_SUBTITLE, u"將建立新的地址。請確認下列設定，然後按 [完成]。"},
     {IDS_IMPORT_COMPLETED, u"匯入已完成。"},
     {IDS_BACKUP_FILTER, u"QV MF 備份檔案 (*.qbk)|*.qbk|所有檔案 (*.*)|*.*||"},
     {IDS_BACKUP_EXTENSION, u"qbk"},
@@ -314,9 +314,11 @@ constexpr StringEntry kStrings[] = {
     {IDS_MSGBOX_NO, u"否(&N)"},
     {IDS_WIZ_BACK_BUTTON, u"< 上一步(&B)"},
     {IDS_WIZ_NEXT_BUTTON, u"下一步(&N) >"},
-    {IDS_WIZ_FINISH_BUTTON, u"完成(&F)"},
-    {IDS_WIZ_CANCEL_BUTTON, u"取消(&C)"},
-    {IDS_WIZ_HELP_BUTTON, u"說明(&H)"},
+    {IDS_WIZ_FINISH_BUTTON, u"完成"},
+    {IDS_WIZ_CANCEL_BUTTON, u"取消"},
+    {IDS_WIZ_HELP_BUTTON, u"說明"},
+    {IDS_FILE_OPEN_TITLE, u"開啟"},
+    {IDS_FILE_SAVE_TITLE, u"另存新檔"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

@@ -370,7 +370,7 @@ constexpr DialogControl kScanNewAccountControls[] = {
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_STATIC, u"STATIC", u"&รหัสผ่านล็อกอิน:", 7, 29, 100, 11, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 50, 100, 11, kLabel},
+    {IDC_STATIC, u"STATIC", u"ยื&นยันรหัสผ่านล็อกอิน:", 7, 50, 100, 11, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
     {IDC_SCAN_ENABLE_EDIT, u"BUTTON", u"เปิดใช้การ&แก้ไข", 110, 70, 150, 10, kCheck},
 };
@@ -379,7 +379,7 @@ constexpr DialogControl kScanAccountControls[] = {
     {IDC_SCAN_LOGIN, u"EDIT", u"", 110, 7, 150, 14, kEdit, WS_EX_CLIENTEDGE},
     {IDC_STATIC, u"STATIC", u"&รหัสผ่านล็อกอิน:", 7, 29, 100, 11, kLabel},
     {IDC_SCAN_PASSWORD, u"EDIT", u"", 110, 28, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
-    {IDC_STATIC, u"STATIC", u"&ยืนยันรหัสผ่านล็อกอิน:", 7, 50, 100, 11, kLabel},
+    {IDC_STATIC, u"STATIC", u"ยื&นยันรหัสผ่านล็อกอิน:", 7, 50, 100, 11, kLabel},
     {IDC_SCAN_CONFIRM_PASSWORD, u"EDIT", u"", 110, 49, 150, 14, kPasswordEdit, WS_EX_CLIENTEDGE},
 };
 constexpr DialogControl kScanConfirmControls[] = {

@@ -326,9 +326,11 @@ constexpr StringEntry kStrings[] = {
     {IDS_MSGBOX_NO, u"ไม่ใ&ช่"},
     {IDS_WIZ_BACK_BUTTON, u"< &ย้อนกลับ"},
     {IDS_WIZ_NEXT_BUTTON, u"ถัดไ&ป >"},
-    {IDS_WIZ_FINISH_BUTTON, u"เ&สร็จสิ้น"},
-    {IDS_WIZ_CANCEL_BUTTON, u"&ยกเลิก"},
-    {IDS_WIZ_HELP_BUTTON, u"&วิธีใช้"},
+    {IDS_WIZ_FINISH_BUTTON, u"เสร็จสิ้น"},
+    {IDS_WIZ_CANCEL_BUTTON, u"ยกเลิก"},
+    {IDS_WIZ_HELP_BUTTON, u"วิธีใช้"},
+    {IDS_FILE_OPEN_TITLE, u"เปิด"},
+    {IDS_FILE_SAVE_TITLE, u"บันทึกเป็น"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

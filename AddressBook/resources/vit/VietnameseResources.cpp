@@ -328,9 +328,11 @@ constexpr StringEntry kStrings[] = {
     {IDS_MSGBOX_NO, u"&Không"},
     {IDS_WIZ_BACK_BUTTON, u"< &Quay lại"},
     {IDS_WIZ_NEXT_BUTTON, u"T&iếp >"},
-    {IDS_WIZ_FINISH_BUTTON, u"&Hoàn tất"},
-    {IDS_WIZ_CANCEL_BUTTON, u"&Hủy"},
-    {IDS_WIZ_HELP_BUTTON, u"T&rợ giúp"},
+    {IDS_WIZ_FINISH_BUTTON, u"Hoàn tất"},
+    {IDS_WIZ_CANCEL_BUTTON, u"Hủy"},
+    {IDS_WIZ_HELP_BUTTON, u"Trợ giúp"},
+    {IDS_FILE_OPEN_TITLE, u"Mở"},
+    {IDS_FILE_SAVE_TITLE, u"Lưu thành"},
 };
 
 // The About dialog shows the product version with its commas turned into points.

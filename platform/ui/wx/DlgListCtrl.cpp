@@ -1,17 +1,49 @@
 #include "platform/ui/wx/DlgListCtrl.h"
 
+#include <wx/dcclient.h>
+
+#include <algorithm>
+
 #include "platform/ui/wx/DialogBuilder.h"
 
 wxDEFINE_EVENT(EVT_LISTCTRL_BEGINDRAG, wxCommandEvent);
 
+namespace {
+
+// The toolkit's list mode sets the items out in columns side by side and cannot scroll
+// sideways to those past the list's right edge: a list of the template's list mode shows
+// its items one below the other in a single column without a header instead.
+long OwnStyle(long style) {
+  if ((style & wxLC_MASK_TYPE) != wxLC_LIST) return style;
+  return (style & ~wxLC_MASK_TYPE) | wxLC_REPORT | wxLC_NO_HEADER;
+}
+
+}  // namespace
+
 CDlgListCtrl::CDlgListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxListCtrl(parent, id, pos, size, style) {
+    : wxListCtrl(parent, id, pos, size, OwnStyle(style)), m_singleColumn(OwnStyle(style) != style) {
   Bind(wxEVT_LIST_BEGIN_DRAG, &CDlgListCtrl::OnBeginDrag, this);
+  if (m_singleColumn) {
+    InsertColumn(0, wxString());
+    // The column is as wide as the list, or as its widest item, which the list then
+    // scrolls sideways to.
+    for (const auto& type : {wxEVT_LIST_INSERT_ITEM, wxEVT_LIST_DELETE_ITEM, wxEVT_LIST_DELETE_ALL_ITEMS}) {
+      Bind(type, [this](wxListEvent& event) {
+        event.Skip();
+        CallAfter([this] { FitColumn(); });
+      });
+    }
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+      event.Skip();
+      CallAfter([this] { FitColumn(); });
+    });
+  }
   // The rows are drawn by a child window that receives their mouse input; the column
   // header is another child whose clicks stay with the list. The rows' window is known
   // only by address here (its class is private to wx).
   for (wxWindow* child : GetChildren()) {
     if (static_cast<const void*>(child) != static_cast<const void*>(m_mainWin)) continue;
+    m_rows = child;
     child->Bind(wxEVT_LEFT_UP, &CDlgListCtrl::Forward, this);
     child->Bind(wxEVT_MOTION, &CDlgListCtrl::Forward, this);
     child->Bind(wxEVT_LEFT_DCLICK, &CDlgListCtrl::Forward, this);
@@ -30,6 +62,18 @@ CDlgListCtrl* CDlgListCtrl::Attach(wxWindow& dialog, UINT id) {
   list->Enable(old->IsThisEnabled());
   old->Destroy();
   return list;
+}
+
+void CDlgListCtrl::FitColumn() {
+  if (!m_singleColumn || m_rows == nullptr || GetColumnCount() == 0) return;
+  int widest = 0;
+  wxClientDC dc(m_rows);
+  dc.SetFont(GetFont());
+  for (long item = 0; item < GetItemCount(); ++item) widest = std::max(widest, dc.GetTextExtent(GetItemText(item)).x);
+  // The room the list keeps around an item's text.
+  constexpr int kTextMargin = 16;
+  const int width = std::max(m_rows->GetClientSize().x, widest + kTextMargin);
+  if (GetColumnWidth(0) != width) SetColumnWidth(0, width);
 }
 
 void CDlgListCtrl::Forward(wxMouseEvent& event) {

@@ -1,6 +1,7 @@
 // A list control of dialogs that hands its mouse input and the start of a drag to its
 // dialog, so that the dialog can run drag and drop between lists (the import selection
-// dialogs of the library, Customize View and the membership chooser of the program).
+// dialogs of the library, Customize View and the membership chooser of the program). A
+// list of the template's list mode shows its items in one column that scrolls.
 #pragma once
 
 #include <wx/event.h>
@@ -27,4 +28,9 @@ class CDlgListCtrl : public wxListCtrl {
   // parent first, with a position of 0; the list's own handling follows.
   void Forward(wxMouseEvent& event);
   void OnBeginDrag(wxListEvent& event);
+  // Makes the single column of a list-mode list as wide as the list or its widest item.
+  void FitColumn();
+
+  bool m_singleColumn = false;
+  wxWindow* m_rows = nullptr;  // the child that draws the rows
 };

@@ -32,25 +32,31 @@ wxWindow* FirstField(const wxDialog& dialog) {
   return first;
 }
 
-// True when `window` is inside `dialog` or in a window opened over it (a dialog or wizard
-// whose owner is `dialog`).
-bool InsideOrOver(const wxDialog& dialog, const wxWindow* window) {
+// True when `window` is in a window opened over `dialog` (a dialog or wizard whose owner
+// is `dialog`).
+bool Over(const wxDialog& dialog, const wxWindow* window) {
+  const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(window));
+  if (top == &dialog) return false;
   for (; window != nullptr; window = window->GetParent()) {
     if (window == &dialog) return true;
   }
   return false;
 }
 
-// Gives the first field of `dialog` the focus when the focus is still in another window,
-// not one the dialog opened meanwhile.
-void TakeFocus(wxDialog& dialog) {
-  if (!dialog.IsShown()) return;
-  const wxWindow* focus = wxWindow::FindFocus();
-  if (focus == nullptr || InsideOrOver(dialog, focus)) return;
-  if (wxWindow* field = FirstField(dialog)) field->SetFocus();
-}
-
 }  // namespace
+
+void CTemplateDialog::TakeFocus(bool firstShow) {
+  if (!IsShown()) return;
+  wxWindow* focus = wxWindow::FindFocus();
+  // A window the dialog opened meanwhile keeps the keyboard.
+  if (focus != nullptr && Over(*this, focus)) return;
+  const bool inside = focus != nullptr && wxGetTopLevelParent(focus) == this;
+  // Later showings keep the focus the dialog had; the first one starts on the dialog's
+  // own choice or its first field, whatever the toolkit picked when mapping it.
+  if (inside && !firstShow) return;
+  wxWindow* start = initialFocus_ && TakesKeys(*initialFocus_) ? initialFocus_.get() : FirstField(*this);
+  if (start != nullptr && start != focus) start->SetFocus();
+}
 
 CTemplateDialog::CTemplateDialog(wxWindow* parent, const res::ResourceModule& module, UINT dialogId, LANGID language) {
   Init(parent, module.FindDialog(dialogId, language), module.FindDialogInit(dialogId, language));
@@ -74,16 +80,25 @@ void CTemplateDialog::Init(wxWindow* parent, const res::DialogTemplate* tmpl, co
     if (!initialised_) {
       initialised_ = true;
       UpdateData(false);
-      OnInitDialog();
+      // As with a Windows dialog, false means that the dialog put the focus where it
+      // starts itself; true lets it start on the first field.
+      if (!OnInitDialog()) {
+        wxWindow* chosen = wxWindow::FindFocus();
+        if (chosen != nullptr && wxGetTopLevelParent(chosen) == this) initialFocus_ = chosen;
+      }
     }
     event.Skip();  // lets validators fill the controls
   });
   // A window manager may map a dialog while the focus stays in the window it came from (as
-  // after a drop-down menu), and then typed keys go nowhere: once on the screen, the dialog
-  // puts the focus on its first field.
+  // after a drop-down menu) or is nowhere at all (after a menu chosen by its keys), and the
+  // toolkit may put it on any control that takes keys: once on the screen, the dialog puts
+  // the focus where it starts, so that typed keys and Escape reach it at once.
   Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
     event.Skip();
-    if (event.IsShown()) CallAfter([this] { TakeFocus(*this); });
+    if (!event.IsShown()) return;
+    const bool firstShow = !shown_;
+    shown_ = true;
+    CallAfter([this, firstShow] { TakeFocus(firstShow); });
   });
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);

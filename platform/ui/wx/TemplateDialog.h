@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include <string>
 
@@ -48,6 +49,8 @@ class CTemplateDialog : public wxDialog {
 
  protected:
   // Runs once, before the dialog first shows; controls exist and hold the members' data.
+  // True: the dialog starts on its first field; false: OnInitDialog gave a control the
+  // focus itself.
   virtual bool OnInitDialog() { return true; }
   // Moves each member to its control (save false) or back (save true); false refuses the data.
   virtual bool DoDataExchange(bool /*save*/) { return true; }
@@ -67,10 +70,15 @@ class CTemplateDialog : public wxDialog {
 
  private:
   void Init(wxWindow* parent, const res::DialogTemplate* tmpl, const res::DialogInit* init);
+  // Puts the keyboard focus where the dialog starts (see the wxEVT_SHOW binding).
+  void TakeFocus(bool firstShow);
 
   UINT templateId_ = 0;
   bool built_ = false;
   bool initialised_ = false;
+  bool shown_ = false;
+  // The control OnInitDialog gave the focus when it returned false; else the first field.
+  wxWeakRef<wxWindow> initialFocus_;
 };
 
 }  // namespace qm::ui

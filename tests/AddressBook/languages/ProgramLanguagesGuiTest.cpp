@@ -4,15 +4,19 @@
 // menus, toolbar tips, tree, list headers and status bar speak the installed language. A
 // picture of each window goes to build/screenshots/<code>/ for review.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -20,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "AddressBook/dialogs/AboutDlg.h"
+#include "AddressBook/dialogs/DlgDisplayItemConfig.h"
 #include "AddressBook/dialogs/DlgSMBEasySettingWizard.h"
 #include "AddressBook/model/AdrShareData.h"
 #include "AddressBook/model/AppResources.h"
@@ -34,8 +40,11 @@
 #include "platform/ui/wx/TextLanguage.h"
 #include "platform/ui/wx/WxText.h"
 #include "support/ControlTextFit.h"
+#include "support/ListInput.h"
 #include "support/Screenshot.h"
+#include "support/ModalStepDriver.h"
 #include "support/TempRoot.h"
+#include "support/WindowManager.h"
 #include "support/WxTestSupport.h"
 
 namespace {
@@ -172,6 +181,148 @@ TEST_P(ProgramDialogsTest, EveryDialogShowsItsWholeTexts) {
   }
 }
 
+// Relative luminance of a screen colour, as text contrast is measured (sRGB).
+double Luminance(unsigned char red, unsigned char green, unsigned char blue) {
+  const auto linear = [](unsigned char channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The lines a text control drew: the bands of rows of `area` where the window with the
+// texts differs from the window without them, each as the box of its changed pixels.
+std::vector<wxRect> DrawnLines(const wxImage& withText, const wxImage& without, const wxRect& area) {
+  std::vector<wxRect> lines;
+  std::optional<wxRect> line;
+  for (int y = area.GetTop(); y <= area.GetBottom() + 1; ++y) {
+    std::optional<wxRect> row;
+    for (int x = area.GetLeft(); y <= area.GetBottom() && x <= area.GetRight(); ++x) {
+      const unsigned char* a = withText.GetData() + 3 * (y * withText.GetWidth() + x);
+      const unsigned char* b = without.GetData() + 3 * (y * without.GetWidth() + x);
+      if (std::equal(a, a + 3, b)) continue;
+      row = row ? row->Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
+    }
+    if (row) {
+      line = line ? line->Union(*row) : *row;
+    } else if (line) {
+      lines.push_back(*line);
+      line.reset();
+    }
+  }
+  return lines;
+}
+
+// The About window of the language, as Help > About shows it: each line of its texts
+// (model, product line, legal line) is drawn, clear of the other texts and the buttons,
+// and stands out from what lies under it, the picture or the window's own background, by
+// a contrast of at least 4.5 to 1.
+TEST_P(ProgramDialogsTest, AboutShowsEveryLineReadable) {
+  const ProgramLanguage language = GetParam();
+  auto* about = new CAboutDlg(nullptr);
+  about->InitDialog();
+  ShowAndWait(*about);
+  EXPECT_TRUE(qmtest::SaveScreenshot(*about, wxString::Format("%s/CAboutDlg", language.code)));
+  const std::optional<wxImage> withTexts = qmtest::SettledPicture(*about);
+  ASSERT_TRUE(withTexts.has_value());
+  const wxRect client(wxPoint(0, 0), withTexts->GetSize());
+  std::vector<wxRect> drawn;
+  for (const UINT id : {IDC_ABOUT_MODEL, IDC_ABOUT_PRODUCT, IDC_ABOUT_LEGAL}) {
+    wxWindow* text = about->GetDlgItem(id);
+    SCOPED_TRACE(testing::Message() << language.code << " text " << id << " \"" << text->GetLabel().utf8_string()
+                                    << "\"");
+    // What lies under the text: the window without it.
+    text->Hide();
+    about->Refresh();
+    const std::optional<wxImage> under = qmtest::SettledPicture(*about);
+    text->Show();
+    about->Refresh();
+    ASSERT_TRUE(under.has_value());
+    ASSERT_EQ(under->GetSize(), withTexts->GetSize());
+    const std::vector<wxRect> lines = DrawnLines(*withTexts, *under, text->GetRect().Intersect(client));
+    EXPECT_FALSE(lines.empty()) << "nothing drawn";
+    const wxColour colour = text->GetForegroundColour();
+    const double foreground = Luminance(colour.Red(), colour.Green(), colour.Blue());
+    for (const wxRect& line : lines) {
+      for (const wxRect& other : drawn) {
+        EXPECT_FALSE(line.Intersects(other)) << "line at " << line.x << "," << line.y << " runs into another text";
+      }
+      for (const UINT button : {static_cast<UINT>(IDC_ABOUT_WEB_SITE), static_cast<UINT>(qm::ui::IDOK)}) {
+        EXPECT_FALSE(line.Intersects(about->GetDlgItem(button)->GetRect()))
+            << "line at " << line.x << "," << line.y << " runs under button " << button;
+      }
+      double sum = 0;
+      for (int y = line.GetTop(); y <= line.GetBottom(); ++y) {
+        for (int x = line.GetLeft(); x <= line.GetRight(); ++x) {
+          sum += Luminance(under->GetRed(x, y), under->GetGreen(x, y), under->GetBlue(x, y));
+        }
+      }
+      const double background = sum / (line.GetWidth() * line.GetHeight());
+      EXPECT_GE(Contrast(foreground, background), 4.5)
+          << "line at " << line.x << "," << line.y << " " << line.width << "x" << line.height << ": text luminance "
+          << foreground << " on " << background;
+    }
+    drawn.insert(drawn.end(), lines.begin(), lines.end());
+  }
+  about->Hide();
+  about->Destroy();
+  wxYield();
+}
+
+// Customize View with every column on one side, then on the other: each list shows every
+// column's name whole, one below the other in one column, scrolled to as a person scrolls
+// to it (no second column cut off at the list's edge).
+TEST_P(ProgramDialogsTest, CustomizeViewShowsEveryColumnNameWhole) {
+  const ProgramLanguage language = GetParam();
+  std::vector<ColumnId> defaults;
+  std::vector<_COLUMNDATA> table;
+  InitColumnTable(defaults, table);
+  std::vector<ColumnId> all;
+  for (const _COLUMNDATA& column : table) all.push_back(column.id);
+  const struct {
+    const char* name;
+    std::vector<ColumnId> shown;
+  } layouts[] = {{"AllShown", all}, {"NoneShown", {COLUMN_TYPE, COLUMN_REGISTER_GROUP}}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(testing::Message() << language.code << " " << layout.name);
+    std::vector<ColumnId> shown = layout.shown;
+    auto* dialog = new CDlgDisplayItemConfig(nullptr, &shown, table);
+    dialog->InitDialog();
+    ShowAndWait(*dialog);
+    for (wxListCtrl* list :
+         {static_cast<wxListCtrl*>(dialog->AvailableList()), static_cast<wxListCtrl*>(dialog->DisplayList())}) {
+      wxWindow& rows = *selecttest::RowsWindow(*list);
+      const wxSize client = rows.GetClientSize();
+      int firstLeft = 0;
+      for (long item = 0; item < list->GetItemCount(); ++item) {
+        const wxString text = list->GetItemText(item);
+        SCOPED_TRACE(text.utf8_string());
+        list->EnsureVisible(item);
+        wxYield();
+        wxRect label;
+        ASSERT_TRUE(list->GetItemRect(item, label, wxLIST_RECT_LABEL));
+        if (item == 0) firstLeft = label.x;
+        EXPECT_EQ(label.x, firstLeft) << "in a second column";
+        const int width = list->GetTextExtent(text).x;
+        EXPECT_GE(label.width, width) << "the column cuts the name";
+        // Scrolled into sight from top to bottom; sideways as far as the list scrolls.
+        const wxRect row = label.Intersect(wxRect(wxPoint(label.x, 0), wxSize(label.width, client.y)));
+        EXPECT_EQ(row.height, label.height) << "not scrolled into sight";
+        EXPECT_GE(rows.GetVirtualSize().x, label.x + width - firstLeft) << "the list cannot scroll to its end";
+      }
+    }
+    if (layout.shown.size() == all.size()) {
+      EXPECT_TRUE(
+          qmtest::SaveScreenshot(*dialog, wxString::Format("%s/CDlgDisplayItemConfig_AllShown", language.code)));
+    }
+    dialog->Hide();
+    dialog->Destroy();
+    wxYield();
+  }
+}
+
 // The scan-folder wizard on its first page, laid out as when it runs.
 class ShownScanWizard : public CDlgSMBEasySettingWizard {
  public:
@@ -180,7 +331,24 @@ class ShownScanWizard : public CDlgSMBEasySettingWizard {
     DoWizardLayout();
     ShowPage(dynamic_cast<wxWizardPage*>(GetPageAreaSizer()->GetItem(std::size_t{0})->GetWindow()), true);
   }
+  // Shows page `index` (folder, new account, existing account, confirmation) as the
+  // wizard's own page change does.
+  void ShowPageAt(std::size_t index) {
+    ShowPage(dynamic_cast<wxWizardPage*>(GetPageAreaSizer()->GetItem(index)->GetWindow()), true);
+  }
 };
+
+// The marked key of every control shown in `window` and the windows inside it.
+void CollectShownKeys(wxWindow& window, std::vector<std::pair<char16_t, wxString>>& keys) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (!child->IsShown() || child->IsTopLevel()) continue;
+    if (dynamic_cast<wxControl*>(child) != nullptr) {
+      const wxString label = child->GetLabel();
+      if (const std::optional<char16_t> key = MnemonicKey(qm::ui::FromWx(label))) keys.emplace_back(*key, label);
+    }
+    CollectShownKeys(*child, keys);
+  }
+}
 
 wxButton* OwnButton(const wxWindow& window, wxWindowID id) {
   for (wxWindow* child : window.GetChildren()) {
@@ -197,6 +365,10 @@ TEST_P(ProgramDialogsTest, ScanWizardButtonsSpeakTheLanguage) {
   auto* wizard = new ShownScanWizard(&share);
   wizard->ShowFirstPage();
   ShowAndWait(*wizard);
+  // Titled as its pages' templates are.
+  const DialogTemplate* page = m_module.FindDialog(IDD_SCAN_FOLDER, language.language);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(wizard->GetTitle(), ToWx(page->caption));
   const struct {
     wxWindowID id;
     UINT text;
@@ -220,6 +392,34 @@ TEST_P(ProgramDialogsTest, ScanWizardButtonsSpeakTheLanguage) {
   EXPECT_TRUE(qmtest::TextFits(*next));
   next->SetLabel(ToWx(m_module.LoadString(IDS_WIZ_NEXT_BUTTON, language.language)));
   EXPECT_TRUE(qmtest::SaveScreenshot(*wizard, wxString::Format("%s/ScanWizard", language.code)));
+  wizard->Hide();
+  wizard->Destroy();
+  wxYield();
+}
+
+// On each page of the scan-folder wizard as it shows, the wizard's own buttons and the
+// page's controls together mark each key once: a key leads to one control.
+TEST_P(ProgramDialogsTest, ScanWizardKeysLeadToOneControlOnEachPage) {
+  const ProgramLanguage language = GetParam();
+  CAdrShareData share;
+  auto* wizard = new ShownScanWizard(&share);
+  wizard->ShowFirstPage();
+  ShowAndWait(*wizard);
+  const char* pages[] = {"folder", "new account", "existing account", "confirmation"};
+  for (std::size_t page = 0; page < std::size(pages); ++page) {
+    SCOPED_TRACE(testing::Message() << language.code << " " << pages[page] << " page");
+    if (page > 0) wizard->ShowPageAt(page);
+    wxYield();
+    std::vector<std::pair<char16_t, wxString>> keys;
+    CollectShownKeys(*wizard, keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      for (std::size_t j = i + 1; j < keys.size(); ++j) {
+        EXPECT_NE(keys[i].first, keys[j].first)
+            << "\"" << keys[i].second.utf8_string() << "\" and \"" << keys[j].second.utf8_string() << "\"";
+      }
+    }
+    EXPECT_TRUE(qmtest::SaveScreenshot(*wizard, wxString::Format("%s/ScanWizard_page%zu", language.code, page + 1)));
+  }
   wizard->Hide();
   wizard->Destroy();
   wxYield();
@@ -431,6 +631,70 @@ TEST_P(ProgramWindowLanguageTest, ListColumnsShowTheirWholeTitles) {
     if (node == NODE_CONTACT) {
       EXPECT_TRUE(qmtest::SaveScreenshot(List(), wxString::Format("%s/ListColumns", GetParam().code)));
     }
+  }
+}
+
+// The file choosers of the PC-Fax book, Backup and Restore, chosen from the menu bar under
+// a window manager: each carries a title in the installed language, "Open" or "Save As" as
+// the system's own choosers are titled, that the X server shows on the chooser's window,
+// and Escape closes it without a file.
+TEST_P(ProgramWindowLanguageTest, FileChoosersAreTitledInTheLanguage) {
+  const qmtest::WindowManager manager;
+  ASSERT_TRUE(manager.Running());
+  StartOnMachine();
+  const struct {
+    UINT command;
+    UINT title;
+    const char* name;
+  } choosers[] = {
+      {ID_FILE_OPEN_PCFAX, IDS_FILE_OPEN_TITLE, "OpenPcFax"},
+      {ID_FILE_SAVE_PCFAX_AS, IDS_FILE_SAVE_TITLE, "SavePcFaxAs"},
+      {ID_FILE_BACKUP, IDS_FILE_SAVE_TITLE, "Backup"},
+      {ID_FILE_RESTORE, IDS_FILE_OPEN_TITLE, "Restore"},
+  };
+  for (const auto& chooser : choosers) {
+    const wxString title = ToWx(String(chooser.title));
+    SCOPED_TRACE(testing::Message() << GetParam().code << " " << chooser.name << " \"" << title.utf8_string() << "\"");
+    ASSERT_FALSE(title.empty());
+    // The window manager's active window: the main window, or a window over it.
+    const std::string main = Frame().GetTitle().utf8_string();
+    const auto active = [] { return qmtest::ActiveWindowOf(getpid()); };
+    std::string shownTitle;
+    qmtest::ModalStepDriver driver;
+    driver
+        .Then(
+            "a chooser over the main window",
+            [&] {
+              const std::optional<qmtest::ActiveWindow> now = active();
+              return now && now->title != main;
+            },
+            [&] {
+              // What the window manager shows once the chooser is up, its title bar over it
+              // in the picture.
+              qm::ui::test::PumpEventsUntil([] { return false; }, std::chrono::milliseconds(700));
+              if (const std::optional<qmtest::ActiveWindow> chooserWindow = active()) {
+                shownTitle = chooserWindow->title;
+                qmtest::SaveScreenArea(chooserWindow->frame,
+                                       wxString::Format("%s/FileChooser_%s", GetParam().code, chooser.name));
+              }
+              wxUIActionSimulator().Char(WXK_ESCAPE);
+            });
+    driver.RunSteps([&] {
+      wxCommandEvent command(wxEVT_MENU, qm::ui::ToWxCommandId(chooser.command));
+      command.SetEventObject(&Frame());
+      Frame().ProcessWindowEvent(command);
+      return 0;
+    });
+    EXPECT_EQ(shownTitle, title.utf8_string());
+    // Escape closed the chooser: the main window is the active one again.
+    EXPECT_TRUE(qm::ui::test::PumpEventsUntil(
+        [&] {
+          const std::optional<qmtest::ActiveWindow> now = active();
+          return now && now->title == main;
+        },
+        std::chrono::seconds(10)))
+        << qmtest::WindowsOf(getpid());
+    Pump();
   }
 }
 

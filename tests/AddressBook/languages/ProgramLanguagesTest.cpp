@@ -237,11 +237,19 @@ TEST_P(ProgramLanguagesTest, TheProgramsImagesShowWithTheBundle) {
 }
 
 // The strings that the program puts into a dialog's controls when it opens, beside the
-// template's own texts: one set for each way the dialog can be shown.
+// template's own texts: one set for each way the dialog can be shown. A page of the
+// scan-folder wizard shows beside the wizard's own buttons, which the toolkit makes and
+// the program labels: Back, Next (Finish in its place on the last page), Cancel and Help.
 std::vector<std::vector<UINT>> StringsShownWith(UINT templateId) {
   switch (templateId) {
     case IDD_MEMBERSHIP:
       return {{IDS_SELECTABLE_REGISTERS, IDS_MEMBERS_IN_GROUP}, {IDS_SELECTABLE_GROUPS, IDS_ENTRY_MEMBER_OF}};
+    case IDD_SCAN_FOLDER:
+    case IDD_SCAN_NEW_ACCOUNT:
+    case IDD_SCAN_ACCOUNT:
+    case IDD_SCAN_CONFIRM:
+      return {{IDS_WIZ_BACK_BUTTON, IDS_WIZ_NEXT_BUTTON, IDS_WIZ_FINISH_BUTTON, IDS_WIZ_CANCEL_BUTTON,
+               IDS_WIZ_HELP_BUTTON}};
     default:
       return {{}};
   }
@@ -258,20 +266,30 @@ std::set<char16_t> RepeatedKeys(const std::vector<std::u16string>& texts) {
   return repeated;
 }
 
-TEST_P(ProgramLanguagesTest, MnemonicsOfAWindowAreDistinct) {
+// Within each window of `module` in `language` a key leads to one control: no two of the
+// texts it shows at once mark the same key.
+void ExpectDistinctWindowKeys(const ResourceModule& module, LANGID language, const std::string& code) {
   for (const DialogTemplate* english :
        EnglishEntries<DialogTemplate>([](const LanguageTables& t) { return t.dialogs; })) {
-    const DialogTemplate* tmpl = Bundle().FindDialog(english->id, Language());
-    ASSERT_NE(tmpl, nullptr);
+    const DialogTemplate* tmpl = module.FindDialog(english->id, language);
+    ASSERT_NE(tmpl, nullptr) << code << " template " << english->id;
     for (const std::vector<UINT>& shownWith : StringsShownWith(tmpl->id)) {
       std::vector<std::u16string> texts;
       for (const DialogControl& control : tmpl->controls) texts.emplace_back(control.text);
-      for (UINT id : shownWith) texts.push_back(Bundle().LoadString(id, Language()));
+      for (UINT id : shownWith) texts.push_back(module.LoadString(id, language));
       const std::set<char16_t> repeated = RepeatedKeys(texts);
-      EXPECT_TRUE(repeated.empty()) << Where("template", tmpl->id) << ": "
+      EXPECT_TRUE(repeated.empty()) << code << " template " << tmpl->id << ": "
                                     << Utf8(std::u16string(repeated.begin(), repeated.end()));
     }
   }
+}
+
+TEST_P(ProgramLanguagesTest, MnemonicsOfAWindowAreDistinct) {
+  ExpectDistinctWindowKeys(Bundle(), Language(), GetParam().code);
+}
+
+TEST(ProgramLanguagesTest, MnemonicsOfAnEnglishWindowAreDistinct) {
+  ExpectDistinctWindowKeys(English(), LANG_ENGLISH_US, "eng");
 }
 
 // Within one menu level the keys are distinct, so that each key chooses its item at once.
@@ -346,23 +364,54 @@ TEST(ProgramLanguagesTest, TextIsLaidOutInTheProgramsLanguage) {
   for (const auto& [language, tag] : cases) EXPECT_EQ(TextLanguageTag(language), tag) << language;
 }
 
+// Every text a window shows of `module` in `language`: strings, template captions and
+// controls, menu items.
+std::vector<std::pair<std::string, std::u16string>> ShownTexts(const ResourceModule& module, LANGID language) {
+  std::vector<std::pair<std::string, std::u16string>> texts;
+  for (const LanguageTables& tables : module.Languages()) {
+    if (tables.language != language) continue;
+    const auto text = [](const char16_t* shown) { return std::u16string(shown != nullptr ? shown : u""); };
+    for (const StringEntry& entry : tables.strings)
+      texts.emplace_back("string " + std::to_string(entry.id), text(entry.text));
+    for (const DialogTemplate& tmpl : tables.dialogs) {
+      const std::string where = "template " + std::to_string(tmpl.id);
+      texts.emplace_back(where, text(tmpl.caption));
+      for (const DialogControl& control : tmpl.controls) texts.emplace_back(where, text(control.text));
+    }
+    for (const Menu& menu : tables.menus) {
+      std::vector<std::u16string> items;
+      CollectMenuTexts(menu.items, items);
+      for (std::u16string& item : items) texts.emplace_back("menu " + std::to_string(menu.id), std::move(item));
+    }
+  }
+  return texts;
+}
+
 // Chinese texts about another machine or several say "device", not "this machine"; an
-// address-book address is an address, not a network address.
+// address-book address is an address, not a network address (the server's entry title,
+// the wizard's window title and its closing words among them); Simplified Chinese calls
+// this PC a computer throughout.
 TEST(ProgramLanguagesWordingTest, ChineseTextsNameTheMachinesTheyMean) {
   const struct {
     const char* code;
     std::vector<UINT> ids;
+    std::vector<UINT> captions;
     std::u16string_view wrong;
   } cases[] = {
       {"sch",
        {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
         ID_FILE_DISTRIBUTE},
+       {},
        u"\u672c\u673a"},
       {"tch",
        {IDS_RETRY_SAME_CONNECTION, IDS_DIST_SOME_FAILED, IDS_DIST_SEND_CANCELED, ID_FILE_CONNECT_ANOTHER,
         ID_FILE_DISTRIBUTE},
+       {},
        u"\u672c\u6a5f"},
-      {"tch", {IDS_ADDRESS_ID, IDS_EMAIL_GROUP_TITLE}, u"\u4f4d\u5740"},
+      {"tch",
+       {IDS_ADDRESS_ID, IDS_EMAIL_GROUP_TITLE, IDS_SERVER_TITLE, IDS_WIZ_CONFIRM_SUBTITLE},
+       {IDD_SCAN_FOLDER, IDD_SCAN_NEW_ACCOUNT, IDD_SCAN_ACCOUNT, IDD_SCAN_CONFIRM},
+       u"\u4f4d\u5740"},
   };
   for (const auto& c : cases) {
     const std::optional<ResourceModule> bundle = LoadBundle(c.code);
@@ -371,6 +420,17 @@ TEST(ProgramLanguagesWordingTest, ChineseTextsNameTheMachinesTheyMean) {
     for (UINT id : c.ids) {
       EXPECT_EQ(bundle->LoadString(id, language).find(c.wrong), std::u16string::npos) << c.code << " " << id;
     }
+    for (UINT id : c.captions) {
+      const DialogTemplate* tmpl = bundle->FindDialog(id, language);
+      ASSERT_NE(tmpl, nullptr) << c.code << " template " << id;
+      EXPECT_EQ(std::u16string_view(tmpl->caption).find(c.wrong), std::u16string_view::npos)
+          << c.code << " template " << id << ": " << Utf8(tmpl->caption);
+    }
+  }
+  const std::optional<ResourceModule> simplified = LoadBundle("sch");
+  ASSERT_TRUE(simplified.has_value());
+  for (const auto& [where, text] : ShownTexts(*simplified, simplified->Languages().front().language)) {
+    EXPECT_EQ(text.find(u"\u7535\u8111"), std::u16string::npos) << "sch " << where << ": " << Utf8(text);
   }
 }
 
