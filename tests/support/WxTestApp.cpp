@@ -11,13 +11,13 @@
 #include <string>
 
 #include "platform/ui/wx/WxUiServices.h"
-#include "tests/support/GLibQuarkTable.h"
+#include "tests/support/ToolkitLeakCheck.h"
 #include "tests/support/CtestDisplay.h"
 #include "tests/support/ToolkitMessages.h"
 
 // What the toolkit's libraries keep for the life of the process shows up as leaks in
-// sanitizer builds: fontconfig's font caches. GLib's first quark table is passed over where
-// it is found (KeepGLibQuarkTable).
+// sanitizer builds: fontconfig's font caches. GLib's first quark table and what GIO loses
+// as it reads its MIME database are passed over where they are made (ToolkitLeakCheck.h).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
@@ -33,6 +33,7 @@ class WxEnvironment : public ::testing::Environment {
     qmtest::UseDisplayGivenByCtest();
     qmtest::InstallToolkitMessageRecorder();
     qmtest::KeepGLibQuarkTable();
+    qmtest::LoadGioMimeDatabase();
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
     // Like the program, the test program tells the library's exports that a wx application

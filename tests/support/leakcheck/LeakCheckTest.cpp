@@ -1,6 +1,6 @@
 // The leak check of the sanitizer build: GLib's first quark table, which GLib replaces
-// without freeing once a process has made more than 2,048 quarks, is not reported; a block
-// the process itself loses still is.
+// without freeing once a process has made more than 2,048 quarks, and what GIO loses when it
+// first reads its MIME database are not reported; a block the process itself loses still is.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,7 +45,7 @@ Outcome RunProbe(std::vector<std::string> args) {
   std::vector<char*> envp;
   for (std::string& variable : environment) envp.push_back(variable.data());
   envp.push_back(nullptr);
-  args.insert(args.begin(), QM_GLIB_QUARK_PROBE);
+  args.insert(args.begin(), QM_TOOLKIT_LEAK_PROBE);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -70,7 +70,7 @@ Outcome RunProbe(std::vector<std::string> args) {
   return outcome;
 }
 
-TEST(LeakCheckTest, GLibsReplacedQuarkTableIsPassedOverAndOurOwnLeakIsReported) {
+TEST(LeakCheckTest, WhatGLibAndGioKeepOnPurposeIsPassedOverAndOurOwnLeakIsReported) {
   if (!kLeakCheck) GTEST_SKIP() << "only the sanitizer build checks for leaks";
   const Outcome clean = RunProbe({});
   EXPECT_TRUE(WIFEXITED(clean.status) && WEXITSTATUS(clean.status) == 0) << clean.output;

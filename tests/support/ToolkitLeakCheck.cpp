@@ -1,4 +1,4 @@
-#include "support/GLibQuarkTable.h"
+#include "support/ToolkitLeakCheck.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -9,8 +9,10 @@
 #define QM_TEST_ASAN 1
 #endif
 
-#ifdef QM_TEST_ASAN
+#include <gio/gio.h>
 #include <glib.h>
+
+#ifdef QM_TEST_ASAN
 #include <link.h>
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
@@ -85,5 +87,15 @@ bool KeepGLibQuarkTable() {
 bool KeepGLibQuarkTable() { return true; }
 
 #endif
+
+void LoadGioMimeDatabase() {
+#ifdef QM_TEST_ASAN
+  __lsan_disable();
+#endif
+  g_free(g_content_type_guess("first.txt", nullptr, 0, nullptr));
+#ifdef QM_TEST_ASAN
+  __lsan_enable();
+#endif
+}
 
 }  // namespace qmtest

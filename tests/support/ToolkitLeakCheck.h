@@ -1,4 +1,5 @@
-// GLib's first table of quark names, kept out of the leak check by what it is.
+// What GLib and GIO keep or lose on purpose, once per process, told apart from a leak by
+// what it is, so that the sanitizer build's leak check still reports every other block.
 #pragma once
 
 namespace qmtest {
@@ -14,5 +15,11 @@ namespace qmtest {
 // AddressSanitizer. True when the table was found (or there is nothing to find). A window
 // test makes about 2,000 quarks; the table GLib would drop at 4,096 would still be reported.
 bool KeepGLibQuarkTable();
+
+// GIO loses a few small blocks of its MIME database (104 bytes in 6 blocks with Debian 12's
+// GIO) when it first reads it, whoever asks first; the toolkit's file chooser asks for the
+// icons of the files it lists. Reads the database now, with the leak check paused for that
+// one call, so that what later calls lose is still reported.
+void LoadGioMimeDatabase();
 
 }  // namespace qmtest
