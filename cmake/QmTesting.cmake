@@ -34,11 +34,20 @@ function(qm_add_test_folder)
 endfunction()
 
 # qm_test_code(<target>)
-# Test code is compiled for a short build: -Og in optimised builds takes about a third less
-# time than -O2 on test sources full of assertion macros, and the code under test, built in
-# its own libraries, keeps the build type's optimisation.
+# Test code is compiled for a short build. In optimised builds it is not optimised: -O0
+# compiles test sources full of assertion macros in less than half the time of -Og, and the
+# code under test, built in its own libraries, keeps the build type's optimisation. In the
+# optimised build with debug information its debug information
+# is line tables only: enough for a backtrace, at two thirds of the compile time of full
+# debug information.
 function(qm_test_code target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(_lines -gline-tables-only)
+  else()
+    set(_lines -g1)
+  endif()
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-O0>
+                                           $<$<CONFIG:RelWithDebInfo>:-O0;${_lines}>)
 endfunction()
 
 function(_qm_test_program name label sources libs precompile)
